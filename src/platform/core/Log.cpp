@@ -23,9 +23,15 @@ void defaultSink(LogLevel, std::string_view text) {
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     Sink sink;
@@ -50,7 +56,9 @@ LogCapture::LogCapture() {
     previous_ = Log::setSink([this](LogLevel, std::string_view text) { lines_.emplace_back(text); });
 }
 
-LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::setSink(std::move(previous_));
+}
 
 bool LogCapture::contains(std::string_view fragment) const {
     for (const auto& line : lines_)

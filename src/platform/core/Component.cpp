@@ -1,0 +1,89 @@
+#include "platform/core/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+Component::Component() : owner_(detail::constructingOwner()) {}
+
+Component::~Component() {
+    if (Engine::exists()) Engine::current().unregisterComponent(this);
+}
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
+    if (on) {
+        if (!awoken_) {
+            awoken_ = true;
+            awake();
+        }
+        if (enabled_ && !enableNotified_ && owner_->activeInHierarchy()) {
+            enableNotified_ = true;
+            onEnable();
+        }
+    } else if (enableNotified_) {
+        enableNotified_ = false;
+        onDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+std::string Component::typeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Behaviour::~Behaviour() {
+    if (Engine::exists()) {
+        Engine::current().stopRoutines(this);
+        Engine::current().cancelInvoke(this, "");
+    }
+}
+
+RoutineId Behaviour::startRoutine(Routine routine) {
+    return Engine::current().startRoutine(this, std::move(routine));
+}
+void Behaviour::stopRoutine(RoutineId id) {
+    Engine::current().stopRoutine(this, id);
+}
+void Behaviour::stopAllRoutines() {
+    Engine::current().stopRoutines(this);
+}
+int Behaviour::runningRoutines() const {
+    return Engine::current().runningRoutines(this);
+}
+
+void Behaviour::invoke(const std::string& operation, float delay, OpArg arg) {
+    Engine::current().invoke(this, operation, delay, -1, std::move(arg));
+}
+void Behaviour::invokeRepeating(const std::string& operation, float delay, float interval) {
+    Engine::current().invoke(this, operation, delay, interval > 0 ? interval : 0.0001, {});
+}
+void Behaviour::cancelInvoke(const std::string& operation) {
+    Engine::current().cancelInvoke(this, operation);
+}
+bool Behaviour::isInvoking(const std::string& operation) const {
+    return Engine::current().isInvoking(this, operation);
+}
+
+}  // namespace engine

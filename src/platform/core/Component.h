@@ -1,0 +1,114 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Operation.h"
+#include "platform/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// A named object-valued field of a component, for the console's `$Type.Field` targets.
+struct ObjectField {
+    std::string name;
+    std::function<std::vector<GameObject*>()> objects;  // one entry, or the elements of an array field
+};
+
+// Something attached to a GameObject. Lifecycle, in engine order: awake (once, when its object is
+// first active), onEnable / onDisable (on every activation change), start (once, before its first
+// update), update and lateUpdate (every frame while active and enabled), onDestroy (once).
+class Component : public Object {
+public:
+    // Attaches to the object that is adding this component (see GameObject::addComponent).
+    Component();
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+
+    bool enabled() const { return enabled_; }
+    // Switches the component on or off; onEnable / onDisable run when its object is active.
+    void setEnabled(bool on);
+    // True while the component is enabled and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // The type's own name, without namespace (e.g. "GameController").
+    std::string typeName() const;
+
+    OperationTable& operations() { return operations_; }
+    const OperationTable& operations() const { return operations_; }
+    // Runs the named operation; false when this component has none of that name.
+    bool callOperation(const std::string& name, const OpArg& arg = {}) { return operations_.call(name, arg); }
+
+    const std::vector<ObjectField>& objectFields() const { return objectFields_; }
+
+    template <class T>
+    T* getComponent() const;
+
+protected:
+    // Registers a named operation (buttons, delayed calls and the console reach it by name).
+    void registerOperation(const std::string& name, OperationTable::Fn fn) {
+        operations_.add(name, std::move(fn));
+    }
+    // Registers a named object-valued field for the console.
+    void registerObjectField(std::string name, std::function<std::vector<GameObject*>()> objects) {
+        objectFields_.push_back({std::move(name), std::move(objects)});
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableNotified_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;  // onDestroy has run or is pending removal
+    bool destroyQueued_ = false;
+    size_t registryIndex_ = 0;
+    OperationTable operations_;
+    std::vector<ObjectField> objectFields_;
+};
+
+// A component with timed routines and delayed named calls.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    // Runs `routine` at once up to its first wait and returns its id; logs and returns an empty id
+    // when this behaviour's object is inactive.
+    RoutineId startRoutine(Routine routine);
+    // Stops one routine of this behaviour; an unknown or finished id is ignored.
+    void stopRoutine(RoutineId id);
+    // Stops every routine of this behaviour.
+    void stopAllRoutines();
+    // Number of routines of this behaviour that are still running.
+    int runningRoutines() const;
+
+    // Runs the named operation after `delay` seconds of game time, unless this component is gone.
+    void invoke(const std::string& operation, float delay, OpArg arg = {});
+    // As invoke, then again every `interval` seconds.
+    void invokeRepeating(const std::string& operation, float delay, float interval);
+    // Cancels pending delayed calls of this component (all of them when `operation` is empty).
+    void cancelInvoke(const std::string& operation = "");
+    // True while a delayed call of `operation` (any, when empty) is pending.
+    bool isInvoking(const std::string& operation = "") const;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+GameObject*& detail::constructingOwner() {
+    static GameObject* owner = nullptr;
+    return owner;
+}
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    components_.clear();
+    transform_.children_.clear();
+}
+
+GameObject* GameObject::create(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->transform_.parent_ = parent;
+        parent->children_.push_back(std::move(object));
+        raw->refreshActivation(parent->gameObject()->activeInHierarchy());
+    } else {
+        Scene* scene = Engine::current().targetScene();
+        raw->rootScene_ = scene;
+        scene->roots_.push_back(std::move(object));
+        raw->refreshActivation(true);
+    }
+    return raw;
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* g = this;
+    while (g->transform_.parent_) g = g->transform_.parent_->gameObject();
+    return g->rootScene_;
+}
+
+GameObject* GameObject::parentObject() const {
+    return transform_.parent_ ? transform_.parent_->gameObject() : nullptr;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    GameObject* parent = parentObject();
+    refreshActivation(parent ? parent->activeInHierarchy_ : true);
+}
+
+void GameObject::attachComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    Engine::current().registerComponent(c);
+    if (!activeInHierarchy_) return;
+    c->awoken_ = true;
+    c->awake();
+    if (c->enabled_ && !c->enableNotified_ && activeInHierarchy_ && !c->destroyed_) {
+        c->enableNotified_ = true;
+        c->onEnable();
+    }
+}
+
+void GameObject::refreshActivation(bool parentActive) {
+    Scene* s = scene();
+    activeInHierarchy_ = parentActive && activeSelf_ && !suspended_ && !destroyNotified_ && s && s->running_;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (activeInHierarchy_) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->awake();
+            }
+            if (activeInHierarchy_ && c->enabled_ && !c->enableNotified_ && !c->destroyed_) {
+                c->enableNotified_ = true;
+                c->onEnable();
+            }
+        } else {
+            if (c->enableNotified_) {
+                c->enableNotified_ = false;
+                c->onDisable();
+            }
+            if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::current().stopRoutines(b);
+        }
+    }
+    for (size_t i = 0; i < transform_.children_.size(); ++i)
+        transform_.children_[i]->refreshActivation(activeInHierarchy_);
+}
+
+void GameObject::notifyDestroy() {
+    if (destroyNotified_) return;
+    destroyNotified_ = true;
+    destroyQueued_ = true;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->onDisable();
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::current().stopRoutines(b);
+        c->destroyed_ = true;
+        if (c->awoken_) c->onDestroy();
+    }
+    activeInHierarchy_ = false;
+    for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->notifyDestroy();
+}
+
+void GameObject::destroy(GameObject* object, float delay) {
+    if (!object) return;
+    Engine::current().queueDestroy(object, delay);
+}
+
+void GameObject::destroy(Component* component) {
+    if (!component) return;
+    Engine::current().queueDestroy(component);
+}
+
+void GameObject::destroyImmediate(GameObject* object) {
+    if (!object) return;
+    Engine::current().destroyNow(object);
+}
+
+void GameObject::dontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object->transform_.root()->gameObject();
+    Scene* from = root->rootScene_;
+    Scene& to = Engine::current().persistentScene();
+    if (!from || from == &to) return;
+    for (size_t i = 0; i < from->roots_.size(); ++i) {
+        if (from->roots_[i].get() != root) continue;
+        auto moving = std::move(from->roots_[i]);
+        from->roots_.erase(from->roots_.begin() + static_cast<long>(i));
+        root->rootScene_ = &to;
+        to.roots_.push_back(std::move(moving));
+        root->refreshActivation(true);
+        return;
+    }
+}
+
+void GameObject::forEachRoot(const std::function<bool(GameObject&)>& fn) {
+    Engine& e = Engine::current();
+    for (Scene* scene : {e.activeScene(), &e.persistentScene()}) {
+        if (!scene) continue;
+        for (size_t i = 0; i < scene->roots_.size(); ++i)
+            if (!fn(*scene->roots_[i])) return;
+    }
+}
+
+GameObject* GameObject::find(std::string_view nameOrPath) {
+    GameObject* found = nullptr;
+    std::string_view path = nameOrPath;
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.find('/') != std::string_view::npos) {
+        auto slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash), rest = path.substr(slash + 1);
+        forEachRoot([&](GameObject& root) {
+            if (root.name() != rootName || !root.activeInHierarchy()) return true;
+            Transform* t = root.transform().find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
+            return found == nullptr;
+        });
+        return found;
+    }
+    forEachRoot([&](GameObject& root) {
+        root.visit(false, [&](GameObject& g) {
+            if (g.name() == path) found = &g;
+            return found == nullptr;
+        });
+        return found == nullptr;
+    });
+    return found;
+}
+
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    forEachRoot([&](GameObject& root) {
+        root.visit(false, [&](GameObject& g) {
+            if (g.tag_ == tag) found = &g;
+            return found == nullptr;
+        });
+        return found == nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    forEachRoot([&](GameObject& root) {
+        root.visit(false, [&](GameObject& g) {
+            if (g.tag_ == tag) out.push_back(&g);
+            return true;
+        });
+        return true;
+    });
+    return out;
+}
+
+GameObject* instantiate(const Prefab& prefab, Transform* parent) {
+    GameObject* root = GameObject::create(prefab.name + "(Clone)", nullptr);
+    // Built detached from the live tree, so that nothing wakes before the whole copy exists.
+    root->suspended_ = true;
+    root->refreshActivation(true);
+    if (parent) root->transform().setParent(parent, false);
+    if (prefab.build) prefab.build(*root);
+    root->suspended_ = false;
+    GameObject* p = root->parentObject();
+    root->refreshActivation(p ? p->activeInHierarchy() : true);
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+class GameObject;
+
+// A loaded scene: its name, build position and root objects (which it owns).
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    // True once the scene runs (its objects get lifecycle calls).
+    bool isLoaded() const { return running_; }
+    int rootCount() const { return static_cast<int>(roots_.size()); }
+    GameObject* root(int index) const;
+    std::vector<GameObject*> rootObjects() const;
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Engine;
+    std::string name_;
+    int buildIndex_;
+    bool running_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+// Builds a scene's objects; it runs with that scene as the scene being built.
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Progress of an asynchronous scene load: 0..0.9 while loading, then done one frame later.
+struct AsyncOperation {
+    float progress = 0;
+    bool isDone = false;
+};
+
+// Scenes by name and build position, and the current and persistent scenes.
+class SceneManager {
+public:
+    static void registerScene(const std::string& name, int buildIndex, SceneBuilder builder);
+    static bool hasScene(const std::string& name);
+    static int sceneCountInBuildSettings();
+    // Switches to the named scene at the start of the next frame; false (and a log line) if unknown.
+    static bool loadScene(const std::string& name);
+    static bool loadScene(int buildIndex);
+    // Loads over a few frames; nullptr (and a log line) if the scene is unknown.
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
+    static std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
+    // The running scene (nullptr before the first load).
+    static Scene* activeScene();
+    // The scene whose objects survive loads.
+    static Scene& persistentScene();
+};
+
+}  // namespace engine

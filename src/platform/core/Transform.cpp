@@ -1,0 +1,151 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+namespace {
+
+int indexIn(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* object) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == object) return static_cast<int>(i);
+    return -1;
+}
+
+Vector3 divide(Vector3 v, Vector3 s) {
+    auto safe = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {safe(v.x, s.x), safe(v.y, s.y), safe(v.z, s.z)};
+}
+
+}  // namespace
+
+Transform* Transform::getChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return &children_[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::isChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (auto& child : current->children_)
+            if (child->name() == segment) {
+                next = &child->transform();
+                break;
+            }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return const_cast<Transform*>(current);
+}
+
+int Transform::getSiblingIndex() const {
+    if (parent_) return indexIn(parent_->children_, owner_);
+    Scene* scene = owner_->scene();
+    return scene ? indexIn(scene->roots_, owner_) : 0;
+}
+
+void Transform::setSiblingIndex(int index) {
+    std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    if (parent_)
+        list = &parent_->children_;
+    else if (Scene* scene = owner_->scene())
+        list = &scene->roots_;
+    if (!list || list->empty()) return;
+    int from = indexIn(*list, owner_);
+    int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from < 0 || from == to) return;
+    auto moving = std::move((*list)[static_cast<size_t>(from)]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(moving));
+}
+
+void Transform::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
+void Transform::setAsFirstSibling() {
+    setSiblingIndex(0);
+}
+
+void Transform::setParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->isChildOf(this)) {
+        Log::error("cannot move '" + owner_->name() + "' under its own descendant");
+        return;
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    Scene* scene = owner_->scene();
+
+    std::unique_ptr<GameObject> self;
+    std::vector<std::unique_ptr<GameObject>>& from = parent_ ? parent_->children_ : scene->roots_;
+    int at = indexIn(from, owner_);
+    if (at < 0) return;
+    self = std::move(from[static_cast<size_t>(at)]);
+    from.erase(from.begin() + at);
+
+    if (newParent) {
+        newParent->children_.push_back(std::move(self));
+        parent_ = newParent;
+        owner_->rootScene_ = nullptr;
+    } else {
+        scene->roots_.push_back(std::move(self));
+        parent_ = nullptr;
+        owner_->rootScene_ = scene;
+    }
+    if (worldPositionStays) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+        localScale_ = parent_ ? divide(worldScale, parent_->lossyScale()) : worldScale;
+    }
+    owner_->refreshActivation(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vector3 worldPosition) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(Quaternion worldRotation) {
+    localRotation_ = parent_ ? parent_->rotation().inverse() * worldRotation : worldRotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_;
+}
+
+Vector3 Transform::transformPoint(Vector3 local) const {
+    return position() + rotation() * lossyScale().scaled(local);
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 world) const {
+    return divide(rotation().inverse() * (world - position()), lossyScale());
+}
+
+}  // namespace engine

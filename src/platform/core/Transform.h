@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// Position, rotation and scale of an object, and its place in the hierarchy: the parent and the
+// ordered children (an object owns its children).
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    // Moves this object under `parent` (nullptr: a root of its scene) as the last child. With
+    // `worldPositionStays` the world position, rotation and scale are kept, else the local ones.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    bool isChildOf(const Transform* ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // The child at `index`, or nullptr when out of range.
+    Transform* getChild(int index) const;
+    // The first direct child with that name; a path "a/b" walks several levels. nullptr if none.
+    Transform* find(std::string_view path) const;
+    int getSiblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsLastSibling();
+    void setAsFirstSibling();
+
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::euler(degrees); }
+
+    Vector3 position() const;
+    void setPosition(Vector3 worldPosition);
+    Quaternion rotation() const;
+    void setRotation(Quaternion worldRotation);
+    Vector3 lossyScale() const;
+
+    Vector3 transformPoint(Vector3 local) const;
+    Vector3 inverseTransformPoint(Vector3 world) const;
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    void translate(Vector3 worldDelta) { setPosition(position() + worldDelta); }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Engine;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_ = Vector3::one();
+};
+
+}  // namespace engine
