@@ -1,0 +1,25 @@
+#include "items/Item.h"
+
+#include <utility>
+
+#include "items/Item1.h"
+
+Item::Item(std::string itemName, int32_t itemID, std::string itemDesc, engine::AssetRef itemIcon,
+           engine::AssetRef itemModel, int32_t maxStack, ItemType itemType,
+           SharedItemAttributes itemAttributes)
+    : itemName(std::move(itemName)),
+      itemID(itemID),
+      itemDesc(std::move(itemDesc)),
+      itemIcon(std::move(itemIcon)),
+      itemModel(std::move(itemModel)),
+      itemType(itemType),
+      maxStack(maxStack),
+      itemAttributes(std::move(itemAttributes)) {}
+
+std::shared_ptr<Item> Item::getCopy() const {
+    return std::make_shared<Item>(*this);
+}
+
+std::shared_ptr<Item1> Item1::getCopy() const {
+    return std::make_shared<Item1>(*this);
+}
