@@ -1,7 +1,6 @@
 #include "frontend/CoroutineHandler.h"
 
 #include <exception>
-#include <memory>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -33,8 +32,10 @@ engine::Routine CoroutineHandler::AfterWaitCoroutine(std::function<void()> actio
 
 engine::Routine CoroutineHandler::AfterWaitCoroutine(std::function<void()> action,
                                                      std::function<bool()> condition) {
-    auto failed = std::make_shared<bool>(false);
-    co_await engine::until([condition = std::move(condition), failed]() {
+    // The wait is built outside the co_await: GCC 12 frees lambda captures of a co_await operand
+    // too early.
+    bool failed = false;
+    auto wait = engine::until([condition = std::move(condition), &failed]() {
         if (!condition) return true;
         try {
             return condition();
@@ -43,8 +44,9 @@ engine::Routine CoroutineHandler::AfterWaitCoroutine(std::function<void()> actio
         } catch (...) {
             engine::Log::error("afterWait: the condition failed");
         }
-        *failed = true;
+        failed = true;
         return true;
     });
-    if (!*failed && action) action();
+    co_await wait;
+    if (!failed && action) action();
 }
