@@ -7,7 +7,8 @@
 #include "platform/core/Object.h"
 
 // The single owner of the game's music and interface sounds, on an object that also carries the
-// shared audio source. Its object survives scene loads; callers reach it through Instance().
+// shared audio source (added to the object before the manager). Its object survives scene loads;
+// callers reach it through Instance().
 class SoundManager : public engine::Behaviour {
 public:
     SoundManager();

@@ -20,10 +20,13 @@ struct AudioEvent {
 // The plays, changes and stops a headless backend received, oldest first.
 class AudioLog {
 public:
+    // Returns every recorded event, oldest first.
     const std::vector<AudioEvent>& events() const { return events_; }
     // Returns the events of one kind, oldest first.
     std::vector<AudioEvent> ofKind(AudioEvent::Kind kind) const;
+    // Appends one event.
     void record(AudioEvent event) { events_.push_back(std::move(event)); }
+    // Forgets every event; voices go on playing.
     void clear() { events_.clear(); }
 
 private:
@@ -39,6 +42,7 @@ public:
     void stopVoice(VoiceId id) override;
     void playOneShot(const Voice& voice) override;
 
+    // Returns this backend's record of plays, changes and stops.
     AudioLog& log() { return log_; }
     // Returns the number of voices still playing (one-shots not counted).
     int playingVoices();
