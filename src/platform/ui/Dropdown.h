@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiEvent.h"
+
+namespace engine {
+
+class GameObject;
+class Text;
+
+// A list of options with one chosen. A click opens the list: a child object "Dropdown List"
+// holding one object per option, named "Item I: TEXT"; clicking one chooses it (that option
+// object is then the selected object while onValueChanged runs) and closes the list.
+class Dropdown : public Selectable, public IPointerClickHandler {
+public:
+    struct OptionData {
+        std::string text;
+        std::shared_ptr<Sprite> image;
+    };
+
+    std::vector<OptionData> options;
+    Ref<Text> captionText;  // shows the chosen option's text (optional)
+    UiEvent<int> onValueChanged{"onValueChanged"};
+
+    int value() const { return value_; }
+    // Chooses option `index`, clamped to the options; onValueChanged runs when it changes.
+    void setValue(int index);
+    void setValueWithoutNotify(int index);
+    void addOptions(const std::vector<std::string>& texts);
+    void clearOptions();
+    // The chosen option's text, "" when there are no options.
+    std::string captionTextValue() const;
+    // Shows the caption of the chosen option in captionText.
+    void refreshShownValue();
+
+    // Opens the option list (rebuilding it) / closes it.
+    void show();
+    void hide();
+    bool isExpanded() const { return static_cast<bool>(list_); }
+    GameObject* listObject() const { return list_.get(); }
+
+    void onPointerClick(PointerEventData& data) override;
+    void onDisable() override;
+
+private:
+    friend class DropdownItem;
+    void choose(int index);
+    int value_ = 0;
+    Ref<GameObject> list_;
+};
+
+// One option of an open Dropdown list.
+class DropdownItem : public Selectable, public IPointerClickHandler {
+public:
+    Ref<Dropdown> dropdown;
+    int index = 0;
+    void onPointerClick(PointerEventData& data) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+// A line or block of text drawn in its rectangle (UTF-8).
+class Text : public Graphic {
+public:
+    Text() { color = Color{0.196f, 0.196f, 0.196f, 1}; }
+
+    std::string text;
+    std::string font;  // the font's name; empty is the default font
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bestFit = false;
+    float lineSpacing = 1;
+};
+
+}  // namespace engine
