@@ -1,0 +1,60 @@
+#include "persistence/PrefKeys.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using namespace keys;
+
+constexpr std::array kAllKeys{
+    mission.info(),       lastMission.info(),   allCounter.info(),  axeCount.info(),    pickAxeCount.info(),
+    knifeCount.info(),    bowCount.info(),      axeHave.info(),     pickAxeHave.info(), knifeHave.info(),
+    bowHave.info(),       storagebox.info(),    shelter.info(),     campfire.info(),    tanningrack.info(),
+    boat.info(),          clothes1.info(),      clothes.info(),     tutorial1.info(),   tutorial2.info(),
+    tutorialScene.info(), dataInventory.info(), dataStorage.info(), health.info(),      hunger.info(),
+    thirst.info(),        appleHelp.info(),     coconutHelp.info(), fiberHelp.info(),   metalHelp.info(),
+    stoneHelp.info(),     woodHelp.info(),      bagPack.info(),     meatTimer.info(),   leatherTimer.info(),
+    solt.info(),          slotTime.info(),      graphic.info(),     volume.info(),      sound.info(),
+    mode.info(),          pickItemMode.info(),  dailyReward.info(), spinValue.info(),   spinTemp.info(),
+    privcy.info(),        isAdsPlay.info(),     rateUs.info(),
+};
+
+// The main menu's wipe order.
+constexpr std::array kResetKeys{
+    mission.info(),      clothes1.info(),     clothes.info(),       shelter.info(),     campfire.info(),
+    tanningrack.info(),  boat.info(),         storagebox.info(),    axeCount.info(),    axeHave.info(),
+    pickAxeHave.info(),  pickAxeCount.info(), bowHave.info(),       bowCount.info(),    knifeHave.info(),
+    knifeCount.info(),   allCounter.info(),   dataInventory.info(), dataStorage.info(), thirst.info(),
+    health.info(),       hunger.info(),       appleHelp.info(),     coconutHelp.info(), fiberHelp.info(),
+    metalHelp.info(),    stoneHelp.info(),    woodHelp.info(),      lastMission.info(), bagPack.info(),
+    leatherTimer.info(), solt.info(),
+};
+
+const std::vector<KeyInfo>& keptKeys() {
+    static const std::vector<KeyInfo> kept = [] {
+        std::vector<KeyInfo> out;
+        for (const KeyInfo& k : kAllKeys)
+            if (k.scope == KeyScope::Slot && !k.reset) out.push_back(k);
+        return out;
+    }();
+    return kept;
+}
+
+}  // namespace
+
+std::span<const KeyInfo> allKeys() {
+    return kAllKeys;
+}
+
+std::span<const KeyInfo> slotResetKeys() {
+    return kResetKeys;
+}
+
+std::span<const KeyInfo> slotKeptKeys() {
+    return keptKeys();
+}
+
+void wipeSlot(int slot) {
+    for (const KeyInfo& k : kResetKeys) engine::Prefs::deleteKey(slotKey(k.base, slot));
+}

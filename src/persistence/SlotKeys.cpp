@@ -1,0 +1,17 @@
+#include "persistence/SlotKeys.h"
+
+#include "frontend/MainMenuController.h"
+
+int currentSlot() {
+    return MainMenuController::slotvalue;
+}
+
+std::string slotKey(std::string_view base) {
+    return slotKey(base, currentSlot());
+}
+
+std::string slotKey(std::string_view base, int slot) {
+    std::string key(base);
+    key += std::to_string(slot);
+    return key;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Slot-scoped preference keys: a base key followed by the decimal slot number ("AxeCount" in slot 2
+// is "AxeCount2"). Form the key at each access; never keep a formed key across frames.
+
+// Returns the current save slot (MainMenuController::slotvalue); 0 until a slot is chosen.
+int currentSlot();
+
+// Returns `base` followed by the current slot number, read now.
+std::string slotKey(std::string_view base);
+
+// Returns `base` followed by `slot`, whatever slot is current.
+std::string slotKey(std::string_view base, int slot);
