@@ -3,10 +3,12 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <exception>
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -27,15 +29,15 @@ void Component::setEnabled(bool on) {
     if (on) {
         if (!awoken_) {
             awoken_ = true;
-            awake();
+            detail::guardedCall(this, "awake", [this] { awake(); });
         }
         if (enabled_ && !enableNotified_ && owner_->activeInHierarchy()) {
             enableNotified_ = true;
-            onEnable();
+            detail::guardedCall(this, "onEnable", [this] { onEnable(); });
         }
     } else if (enableNotified_) {
         enableNotified_ = false;
-        onDisable();
+        detail::guardedCall(this, "onDisable", [this] { onDisable(); });
     }
 }
 
@@ -51,6 +53,21 @@ std::string Component::typeName() const {
     std::free(demangled);
     auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void detail::logCallbackFailure(const Component* c, const char* what) noexcept {
+    try {
+        std::string where = std::string(what) + " of " + (c ? c->typeName() : std::string("?"));
+        if (c && c->gameObject()) where += " on '" + c->gameObject()->name() + "'";
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            Log::error(where + " failed: " + e.what());
+        } catch (...) {
+            Log::error(where + " failed: unknown error");
+        }
+    } catch (...) {
+    }
 }
 
 Behaviour::~Behaviour() {

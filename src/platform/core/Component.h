@@ -86,6 +86,21 @@ private:
     std::vector<ObjectField> objectFields_;
 };
 
+namespace detail {
+// Logs the exception in flight as a failed lifecycle call `what` of `c`.
+void logCallbackFailure(const Component* c, const char* what) noexcept;
+
+// Runs one engine call into a component; an exception it throws is logged and goes no further.
+template <class Fn>
+inline void guardedCall(const Component* c, const char* what, Fn&& fn) noexcept {
+    try {
+        fn();
+    } catch (...) {
+        logCallbackFailure(c, what);
+    }
+}
+}  // namespace detail
+
 // A component with timed routines and delayed named calls.
 class Behaviour : public Component {
 public:

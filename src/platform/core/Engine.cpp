@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -75,7 +76,8 @@ void Engine::frame(float unscaledDelta) {
     runInvokes();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+        if (c && c->started_ && c->isActiveAndEnabled())
+            detail::guardedCall(c, "lateUpdate", [c] { c->lateUpdate(); });
     }
     runSystems(FramePhase::LateUpdate);
     runSystems(FramePhase::Physics);
@@ -102,10 +104,20 @@ void Engine::switchScene(const std::string& name) {
     auto scene = std::make_unique<Scene>(name, def->second.buildIndex);
     active_ = std::move(scene);
     building_ = active_.get();
-    if (def->second.builder) def->second.builder(*active_);
+    try {
+        if (def->second.builder) def->second.builder(*active_);
+    } catch (const std::exception& e) {
+        Log::error("building scene '" + name + "' failed: " + e.what());
+    } catch (...) {
+        Log::error("building scene '" + name + "' failed: unknown error");
+    }
     building_ = nullptr;
     active_->running_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->refreshActivation(true);
+    // Everything the builder made (including what it marked to survive loads) wakes only now.
+    std::vector<Ref<GameObject>> changed;
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->collectActivation(true, changed);
+    GameObject::notifyActivation(changed);
 }
 
 void Engine::runStarts() {
@@ -113,7 +125,7 @@ void Engine::runStarts() {
         Component* c = components_[i];
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->start();
+            detail::guardedCall(c, "start", [c] { c->start(); });
         }
     }
 }
@@ -121,7 +133,8 @@ void Engine::runStarts() {
 void Engine::runUpdates() {
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+        if (c && c->started_ && c->isActiveAndEnabled())
+            detail::guardedCall(c, "update", [c] { c->update(); });
     }
 }
 
@@ -129,7 +142,15 @@ void Engine::runSystems(FramePhase phase) {
     std::vector<std::function<void()>> due;
     for (auto& s : systems_)
         if (s.phase == phase) due.push_back(s.fn);
-    for (auto& fn : due) fn();
+    for (auto& fn : due) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::error(std::string("frame system failed: ") + e.what());
+        } catch (...) {
+            Log::error("frame system failed: unknown error");
+        }
+    }
 }
 
 int Engine::addSystem(FramePhase phase, std::function<void()> fn) {
@@ -218,28 +239,28 @@ void Engine::endFrame() {
             if (!c) continue;
             if (c->enableNotified_) {
                 c->enableNotified_ = false;
-                c->onDisable();
+                detail::guardedCall(c, "onDisable", [c] { c->onDisable(); });
             }
             if (auto* b = dynamic_cast<Behaviour*>(c)) stopRoutines(b);
             if (!c->destroyed_) {
                 c->destroyed_ = true;
-                if (c->awoken_) c->onDestroy();
+                if (c->awoken_) detail::guardedCall(c, "onDestroy", [c] { c->onDestroy(); });
             }
             if (!ref) continue;
-            GameObject* owner = c->owner_;
-            std::erase_if(owner->components_,
-                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            auto& list = c->owner_->components_;
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            if (it == list.end()) continue;
+            std::unique_ptr<Component> dying = std::move(*it);
+            list.erase(it);
+            dying.reset();
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (auto& ref : objects)
             if (GameObject* g = ref.get()) destroyNow(g);
     }
-    std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) {
-        if (!t->finished) return false;
-        if (t->top) t->top.destroy();
-        return true;
-    });
+    reapRoutines();
     compactComponents();
 }
 
@@ -321,7 +342,12 @@ void Engine::runRoutines(bool endOfFramePass) {
                     due = later && unscaledTime + kTimeEpsilon >= w.until;
                     break;
                 case Kind::Until:
-                    due = later && (!w.condition || w.condition());
+                    try {
+                        due = later && (!w.condition || w.condition());
+                    } catch (...) {
+                        detail::logCallbackFailure(owner, "routine condition");
+                        t.finished = true;
+                    }
                     break;
                 case Kind::EndOfFrame:
                     due = false;
@@ -330,13 +356,22 @@ void Engine::runRoutines(bool endOfFramePass) {
         }
         if (due) resumeTask(*tasks_[i]);
     }
-    if (!endOfFramePass) {
-        std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) {
-            if (!t->finished) return false;
-            if (t->top) t->top.destroy();
-            return true;
-        });
+    if (!endOfFramePass) reapRoutines();
+}
+
+void Engine::reapRoutines() {
+    std::vector<std::unique_ptr<RoutineTask>> dead;
+    size_t kept = 0;
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        if (tasks_[i]->finished)
+            dead.push_back(std::move(tasks_[i]));
+        else
+            tasks_[kept++] = std::move(tasks_[i]);
     }
+    tasks_.resize(kept);
+    // Frames go only after the list is consistent again: their locals may call back into the engine.
+    for (auto& t : dead)
+        if (t->top) t->top.destroy();
 }
 
 // ---- delayed calls ----

@@ -129,6 +129,7 @@ private:
     void runSystems(FramePhase phase);
     void endFrame();
     void resumeTask(RoutineTask& task);
+    void reapRoutines();
     void compactComponents();
 
     Engine* previous_ = nullptr;

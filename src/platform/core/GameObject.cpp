@@ -59,38 +59,54 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
     Engine::current().registerComponent(c);
     if (!activeInHierarchy_) return;
     c->awoken_ = true;
-    c->awake();
+    detail::guardedCall(c, "awake", [c] { c->awake(); });
     if (c->enabled_ && !c->enableNotified_ && activeInHierarchy_ && !c->destroyed_) {
         c->enableNotified_ = true;
-        c->onEnable();
+        detail::guardedCall(c, "onEnable", [c] { c->onEnable(); });
     }
 }
 
 void GameObject::refreshActivation(bool parentActive) {
+    std::vector<Ref<GameObject>> changed;
+    collectActivation(parentActive, changed);
+    notifyActivation(changed);
+}
+
+void GameObject::collectActivation(bool parentActive, std::vector<Ref<GameObject>>& changed) {
     Scene* s = scene();
-    activeInHierarchy_ = parentActive && activeSelf_ && !suspended_ && !destroyNotified_ && s && s->running_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->destroyed_) continue;
-        if (activeInHierarchy_) {
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                c->awake();
+    bool active = parentActive && activeSelf_ && !suspended_ && !destroyNotified_ && s && s->running_;
+    if (active != activeInHierarchy_) {
+        activeInHierarchy_ = active;
+        changed.emplace_back(this);
+    }
+    for (auto& child : transform_.children_) child->collectActivation(activeInHierarchy_, changed);
+}
+
+void GameObject::notifyActivation(const std::vector<Ref<GameObject>>& changed) {
+    for (const Ref<GameObject>& ref : changed) {
+        GameObject* g = ref.get();
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroyed_) continue;
+            if (g->activeInHierarchy_) {
+                if (!c->awoken_) {
+                    c->awoken_ = true;
+                    detail::guardedCall(c, "awake", [c] { c->awake(); });
+                }
+                if (g->activeInHierarchy_ && c->enabled_ && !c->enableNotified_ && !c->destroyed_) {
+                    c->enableNotified_ = true;
+                    detail::guardedCall(c, "onEnable", [c] { c->onEnable(); });
+                }
+            } else {
+                if (c->enableNotified_) {
+                    c->enableNotified_ = false;
+                    detail::guardedCall(c, "onDisable", [c] { c->onDisable(); });
+                }
+                if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::current().stopRoutines(b);
             }
-            if (activeInHierarchy_ && c->enabled_ && !c->enableNotified_ && !c->destroyed_) {
-                c->enableNotified_ = true;
-                c->onEnable();
-            }
-        } else {
-            if (c->enableNotified_) {
-                c->enableNotified_ = false;
-                c->onDisable();
-            }
-            if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::current().stopRoutines(b);
         }
     }
-    for (size_t i = 0; i < transform_.children_.size(); ++i)
-        transform_.children_[i]->refreshActivation(activeInHierarchy_);
 }
 
 void GameObject::notifyDestroy() {
@@ -102,11 +118,11 @@ void GameObject::notifyDestroy() {
         if (c->destroyed_) continue;
         if (c->enableNotified_) {
             c->enableNotified_ = false;
-            c->onDisable();
+            detail::guardedCall(c, "onDisable", [c] { c->onDisable(); });
         }
         if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::current().stopRoutines(b);
         c->destroyed_ = true;
-        if (c->awoken_) c->onDestroy();
+        if (c->awoken_) detail::guardedCall(c, "onDestroy", [c] { c->onDestroy(); });
     }
     activeInHierarchy_ = false;
     for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->notifyDestroy();
@@ -139,7 +155,7 @@ void GameObject::dontDestroyOnLoad(GameObject* object) {
         from->roots_.erase(from->roots_.begin() + static_cast<long>(i));
         root->rootScene_ = &to;
         to.roots_.push_back(std::move(moving));
-        root->refreshActivation(true);
+        if (from->running_) root->refreshActivation(true);  // else it wakes with the scene being built
         return;
     }
 }
@@ -156,10 +172,12 @@ void GameObject::forEachRoot(const std::function<bool(GameObject&)>& fn) {
 GameObject* GameObject::find(std::string_view nameOrPath) {
     GameObject* found = nullptr;
     std::string_view path = nameOrPath;
-    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    if (path.find('/') != std::string_view::npos) {
+    const bool fromRoot = !path.empty() && path.front() == '/';
+    if (fromRoot) path.remove_prefix(1);
+    if (fromRoot || path.find('/') != std::string_view::npos) {
         auto slash = path.find('/');
-        std::string_view rootName = path.substr(0, slash), rest = path.substr(slash + 1);
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         forEachRoot([&](GameObject& root) {
             if (root.name() != rootName || !root.activeInHierarchy()) return true;
             Transform* t = root.transform().find(rest);

@@ -156,7 +156,11 @@ private:
     friend GameObject* instantiate(const struct Prefab&, Transform*);
     explicit GameObject(std::string name);
     void attachComponent(std::unique_ptr<Component> component);
+    // Recomputes the active flags of this subtree first, then runs the lifecycle calls of the
+    // objects whose flag changed, so that every call sees the whole subtree in its new state.
     void refreshActivation(bool parentActive);
+    void collectActivation(bool parentActive, std::vector<Ref<GameObject>>& changed);
+    static void notifyActivation(const std::vector<Ref<GameObject>>& changed);
     void notifyDestroy();
 
     std::string name_;

@@ -1,6 +1,9 @@
 #include "platform/core/Operation.h"
 
 #include <charconv>
+#include <exception>
+
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -23,7 +26,13 @@ int opArgInt(const OpArg& arg) {
 bool OperationTable::call(const std::string& name, const OpArg& arg) const {
     auto it = ops_.find(name);
     if (it == ops_.end()) return false;
-    it->second(arg);
+    try {
+        it->second(arg);
+    } catch (const std::exception& e) {
+        Log::error("operation '" + name + "' failed: " + e.what());
+    } catch (...) {
+        Log::error("operation '" + name + "' failed: unknown error");
+    }
     return true;
 }
 

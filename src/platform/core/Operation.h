@@ -20,7 +20,8 @@ public:
     using Fn = std::function<void(const OpArg&)>;
     void add(const std::string& name, Fn fn) { ops_[name] = std::move(fn); }
     bool has(const std::string& name) const { return ops_.count(name) != 0; }
-    // Runs the operation and returns true; returns false when no operation has that name.
+    // Runs the operation and returns true (an exception it throws is logged, not passed on);
+    // returns false when no operation has that name.
     bool call(const std::string& name, const OpArg& arg) const;
     const std::map<std::string, Fn>& all() const { return ops_; }
 

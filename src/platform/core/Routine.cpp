@@ -10,7 +10,7 @@ namespace engine {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
-    if (p.parent) {
+    if (p.parent && !p.failed) {
         if (p.task) p.task->leaf = p.parent;
         return p.parent;
     }
@@ -18,6 +18,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
+    failed = true;
+    if (task) task->finished = true;
     try {
         throw;
     } catch (const std::exception& e) {

@@ -26,6 +26,7 @@ public:
     struct promise_type {
         RoutineTask* task = nullptr;
         std::coroutine_handle<promise_type> parent;
+        bool failed = false;  // ended by an exception: the awaiting routines end with it
 
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};

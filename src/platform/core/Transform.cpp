@@ -141,11 +141,13 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    return position() + rotation() * lossyScale().scaled(local);
+    Vector3 inParent = localPosition_ + localRotation_ * localScale_.scaled(local);
+    return parent_ ? parent_->transformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
-    return divide(rotation().inverse() * (world - position()), lossyScale());
+    Vector3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
+    return divide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
 }
 
 }  // namespace engine
