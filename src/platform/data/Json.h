@@ -110,7 +110,9 @@ bool readInteger(const Value& in, Int& out) {
     if (in.is_number_float()) {
         const double v = in.get<double>();
         if (!std::isfinite(v) || std::trunc(v) != v) return false;
-        if (v < static_cast<double>(Limits::min()) || v > static_cast<double>(Limits::max())) return false;
+        const double upper = std::ldexp(1.0, Limits::digits);
+        const double lower = std::is_signed_v<Int> ? -upper : 0.0;
+        if (v < lower || v >= upper) return false;
         out = static_cast<Int>(v);
         return true;
     }

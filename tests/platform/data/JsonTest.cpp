@@ -199,6 +199,32 @@ TEST(JsonRead, IntegralNumbersAcceptedInAnyNotation) {
     EXPECT_EQ(s.numbers, (std::vector<int32_t>{10, -2147483648, 2147483647}));
 }
 
+struct Widths {
+    uint8_t small = 7;
+    int64_t big = 7;
+};
+ENGINE_JSON_FIELDS(Widths, small, big)
+
+TEST(JsonRead, IntegersOutsideTheFieldsRangeKeepTheDefault) {
+    struct Case {
+        const char* text;
+        int small;
+        int64_t big;
+    };
+    const Case cases[] = {
+        {R"({"small":255,"big":-9223372036854775808})", 255, std::numeric_limits<int64_t>::min()},
+        {R"({"small":256,"big":9223372036854775808})", 7, 7},
+        {R"({"small":-1,"big":9.3e18})", 7, 7},
+        {R"({"small":2.55e2,"big":-9.3e18})", 255, 7},
+    };
+    for (const auto& c : cases) {
+        Widths w;
+        ASSERT_TRUE(engine::json::read(c.text, w)) << c.text;
+        EXPECT_EQ(w.small, c.small) << c.text;
+        EXPECT_EQ(w.big, c.big) << c.text;
+    }
+}
+
 TEST(JsonRead, NullAndWrongTypedArrayEntriesAreDropped) {
     Sample s;
     ASSERT_TRUE(engine::json::read(
