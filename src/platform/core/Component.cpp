@@ -41,10 +41,6 @@ void Component::setEnabled(bool on) {
     }
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
-
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;

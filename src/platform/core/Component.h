@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -45,7 +46,7 @@ public:
     // Switches the component on or off; onEnable / onDisable run when its object is active.
     void setEnabled(bool on);
     // True while the component is enabled and its object is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && ownerActive_ && !destroyed_; }
     bool started() const { return started_; }
 
     // The type's own name, without namespace (e.g. "GameController").
@@ -76,17 +77,40 @@ private:
     friend class Engine;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+    bool ownerActive_ = false;  // the owner's activeInHierarchy, kept here for the frame loop
     bool awoken_ = false;
     bool enableNotified_ = false;
     bool started_ = false;
     bool destroyed_ = false;  // onDestroy has run or is pending removal
     bool destroyQueued_ = false;
+    bool hasUpdate_ = true;  // false when the type keeps the empty update (set by addComponent)
+    bool hasLateUpdate_ = true;
     size_t registryIndex_ = 0;
+    size_t startIndex_ = 0;
+    size_t updateIndex_ = 0;
+    size_t lateUpdateIndex_ = 0;
     OperationTable operations_;
     std::vector<ObjectField> objectFields_;
 };
 
 namespace detail {
+// False only when T is known to keep Component's empty update (an inaccessible or overloaded
+// name counts as an override).
+template <class T>
+constexpr bool overridesUpdate() {
+    if constexpr (requires { &T::update; })
+        return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool overridesLateUpdate() {
+    if constexpr (requires { &T::lateUpdate; })
+        return !std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+
 // Logs the exception in flight as a failed lifecycle call `what` of `c`.
 void logCallbackFailure(const Component* c, const char* what) noexcept;
 

@@ -74,8 +74,8 @@ void Engine::frame(float unscaledDelta) {
     runUpdates();
     runRoutines(false);
     runInvokes();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = lateUpdaters_.items.size(); i < n; ++i) {
+        Component* c = lateUpdaters_.items[i];
         if (c && c->started_ && c->isActiveAndEnabled())
             detail::guardedCall(c, "lateUpdate", [c] { c->lateUpdate(); });
     }
@@ -121,18 +121,28 @@ void Engine::switchScene(const std::string& name) {
 }
 
 void Engine::runStarts() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    const size_t n = unstarted_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i];
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             detail::guardedCall(c, "start", [c] { c->start(); });
         }
     }
+    // Those still waiting (inactive or disabled) and those added meanwhile stay, in order.
+    size_t kept = 0;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (!c || c->started_) continue;
+        c->startIndex_ = kept;
+        unstarted_[kept++] = c;
+    }
+    unstarted_.resize(kept);
 }
 
 void Engine::runUpdates() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = updaters_.items.size(); i < n; ++i) {
+        Component* c = updaters_.items[i];
         if (c && c->started_ && c->isActiveAndEnabled())
             detail::guardedCall(c, "update", [c] { c->update(); });
     }
@@ -163,28 +173,51 @@ void Engine::removeSystem(int id) {
     std::erase_if(systems_, [id](const System& s) { return s.id == id; });
 }
 
+void Engine::ComponentList::add(Component* c, size_t Component::*slot) {
+    c->*slot = items.size();
+    items.push_back(c);
+}
+
+void Engine::ComponentList::remove(Component* c, size_t Component::*slot) {
+    size_t at = c->*slot;
+    if (at < items.size() && items[at] == c) {
+        items[at] = nullptr;
+        ++nulls;
+    }
+}
+
+void Engine::ComponentList::compact(size_t Component::*slot) {
+    if (nulls == 0 || nulls * 2 < items.size()) return;
+    size_t kept = 0;
+    for (Component* c : items) {
+        if (!c) continue;
+        c->*slot = kept;
+        items[kept++] = c;
+    }
+    items.resize(kept);
+    nulls = 0;
+}
+
 void Engine::registerComponent(Component* c) {
-    c->registryIndex_ = components_.size();
-    components_.push_back(c);
+    components_.add(c, &Component::registryIndex_);
+    if (c->hasUpdate_) updaters_.add(c, &Component::updateIndex_);
+    if (c->hasLateUpdate_) lateUpdaters_.add(c, &Component::lateUpdateIndex_);
+    c->startIndex_ = unstarted_.size();
+    unstarted_.push_back(c);
 }
 
 void Engine::unregisterComponent(Component* c) {
-    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
-        components_[c->registryIndex_] = nullptr;
-        ++nullComponents_;
-    }
+    components_.remove(c, &Component::registryIndex_);
+    if (c->hasUpdate_) updaters_.remove(c, &Component::updateIndex_);
+    if (c->hasLateUpdate_) lateUpdaters_.remove(c, &Component::lateUpdateIndex_);
+    if (c->startIndex_ < unstarted_.size() && unstarted_[c->startIndex_] == c)
+        unstarted_[c->startIndex_] = nullptr;
 }
 
 void Engine::compactComponents() {
-    if (nullComponents_ == 0 || nullComponents_ * 2 < components_.size()) return;
-    size_t out = 0;
-    for (Component* c : components_) {
-        if (!c) continue;
-        c->registryIndex_ = out;
-        components_[out++] = c;
-    }
-    components_.resize(out);
-    nullComponents_ = 0;
+    components_.compact(&Component::registryIndex_);
+    updaters_.compact(&Component::updateIndex_);
+    lateUpdaters_.compact(&Component::lateUpdateIndex_);
 }
 
 void Engine::queueDestroy(GameObject* object, float delay) {

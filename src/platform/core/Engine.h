@@ -55,7 +55,7 @@ public:
     void removeSystem(int id);
 
     // Components registered as running candidates, in creation order (entries may be null).
-    const std::vector<Component*>& components() const { return components_; }
+    const std::vector<Component*>& components() const { return components_.items; }
 
     // ---- used by the engine's own classes ----
     void registerComponent(Component* c);
@@ -134,8 +134,18 @@ private:
 
     Engine* previous_ = nullptr;
     uint64_t frameCount_ = 0;
-    std::vector<Component*> components_;
-    size_t nullComponents_ = 0;
+    // Components in creation order; a removed one leaves a null until the list is compacted.
+    struct ComponentList {
+        std::vector<Component*> items;
+        size_t nulls = 0;
+        void add(Component* c, size_t Component::*slot);
+        void remove(Component* c, size_t Component::*slot);
+        void compact(size_t Component::*slot);
+    };
+    ComponentList components_;           // all of them
+    ComponentList updaters_;             // those whose type has its own update
+    ComponentList lateUpdaters_;         // those whose type has its own lateUpdate
+    std::vector<Component*> unstarted_;  // not started yet, in creation order (null once removed)
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     uint64_t nextRoutineId_ = 1;
     std::vector<Invocation> invocations_;

@@ -55,6 +55,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    c->ownerActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     Engine::current().registerComponent(c);
     if (!activeInHierarchy_) return;
@@ -77,6 +78,7 @@ void GameObject::collectActivation(bool parentActive, std::vector<Ref<GameObject
     bool active = parentActive && activeSelf_ && !suspended_ && !destroyNotified_ && s && s->running_;
     if (active != activeInHierarchy_) {
         activeInHierarchy_ = active;
+        for (auto& c : components_) c->ownerActive_ = active;
         changed.emplace_back(this);
     }
     for (auto& child : transform_.children_) child->collectActivation(activeInHierarchy_, changed);
@@ -125,6 +127,7 @@ void GameObject::notifyDestroy() {
         if (c->awoken_) detail::guardedCall(c, "onDestroy", [c] { c->onDestroy(); });
     }
     activeInHierarchy_ = false;
+    for (auto& c : components_) c->ownerActive_ = false;
     for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->notifyDestroy();
 }
 

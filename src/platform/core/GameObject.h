@@ -54,6 +54,8 @@ public:
         slot = this;
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         slot = previous;
+        component->hasUpdate_ = detail::overridesUpdate<T>();
+        component->hasLateUpdate_ = detail::overridesLateUpdate<T>();
         T* raw = component.get();
         attachComponent(std::move(component));
         return raw;

@@ -162,6 +162,57 @@ TEST_F(CoreTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
     EXPECT_THAT(trace, ElementsAre("New.start", "S.update", "New.update"));
 }
 
+struct Ticks {
+    int updates = 0, lateUpdates = 0;
+};
+class PrivateUpdate : public engine::Behaviour {
+public:
+    explicit PrivateUpdate(Ticks* t) : t_(t) {}
+
+private:
+    void update() override { ++t_->updates; }
+    Ticks* t_;
+};
+class UpdatingBase : public engine::Behaviour {
+public:
+    explicit UpdatingBase(Ticks* t) : t_(t) {}
+    void update() override { ++t_->updates; }
+    void lateUpdate() override { ++t_->lateUpdates; }
+
+protected:
+    Ticks* t_;
+};
+class InheritsUpdate : public UpdatingBase {
+public:
+    using UpdatingBase::UpdatingBase;
+};
+class LateOnly : public engine::Behaviour {
+public:
+    explicit LateOnly(Ticks* t) : t_(t) {}
+    void lateUpdate() override { ++t_->lateUpdates; }
+
+private:
+    Ticks* t_;
+};
+
+TEST_F(CoreTest, EveryKindOfOverrideIsCalled) {
+    Ticks privateTicks, inheritedTicks, lateTicks;
+    GameObject* g = GameObject::create("G");
+    g->addComponent<PrivateUpdate>(&privateTicks);
+    g->addComponent<InheritsUpdate>(&inheritedTicks);
+    g->addComponent<LateOnly>(&lateTicks);
+    g->addComponent<engine::Behaviour>();
+    step(3);
+    EXPECT_EQ(privateTicks.updates, 3);
+    EXPECT_EQ(inheritedTicks.updates, 3);
+    EXPECT_EQ(inheritedTicks.lateUpdates, 3);
+    EXPECT_EQ(lateTicks.lateUpdates, 3);
+    g->setActive(false);
+    step();
+    EXPECT_EQ(inheritedTicks.updates, 3);
+    EXPECT_EQ(lateTicks.lateUpdates, 3);
+}
+
 TEST_F(CoreTest, DestroyWaitsForTheEndOfTheFrame) {
     GameObject* parent = GameObject::create("Parent");
     GameObject* a = GameObject::create("A", &parent->transform());
