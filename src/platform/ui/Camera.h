@@ -42,6 +42,7 @@ public:
     // The ray from the near plane through a screen point.
     Ray screenPointToRay(Vector2 screen) const;
 
+    ~Camera() override;
     void onEnable() override;
     void onDisable() override;
 

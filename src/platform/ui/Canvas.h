@@ -35,6 +35,11 @@ public:
     // Fixes the covered screen size; a zero size follows the screen again.
     void setScreenSize(Vector2 pixels) { screenSize_ = pixels; }
 
+    // The scale factor in effect: the CanvasScaler's on a root canvas, else scaleFactor.
+    float effectiveScaleFactor() const;
+    // A root screen-space canvas's size in canvas units (screen size / scale factor).
+    Vector2 canvasSize() const;
+
     // True when no Canvas sits above this one.
     bool isRootCanvas() const;
     Canvas* rootCanvas();
@@ -64,6 +69,7 @@ public:
     // later siblings after earlier ones).
     static std::vector<DrawItem> drawList();
 
+    ~Canvas() override;
     void onEnable() override;
     void onDisable() override;
 

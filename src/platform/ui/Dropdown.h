@@ -45,7 +45,6 @@ public:
     GameObject* listObject() const { return list_.get(); }
 
     void onPointerClick(PointerEventData& data) override;
-    void onDisable() override;
 
 private:
     friend class DropdownItem;

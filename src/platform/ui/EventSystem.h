@@ -59,6 +59,7 @@ public:
         return data_[static_cast<size_t>(button)];
     }
 
+    ~EventSystem() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -83,6 +84,7 @@ private:
     std::vector<Queued> queue_;
     bool immediate_ = false;
     bool processing_ = false;
+    bool selecting_ = false;
     int systemId_ = 0;
 };
 

@@ -29,6 +29,7 @@ struct PointerEventData {
     Ref<GameObject> pointerPress;     // the object that took the press (down or click handler)
     Ref<GameObject> rawPointerPress;  // the object hit when the press began
     Ref<GameObject> pointerDrag;      // the object that takes drag events
+    Ref<GameObject> lastPress;        // the object that took the previous press
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     int clickCount = 0;

@@ -1,0 +1,302 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+float safeDivide(float a, float b) {
+    return std::fabs(b) > 1e-12f ? a / b : a;
+}
+
+// Sibling indices from the scene root down, the active scene before the persistent one.
+std::vector<int> hierarchyKey(const GameObject* object) {
+    std::vector<int> key;
+    for (const GameObject* g = object; g; g = g->parentObject())
+        key.push_back(g->transform().getSiblingIndex());
+    const GameObject* root = object;
+    while (root->parentObject()) root = root->parentObject();
+    key.push_back(root->scene() == SceneManager::activeScene() ? 0 : 1);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+std::vector<Canvas*> activeRootCanvases() {
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : registry())
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            keyed.emplace_back(hierarchyKey(c->gameObject()), c);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Canvas*> out;
+    for (auto& [key, c] : keyed) out.push_back(c);
+    return out;
+}
+
+void layoutNode(GameObject& node, bool isRoot) {
+    if (RectTransform* rt = node.getComponent<RectTransform>()) {
+        if (!isRoot) rt->applyAnchors();
+        if (auto* fitter = node.getComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->fit();
+        if (auto* grid = node.getComponent<GridLayoutGroup>(); grid && grid->enabled())
+            grid->layoutChildren();
+    }
+    Transform& t = node.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        GameObject* child = t.getChild(i)->gameObject();
+        if (child->activeInHierarchy()) layoutNode(*child, false);
+    }
+}
+
+struct DrawGroup {
+    Canvas* canvas;
+    int sortingOrder;
+    std::vector<Canvas::DrawItem> items;
+};
+
+struct Walk {
+    std::vector<DrawGroup>& groups;
+    Camera* camera;
+};
+
+void collect(GameObject& g, Walk& walk, size_t group, bool blocks, float alpha, bool isRoot) {
+    if (!g.activeInHierarchy()) return;
+    if (!isRoot) {
+        if (Canvas* c = g.getComponent<Canvas>()) {
+            if (!c->enabled()) return;
+            if (c->overrideSorting) {
+                walk.groups.push_back({c, c->sortingOrder, {}});
+                group = walk.groups.size() - 1;
+            }
+        }
+    }
+    for (CanvasGroup* cg : g.getComponents<CanvasGroup>()) {
+        if (!cg->enabled()) continue;
+        if (cg->ignoreParentGroups) {
+            alpha = cg->alpha;
+            blocks = cg->blocksRaycasts;
+        } else {
+            alpha *= cg->alpha;
+            blocks = blocks && cg->blocksRaycasts;
+        }
+    }
+    for (Graphic* graphic : g.getComponents<Graphic>()) {
+        if (!graphic->isActiveAndEnabled()) continue;
+        DrawGroup& dg = walk.groups[group];
+        dg.items.push_back({graphic, dg.canvas, walk.camera, dg.sortingOrder, 0, blocks, alpha});
+    }
+    Transform& t = g.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        collect(*t.getChild(i)->gameObject(), walk, group, blocks, alpha, false);
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+    if (gameObject()) RectTransform::of(*gameObject());
+}
+
+Canvas::~Canvas() {
+    std::erase(registry(), this);
+}
+
+void Canvas::onEnable() {
+    auto& r = registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    if (Engine::exists() && systemId_ == 0) {
+        Ref<Canvas> self(this);
+        systemId_ = Engine::current().addSystem(FramePhase::LateUpdate, [self] {
+            Canvas* c = self.get();
+            if (c && c->isActiveAndEnabled() && c->isRootCanvas()) c->layout();
+        });
+    }
+}
+
+void Canvas::onDisable() {
+    std::erase(registry(), this);
+    if (systemId_ != 0 && Engine::exists()) Engine::current().removeSystem(systemId_);
+    systemId_ = 0;
+}
+
+Vector2 Canvas::screenSize() const {
+    if (screenSize_.x > 0 && screenSize_.y > 0) return screenSize_;
+    if (renderMode == RenderMode::ScreenSpaceCamera) {
+        if (Camera* cam = worldCamera.get())
+            return {static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
+    }
+    return Screen::size();
+}
+
+float Canvas::effectiveScaleFactor() const {
+    if (isRootCanvas()) {
+        if (auto* scaler = gameObject()->getComponent<CanvasScaler>(); scaler && scaler->enabled())
+            return scaler->scaleFor(screenSize());
+    }
+    return scaleFactor > 0 ? scaleFactor : 1;
+}
+
+Vector2 Canvas::canvasSize() const {
+    float s = effectiveScaleFactor();
+    return screenSize() / s;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
+        if (g->getComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* g = gameObject()->parentObject(); g; g = g->parentObject())
+        if (Canvas* c = g->getComponent<Canvas>()) root = c;
+    return root;
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    switch (root->renderMode) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera.get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera ? root->worldCamera.get() : Camera::main();
+    }
+    return nullptr;
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::of(*gameObject());
+}
+
+void Canvas::placeRoot() {
+    if (renderMode == RenderMode::WorldSpace) return;
+    float s = effectiveScaleFactor();
+    scaleFactor = s;
+    Vector2 screen = screenSize();
+    Vector2 units = screen / s;
+    RectTransform& rt = rectTransform();
+    rt.setAnchors({0, 0}, {0, 0});
+    rt.setPivot({0.5f, 0.5f});
+    rt.setSizeDelta(units);
+
+    Transform& t = transform();
+    Vector3 position{screen.x / 2, screen.y / 2, 0};
+    Quaternion rotation{};
+    float worldScale = s;
+    Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    if (cam) {
+        const Transform& ct = cam->transform();
+        rotation = ct.rotation();
+        position = ct.position() + ct.forward() * planeDistance;
+        float worldHeight = cam->orthographic
+                                ? 2 * cam->orthographicSize
+                                : 2 * planeDistance * std::tan(cam->fieldOfView * 3.14159265358979f / 360.0f);
+        worldScale = safeDivide(worldHeight, units.y);
+    }
+    t.setPosition(position);
+    t.setRotation(rotation);
+    Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::one();
+    t.setLocalScale({safeDivide(worldScale, parentScale.x), safeDivide(worldScale, parentScale.y),
+                     safeDivide(worldScale, parentScale.z)});
+}
+
+void Canvas::layout() {
+    if (!isRootCanvas()) {
+        rootCanvas()->layout();
+        return;
+    }
+    if (!gameObject()->activeInHierarchy()) return;
+    placeRoot();
+    layoutNode(*gameObject(), true);
+}
+
+void Canvas::layoutAll() {
+    for (Canvas* c : activeRootCanvases()) c->layout();
+}
+
+std::vector<Canvas::DrawItem> Canvas::drawList() {
+    std::vector<DrawGroup> groups;
+    for (Canvas* root : activeRootCanvases()) {
+        groups.push_back({root, root->sortingOrder, {}});
+        Walk walk{groups, root->eventCamera()};
+        collect(*root->gameObject(), walk, groups.size() - 1, true, 1, true);
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const DrawGroup& a, const DrawGroup& b) { return a.sortingOrder < b.sortingOrder; });
+    std::vector<DrawItem> out;
+    for (DrawGroup& g : groups)
+        for (DrawItem& item : g.items) {
+            item.depth = static_cast<int>(out.size());
+            out.push_back(item);
+        }
+    return out;
+}
+
+float CanvasScaler::scaleFor(Vector2 screenPixels) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenPixels.x <= 0 ||
+        screenPixels.y <= 0)
+        return 1;
+    float logW = std::log2(screenPixels.x / referenceResolution.x);
+    float logH = std::log2(screenPixels.y / referenceResolution.y);
+    float match = clamp01(matchWidthOrHeight);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+bool CanvasGroup::allowsInteraction(const GameObject* object) {
+    for (const GameObject* g = object; g; g = g->parentObject()) {
+        bool stop = false;
+        for (CanvasGroup* cg : g->getComponents<CanvasGroup>()) {
+            if (!cg->enabled()) continue;
+            if (!cg->interactable) return false;
+            stop = stop || cg->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+bool CanvasGroup::allowsRaycasts(const GameObject* object) {
+    for (const GameObject* g = object; g; g = g->parentObject()) {
+        bool stop = false;
+        for (CanvasGroup* cg : g->getComponents<CanvasGroup>()) {
+            if (!cg->enabled()) continue;
+            if (!cg->blocksRaycasts) return false;
+            stop = stop || cg->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+float CanvasGroup::combinedAlpha(const GameObject* object) {
+    float alpha = 1;
+    for (const GameObject* g = object; g; g = g->parentObject()) {
+        bool stop = false;
+        for (CanvasGroup* cg : g->getComponents<CanvasGroup>()) {
+            if (!cg->enabled()) continue;
+            alpha *= cg->alpha;
+            stop = stop || cg->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return alpha;
+}
+
+}  // namespace engine

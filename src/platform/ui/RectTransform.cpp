@@ -1,0 +1,183 @@
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+Vector2 xy(Vector3 v) {
+    return {v.x, v.y};
+}
+Vector2 mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+bool finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+RectTransform& RectTransform::of(GameObject& object) {
+    if (auto* r = object.getComponent<RectTransform>()) return *r;
+    return *object.addComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* parent = gameObject() ? gameObject()->parentObject() : nullptr;
+    return parent ? parent->getComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const {
+    return gameObject() ? gameObject()->getComponentInParent<Canvas>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size;
+    Canvas* own = gameObject() ? gameObject()->getComponent<Canvas>() : nullptr;
+    if (own && own->renderMode != RenderMode::WorldSpace && own->isRootCanvas()) {
+        size = own->canvasSize();
+    } else {
+        RectTransform* parent = parentRect();
+        Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
+        size = mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    }
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::anchorReference() const {
+    RectTransform* parent = parentRect();
+    Rect pr = parent ? parent->rect() : Rect{};
+    Vector2 lo = pr.min() + mul(pr.size(), anchorMin_);
+    Vector2 hi = pr.min() + mul(pr.size(), anchorMax_);
+    return lo + mul(hi - lo, pivot_);
+}
+
+void RectTransform::syncFromTransform() const {
+    Vector2 local = xy(transform().localPosition());
+    if (local == appliedLocal_) return;
+    anchoredPosition_ = local - anchorReference();
+    appliedLocal_ = local;
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    syncFromTransform();
+    return anchoredPosition_;
+}
+
+void RectTransform::applyAnchors() {
+    syncFromTransform();
+    Vector2 p = anchorReference() + anchoredPosition_;
+    Vector3 local = transform().localPosition();
+    transform().setLocalPosition({p.x, p.y, local.z});
+    appliedLocal_ = p;
+}
+
+void RectTransform::setAnchorMin(Vector2 v) {
+    syncFromTransform();
+    anchorMin_ = v;
+    applyAnchors();
+}
+void RectTransform::setAnchorMax(Vector2 v) {
+    syncFromTransform();
+    anchorMax_ = v;
+    applyAnchors();
+}
+void RectTransform::setAnchors(Vector2 min, Vector2 max) {
+    syncFromTransform();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    applyAnchors();
+}
+void RectTransform::setPivot(Vector2 v) {
+    syncFromTransform();
+    pivot_ = v;
+    applyAnchors();
+}
+void RectTransform::setSizeDelta(Vector2 v) {
+    syncFromTransform();
+    sizeDelta_ = v;
+    applyAnchors();
+}
+void RectTransform::setAnchoredPosition(Vector2 v) {
+    syncFromTransform();
+    anchoredPosition_ = v;
+    applyAnchors();
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+    RectTransform* parent = parentRect();
+    Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
+    Vector2 d = sizeDelta_;
+    if (axis == Axis::Horizontal)
+        d.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    else
+        d.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    setSizeDelta(d);
+}
+
+std::array<Vector3, 4> RectTransform::localCorners() const {
+    Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+    std::array<Vector3, 4> corners = localCorners();
+    for (Vector3& c : corners) c = transform().transformPoint(c);
+    return corners;
+}
+
+void RectTransform::getWorldCorners(Vector3 (&corners)[4]) const {
+    std::array<Vector3, 4> w = worldCorners();
+    for (int i = 0; i < 4; ++i) corners[i] = w[static_cast<size_t>(i)];
+}
+
+bool RectTransform::screenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                       const Camera* camera, Vector3& worldPoint) {
+    if (!rect || !rect->gameObject()) return false;
+    Vector3 origin{screenPoint.x, screenPoint.y, 0};
+    Vector3 direction = Vector3::forward();
+    if (camera) {
+        Camera::Ray ray = camera->screenPointToRay(screenPoint);
+        origin = ray.origin;
+        direction = ray.direction;
+    }
+    const Transform& t = rect->transform();
+    Vector3 normal = t.rotation() * Vector3::forward();
+    float denom = Vector3::dot(normal, direction);
+    if (std::fabs(denom) < 1e-6f) return false;
+    float distance = Vector3::dot(normal, t.position() - origin) / denom;
+    if (camera && distance < 0) return false;
+    Vector3 hit = origin + direction * distance;
+    if (!finite(hit)) return false;
+    worldPoint = hit;
+    return true;
+}
+
+bool RectTransform::screenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                       const Camera* camera, Vector2& localPoint) {
+    Vector3 world;
+    if (!screenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    Vector3 local = rect->transform().inverseTransformPoint(world);
+    if (!finite(local)) return false;
+    localPoint = xy(local);
+    return true;
+}
+
+bool RectTransform::rectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                                 const Camera* camera) {
+    Vector2 local;
+    if (!screenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    return rect->rect().contains(local);
+}
+
+Vector2 RectTransform::worldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
+    if (!camera) return xy(worldPoint);
+    return xy(camera->worldToScreenPoint(worldPoint));
+}
+
+}  // namespace engine
