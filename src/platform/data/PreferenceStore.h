@@ -1,0 +1,122 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data/PrefEntry.h"
+
+namespace engine {
+
+// Int, float and string values by key. Reads and writes go to a working copy in memory; flush()
+// writes the changes since the last flush to the store's backing as one unit. A key reads back with
+// the type it was last set with; a read with another type gets the default.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // Returns the int under `key`, or `def` when the key is absent or holds another type.
+    int getInt(const std::string& key, int def = 0) const;
+    // Returns the float under `key`, or `def` when the key is absent or holds another type.
+    float getFloat(const std::string& key, float def = 0) const;
+    // Returns the string under `key`, or `def` when the key is absent or holds another type.
+    std::string getString(const std::string& key, std::string def = "") const;
+
+    // Stores `value` under `key`, replacing a value of any type; the backing gets it at the next flush.
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, std::string value);
+
+    // True when `key` holds a value of any type.
+    bool hasKey(const std::string& key) const;
+    // Removes `key` (nothing happens when it is absent); the backing loses it at the next flush.
+    void deleteKey(const std::string& key);
+    // Removes every key; the backing is emptied at the next flush.
+    void deleteAll();
+
+    // Writes every pending change to the backing, all or nothing. When the backing fails (logged) the
+    // changes stay pending for the next flush.
+    void flush();
+    // True while some change has not been written by a flush.
+    bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
+
+    // Returns the keys that start with `prefix`, sorted by key, with their types and values.
+    std::vector<PrefEntry> entries(std::string_view prefix = "") const;
+
+    // Called every frame with the real-time clock in seconds: flushes when changes are pending and
+    // at least autoFlushInterval seconds have passed since the last flush (or the first tick).
+    void tick(double realSeconds);
+
+    // Seconds between the automatic flushes of tick().
+    double autoFlushInterval = 3.0;
+
+protected:
+    PreferenceStore() = default;
+
+    // A key to write to the backing: its new value, or nullopt when it was deleted.
+    struct Change {
+        std::string key;
+        std::optional<PrefValue> value;
+    };
+    // Everything a flush writes: first the backing is emptied when clearAll is set, then each change.
+    struct Changes {
+        bool clearAll = false;
+        std::vector<Change> keys;
+    };
+
+    // Writes `changes` to the backing as one unit (also called with no changes); returns false,
+    // having logged why, when nothing was written.
+    virtual bool write(const Changes& changes) = 0;
+
+    // Adds a value read from the backing to the working copy, unless the key has been set, deleted
+    // or cleared since the store was created.
+    void loadValue(std::string key, PrefValue value);
+
+private:
+    const PrefValue* find(const std::string& key) const;
+    void set(const std::string& key, PrefValue value);
+
+    std::map<std::string, PrefValue, std::less<>> values_;
+    std::set<std::string, std::less<>> dirty_;
+    bool clearAll_ = false;
+    std::optional<double> clock_;
+    double lastFlushAt_ = 0;
+};
+
+// The process-wide preference store that game code uses. The app owns its lifetime: it installs
+// the store at start-up and calls shutdown() (or destroys what uninstall() returns) before it
+// exits; a store's destructor flushes it.
+class Prefs {
+public:
+    // Returns the installed store; installs an empty MemoryPreferenceStore first when there is none.
+    static PreferenceStore& store();
+    // Makes `store` the process-wide store; the previous one is destroyed (and so flushed).
+    static void install(std::unique_ptr<PreferenceStore> store);
+    // Removes the installed store and hands it over; nullptr when none is installed.
+    static std::unique_ptr<PreferenceStore> uninstall();
+    // Flushes and destroys the installed store; the next store() starts an empty memory store.
+    static void shutdown();
+
+    static int getInt(const std::string& key, int def = 0) { return store().getInt(key, def); }
+    static float getFloat(const std::string& key, float def = 0) { return store().getFloat(key, def); }
+    static std::string getString(const std::string& key, std::string def = "") {
+        return store().getString(key, std::move(def));
+    }
+    static void setInt(const std::string& key, int value) { store().setInt(key, value); }
+    static void setFloat(const std::string& key, float value) { store().setFloat(key, value); }
+    static void setString(const std::string& key, std::string value) {
+        store().setString(key, std::move(value));
+    }
+    static bool hasKey(const std::string& key) { return store().hasKey(key); }
+    static void deleteKey(const std::string& key) { store().deleteKey(key); }
+    static void deleteAll() { store().deleteAll(); }
+    static void flush() { store().flush(); }
+};
+
+}  // namespace engine

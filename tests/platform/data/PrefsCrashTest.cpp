@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "platform/data/SqlitePreferenceStore.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Sets and flushes keys until killed, writing "KEY VALUE" to `out` after each flush has returned.
+[[noreturn]] void writeUntilKilled(const fs::path& dir, int out) {
+    engine::SqlitePreferenceStore store(dir);
+    const std::string bulk(3000, 'b');
+    for (int i = 0;; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        store.setInt(key, i * 7);
+        store.setString("Bulk" + std::to_string(i % 40), bulk + std::to_string(i));  // grows the log
+        if (i % 10 == 9) store.deleteKey("Bulk" + std::to_string((i + 20) % 40));
+        store.flush();
+        const std::string line = key + " " + std::to_string(i * 7) + "\n";
+        if (::write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(3);
+    }
+}
+
+void readAvailable(int fd, std::string& into, int timeoutMs) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) <= 0) return;
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) into.append(buffer, static_cast<size_t>(n));
+}
+
+std::string integrityCheck(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, "PRAGMA integrity_check",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) += values[0] ? values[0] : "NULL";
+                return 0;
+            },
+            &result, nullptr);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+TEST(PrefsCrashTest, KillingTheWriterAnyMomentLosesNoFlushedKey) {
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    for (int baseMs : {0, 2, 10, 40, 120, 300, 600}) {
+        const int delayMs = baseMs + static_cast<int>(random() % 15);
+        SCOPED_TRACE("killed after " + std::to_string(delayMs) + " ms");
+        support::TempDir dir;
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            writeUntilKilled(dir.path(), pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+
+        std::string reported;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(delayMs);
+        for (auto now = Clock::now(); now < deadline; now = Clock::now())
+            readAvailable(
+                pipeFds[0], reported,
+                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count()));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer stopped by itself: " << status;
+        for (size_t before = reported.size() + 1; before != reported.size();) {
+            before = reported.size();
+            readAvailable(pipeFds[0], reported, 0);
+        }
+        ::close(pipeFds[0]);
+
+        // Only whole lines were reported after a flush returned.
+        std::map<std::string, int> flushed;
+        std::istringstream lines(reported.substr(0, reported.rfind('\n') + 1));
+        for (std::string key; lines >> key;) lines >> flushed[key];
+        if (baseMs >= 120) {
+            EXPECT_FALSE(flushed.empty()) << "the writer had time for a few flushes";
+        }
+        if (!fs::exists(dir / "prefs.db")) {
+            EXPECT_TRUE(flushed.empty());
+            continue;
+        }
+        EXPECT_EQ(integrityCheck(dir / "prefs.db"), "ok");
+        engine::SqlitePreferenceStore store(dir.path());
+        for (const auto& [key, value] : flushed) EXPECT_EQ(store.getInt(key, -1), value) << key;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.damaged")) << entry.path();
+    }
+}
+
+}  // namespace

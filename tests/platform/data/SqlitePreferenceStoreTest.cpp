@@ -1,0 +1,318 @@
+#include "platform/data/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/data/PrefSamples.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqlitePreferenceStore;
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string randomBytes(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+// A second connection to a database file, as another program would open it.
+class RawDb {
+public:
+    explicit RawDb(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK); }
+    ~RawDb() { sqlite3_close(db_); }
+
+    // Runs `sql` and returns each row as its columns joined by '|'; fails the test on an error.
+    std::vector<std::string> query(const std::string& sql) {
+        std::vector<std::string> rows;
+        char* error = nullptr;
+        const int rc = sqlite3_exec(
+            db_, sql.c_str(),
+            [](void* out, int n, char** values, char**) {
+                std::string row;
+                for (int i = 0; i < n; ++i)
+                    row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+                static_cast<std::vector<std::string>*>(out)->push_back(row);
+                return 0;
+            },
+            &rows, &error);
+        EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
+        sqlite3_free(error);
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+uint32_t bigEndian32(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// Counts the transactions committed to a write-ahead log: its valid frames that end a commit.
+int walCommits(const fs::path& wal) {
+    const std::string bytes = fileBytes(wal);
+    if (bytes.size() < 32) return 0;
+    const uint32_t pageSize = bigEndian32(bytes, 8);
+    const uint32_t salt1 = bigEndian32(bytes, 16), salt2 = bigEndian32(bytes, 20);
+    int commits = 0;
+    for (size_t frame = 32; frame + 24 + pageSize <= bytes.size(); frame += 24 + pageSize) {
+        if (bigEndian32(bytes, frame + 8) != salt1 || bigEndian32(bytes, frame + 12) != salt2) break;
+        if (bigEndian32(bytes, frame + 4) != 0) ++commits;
+    }
+    return commits;
+}
+
+std::vector<fs::path> damagedFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqlitePreferenceStore> open() {
+        return std::make_unique<SqlitePreferenceStore>(dir_.path());
+    }
+    fs::path file() const { return dir_ / "prefs.db"; }
+
+    support::TempDir dir_;
+};
+
+TEST_F(SqlitePreferenceStoreTest, EveryTypeSurvivesReopeningAndTheDestructorFlushes) {
+    {
+        auto store = open();
+        EXPECT_EQ(store->file(), file());
+        for (const PrefSample& sample : prefSamples()) storeSample(*store, sample);
+    }
+    expectSamples(*open());
+    EXPECT_EQ(RawDb(file()).query("SELECT count(*) FROM prefs"),
+              std::vector<std::string>{std::to_string(prefSamples().size())});
+}
+
+TEST_F(SqlitePreferenceStoreTest, DeletesSurviveReopening) {
+    {
+        auto store = open();
+        for (const char* key : {"A", "B", "C"}) store->setInt(key, 1);
+        store->flush();
+        store->deleteKey("B");
+    }
+    EXPECT_EQ(open()->entries().size(), 2u);
+    EXPECT_FALSE(open()->hasKey("B"));
+    {
+        auto store = open();
+        store->deleteAll();
+        store->setString("After", "kept");
+        store->deleteKey("After");
+        store->setString("Last", "kept");
+    }
+    auto store = open();
+    ASSERT_EQ(store->entries().size(), 1u);
+    EXPECT_EQ(store->getString("Last"), "kept");
+}
+
+TEST_F(SqlitePreferenceStoreTest, FlushCommitsEveryChangeInOneTransaction) {
+    auto store = open();
+    store->setInt("Old", 1);
+    store->setInt("Doomed", 1);
+    store->flush();
+    RawDb reader(file());
+    const int commitsBefore = walCommits(dir_ / "prefs.db-wal");
+
+    for (int i = 0; i < 200; ++i) store->setString("Key" + std::to_string(i), std::string(100, 'v'));
+    store->setInt("Old", 2);
+    store->deleteKey("Doomed");
+    EXPECT_EQ(reader.query("SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"Doomed|1", "Old|1"}));
+
+    store->flush();
+    EXPECT_EQ(reader.query("SELECT count(*) FROM prefs WHERE key LIKE 'Key%'"),
+              std::vector<std::string>{"200"});
+    EXPECT_EQ(reader.query("SELECT value FROM prefs WHERE key IN ('Old', 'Doomed')"),
+              std::vector<std::string>{"2"});
+    EXPECT_EQ(walCommits(dir_ / "prefs.db-wal"), commitsBefore + 1);
+
+    store->flush();
+    EXPECT_EQ(walCommits(dir_ / "prefs.db-wal"), commitsBefore + 1)
+        << "a flush with no changes writes nothing";
+    EXPECT_EQ(reader.query("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+}
+
+TEST_F(SqlitePreferenceStoreTest, FailedFlushIsLoggedAndKeepsTheChangesForTheNextOne) {
+    auto store = open();
+    store->setInt("First", 1);
+    store->flush();
+
+    RawDb other(file());
+    other.query("BEGIN IMMEDIATE");  // holds the write lock
+    store->setInt("Second", 2);
+    store->deleteKey("First");
+    {
+        engine::LogCapture log;
+        store->flush();
+        EXPECT_TRUE(log.contains("prefs.db")) << ::testing::PrintToString(log.lines());
+    }
+    EXPECT_TRUE(store->hasPendingChanges());
+    other.query("ROLLBACK");
+
+    engine::LogCapture quiet;
+    store->flush();
+    EXPECT_FALSE(store->hasPendingChanges());
+    EXPECT_EQ(other.query("SELECT key, value FROM prefs"), std::vector<std::string>{"Second|2"});
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> damage;
+    bool hasWal;
+};
+
+TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideIntactAndTheStoreStartsEmpty) {
+    const DamageCase cases[] = {
+        {"garbage bytes",
+         [](const fs::path& dir) {
+             writeBytes(dir / "prefs.db", randomBytes(4096, 1));
+             writeBytes(dir / "prefs.db-wal", randomBytes(1000, 2));
+         },
+         true},
+        {"a truncated store",
+         [](const fs::path& dir) {
+             {
+                 SqlitePreferenceStore store(dir);
+                 for (int i = 0; i < 400; ++i)
+                     store.setString("Key" + std::to_string(i), std::string(200, 'x'));
+             }
+             const std::string whole = fileBytes(dir / "prefs.db");
+             ASSERT_GT(whole.size(), 40000u);
+             writeBytes(dir / "prefs.db", whole.substr(0, whole.size() / 2 + 100));
+         },
+         false},
+        {"a database of another program",
+         [](const fs::path& dir) {
+             RawDb db(dir / "prefs.db");
+             db.query(
+                 "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('Ayu', 10)");
+         },
+         false},
+        {"a prefs table of another layout",
+         [](const fs::path& dir) {
+             RawDb db(dir / "prefs.db");
+             db.query("CREATE TABLE prefs (k TEXT, v); INSERT INTO prefs VALUES ('Mission1', 5)");
+         },
+         false},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempDir dir;
+        c.damage(dir.path());
+        const std::string damagedBytes = fileBytes(dir / "prefs.db");
+        const std::string walBytes = c.hasWal ? fileBytes(dir / "prefs.db-wal") : "";
+
+        engine::LogCapture log;
+        {
+            SqlitePreferenceStore store(dir.path());
+            EXPECT_TRUE(store.entries().empty());
+            EXPECT_TRUE(log.contains("prefs.db")) << ::testing::PrintToString(log.lines());
+            store.setInt("After", 2);
+        }
+        const std::vector<fs::path> moved = damagedFiles(dir.path());
+        if (moved.empty()) {
+            ADD_FAILURE() << "nothing was moved aside";
+            continue;
+        }
+        const fs::path& aside = moved.front();
+        EXPECT_TRUE(
+            std::regex_match(aside.filename().string(), std::regex(R"(prefs\.db\.damaged-\d{8}-\d{6})")))
+            << aside;
+        EXPECT_EQ(fileBytes(aside), damagedBytes);
+        if (c.hasWal) {
+            EXPECT_EQ(fileBytes(aside.string() + "-wal"), walBytes);
+        }
+        EXPECT_TRUE(log.contains(aside.filename().string()));
+
+        // The fresh file works and is not mistaken for a damaged one.
+        log.clear();
+        SqlitePreferenceStore reopened(dir.path());
+        EXPECT_EQ(reopened.getInt("After"), 2);
+        EXPECT_EQ(reopened.entries().size(), 1u);
+        EXPECT_EQ(damagedFiles(dir.path()), moved);
+        EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, DamagedFilesAreNeverOverwritten) {
+    engine::LogCapture log;
+    std::vector<std::string> garbage;
+    for (unsigned round = 0; round < 3; ++round) {
+        garbage.push_back(randomBytes(2048, round + 10));
+        writeBytes(file(), garbage.back());
+        EXPECT_TRUE(open()->entries().empty());
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& path : damagedFiles(dir_.path())) kept.push_back(fileBytes(path));
+    std::sort(kept.begin(), kept.end());
+    std::sort(garbage.begin(), garbage.end());
+    EXPECT_EQ(kept, garbage);
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnreadableRowsAreSkippedWithALogLineAndLeftInTheFile) {
+    open()->setInt("Good", 1);
+    RawDb(file()).query(
+        "INSERT INTO prefs VALUES ('UnknownType', 7, 1), ('IntAsText', 0, 'five'), "
+        "('TooBig', 0, 10000000000), ('FloatAsText', 1, 'x'), ('StringAsInt', 2, 3)");
+
+    engine::LogCapture log;
+    {
+        auto store = open();
+        EXPECT_EQ(store->entries().size(), 1u);
+        EXPECT_EQ(store->getInt("Good"), 1);
+        for (const char* key : {"UnknownType", "IntAsText", "TooBig", "FloatAsText", "StringAsInt"})
+            EXPECT_TRUE(log.contains(std::string("'") + key + "'")) << key;
+        store->setInt("Other", 2);
+    }
+    EXPECT_EQ(RawDb(file()).query("SELECT count(*) FROM prefs"), std::vector<std::string>{"7"});
+    EXPECT_TRUE(damagedFiles(dir_.path()).empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, MissingFolderKeepsKeysInMemoryAndSavesOnceItExists) {
+    const fs::path later = dir_ / "later";
+    engine::LogCapture log;
+    SqlitePreferenceStore store(later);
+    EXPECT_TRUE(log.contains("prefs.db"));
+    store.setInt("Kept", 3);
+    store.flush();
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_EQ(store.getInt("Kept"), 3);
+
+    fs::create_directory(later);
+    store.flush();
+    EXPECT_FALSE(store.hasPendingChanges());
+    EXPECT_EQ(SqlitePreferenceStore(later).getInt("Kept"), 3);
+}
+
+}  // namespace
