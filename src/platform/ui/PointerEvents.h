@@ -1,11 +1,11 @@
 #pragma once
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 namespace engine {
 
 class Camera;
-class GameObject;
 
 enum class PointerButton { Primary, Secondary, Middle };
 

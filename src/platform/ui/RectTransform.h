@@ -2,8 +2,8 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-#include "platform/core/Transform.h"
 
 namespace engine {
 
