@@ -28,8 +28,10 @@ void Component::setEnabled(bool on) {
     if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
     if (on) {
         if (!awoken_) {
+            Ref<Component> alive(this);
             awoken_ = true;
             detail::guardedCall(this, "awake", [this] { awake(); });
+            if (!alive) return;
         }
         if (enabled_ && !enableNotified_ && owner_->activeInHierarchy()) {
             enableNotified_ = true;

@@ -237,7 +237,7 @@ void Engine::queueDestroy(Component* component) {
 }
 
 void Engine::destroyNow(GameObject* object) {
-    if (!object) return;
+    if (!object || object->beingDestroyed()) return;
     Ref<GameObject> ref(object);
     object->notifyDestroy();
     if (!ref) return;  // a callback already removed it
@@ -273,6 +273,7 @@ void Engine::endFrame() {
             if (c->enableNotified_) {
                 c->enableNotified_ = false;
                 detail::guardedCall(c, "onDisable", [c] { c->onDisable(); });
+                if (!ref) continue;
             }
             if (auto* b = dynamic_cast<Behaviour*>(c)) stopRoutines(b);
             if (!c->destroyed_) {
@@ -349,7 +350,8 @@ int Engine::runningRoutines(const Behaviour* owner) const {
 
 void Engine::runRoutines(bool endOfFramePass) {
     using Kind = RoutineWait::Kind;
-    for (size_t i = 0; i < tasks_.size(); ++i) {
+    // Routines started during this pass wait for the next one.
+    for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
         RoutineTask& t = *tasks_[i];
         if (t.finished) continue;
         Behaviour* owner = t.owner.get();

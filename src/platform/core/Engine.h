@@ -29,7 +29,7 @@ struct RoutineTask {
 };
 
 // The frame loop. One frame: scene switch -> awake/onEnable of the new scene -> start -> input and
-// pointer events -> update, lateUpdate -> due routines and delayed calls -> triggers -> render ->
+// pointer events -> update -> due routines and delayed calls -> lateUpdate -> triggers -> render ->
 // end of frame (end-of-frame waits, then removal of everything destroyed during the frame).
 // Exactly one engine is current at a time; scene objects need one.
 class Engine {

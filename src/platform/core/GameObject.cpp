@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include <exception>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
@@ -59,8 +61,10 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Engine::current().registerComponent(c);
     if (!activeInHierarchy_) return;
+    Ref<Component> alive(c);
     c->awoken_ = true;
     detail::guardedCall(c, "awake", [c] { c->awake(); });
+    if (!alive) return;
     if (c->enabled_ && !c->enableNotified_ && activeInHierarchy_ && !c->destroyed_) {
         c->enableNotified_ = true;
         detail::guardedCall(c, "onEnable", [c] { c->onEnable(); });
@@ -88,13 +92,15 @@ void GameObject::notifyActivation(const std::vector<Ref<GameObject>>& changed) {
     for (const Ref<GameObject>& ref : changed) {
         GameObject* g = ref.get();
         if (!g) continue;
-        for (size_t i = 0; i < g->components_.size(); ++i) {
+        // A call may destroy the object (and so its components) at once: check before each next step.
+        for (size_t i = 0; ref && i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->destroyed_) continue;
             if (g->activeInHierarchy_) {
                 if (!c->awoken_) {
                     c->awoken_ = true;
                     detail::guardedCall(c, "awake", [c] { c->awake(); });
+                    if (!ref) break;
                 }
                 if (g->activeInHierarchy_ && c->enabled_ && !c->enableNotified_ && !c->destroyed_) {
                     c->enableNotified_ = true;
@@ -104,6 +110,7 @@ void GameObject::notifyActivation(const std::vector<Ref<GameObject>>& changed) {
                 if (c->enableNotified_) {
                     c->enableNotified_ = false;
                     detail::guardedCall(c, "onDisable", [c] { c->onDisable(); });
+                    if (!ref) break;
                 }
                 if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::current().stopRoutines(b);
             }
@@ -115,6 +122,9 @@ void GameObject::notifyDestroy() {
     if (destroyNotified_) return;
     destroyNotified_ = true;
     destroyQueued_ = true;
+    notifying_ = true;  // a destroy-at-once from the calls below leaves the removal to this one
+    activeInHierarchy_ = false;
+    for (auto& c : components_) c->ownerActive_ = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed_) continue;
@@ -126,9 +136,17 @@ void GameObject::notifyDestroy() {
         c->destroyed_ = true;
         if (c->awoken_) detail::guardedCall(c, "onDestroy", [c] { c->onDestroy(); });
     }
-    activeInHierarchy_ = false;
-    for (auto& c : components_) c->ownerActive_ = false;
-    for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->notifyDestroy();
+    std::vector<Ref<GameObject>> children;
+    for (auto& child : transform_.children_) children.emplace_back(child.get());
+    for (auto& child : children)
+        if (child) child->notifyDestroy();
+    notifying_ = false;
+}
+
+bool GameObject::beingDestroyed() const {
+    for (const GameObject* g = this; g; g = g->parentObject())
+        if (g->notifying_) return true;
+    return false;
 }
 
 void GameObject::destroy(GameObject* object, float delay) {
@@ -229,7 +247,13 @@ GameObject* instantiate(const Prefab& prefab, Transform* parent) {
     root->suspended_ = true;
     root->refreshActivation(true);
     if (parent) root->transform().setParent(parent, false);
-    if (prefab.build) prefab.build(*root);
+    try {
+        if (prefab.build) prefab.build(*root);
+    } catch (const std::exception& e) {
+        Log::error("building '" + root->name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::error("building '" + root->name() + "' failed: unknown error");
+    }
     root->suspended_ = false;
     GameObject* p = root->parentObject();
     root->refreshActivation(p ? p->activeInHierarchy() : true);

@@ -164,6 +164,8 @@ private:
     void collectActivation(bool parentActive, std::vector<Ref<GameObject>>& changed);
     static void notifyActivation(const std::vector<Ref<GameObject>>& changed);
     void notifyDestroy();
+    // True while this object or an ancestor runs its onDisable / onDestroy calls.
+    bool beingDestroyed() const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -172,6 +174,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
     bool destroyNotified_ = false;
+    bool notifying_ = false;
     bool suspended_ = false;      // being built from a template: counts as inactive until done
     Scene* rootScene_ = nullptr;  // set on root objects only
     Transform transform_{this};

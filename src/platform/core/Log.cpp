@@ -6,8 +6,10 @@
 namespace engine {
 namespace {
 
-std::mutex& sinkMutex() {
-    static std::mutex m;
+// Held while a line is written, so that a sink sees one line at a time (the ad SDKs log from
+// their own threads); recursive, so that a sink may itself log.
+std::recursive_mutex& sinkMutex() {
+    static std::recursive_mutex m;
     return m;
 }
 
@@ -34,11 +36,8 @@ void Log::error(std::string_view text) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    Sink sink;
-    {
-        std::lock_guard lock(sinkMutex());
-        sink = currentSink();
-    }
+    std::lock_guard lock(sinkMutex());
+    Sink sink = currentSink();  // a copy: the sink may replace itself while it runs
     if (sink)
         sink(level, text);
     else

@@ -213,6 +213,54 @@ TEST_F(CoreTest, EveryKindOfOverrideIsCalled) {
     EXPECT_EQ(lateTicks.lateUpdates, 3);
 }
 
+// Destroys its own object at once from the named lifecycle call.
+class SelfDestruct : public engine::Behaviour {
+public:
+    explicit SelfDestruct(std::string when) : when_(std::move(when)) {}
+    void awake() override { fire("awake"); }
+    void onEnable() override { fire("onEnable"); }
+    void onDisable() override { fire("onDisable"); }
+    void start() override { fire("start"); }
+    void update() override { fire("update"); }
+    void onDestroy() override { fire("onDestroy"); }
+
+private:
+    void fire(const char* call) {
+        if (when_ == call) GameObject::destroyImmediate(gameObject());
+    }
+    std::string when_;
+};
+
+TEST_F(CoreTest, AnObjectMayDestroyItselfAtOnceFromAnyLifecycleCall) {
+    struct Case {
+        const char* when;
+        std::function<void(GameObject*)> provoke;
+    };
+    const Case cases[] = {
+        {"awake", [](GameObject*) {}},
+        {"onEnable", [](GameObject* g) { g->setActive(false), g->setActive(true); }},
+        {"onDisable", [](GameObject* g) { g->setActive(false); }},
+        {"start", [this](GameObject*) { step(); }},
+        {"update", [this](GameObject*) { step(); }},
+        {"onDestroy", [this](GameObject* g) { GameObject::destroy(g), step(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        trace.clear();
+        GameObject* g = GameObject::create("G");
+        Ref<GameObject> ref(g);
+        probe(g, "First");
+        g->addComponent<SelfDestruct>(c.when);
+        const bool last = static_cast<bool>(ref);
+        if (last) probe(g, "Last");
+        if (ref) c.provoke(g);
+        EXPECT_FALSE(ref);
+        EXPECT_EQ(count("First.onDestroy"), 1);
+        EXPECT_EQ(count("Last.onDestroy"), last ? 1 : 0);
+        step();
+    }
+}
+
 TEST_F(CoreTest, DestroyWaitsForTheEndOfTheFrame) {
     GameObject* parent = GameObject::create("Parent");
     GameObject* a = GameObject::create("A", &parent->transform());
@@ -316,6 +364,15 @@ TEST_F(CoreTest, FailuresInGameCodeAreLoggedAndTheFrameGoesOn) {
         {"operation 'explode'", [](Faulty& f) { f.invoke("explode", 0); }},
         {"operation 'explode'", [](Faulty& f) { EXPECT_TRUE(f.callOperation("explode")); }},
         {"routine condition of Faulty", [](Faulty& f) { f.startRoutine(waitsOnABrokenCondition()); }},
+        {"building 'Crate(Clone)'",
+         [](Faulty&) {
+             GameObject* copy =
+                 engine::instantiate(engine::Prefab{"Crate", [](GameObject& root) {
+                                                        GameObject::create("Lid", &root.transform());
+                                                        throw std::runtime_error("broken gear");
+                                                    }});
+             EXPECT_TRUE(copy->transform().getChild(0)->gameObject()->activeInHierarchy());
+         }},
         {"building scene 'Broken'",
          [](Faulty&) {
              engine::SceneManager::registerScene("Broken", 3, [](engine::Scene&) {

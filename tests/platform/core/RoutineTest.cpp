@@ -250,6 +250,20 @@ TEST_F(CoreTest, EndOfFrameWaitsRunBeforeDestroyedObjectsAreRemoved) {
     EXPECT_EQ(shelf->transform().childCount(), 0);
 }
 
+Routine chainAtEnd(engine::Behaviour* owner, std::vector<uint64_t>* frames, int more) {
+    co_await engine::endOfFrame();
+    frames->push_back(Time::frameCount());
+    if (more > 0) owner->startRoutine(chainAtEnd(owner, frames, more - 1));
+}
+
+TEST_F(CoreTest, RoutineStartedAtTheEndOfAFrameWaitsForTheNextEnd) {
+    Probe* p = probe(GameObject::create("P"), "P");
+    std::vector<uint64_t> frames;
+    p->startRoutine(chainAtEnd(p, &frames, 2));
+    step(4);
+    EXPECT_THAT(frames, ElementsAre(1u, 2u, 3u));
+}
+
 TEST_F(CoreTest, RoutineRefusedOnAnInactiveObject) {
     GameObject* g = GameObject::create("Sleeper");
     Probe* p = probe(g, "G");
