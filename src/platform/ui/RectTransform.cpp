@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -20,6 +21,12 @@ bool finite(Vector3 v) {
 }
 
 }  // namespace
+
+RectTransform::RectTransform() {
+    if (gameObject() && gameObject()->getComponent<RectTransform>())
+        Log::warning("'" + gameObject()->name() +
+                     "' already has a RectTransform; the new one is not used for layout");
+}
 
 RectTransform& RectTransform::of(GameObject& object) {
     if (auto* r = object.getComponent<RectTransform>()) return *r;

@@ -53,6 +53,9 @@ class RectTransform : public Component {
 public:
     enum class Axis { Horizontal, Vertical };
 
+    // Logs a warning when the object already has one (layout keeps using the first).
+    RectTransform();
+
     // The object's RectTransform, added when it has none.
     static RectTransform& of(GameObject& object);
 

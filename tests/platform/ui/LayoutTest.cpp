@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "platform/core/Log.h"
 #include "platform/ui/GridLayoutGroup.h"
 
 namespace uitest {
@@ -70,6 +71,14 @@ TEST_F(UiTest, SettingTheLocalPositionMovesTheAnchoredPosition) {
     step();
     EXPECT_TRUE(near(child->transform().position(), {640, 360, 0}));
     EXPECT_EQ(rect(child).anchoredPosition(), Vector2(-250, 50));
+}
+
+TEST_F(UiTest, ASecondRectTransformIsReportedAndLayoutKeepsTheFirst) {
+    GameObject* g = box("Box", nullptr, {100, 50});
+    engine::LogCapture log;
+    g->addComponent<engine::RectTransform>()->setSizeDelta({7, 7});
+    EXPECT_TRUE(log.contains("already has a RectTransform"));
+    EXPECT_EQ(rect(g).rect().size(), Vector2(100, 50));
 }
 
 TEST_F(UiTest, ScaleFactorShrinksCanvasUnitsButNotTheScreen) {
