@@ -1,0 +1,76 @@
+#include <memory>
+
+#include "content/InventoryTemplates.h"
+#include "items/Inventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+engine::GameObject* stretched(const char* name, engine::GameObject& parent) {
+    auto* object = engine::GameObject::create(name, &parent.transform());
+    auto& rect = engine::RectTransform::of(*object);
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+    return object;
+}
+
+engine::GameObject* actionArea(const char* name, const char* label, engine::Vector2 at,
+                               engine::GameObject& panel) {
+    auto* area = engine::GameObject::create(name, &panel.transform());
+    auto& rect = engine::RectTransform::of(*area);
+    rect.setAnchors({0.5f, 0}, {0.5f, 0});
+    rect.setSizeDelta({90, 30});
+    rect.setAnchoredPosition(at);
+    auto* image = area->addComponent<engine::Image>();
+    image->color = {0.25f, 0.45f, 0.3f, 1};
+    area->addComponent<engine::Button>()->targetGraphic = image;
+    auto* caption = stretched("Text", *area);
+    auto* text = caption->addComponent<engine::Text>();
+    text->text = label;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    area->setActive(false);
+    return area;
+}
+
+}  // namespace
+
+// An inventory panel, tagged "Panel": child 0 the frame (its child 0 the background image), child 1
+// the slot container with a plain 5 × 5 grid, child 2 the title, children 3 and 4 the consume and
+// delete areas of the selected item (hidden). Scene builders retag the main inventory
+// "MainInventory" and bind the two areas' buttons.
+engine::Prefab inventoryPanelTemplate() {
+    return {"Panel - Inventory", [](engine::GameObject& panel) {
+                panel.setTag("Panel");
+                engine::RectTransform::of(panel).setSizeDelta({300, 340});
+
+                auto* frame = stretched("Frame", panel);
+                auto* background = stretched("Background", *frame);
+                background->addComponent<engine::Image>()->color = {0.15f, 0.12f, 0.1f, 0.92f};
+
+                auto container = engine::Resources::load<engine::Prefab>("Prefabs/Slots - Inventory");
+                if (container) engine::instantiate(*container, &panel.transform());
+
+                auto* title = engine::GameObject::create("Title", &panel.transform());
+                auto& titleRect = engine::RectTransform::of(*title);
+                titleRect.setAnchors({0, 1}, {1, 1});
+                titleRect.setPivot({0.5f, 1});
+                titleRect.setSizeDelta({0, 30});
+                auto* titleText = title->addComponent<engine::Text>();
+                titleText->text = "Inventory";
+                titleText->alignment = engine::TextAnchor::MiddleCenter;
+                titleText->raycastTarget = false;
+
+                actionArea("ConsumeArea", "Use", {-50, 20}, panel);
+                actionArea("DeleteArea", "Delete", {50, 20}, panel);
+
+                auto* inventory = panel.addComponent<Inventory>();
+                inventory->inventoryTitle = titleText->text;
+                inventory->getPrefabs();
+            }};
+}

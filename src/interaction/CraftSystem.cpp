@@ -1,0 +1,78 @@
+#include "interaction/CraftSystem.h"
+
+#include <string>
+
+#include "interaction/ItemOnObject.h"
+#include "items/Inventory.h"
+#include "items/PlayerInventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+CraftSystem::CraftSystem() {
+    registerOperation("ListWithItem", [this](const engine::OpArg&) { ListWithItem(); });
+    registerOperation("backToInventory", [this](const engine::OpArg&) { backToInventory(); });
+    registerObjectField("itemInCraftSystemGameObject", [this] {
+        std::vector<engine::GameObject*> out;
+        for (const auto& view : itemInCraftSystemGameObject) out.push_back(view.get());
+        return out;
+    });
+}
+
+void CraftSystem::ListWithItem() {
+    itemInCraftSystem.clear();
+    possibleItems.clear();
+    possibletoCreate.clear();
+    itemInCraftSystemGameObject.clear();
+    engine::Transform* container = transform().getChild(1);
+    if (!container) return;
+    for (int i = 0; i < container->childCount(); ++i) {
+        engine::Transform* view = container->getChild(i)->getChild(0);
+        auto* shown = view ? view->gameObject()->getComponent<ItemOnObject>() : nullptr;
+        if (!shown || !shown->item) continue;
+        itemInCraftSystem.push_back(shown->item);
+        itemInCraftSystemGameObject.emplace_back(view->gameObject());
+    }
+    if (!blueprintDatabase) return;
+    for (const Blueprint& blueprint : blueprintDatabase->blueprints) {
+        size_t matched = 0;
+        for (size_t j = 0; j < blueprint.ingredients.size(); ++j) {
+            const int32_t need = j < blueprint.amount.size() ? blueprint.amount[j] : 0;
+            for (const auto& item : itemInCraftSystem) {
+                if (item->itemID == blueprint.ingredients[j] && item->itemValue >= need) {
+                    ++matched;
+                    break;
+                }
+            }
+        }
+        if (matched == blueprint.ingredients.size() && blueprint.finalItem) {
+            blueprint.finalItem->itemValue = blueprint.amountOfFinalItem;
+            possibleItems.push_back(blueprint.finalItem);
+            possibletoCreate.push_back(true);
+        }
+    }
+}
+
+void CraftSystem::backToInventory() {
+    ListWithItem();
+    auto* player = engine::GameObject::findWithTag("Player");
+    auto* playerInventory = player ? player->getComponent<PlayerInventory>() : nullptr;
+    Inventory* main = playerInventory && playerInventory->inventory
+                          ? playerInventory->inventory->getComponent<Inventory>()
+                          : nullptr;
+    for (size_t i = 0; i < itemInCraftSystem.size(); ++i) {
+        const auto& item = itemInCraftSystem[i];
+        if (!main || !main->addItemToInventory(item->itemID, item->itemValue)) {
+            engine::Log::warning("CraftSystem: no room for " + item->itemName + " x" +
+                                 std::to_string(item->itemValue) +
+                                 " in the main inventory; it stays in the craft grid");
+            continue;
+        }
+        if (auto* view = itemInCraftSystemGameObject[i].get()) engine::GameObject::destroy(view);
+    }
+    if (main) {
+        main->updateItemList();
+        main->stackableSettings();
+    }
+    itemInCraftSystem.clear();
+    itemInCraftSystemGameObject.clear();
+}

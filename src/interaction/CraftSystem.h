@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "items/BlueprintDatabase.h"
+#include "items/Item.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+// The craft grid's logic, on the craft panel (its child 1 holds the slots).
+class CraftSystem : public engine::Behaviour {
+public:
+    CraftSystem();
+
+    std::shared_ptr<BlueprintDatabase> blueprintDatabase;
+    std::vector<std::shared_ptr<Item>> itemInCraftSystem;
+    std::vector<engine::Ref<engine::GameObject>> itemInCraftSystemGameObject;
+    std::vector<std::shared_ptr<Item>> possibleItems;
+    std::vector<bool> possibletoCreate;
+
+    // Re-reads the grid's items and views in slot order and lists the results the blueprints allow;
+    // leaves the slots alone.
+    void ListWithItem();
+    // Moves every item of the grid into a new stack of the player's main inventory and destroys its
+    // view; an item the full inventory cannot take stays in the grid (logged).
+    void backToInventory();
+};

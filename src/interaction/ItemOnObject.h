@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "items/Item.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+// Marks a UI object as an item view and holds the item it shows; whoever creates the view sets
+// `item`. Child 0 of the view is the icon, child 1 the amount text, child 2 the slot-sized cover.
+class ItemOnObject : public engine::Behaviour {
+public:
+    std::shared_ptr<Item> item;
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Image> image;
+};

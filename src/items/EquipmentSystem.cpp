@@ -1,0 +1,17 @@
+#include "items/EquipmentSystem.h"
+
+#include "interaction/ConsumeItem.h"
+#include "items/Inventory.h"
+
+EquipmentSystem::EquipmentSystem() {
+    registerOperation("getSlotsInTotal", [this](const engine::OpArg&) { getSlotsInTotal(); });
+}
+
+void EquipmentSystem::start() {
+    ConsumeItem::eS = this;
+}
+
+int EquipmentSystem::getSlotsInTotal() {
+    if (auto* inventory = getComponent<Inventory>()) slotsInTotal = inventory->width * inventory->height;
+    return slotsInTotal;
+}

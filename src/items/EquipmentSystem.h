@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "items/ItemType.h"
+#include "platform/core/Component.h"
+
+// Marks the equipment panel; equipment slot i takes items of kind itemTypeOfSlots[i].
+class EquipmentSystem : public engine::Behaviour {
+public:
+    EquipmentSystem();
+
+    int slotsInTotal = 0;
+    std::vector<ItemType> itemTypeOfSlots = std::vector<ItemType>(999, ItemType::None);
+
+    // Becomes the equipment panel the item views equip into.
+    void start() override;
+    // Sets slotsInTotal to width × height of the panel's Inventory and returns it.
+    int getSlotsInTotal();
+};

@@ -1,0 +1,374 @@
+#include "items/Inventory.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "gameplay/GameController.h"
+#include "interaction/CraftSystem.h"
+#include "interaction/Hotbar.h"
+#include "interaction/ItemOnObject.h"
+#include "items/EquipmentSystem.h"
+#include "items/StorageInventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
+
+namespace {
+
+std::vector<engine::GameObject*> one(engine::GameObject* object) {
+    return {object};
+}
+
+template <class T>
+engine::GameObject* ownerOf(const engine::Ref<T>& ref) {
+    T* target = ref.get();
+    return target ? target->gameObject() : nullptr;
+}
+
+}  // namespace
+
+Inventory::Inventory() {
+    registerOperation("openInventory", [this](const engine::OpArg&) { openInventory(); });
+    registerOperation("closeInventory", [this](const engine::OpArg&) { closeInventory(); });
+    registerOperation("checkIfAllInventoryClosed",
+                      [this](const engine::OpArg&) { checkIfAllInventoryClosed(); });
+    registerOperation("getPrefabs", [this](const engine::OpArg&) { getPrefabs(); });
+    registerOperation("setDefaultSettings", [this](const engine::OpArg&) { setDefaultSettings(); });
+    registerOperation("adjustInventorySize", [this](const engine::OpArg&) { adjustInventorySize(); });
+    registerOperation("updateSlotAmount", [this](const engine::OpArg&) { updateSlotAmount(); });
+    registerOperation("updateSlotSize", [this](const engine::OpArg&) { updateSlotSize(); });
+    registerOperation("updateIconSize", [this](const engine::OpArg&) { updateIconSize(); });
+    registerOperation("updatePadding", [this](const engine::OpArg&) { updatePadding(); });
+    registerOperation("Assi", [this](const engine::OpArg&) { Assi(); });
+    registerOperation("addItemToInventory",
+                      [this](const engine::OpArg& arg) { addItemToInventory(engine::opArgInt(arg)); });
+    registerOperation("addAllItemsToInventory", [this](const engine::OpArg&) { addAllItemsToInventory(); });
+    registerOperation("stackableSettings", [this](const engine::OpArg&) { stackableSettings(); });
+    registerOperation("updateItemList", [this](const engine::OpArg&) { updateItemList(); });
+    registerOperation("OnUpdateItemList", [this](const engine::OpArg&) { OnUpdateItemList(); });
+    registerOperation("updateItemIndex", [this](const engine::OpArg&) { updateItemIndex(); });
+    registerOperation("deleteAllItems", [this](const engine::OpArg&) { deleteAllItems(); });
+    registerOperation("sortItems", [this](const engine::OpArg&) { sortItems(); });
+    registerOperation("ConsumeItemFunction", [this](const engine::OpArg&) { ConsumeItemFunction(); });
+    registerOperation("SaveInventoryData", [this](const engine::OpArg&) { SaveInventoryData(); });
+    registerOperation("SaveStorageData", [this](const engine::OpArg&) { SaveStorageData(); });
+    registerOperation("updateDataBaseStroage", [this](const engine::OpArg&) { updateDataBaseStroage(); });
+    registerOperation("PlayerStorageUpdateList", [this](const engine::OpArg&) { PlayerStorageUpdateList(); });
+    registerOperation("ReturnInventoryData", [this](const engine::OpArg&) { ReturnInventoryData(); });
+    registerOperation("ReturnStorageData", [this](const engine::OpArg&) { ReturnStorageData(); });
+    registerOperation("FetchDataBaseStroage", [this](const engine::OpArg&) { FetchDataBaseStroage(); });
+    registerOperation("FetchFromdata", [this](const engine::OpArg&) { FetchFromdata(); });
+    registerOperation("HandleHelpDlg",
+                      [this](const engine::OpArg& arg) { HandleHelpDlg(engine::opArgText(arg)); });
+
+    registerObjectField("PanelRectTransform", [this] { return one(ownerOf(PanelRectTransform)); });
+    registerObjectField("PanelImage", [this] { return one(ownerOf(PanelImage)); });
+    registerObjectField("SlotContainer", [this] { return one(SlotContainer.get()); });
+    registerObjectField("DraggingItemContainer", [this] { return one(DraggingItemContainer.get()); });
+    registerObjectField("SlotContainerRectTransform",
+                        [this] { return one(ownerOf(SlotContainerRectTransform)); });
+    registerObjectField("SlotGridLayout", [this] { return one(ownerOf(SlotGridLayout)); });
+    registerObjectField("SlotGridRectTransform", [this] { return one(ownerOf(SlotGridRectTransform)); });
+    registerObjectField("StoragePannel", [this] { return one(StoragePannel.get()); });
+    registerObjectField("InventoryPannel", [this] { return one(InventoryPannel.get()); });
+}
+
+// ---- lifecycle ----
+
+void Inventory::start() {
+    if (auto controller = GameController::_instance) {
+        if (engine::GameObject* box = controller->StorageBox.get()) {
+            if (auto* storage = box->getComponent<StorageInventory>()) StoragePannel = storage->inventory;
+        }
+        InventoryPannel = controller->InventoryPannel;
+    }
+    if (!getComponent<Hotbar>()) gameObject()->setActive(false);
+    inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    updateItemList();
+    if (gameObject()->compareTag("MainInventory")) FetchDataBaseStroage();
+    inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+}
+
+void Inventory::update() {
+    updateItemIndex();
+}
+
+// ---- building and layout ----
+
+bool Inventory::loadTemplate(std::shared_ptr<engine::Prefab>& field, const char* path) {
+    if (!field) field = engine::Resources::load<engine::Prefab>(path);
+    return field != nullptr;
+}
+
+std::shared_ptr<ItemDataBaseList>& Inventory::database() {
+    if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+    return itemDatabase;
+}
+
+void Inventory::getPrefabs() {
+    loadTemplate(prefabCanvasWithPanel, "Prefabs/Canvas - Inventory");
+    loadTemplate(prefabSlot, "Prefabs/Slot - Inventory");
+    loadTemplate(prefabSlotContainer, "Prefabs/Slots - Inventory");
+    loadTemplate(prefabItem, "Prefabs/Item");
+    loadTemplate(prefabDraggingItemContainer, "Prefabs/DraggingItem");
+    loadTemplate(prefabPanel, "Prefabs/Panel - Inventory");
+    database();
+    setImportantVariables();
+    setDefaultSettings();
+    adjustInventorySize();
+    updateSlotAmount(width, height);
+    updateSlotSize();
+    updatePadding();
+}
+
+void Inventory::setImportantVariables() {
+    PanelRectTransform = &engine::RectTransform::of(*gameObject());
+    if (engine::Transform* frame = transform().getChild(0)) {
+        if (engine::Transform* background = frame->getChild(0))
+            PanelImage = background->gameObject()->getComponent<engine::Image>();
+    }
+    engine::Transform* container = transform().getChild(1);
+    SlotContainer = container ? container->gameObject() : nullptr;
+    if (!container) return;
+    SlotGridLayout = container->gameObject()->getComponent<engine::GridLayoutGroup>();
+    SlotGridRectTransform = &engine::RectTransform::of(*container->gameObject());
+    SlotContainerRectTransform = SlotGridRectTransform;
+}
+
+void Inventory::setDefaultSettings() {
+    struct Defaults {
+        int width, height, slotSize, betweenX, betweenY, leftRight, bottom, top;
+    };
+    static constexpr Defaults plain{5, 5, 50, 5, 5, 10, 10, 35};
+    static constexpr Defaults hotbar{9, 1, 50, 5, 5, 10, 10, 10};
+    static constexpr Defaults craft{3, 3, 55, 5, 5, 25, 95, 35};
+    static constexpr Defaults equipment{2, 4, 50, 100, 20, 10, 10, 35};
+    const bool isEquipment = getComponent<EquipmentSystem>() != nullptr;
+    const bool isHotbar = getComponent<Hotbar>() != nullptr;
+    const bool isCraft = getComponent<CraftSystem>() != nullptr;
+    const Defaults& d = (!isEquipment && !isHotbar && !isCraft) ? plain
+                        : isHotbar                              ? hotbar
+                        : isCraft                               ? craft
+                                                                : equipment;
+    width = d.width;
+    height = d.height;
+    slotSize = d.slotSize;
+    iconSize = 100;
+    paddingBetweenX = d.betweenX;
+    paddingBetweenY = d.betweenY;
+    paddingLeft = paddingRight = d.leftRight;
+    paddingBottom = d.bottom;
+    paddingTop = d.top;
+}
+
+void Inventory::adjustInventorySize() {
+    if (!SlotGridRectTransform) setImportantVariables();
+    engine::RectTransform* grid = SlotGridRectTransform.get();
+    if (!grid) return;
+    const int gridWidth = width * slotSize + paddingBetweenX * (width - 1) + paddingLeft + paddingRight;
+    grid->setSizeDelta({static_cast<float>(gridWidth), 0});
+}
+
+void Inventory::updateSlotAmount() {
+    updateSlotAmount(width, height);
+}
+
+void Inventory::updateSlotAmount(int columns, int rows) {
+    loadTemplate(prefabSlot, "Prefabs/Slot - Inventory");
+    if (!SlotContainer) {
+        if (loadTemplate(prefabSlotContainer, "Prefabs/Slots - Inventory")) {
+            engine::GameObject* container = engine::instantiate(*prefabSlotContainer, &transform());
+            SlotContainer = container;
+            SlotContainerRectTransform = &engine::RectTransform::of(*container);
+            SlotGridRectTransform = SlotContainerRectTransform;
+            SlotGridLayout = container->getComponent<engine::GridLayoutGroup>();
+        }
+    }
+    engine::GameObject* container = SlotContainer.get();
+    if (!container) {
+        engine::Log::error("Inventory: \"" + gameObject()->name() +
+                           "\" has no slot container; slots left as they are");
+        return;
+    }
+    container->transform().setLocalPosition(engine::Vector3::zero());
+
+    std::vector<engine::GameObject*> slotList;
+    for (int i = 0; i < container->transform().childCount(); ++i) {
+        engine::GameObject* child = container->transform().getChild(i)->gameObject();
+        if (child->compareTag("Slot")) slotList.push_back(child);
+    }
+    const size_t wanted = static_cast<size_t>(std::max(0, columns) * std::max(0, rows));
+    std::vector<ItemPtr> displaced;
+    while (slotList.size() > wanted) {
+        engine::GameObject* last = slotList.back();
+        if (ItemPtr item = itemOf(last)) {
+            displaced.push_back(item);
+            std::erase(ItemsInInventory, item);
+        }
+        slotList.pop_back();
+        engine::GameObject::destroyImmediate(last);
+    }
+    while (slotList.size() < wanted) {
+        if (!prefabSlot) {
+            engine::Log::error("Inventory: the slot template \"Prefabs/Slot - Inventory\" is missing");
+            break;
+        }
+        engine::GameObject* slot = engine::instantiate(*prefabSlot, &container->transform());
+        slot->setName(std::to_string(slotList.size() + 1));
+        slotList.push_back(slot);
+    }
+    if (ItemsInInventory.size() < wanted) {
+        for (const ItemPtr& item : displaced) {
+            engine::GameObject* slot = firstFreeSlot();
+            if (!slot) break;
+            ItemPtr copy = database() ? database()->getItemByID(item->itemID) : nullptr;
+            if (!copy) {
+                engine::Log::warning("Inventory: no item with id " + std::to_string(item->itemID) +
+                                     " in the item database; the displaced stack is not placed again");
+                continue;
+            }
+            copy->itemValue = item->itemValue;
+            copy->indexItemInList = static_cast<int32_t>(ItemsInInventory.size()) - 1;
+            placeView(*slot, copy, true);
+            stackableSettings();
+            updateItemList();
+        }
+    }
+    setImportantVariables();
+}
+
+void Inventory::updateSlotSize() {
+    updateSlotSize(slotSize);
+}
+
+void Inventory::updateSlotSize(int size) {
+    if (!SlotGridLayout) setImportantVariables();
+    if (auto* grid = SlotGridLayout.get())
+        grid->cellSize = {static_cast<float>(size), static_cast<float>(size)};
+    updateItemSize();
+}
+
+void Inventory::updateItemSize() {
+    const engine::Vector2 size{static_cast<float>(slotSize), static_cast<float>(slotSize)};
+    for (engine::GameObject* slot : slots()) {
+        engine::GameObject* view = itemViewOf(slot);
+        if (!view) continue;
+        engine::RectTransform::of(*view).setSizeDelta(size);
+        if (engine::Transform* cover = view->transform().getChild(2))
+            engine::RectTransform::of(*cover->gameObject()).setSizeDelta(size);
+    }
+}
+
+void Inventory::updateIconSize() {
+    updateIconSize(iconSize);
+}
+
+void Inventory::updateIconSize(int size) {
+    for (engine::GameObject* slot : slots()) {
+        engine::GameObject* view = itemViewOf(slot);
+        if (!view) continue;
+        if (engine::Transform* icon = view->transform().getChild(0))
+            engine::RectTransform::of(*icon->gameObject())
+                .setSizeDelta({static_cast<float>(size), static_cast<float>(size)});
+    }
+    updateItemSize();
+}
+
+void Inventory::updatePadding(int, int) {
+    updatePadding();
+}
+
+void Inventory::updatePadding() {
+    if (!SlotGridLayout) setImportantVariables();
+    auto* grid = SlotGridLayout.get();
+    if (!grid) return;
+    grid->spacing = {static_cast<float>(paddingBetweenX), static_cast<float>(paddingBetweenY)};
+    grid->padding.bottom = paddingBottom;
+    grid->padding.right = paddingRight;
+    grid->padding.left = paddingLeft;
+    grid->padding.top = paddingTop;
+}
+
+void Inventory::changeInventoryPanelDesign(const engine::Image& image) {
+    engine::Transform* frame = transform().getChild(0);
+    engine::Transform* background = frame ? frame->getChild(0) : nullptr;
+    auto* target = background ? background->gameObject()->getComponent<engine::Image>() : nullptr;
+    if (!target) return;
+    target->sprite = image.sprite;
+    target->color = image.color;
+    target->material = image.material;
+    target->type = image.type;
+    target->fillCenter = image.fillCenter;
+}
+
+bool Inventory::characterSystem() const {
+    return getComponent<EquipmentSystem>() != nullptr;
+}
+
+void Inventory::Assi() {
+    if (auto controller = GameController::_instance) InventoryPannel = controller->InventoryPannel;
+}
+
+// ---- opening and closing ----
+
+void Inventory::openInventory() {
+    gameObject()->setActive(true);
+    InventoryOpen.raise();
+}
+
+void Inventory::closeInventory() {
+    if (auto controller = GameController::_instance) {
+        if (auto bar = controller->Buttons_ICIPannel) bar->setActive(false);
+    }
+    if (engine::GameObject* panel = InventoryPannel.get()) {
+        for (int index : {3, 4})
+            if (engine::Transform* control = panel->transform().getChild(index))
+                control->gameObject()->setActive(false);
+    }
+    gameObject()->setActive(false);
+    checkIfAllInventoryClosed();
+}
+
+void Inventory::checkIfAllInventoryClosed() {
+    static constexpr std::array<std::string_view, 4> panelTags{"EquipmentSystem", "Panel", "MainInventory",
+                                                               "CraftSystem"};
+    engine::GameObject* canvas = engine::GameObject::findWithTag("Canvas");
+    if (!canvas) return;
+    const int count = canvas->transform().childCount();
+    if (count == 0) return;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* child = canvas->transform().getChild(i)->gameObject();
+        if (!child->activeSelf()) continue;
+        for (std::string_view tag : panelTags)
+            if (child->compareTag(tag)) return;
+    }
+    AllInventoriesClosed.raise();
+}
+
+// ---- slots ----
+
+std::vector<engine::GameObject*> Inventory::slots() const {
+    std::vector<engine::GameObject*> out;
+    engine::GameObject* container = SlotContainer.get();
+    if (!container) {
+        engine::Transform* child = transform().getChild(1);
+        container = child ? child->gameObject() : nullptr;
+    }
+    if (!container) return out;
+    for (int i = 0; i < container->transform().childCount(); ++i)
+        out.push_back(container->transform().getChild(i)->gameObject());
+    return out;
+}
+
+engine::GameObject* Inventory::itemViewOf(const engine::GameObject* slot) {
+    if (!slot) return nullptr;
+    engine::Transform* first = slot->transform().getChild(0);
+    if (!first || !first->gameObject()->getComponent<ItemOnObject>()) return nullptr;
+    return first->gameObject();
+}
+
+Inventory::ItemPtr Inventory::itemOf(const engine::GameObject* slot) {
+    engine::GameObject* view = itemViewOf(slot);
+    return view ? view->getComponent<ItemOnObject>()->item : nullptr;
+}

@@ -1,0 +1,254 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/ClassEvent.h"
+#include "items/InputManager.h"
+#include "items/Item.h"
+#include "items/ItemDataBaseList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Prefab.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+// The grid behind every item panel (main inventory, storage panel, equipment panel, craft grid,
+// hotbar). The panel's child 0 is its frame (whose child 0 holds the background image), child 1 the
+// slot container; each slot holds at most one item view (an object with an ItemOnObject). The slots
+// are the truth: ItemsInInventory is a cache rebuilt from them by updateItemList().
+class Inventory : public engine::Behaviour {
+public:
+    using ItemPtr = std::shared_ptr<Item>;
+
+    Inventory();
+
+    // ---- templates and assets (loaded by name when empty) ----
+    std::shared_ptr<engine::Prefab> prefabCanvasWithPanel;
+    std::shared_ptr<engine::Prefab> prefabSlot;
+    std::shared_ptr<engine::Prefab> prefabSlotContainer;
+    std::shared_ptr<engine::Prefab> prefabItem;
+    std::shared_ptr<engine::Prefab> prefabDraggingItemContainer;
+    std::shared_ptr<engine::Prefab> prefabPanel;
+    std::shared_ptr<ItemDataBaseList> itemDatabase;
+
+    // ---- layout objects ----
+    std::string inventoryTitle;
+    engine::Ref<engine::RectTransform> PanelRectTransform;
+    engine::Ref<engine::Image> PanelImage;
+    engine::Ref<engine::GameObject> SlotContainer;
+    engine::Ref<engine::GameObject> DraggingItemContainer;
+    engine::Ref<engine::RectTransform> SlotContainerRectTransform;
+    engine::Ref<engine::GridLayoutGroup> SlotGridLayout;
+    engine::Ref<engine::RectTransform> SlotGridRectTransform;
+
+    bool mainInventory = false;
+
+    // ---- contents ----
+    std::vector<ItemPtr> ItemsInInventory;
+    std::vector<ItemPtr> LoadInventoryList;
+    std::vector<ItemPtr> LoadStorageList;
+    std::shared_ptr<ItemDataBaseList> inventStroage;
+    std::shared_ptr<ItemDataBaseList> PlayerStroage;
+
+    // ---- settings (the plain panel's defaults until the scene tunes them) ----
+    int32_t height = 5;
+    int32_t width = 5;
+    bool stackable = true;
+    int32_t slotSize = 50;
+    int32_t iconSize = 100;
+    int32_t paddingBetweenX = 5;
+    int32_t paddingBetweenY = 5;
+    int32_t paddingLeft = 10;
+    int32_t paddingRight = 10;
+    int32_t paddingBottom = 10;
+    int32_t paddingTop = 35;
+    int32_t positionNumberX = 18;
+    int32_t positionNumberY = -18;
+
+    std::shared_ptr<InputManager> inputManagerDatabase;
+    engine::Ref<engine::GameObject> StoragePannel;
+    engine::Ref<engine::GameObject> InventoryPannel;
+    bool isFetch = false;
+    int32_t applecount = 0;
+    int32_t coconutcount = 0;
+
+    // ---- class-wide events ----
+    static inline ClassEvent<const ItemPtr&> ItemConsumed;
+    static inline ClassEvent<const ItemPtr&> ItemEquip;
+    static inline ClassEvent<const ItemPtr&> UnEquipItem;
+    static inline ClassEvent<> InventoryOpen;
+    static inline ClassEvent<> AllInventoriesClosed;
+
+    void start() override;
+    void update() override;
+
+    // ---- building and layout ----
+    // Loads the missing templates and the item database, then lays the panel out from its kind's
+    // default settings.
+    void getPrefabs();
+    // Caches the panel rectangle, the background image, the slot container (child 1) and its grid.
+    void setImportantVariables();
+    // Writes the default settings of the panel's kind (plain, Hotbar, CraftSystem, EquipmentSystem).
+    void setDefaultSettings();
+    // Sizes the grid rectangle to `width` columns of slots plus spacing and padding; height 0.
+    void adjustInventorySize();
+    // Makes the slot count `width` × `height`: removes the last slots (their stacks are placed again,
+    // with their amounts, while free slots remain) or appends slots named by their 1-based position.
+    void updateSlotAmount(int width, int height);
+    void updateSlotAmount();
+    // Sets the grid cell to a square of `slotSize` (the field, or the argument without storing it),
+    // then resizes the item views to the field.
+    void updateSlotSize();
+    void updateSlotSize(int slotSize);
+    // Resizes every item view and its cover (child 2) to `slotSize`.
+    void updateItemSize();
+    // Resizes every icon to `iconSize` (field or argument), then the item views.
+    void updateIconSize();
+    void updateIconSize(int iconSize);
+    // Applies spacing and padding from the fields; the arguments are ignored.
+    void updatePadding(int spacingBetweenX, int spacingBetweenY);
+    void updatePadding();
+    // Copies picture, colour, material, type and fill-centre of `image` onto the panel background.
+    void changeInventoryPanelDesign(const engine::Image& image);
+    // Returns true when the panel carries an EquipmentSystem.
+    bool characterSystem() const;
+    // Re-reads InventoryPannel from the game controller.
+    void Assi();
+
+    // ---- opening and closing ----
+    // Shows the panel and raises InventoryOpen.
+    void openInventory();
+    // Hides the controller's button bar, children 3 and 4 of InventoryPannel and the panel, then
+    // checks whether every inventory is closed.
+    void closeInventory();
+    // Raises AllInventoriesClosed when no direct child of the canvas tagged "Canvas" is an open
+    // inventory panel (tag "EquipmentSystem", "Panel", "MainInventory" or "CraftSystem").
+    void checkIfAllInventoryClosed();
+
+    // ---- adding ----
+    // Returns the new view holding `value` units of item `id` in the first free slot (1 unit when
+    // `value` or the template amount exceeds maxStack), or nullptr when no slot is free or the id is
+    // unknown. Rewrites the inventory record unless restoring or filling the storage panel.
+    engine::GameObject* addItemToInventory(int id, int value);
+    // Places a fresh copy of item `id` with its template amount in the first free slot, then
+    // refreshes texts and the item list; nothing is placed when no slot is free.
+    void addItemToInventory(int id);
+    // Places a new stack in the first free slot other than `ignoreSlot` (1 unit when the template
+    // amount reaches maxStack or `itemValue` exceeds it); no record write, no help check.
+    void addItemToInventory(int ignoreSlot, int itemID, int itemValue);
+    // The same as the form above without a slot to skip.
+    void addItemToInventoryStorage(int itemID, int value);
+    // Places the records of ItemsInInventory themselves into free slots; those without room are skipped.
+    void addAllItemsToInventory();
+
+    // ---- stacking ----
+    // Returns true after adding `itemValue` to the first stack of `itemID` with room for all of it;
+    // false, changing nothing, when no single stack has room.
+    bool checkIfItemAllreadyExist(int itemID, int itemValue);
+    // Returns true when some stack of `itemID` has room for `itemValue`; changes nothing.
+    bool checkIfItem_Exist(int itemID, int itemValue);
+    // Refreshes the amount texts: hidden for items that do not stack, else the amount at
+    // (positionNumberX, positionNumberY), shown when `stackable` is set.
+    void stackableSettings();
+    // Refreshes the amount texts of stacking items only, shown per `stackable`, placed at `posi`.
+    void stackableSettings(bool stackable, engine::Vector3 posi);
+
+    // ---- lists and lookups ----
+    // Rebuilds ItemsInInventory from the occupied slots in slot order.
+    void updateItemList();
+    void OnUpdateItemList();
+    // Sets each listed item's indexItemInList to its list position.
+    void updateItemIndex();
+    // Returns a new list of the items of the occupied slots, in slot order.
+    std::vector<ItemPtr> getItemList() const;
+    // Returns the view showing exactly `item`, or nullptr.
+    engine::GameObject* getItemGameObject(const ItemPtr& item) const;
+    // Returns the first view whose item has the same name as `item`, or nullptr.
+    engine::GameObject* getItemGameObjectByName(const ItemPtr& item) const;
+    // Returns the index of the first slot (empty slots count) showing exactly `item`, or -1.
+    int getPositionOfItem(const ItemPtr& item) const;
+
+    // ---- removing and ordering ----
+    // Removes every entry at the positions held by `item`'s indexItemInList; slots untouched.
+    void deleteItem(const ItemPtr& item);
+    // Removes every entry that is `item`; slots untouched.
+    void deleteItemFromInventory(const ItemPtr& item);
+    // Removes every entry that is `item` and destroys the first view showing it (at frame end).
+    void deleteItemFromInventoryWithGameObject(const ItemPtr& item);
+    // Destroys every item view at the end of the frame; until then the slots stay occupied.
+    void deleteAllItems();
+    // Moves the views into the lowest slots, keeping their order.
+    void sortItems();
+
+    // ---- item events ----
+    // Each raises its class-wide event for `item`.
+    void ConsumeItem(const ItemPtr& item);
+    void EquiptItem(const ItemPtr& item);
+    void UnEquipItem1(const ItemPtr& item);
+    // Raises ItemConsumed for the item of the view pressed last, if any.
+    void ConsumeItemFunction();
+
+    // ---- records ----
+    // Writes the inventory record list under "DataInventory" + slot and flushes the store.
+    void SaveInventoryData();
+    // Writes the storage record list under "DataStorage" + slot and flushes the store.
+    void SaveStorageData();
+    // Rebuilds the inventory record list from this panel's slots, runs the mission goal checks and
+    // writes the inventory record. While a restore is pending the write waits for its end.
+    void updateDataBaseStroage();
+    // Rebuilds and writes the storage record from the storage panel and the inventory record from
+    // the main inventory panel, each only while that panel is shown.
+    void PlayerStorageUpdateList();
+    // Reads the inventory record into LoadInventoryList; an absent or damaged record leaves it alone.
+    void ReturnInventoryData();
+    // Reads the storage record into LoadStorageList; an absent or damaged record leaves it alone.
+    void ReturnStorageData();
+    // Empties the panel and restores it from the inventory record 0.5 s later.
+    void FetchDataBaseStroage();
+    // Refills the panel from the inventory record without rewriting it.
+    void FetchFromdata();
+    // Shows the first-pickup help for `itemhelp` once per save slot, while items come from the ground.
+    void HandleHelpDlg(const std::string& itemhelp);
+    // True between FetchDataBaseStroage and FetchFromdata.
+    bool restorePending() const { return restorePending_; }
+    // Completes a pending restore now when a record write waits for it (before the app quits).
+    void finishPendingWrites();
+
+    // ---- slots ----
+    // Returns the slot objects (children of the slot container) in order.
+    std::vector<engine::GameObject*> slots() const;
+    // Returns the item view of `slot` (its first child, when it carries an ItemOnObject), or nullptr.
+    static engine::GameObject* itemViewOf(const engine::GameObject* slot);
+    // Returns the item shown in `slot`, or nullptr when it is not occupied.
+    static ItemPtr itemOf(const engine::GameObject* slot);
+
+private:
+    engine::GameObject* firstFreeSlot(int ignoreSlot = -1) const;
+    engine::GameObject* placeView(engine::GameObject& slot, const ItemPtr& item, bool setIcon);
+    engine::GameObject* addStack(int ignoreSlot, int itemID, int itemValue);
+    bool loadTemplate(std::shared_ptr<engine::Prefab>& field, const char* path);
+    std::shared_ptr<ItemDataBaseList>& database();
+    void runMissionChecks(const Item& item);
+    static bool readRecord(const std::string& key, std::vector<ItemPtr>& into);
+    static void writeRecord(const std::string& key, const std::vector<ItemPtr>& list);
+    void rebuildFromSlots(ItemDataBaseList& list, engine::GameObject* panel);
+
+    bool restorePending_ = false;
+    bool writeAfterRestore_ = false;
+};
+
+// The record wrapper: the compact JSON text {"Items":[...]} of an item list.
+class JsonHelper {
+public:
+    // Returns the compact JSON text of a wrapper around `array`; null entries are left out.
+    static std::string ToJson(const std::vector<std::shared_ptr<Item>>& array);
+    // Returns the items of the wrapper's "Items" member, null and malformed entries dropped;
+    // nothing when the text is not JSON or holds no "Items" array (`error` says why).
+    static std::optional<std::vector<std::shared_ptr<Item>>> FromJson(const std::string& json,
+                                                                      std::string* error = nullptr);
+};

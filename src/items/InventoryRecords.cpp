@@ -1,0 +1,244 @@
+#include <map>
+#include <string>
+
+#include "gameplay/GameController.h"
+#include "items/Inventory.h"
+#include "persistence/PrefKeys.h"
+#include "persistence/SlotKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/Json.h"
+#include "platform/data/PreferenceStore.h"
+#include "platform/data/Resources.h"
+
+namespace {
+
+// The stored form of a record: {"Items":[item, ...]}.
+struct ItemWrapper {
+    std::vector<std::shared_ptr<Item>> Items;
+};
+ENGINE_JSON_FIELDS(ItemWrapper, Items)
+
+std::shared_ptr<ItemDataBaseList> loadList(std::shared_ptr<ItemDataBaseList>& field, const char* name) {
+    if (!field) field = engine::Resources::load<ItemDataBaseList>(name);
+    return field;
+}
+
+// Keeps a record text that does not read back under key + ".bak" before the record is replaced.
+void keepDamagedText(const std::string& key, const std::string& text, const std::string& why) {
+    engine::Log::error("Inventory: the record \"" + key + "\" cannot be read (" + why +
+                       "); its text is kept under \"" + key + ".bak\"");
+    engine::Prefs::setString(key + ".bak", text);
+}
+
+}  // namespace
+
+// ---- JSON form ----
+
+std::string JsonHelper::ToJson(const std::vector<std::shared_ptr<Item>>& array) {
+    ItemWrapper wrapper;
+    for (const auto& item : array)
+        if (item) wrapper.Items.push_back(item);
+    return engine::json::write(wrapper);
+}
+
+std::optional<std::vector<std::shared_ptr<Item>>> JsonHelper::FromJson(const std::string& json,
+                                                                       std::string* error) {
+    const engine::json::Value parsed = engine::json::Value::parse(json, nullptr, false);
+    if (parsed.is_discarded()) {
+        if (error) *error = "not JSON";
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        if (error) *error = std::string("a JSON ") + parsed.type_name() + " instead of an object";
+        return std::nullopt;
+    }
+    const auto items = parsed.find("Items");
+    if (items == parsed.end() || !items->is_array()) {
+        if (error) *error = "no \"Items\" array";
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<Item>> out;
+    for (size_t i = 0; i < items->size(); ++i) {
+        const auto& entry = (*items)[i];
+        if (entry.is_null()) continue;
+        auto item = std::make_shared<Item>();
+        if (!engine::json::fromValue(entry, *item)) {
+            engine::Log::warning("Inventory: record entry " + std::to_string(i) + " is a JSON " +
+                                 entry.type_name() + ", not an item; skipped");
+            continue;
+        }
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+// ---- writing ----
+
+void Inventory::writeRecord(const std::string& key, const std::vector<ItemPtr>& list) {
+    if (engine::Prefs::hasKey(key)) {
+        const std::string current = engine::Prefs::getString(key);
+        std::string why;
+        if (!current.empty() && !JsonHelper::FromJson(current, &why)) keepDamagedText(key, current, why);
+    }
+    engine::Prefs::setString(key, JsonHelper::ToJson(list));
+    engine::Prefs::flush();
+}
+
+void Inventory::SaveInventoryData() {
+    loadList(inventStroage, "InventoryStorage");
+    writeRecord(keys::dataInventory.name(), inventStroage ? inventStroage->itemList : std::vector<ItemPtr>{});
+}
+
+void Inventory::SaveStorageData() {
+    loadList(PlayerStroage, "PlayerStorage");
+    writeRecord(keys::dataStorage.name(), PlayerStroage ? PlayerStroage->itemList : std::vector<ItemPtr>{});
+}
+
+void Inventory::rebuildFromSlots(ItemDataBaseList& list, engine::GameObject* panel) {
+    list.itemList.clear();
+    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
+    if (!container) return;
+    for (int i = 0; i < container->childCount(); ++i)
+        if (ItemPtr item = itemOf(container->getChild(i)->gameObject()))
+            list.itemList.push_back(std::move(item));
+}
+
+void Inventory::updateDataBaseStroage() {
+    if (restorePending_) {
+        writeAfterRestore_ = true;
+        return;
+    }
+    auto staging = loadList(inventStroage, "InventoryStorage");
+    if (!staging) return;
+    staging->itemList.clear();
+    stackableSettings();
+    for (engine::GameObject* slot : slots()) {
+        ItemPtr item = itemOf(slot);
+        if (!item) continue;
+        staging->itemList.push_back(item);
+        runMissionChecks(*item);
+    }
+    SaveInventoryData();
+}
+
+void Inventory::runMissionChecks(const Item& item) {
+    GameController* controller = GameController::_instance.get();
+    auto tally = [&](int32_t& counter, int goal, auto&& onGoal) {
+        counter += item.itemValue;
+        if (counter < goal) {
+            counter = 0;
+            return;
+        }
+        if (controller)
+            onGoal(*controller);
+        else
+            engine::Log::warning("Inventory: mission goal reached with no game controller in the scene");
+    };
+    const int mission = keys::mission.get();
+    if (mission == 2 || mission == 3) {
+        if (item.itemName == "Apple")
+            tally(applecount, 10, [](GameController& c) { c.mission2handlefunc(); });
+        if (item.itemName == "Coconut")
+            tally(coconutcount, 4, [](GameController& c) { c.mission3handlefunc(); });
+    } else if (mission == 7 && item.itemName == "Apple") {
+        tally(applecount, 20, [](GameController& c) { c.OpenTaskDone(); });
+    } else if (mission == 18 && item.itemName == "Leather") {
+        tally(applecount, 5, [](GameController& c) { c.OpenTaskDone(); });
+    } else if (mission == 25 && item.itemName == "Screw") {
+        tally(applecount, 5, [](GameController& c) {
+            if (engine::GameObject* dialog = c.TaskDoneDlg.get()) {
+                engine::Transform* first = dialog->transform().getChild(0);
+                if (engine::Transform* inner = first ? first->getChild(0) : nullptr)
+                    inner->gameObject()->setActive(true);
+                dialog->setActive(true);
+            }
+            keys::lastMission.set(25);
+        });
+    }
+}
+
+void Inventory::PlayerStorageUpdateList() {
+    loadList(PlayerStroage, "PlayerStorage");
+    loadList(inventStroage, "InventoryStorage");
+    engine::GameObject* storagePanel = StoragePannel.get();
+    if (storagePanel && storagePanel->activeInHierarchy() && PlayerStroage) {
+        rebuildFromSlots(*PlayerStroage, storagePanel);
+        SaveStorageData();
+    }
+    engine::GameObject* mainPanel = InventoryPannel.get();
+    if (mainPanel && mainPanel->activeInHierarchy() && inventStroage) {
+        Inventory* main = mainPanel->getComponent<Inventory>();
+        if (main && main->restorePending_) {
+            main->writeAfterRestore_ = true;
+            return;
+        }
+        rebuildFromSlots(*inventStroage, mainPanel);
+        SaveInventoryData();
+    }
+}
+
+// ---- reading ----
+
+bool Inventory::readRecord(const std::string& key, std::vector<ItemPtr>& into) {
+    if (!engine::Prefs::hasKey(key)) return false;
+    const std::string text = engine::Prefs::getString(key);
+    std::string why;
+    auto items = JsonHelper::FromJson(text, &why);
+    if (!items) {
+        keepDamagedText(key, text, why);
+        engine::Prefs::flush();
+        return false;
+    }
+    into = std::move(*items);
+    return true;
+}
+
+void Inventory::ReturnInventoryData() {
+    readRecord(keys::dataInventory.name(), LoadInventoryList);
+}
+
+void Inventory::ReturnStorageData() {
+    readRecord(keys::dataStorage.name(), LoadStorageList);
+}
+
+void Inventory::FetchDataBaseStroage() {
+    loadList(inventStroage, "InventoryStorage");
+    deleteAllItems();
+    restorePending_ = true;
+    invoke("FetchFromdata", 0.5f);
+}
+
+void Inventory::FetchFromdata() {
+    ReturnInventoryData();
+    for (const ItemPtr& entry : LoadInventoryList) {
+        isFetch = true;
+        addItemToInventory(entry->itemID, entry->itemValue);
+    }
+    isFetch = false;
+    stackableSettings();
+    restorePending_ = false;
+    if (writeAfterRestore_) {
+        writeAfterRestore_ = false;
+        updateDataBaseStroage();
+    }
+}
+
+void Inventory::finishPendingWrites() {
+    if (!restorePending_ || !writeAfterRestore_) return;
+    cancelInvoke("FetchFromdata");
+    FetchFromdata();
+}
+
+void Inventory::HandleHelpDlg(const std::string& itemhelp) {
+    if (!GameController::dailyrewardflg) return;
+    static const std::map<std::string, std::string> helpKeys = {
+        {"Apple", "AppleHelp"}, {"Coconut", "CoconutHelp"}, {"Fiber", "FiberHelp"},
+        {"Metal", "MetalHelp"}, {"Stone", "StoneHelp"},     {"Wood", "WoodHelp"},
+    };
+    const auto it = helpKeys.find(itemhelp);
+    if (it == helpKeys.end()) return;
+    if (engine::Prefs::hasKey(slotKey(it->second))) return;
+    if (auto controller = GameController::_instance) controller->DetailTaskHandler(itemhelp);
+    engine::Prefs::setString(slotKey(it->second), "Done");
+}

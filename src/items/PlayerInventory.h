@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "items/ClassEvent.h"
+#include "items/InputManager.h"
+#include "items/Item.h"
+#include "items/ItemDataBaseList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class CraftSystem;
+class Inventory;
+class Tooltip;
+
+// Ties the player (the object tagged "Player") to the inventory panels: picks the main inventory
+// for the slot's bag level, reacts to the item events (a backpack resizes the main inventory, gear
+// and consumables change the statistics below), writes the records after a consumption and opens
+// and closes the panels with the keys of the InputManager asset.
+class PlayerInventory : public engine::Behaviour {
+public:
+    // Picks `inventory` from `inventorys` by the slot's bag level when the component is created.
+    PlayerInventory();
+    // Builds a player inventory whose panels are known up front and picks `inventory` from them.
+    explicit PlayerInventory(std::vector<engine::Ref<engine::GameObject>> panels);
+
+    engine::Ref<engine::GameObject> inventory;
+    std::vector<engine::Ref<engine::GameObject>> inventorys;
+    engine::Ref<engine::GameObject> characterSystem;
+    engine::Ref<engine::GameObject> craftSystem;
+    engine::Ref<Inventory> craftSystemInventory;
+    engine::Ref<CraftSystem> cS;
+    engine::Ref<Inventory> mainInventory;
+    engine::Ref<Inventory> characterSystemInventory;
+    engine::Ref<Tooltip> toolTip;
+    std::shared_ptr<InputManager> inputManagerDatabase;
+
+    float maxHealth = 100, maxMana = 100, maxDamage = 0, maxArmor = 0;
+    float currentHealth = 60, currentMana = 100, currentDamage = 0, currentArmor = 0;
+    int32_t normalSize = 12;
+    std::shared_ptr<ItemDataBaseList> inventStroage, PlayerStroage;
+
+    // Picks `inventory` from `inventorys` by the slot's bag level (before any component starts).
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void update() override;
+
+    // Re-selects `inventory` for the slot's bag level and makes its Inventory the main inventory.
+    void assgin();
+    // Compacts the main inventory, drops the items beyond `size` at the player's position and
+    // resizes the grid; a size missing from the bag table (3, 6, 12, 16, 24) changes nothing.
+    void changeInventorySize(int size);
+    // Drops into the world every item at list position `size` or later; the list keeps them.
+    void dropTheRestItems(int size);
+    // Resizes the main inventory by the "Slots" attribute of an equipped backpack.
+    void OnBackpack(const std::shared_ptr<Item>& item);
+    // Returns the main inventory to normalSize slots when a backpack comes off.
+    void UnEquipBackpack(const std::shared_ptr<Item>& item);
+    // Raises (or lowers) the statistic limits by the item's attributes.
+    void OnGearItem(const std::shared_ptr<Item>& item);
+    void OnUnEquipItem(const std::shared_ptr<Item>& item);
+    // Applies a consumable's attributes to the current statistics (capped by the limits) and writes
+    // the records 0.5 s later.
+    void OnConsumeItem(const std::shared_ptr<Item>& item);
+    // Subscribed weapon handlers; they change nothing.
+    void EquipWeapon(const std::shared_ptr<Item>& item);
+    void UnEquipWeapon(const std::shared_ptr<Item>& item);
+    // Write the records through the main inventory (see Inventory).
+    void PlayerStorageUpdateList();
+    void SaveStorageData();
+    void SaveInventoryData();
+
+    // Runs a record write still waiting for its delay now (before the app quits).
+    void finishPendingWrites();
+
+private:
+    void selectInventory();
+    Inventory* ensureMainInventory();
+    std::vector<std::pair<ClassEvent<const std::shared_ptr<Item>&>*, int>> subscriptions_;
+};

@@ -1,0 +1,158 @@
+#include "items/StorageInventory.h"
+
+#include <string>
+
+#include "gameplay/GameController.h"
+#include "interaction/Tooltip.h"
+#include "items/Inventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
+
+namespace {
+
+template <class T>
+std::vector<engine::GameObject*> ownerOf(const engine::Ref<T>& ref) {
+    T* target = ref.get();
+    return {target ? target->gameObject() : nullptr};
+}
+
+int slotCount(const Inventory& panel) {
+    return static_cast<int>(panel.slots().size());
+}
+
+}  // namespace
+
+StorageInventory::StorageInventory() {
+    registerOperation("openstorage", [this](const engine::OpArg&) { openstorage(); });
+    registerOperation("addItemsToInventory", [this](const engine::OpArg&) { addItemsToInventory(); });
+    registerOperation("setListofStorage", [this](const engine::OpArg&) { setListofStorage(); });
+    registerOperation("setImportantVariables", [this](const engine::OpArg&) { setImportantVariables(); });
+    registerObjectField("StorageButton",
+                        [this] { return std::vector<engine::GameObject*>{StorageButton.get()}; });
+    registerObjectField("inventory", [this] { return std::vector<engine::GameObject*>{inventory.get()}; });
+    registerObjectField("tooltip", [this] { return ownerOf(tooltip); });
+    registerObjectField("inv", [this] { return ownerOf(inv); });
+    registerObjectField("player", [this] { return std::vector<engine::GameObject*>{player.get()}; });
+}
+
+void StorageInventory::start() {
+    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+    if (auto controller = GameController::_instance) player = controller->PlayerObj;
+    inv = inventory ? inventory->getComponent<Inventory>() : nullptr;
+    storageItems.clear();
+    if (Inventory* panel = inv.get()) {
+        panel->ReturnStorageData();
+        storageItems.insert(storageItems.end(), panel->LoadStorageList.begin(), panel->LoadStorageList.end());
+    } else {
+        engine::Log::warning("StorageInventory: \"" + gameObject()->name() + "\" has no storage panel");
+    }
+    if (engine::GameObject* tip = engine::GameObject::findWithTag("Tooltip"))
+        tooltip = tip->getComponent<Tooltip>();
+}
+
+void StorageInventory::update() {
+    engine::GameObject* target = player.get();
+    if (!target) return;
+    const float distance = engine::Vector3::distance(transform().position(), target->transform().position());
+    const bool inReach = distance <= static_cast<float>(distanceToOpenStorage);
+    if (engine::GameObject* button = StorageButton.get()) button->setActive(inReach);
+    if (inReach || !showStorage) return;
+    showStorage = false;
+    engine::GameObject* panel = inventory.get();
+    if (panel && panel->activeSelf()) {
+        setListofStorage();
+        panel->setActive(false);
+    }
+    if (Inventory* grid = inv.get()) grid->deleteAllItems();
+}
+
+void StorageInventory::openstorage() {
+    showStorage = !showStorage;
+    stopAllRoutines();
+    startRoutine(openOrClose());
+}
+
+Inventory* StorageInventory::mainPanelInventory() const {
+    auto controller = GameController::_instance;
+    engine::GameObject* panel = controller ? controller->InventoryPannel.get() : nullptr;
+    return panel ? panel->getComponent<Inventory>() : nullptr;
+}
+
+engine::Routine StorageInventory::openOrClose() {
+    engine::GameObject* panel = inventory.get();
+    if (showStorage) {
+        co_await engine::seconds(timeToOpenStorage);
+        panel = inventory.get();
+        if (!showStorage || !panel || !inv || panel->activeSelf()) co_return;
+        inv->ItemsInInventory.clear();
+        panel->setActive(true);
+        if (Inventory* main = mainPanelInventory()) main->openInventory();
+        addItemsToInventory();
+        co_return;
+    }
+    if (panel && panel->activeSelf()) setListofStorage();
+    if (panel) panel->setActive(false);
+    if (Inventory* main = mainPanelInventory()) main->closeInventory();
+    if (auto controller = GameController::_instance) {
+        for (GameController* c = controller.get();
+             auto* button : {&c->Buttons_ICIPannel, &c->SplitItem_Button, &c->DropItem_Button})
+            if (engine::GameObject* object = button->get()) object->setActive(false);
+    }
+    if (Inventory* grid = inv.get()) grid->deleteAllItems();
+}
+
+void StorageInventory::addItemsToInventory() {
+    Inventory* grid = inv.get();
+    if (!grid) return;
+    storageflag = false;
+    for (const auto& item : storageItems) grid->addItemToInventory(item->itemID, item->itemValue);
+    grid->stackableSettings();
+    storageflag = true;
+}
+
+void StorageInventory::setListofStorage() {
+    storageItems.clear();
+    if (Inventory* grid = inv.get()) storageItems = grid->getItemList();
+}
+
+void StorageInventory::addItemToStorage(int id, int value) {
+    setImportantVariables();
+    Inventory* grid = inv.get();
+    if (!grid) return;
+    engine::GameObject* panel = inventory.get();
+    if (panel && panel->activeSelf()) {
+        storageflag = false;
+        engine::GameObject* placed = grid->addItemToInventory(id, value);
+        storageflag = true;
+        if (!placed) {
+            engine::Log::warning("StorageInventory: the storage panel has no room for item " +
+                                 std::to_string(id));
+            return;
+        }
+        grid->stackableSettings();
+        setListofStorage();
+    } else {
+        if (static_cast<int>(storageItems.size()) >= slotCount(*grid)) {
+            engine::Log::warning("StorageInventory: the box is full; item " + std::to_string(id) +
+                                 " is not stored");
+            return;
+        }
+        std::shared_ptr<Item> item = itemDatabase ? itemDatabase->getItemByID(id) : nullptr;
+        if (!item) {
+            engine::Log::warning("StorageInventory: no item with id " + std::to_string(id) +
+                                 " in the item database; nothing stored");
+            return;
+        }
+        item->itemValue = value;
+        storageItems.push_back(item);
+    }
+    if (!Playerstorage) Playerstorage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
+    if (!Playerstorage) return;
+    Playerstorage->itemList = storageItems;
+    grid->SaveStorageData();
+}
+
+void StorageInventory::setImportantVariables() {
+    if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "items/InputManager.h"
+#include "items/Item.h"
+#include "items/ItemDataBaseList.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+class Inventory;
+class Tooltip;
+
+// A storage box in the world. Near it the open button shows; a press opens the storage panel
+// (an ordinary Inventory) beside the main inventory after a short wait, filled with the box's
+// contents. While the panel is closed the contents live in `storageItems`.
+class StorageInventory : public engine::Behaviour {
+public:
+    StorageInventory();
+
+    engine::Ref<engine::GameObject> StorageButton;
+    engine::Ref<engine::GameObject> inventory;
+    std::vector<std::shared_ptr<Item>> storageItems;
+    std::shared_ptr<ItemDataBaseList> itemDatabase;
+    std::shared_ptr<ItemDataBaseList> Playerstorage;
+    int32_t distanceToOpenStorage = 3;
+    float timeToOpenStorage = 0.5f;
+    std::shared_ptr<InputManager> inputManagerDatabase;
+    engine::Ref<Tooltip> tooltip;
+    engine::Ref<Inventory> inv;
+    engine::Ref<engine::GameObject> player;
+    bool showStorage = false;
+
+    // Clear only while the storage panel is being filled; adds then leave the inventory record alone.
+    static inline bool storageflag = true;
+
+    void start() override;
+    void update() override;
+
+    // Toggles showStorage and starts the open-or-close routine.
+    void openstorage();
+    // Fills the storage panel with fresh copies of storageItems; the inventory record is not written.
+    void addItemsToInventory();
+    // Replaces storageItems with the items of the storage panel's slots.
+    void setListofStorage();
+    // Appends `value` units of item `id` to storageItems and writes the storage record; an unknown id
+    // changes nothing (logged).
+    void addItemToStorage(int id, int value);
+    // Loads the item database when it is empty.
+    void setImportantVariables();
+
+private:
+    engine::Routine openOrClose();
+    Inventory* mainPanelInventory() const;
+};
