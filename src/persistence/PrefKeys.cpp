@@ -31,6 +31,17 @@ constexpr std::array kResetKeys{
     leatherTimer.info(), solt.info(),
 };
 
+// The save-slot copy's order.
+constexpr std::array kCopyKeys{
+    mission.info(),      lastMission.info(),   allCounter.info(),    axeCount.info(),     axeHave.info(),
+    pickAxeCount.info(), pickAxeHave.info(),   bowCount.info(),      bowHave.info(),      knifeCount.info(),
+    knifeHave.info(),    storagebox.info(),    shelter.info(),       campfire.info(),     tanningrack.info(),
+    clothes1.info(),     clothes.info(),       boat.info(),          health.info(),       hunger.info(),
+    thirst.info(),       appleHelp.info(),     coconutHelp.info(),   fiberHelp.info(),    metalHelp.info(),
+    stoneHelp.info(),    woodHelp.info(),      dataInventory.info(), dataStorage.info(),  tutorial1.info(),
+    tutorial2.info(),    tutorialScene.info(), bagPack.info(),       leatherTimer.info(), meatTimer.info(),
+};
+
 const std::vector<KeyInfo>& keptKeys() {
     static const std::vector<KeyInfo> kept = [] {
         std::vector<KeyInfo> out;
@@ -53,6 +64,10 @@ std::span<const KeyInfo> slotResetKeys() {
 
 std::span<const KeyInfo> slotKeptKeys() {
     return keptKeys();
+}
+
+std::span<const KeyInfo> slotCopyKeys() {
+    return kCopyKeys;
 }
 
 void wipeSlot(int slot) {

@@ -176,5 +176,8 @@ std::span<const KeyInfo> slotResetKeys();
 // Returns the slot-scoped keys a new game leaves in place.
 std::span<const KeyInfo> slotKeptKeys();
 
+// Returns the slot-scoped keys the save-slot copy copies, in the order it copies them.
+std::span<const KeyInfo> slotCopyKeys();
+
 // Deletes the reset keys of `slot` (whatever slot is current) and leaves every other key alone.
 void wipeSlot(int slot);
