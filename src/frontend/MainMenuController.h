@@ -1,10 +1,86 @@
 #pragma once
-#include "platform/core/Component.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The main menu's controller. Its static slot number picks the save slot every slot-scoped key
-// belongs to.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+class TimeCounter;
+
+// The main menu's controller: prepares the menu, lets the player pick, enter or wipe one of the
+// two save slots and loads the game behind a loading screen. Its static slot number picks the save
+// slot every slot-scoped key belongs to.
 class MainMenuController : public engine::Behaviour {
 public:
-    // The current save slot, 1 or 2.
-    static inline int slotvalue = 1;
+    // Registers the operations the menu's buttons call and the fields the console reaches.
+    MainMenuController();
+
+    std::vector<std::shared_ptr<engine::Sprite>> loadings;
+    engine::Ref<engine::Image> LoadingImage;
+    engine::Ref<engine::Image> LoadingFill;
+    engine::Ref<engine::Dropdown> dropdwn;
+    engine::Ref<engine::GameObject> ExitDlg;
+    std::vector<std::shared_ptr<engine::Sprite>> SpinSprites;
+    engine::Ref<engine::GameObject> SpinDlg;
+    engine::Ref<engine::Image> SpinChangeImage;
+    engine::Ref<engine::Slider> SoundHandler;
+    engine::Ref<TimeCounter> Timeobj;
+    engine::Ref<engine::Slider> ControlHandler;
+    engine::Ref<engine::Slider> PickItemHandler;
+    engine::Ref<engine::GameObject> Graphicdlg;
+    engine::Ref<engine::GameObject> SlotsPannel;
+    engine::Ref<engine::Slider> Volumeslider;
+    engine::Ref<engine::GameObject> CloseThings;
+    engine::Ref<engine::GameObject> BirdSound;
+    engine::Ref<engine::Button> DailyRewardButton;
+    engine::Ref<engine::Text> HintTextLoading;
+    engine::Ref<engine::Text> Slot1_Text, Slot2_Text;
+    // The current save slot, 1 or 2; 0 until a slot is chosen in this run of the app.
+    static inline int slotvalue = 0;
+    engine::Ref<engine::GameObject> ModelDaily;
+    int32_t count = 0;
+    engine::Ref<engine::GameObject> TPSbutton, FPSbutton;
+
+    // Prepares the menu: frame rate, cursor, loading picture and hint, stored settings and the
+    // daily reward button. Leaves every stored value alone.
+    void start() override;
+
+    // Shows loading hint `val` (1..5); any other value leaves the hint as it is.
+    void HintsLoading(int val);
+    // Opens the slots panel with each slot's caption: its last entry time once played, else
+    // "新游戏". Writes nothing.
+    void NewGame();
+    // "Back" closes the slots panel and brings the menu back; any other text only clicks.
+    void SLotsPannelFun(const std::string& act);
+    // Makes slot `val` (1 or 2) current, records its entry and loads the game; any other slot is
+    // logged and changes nothing.
+    void LoadGame(int val);
+    // Makes slot `val` (1 or 2) current, deletes its game keys (keeping its time, meat timer and
+    // tutorial flags) and refreshes the slots panel; any other slot is logged and changes nothing.
+    void ResetAllData(int val);
+    // The loading screen: shows it, offers an interstitial, then loads `SceneName` and fills the
+    // bar with the load's progress until the scene switches. Writes nothing.
+    engine::Routine LoadingFun(std::string SceneName);
+    // "Open" shows the exit dialog, "Yes" asks the app to quit, any other text closes the dialog.
+    void OnExit(const std::string& action);
+    // Clicks and asks the system to open `link`.
+    void OnLink(const std::string& link);
+    // Plays the click sound; changes nothing else.
+    void ButtonSounds();
+    // Applies the stored music switch to the music, the sound slider and the bird ambience.
+    // Writes nothing.
+    void setGamePlaySound();
+
+private:
+    void applyStoredSettings();
+    void showSlotCaption(engine::Text* caption, int slot);
 };

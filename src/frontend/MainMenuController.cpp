@@ -1,0 +1,234 @@
+#include "frontend/MainMenuController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "frontend/MenuSupport.h"
+#include "frontend/SoundManager.h"
+#include "frontend/TimeCounter.h"
+#include "persistence/DateText.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/packages/analytics/Analytics.h"
+#include "platform/packages/device/Application.h"
+#include "platform/packages/device/Cursor.h"
+#include "platform/packages/device/QualitySettings.h"
+
+namespace {
+
+constexpr std::array<const char*, 5> kHints{
+    "提示：-苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。",
+    "提示：-椰子！吃椰子解渴。你可以割椰子树得到椰子。",
+    "提示：-木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。",
+    "提示：-石头！用石头你可以做木斧，镐，棚和做盒子。通常在大岩石附近发现的石头。",
+    "提示：-纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。",
+};
+
+constexpr const char* kNewGameCaption = "新游戏";
+
+bool isSaveSlot(int slot) {
+    return slot == 1 || slot == 2;
+}
+
+void setSlider(const engine::Ref<engine::Slider>& slider, float value) {
+    if (slider) slider->setValueWithoutNotify(value);
+}
+
+template <class T>
+std::vector<engine::GameObject*> objectOf(const engine::Ref<T>& ref) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+        return {ref.get()};
+    else
+        return {ref ? ref->gameObject() : nullptr};
+}
+
+}  // namespace
+
+MainMenuController::MainMenuController() {
+    using engine::OpArg;
+    registerOperation("HintsLoading", [this](const OpArg& a) { HintsLoading(engine::opArgInt(a)); });
+    registerOperation("NewGame", [this](const OpArg&) { NewGame(); });
+    registerOperation("SLotsPannelFun", [this](const OpArg& a) { SLotsPannelFun(engine::opArgText(a)); });
+    registerOperation("LoadGame", [this](const OpArg& a) { LoadGame(engine::opArgInt(a)); });
+    registerOperation("ResetAllData", [this](const OpArg& a) { ResetAllData(engine::opArgInt(a)); });
+    registerOperation("LoadingFun",
+                      [this](const OpArg& a) { startRoutine(LoadingFun(engine::opArgText(a))); });
+    registerOperation("OnExit", [this](const OpArg& a) { OnExit(engine::opArgText(a)); });
+    registerOperation("OnLink", [this](const OpArg& a) { OnLink(engine::opArgText(a)); });
+    registerOperation("ButtonSounds", [this](const OpArg&) { ButtonSounds(); });
+    registerOperation("setGamePlaySound", [this](const OpArg&) { setGamePlaySound(); });
+
+    registerObjectField("LoadingImage", [this] { return objectOf(LoadingImage); });
+    registerObjectField("LoadingFill", [this] { return objectOf(LoadingFill); });
+    registerObjectField("dropdwn", [this] { return objectOf(dropdwn); });
+    registerObjectField("ExitDlg", [this] { return objectOf(ExitDlg); });
+    registerObjectField("SpinDlg", [this] { return objectOf(SpinDlg); });
+    registerObjectField("SpinChangeImage", [this] { return objectOf(SpinChangeImage); });
+    registerObjectField("SoundHandler", [this] { return objectOf(SoundHandler); });
+    registerObjectField("Timeobj", [this] { return objectOf(Timeobj); });
+    registerObjectField("ControlHandler", [this] { return objectOf(ControlHandler); });
+    registerObjectField("PickItemHandler", [this] { return objectOf(PickItemHandler); });
+    registerObjectField("Graphicdlg", [this] { return objectOf(Graphicdlg); });
+    registerObjectField("SlotsPannel", [this] { return objectOf(SlotsPannel); });
+    registerObjectField("Volumeslider", [this] { return objectOf(Volumeslider); });
+    registerObjectField("CloseThings", [this] { return objectOf(CloseThings); });
+    registerObjectField("BirdSound", [this] { return objectOf(BirdSound); });
+    registerObjectField("DailyRewardButton", [this] { return objectOf(DailyRewardButton); });
+    registerObjectField("HintTextLoading", [this] { return objectOf(HintTextLoading); });
+    registerObjectField("Slot1_Text", [this] { return objectOf(Slot1_Text); });
+    registerObjectField("Slot2_Text", [this] { return objectOf(Slot2_Text); });
+    registerObjectField("ModelDaily", [this] { return objectOf(ModelDaily); });
+    registerObjectField("TPSbutton", [this] { return objectOf(TPSbutton); });
+    registerObjectField("FPSbutton", [this] { return objectOf(FPSbutton); });
+}
+
+void MainMenuController::start() {
+    engine::Time::setTargetFrameRate(60);
+    engine::Cursor::release();
+    engine::Application::setScreenNeverSleeps(true);
+    engine::Time::setTimeScale(1);
+
+    Timeobj = getComponent<TimeCounter>();
+
+    loadings = loadFolderPictures("Loading");
+    const int val = engine::Random::range(1, 5);
+    if (static_cast<int>(loadings.size()) >= val) {
+        if (LoadingImage) LoadingImage->sprite = loadings[static_cast<size_t>(val - 1)];
+    } else {
+        engine::Log::warning("main menu: the folder Loading has no picture " + std::to_string(val));
+    }
+    HintsLoading(val);
+
+    applyStoredSettings();
+
+    const std::string daily = keys::dailyReward.get();
+    if (DailyRewardButton && daily == "false") DailyRewardButton->setInteractable(false);
+    if (DailyRewardButton && daily == "true") DailyRewardButton->setInteractable(true);
+
+    engine::Cursor::release();
+}
+
+void MainMenuController::applyStoredSettings() {
+    const int graphic = keys::graphic.get();
+    engine::QualitySettings::setLevel(graphic);
+    if (dropdwn) dropdwn->setValueWithoutNotify(graphic - 1);
+
+    const float volume = keys::volume.get();
+    if (SoundManager* sound = SoundManager::Instance(); sound && sound->audio_source)
+        sound->audio_source->setVolume(volume);
+    setSlider(Volumeslider, volume);
+
+    setGamePlaySound();
+
+    const bool thirdPerson = keys::mode.get() == "Second";
+    setSlider(ControlHandler, thirdPerson ? 0.0f : 1.0f);
+    setShown(FPSbutton, !thirdPerson);
+    setShown(TPSbutton, thirdPerson);
+
+    setSlider(PickItemHandler, keys::pickItemMode.get() == "Mannual" ? 0.0f : 1.0f);
+}
+
+void MainMenuController::setGamePlaySound() {
+    if (keys::sound.get() != 0) {
+        setShown(BirdSound, false);
+        setSlider(SoundHandler, 1);
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Instance()) {
+        if (sound->audio_source) sound->audio_source->setEnabled(true);
+        sound->StartGamePlaySound();
+    }
+    setSlider(SoundHandler, 0);
+    setShown(BirdSound, true);
+}
+
+void MainMenuController::HintsLoading(int val) {
+    if (val < 1 || val > static_cast<int>(kHints.size())) return;
+    if (HintTextLoading) HintTextLoading->text = kHints[static_cast<size_t>(val - 1)];
+}
+
+void MainMenuController::NewGame() {
+    playClickSound();
+    setShown(SlotsPannel, true);
+    setShown(CloseThings, false);
+    showSlotCaption(Slot1_Text.get(), 1);
+    showSlotCaption(Slot2_Text.get(), 2);
+}
+
+void MainMenuController::showSlotCaption(engine::Text* caption, int slot) {
+    if (!caption) return;
+    const bool played = engine::Prefs::getInt(keys::solt.nameFor(slot), keys::solt.fallback()) == 1;
+    caption->text = played ? engine::Prefs::getString(keys::slotTime.nameFor(slot)) : kNewGameCaption;
+}
+
+void MainMenuController::SLotsPannelFun(const std::string& act) {
+    playClickSound();
+    if (act != "Back") return;
+    setShown(SlotsPannel, false);
+    setShown(CloseThings, true);
+}
+
+void MainMenuController::LoadGame(int val) {
+    if (!isSaveSlot(val)) {
+        engine::Log::warning("main menu: there is no save slot " + std::to_string(val));
+        return;
+    }
+    slotvalue = val;
+    const bool played = engine::Prefs::hasKey(keys::solt.nameFor(val));
+    engine::Analytics::customEvent((played ? "LoadGameSlot" : "NewGameSlot") + std::to_string(val));
+    keys::solt.set(1);
+    playClickSound();
+    startRoutine(LoadingFun("GamePlay"));
+    setShown(CloseThings, false);
+    keys::slotTime.set(currentDateTimeText());
+}
+
+void MainMenuController::ResetAllData(int val) {
+    if (!isSaveSlot(val)) {
+        engine::Log::warning("main menu: there is no save slot " + std::to_string(val) + " to wipe");
+        return;
+    }
+    slotvalue = val;
+    wipeSlot(val);
+    NewGame();
+}
+
+engine::Routine MainMenuController::LoadingFun(std::string SceneName) {
+    if (LoadingImage) LoadingImage->gameObject()->setActive(true);
+    co_await engine::seconds(0.5);
+    offerInterstitial();
+    co_await engine::seconds(1.5);
+    std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::loadSceneAsync(SceneName);
+    if (!load) co_return;
+    co_await engine::nextFrame();
+    while (!load->isDone) {
+        if (LoadingFill) LoadingFill->setFillAmount(std::clamp(load->progress / 0.9f, 0.0f, 1.0f));
+        co_await engine::nextFrame();
+    }
+}
+
+void MainMenuController::OnExit(const std::string& action) {
+    playClickSound();
+    if (action == "Open") {
+        setShown(ExitDlg, true);
+        setShown(CloseThings, false);
+    } else if (action == "Yes") {
+        engine::Application::quit();
+    } else {
+        setShown(ExitDlg, false);
+        setShown(CloseThings, true);
+    }
+}
+
+void MainMenuController::OnLink(const std::string& link) {
+    playClickSound();
+    engine::Application::openURL(link);
+}
+
+void MainMenuController::ButtonSounds() {
+    playClickSound();
+}

@@ -1,0 +1,46 @@
+#include "frontend/StartUpVideo.h"
+
+#include "frontend/MenuSupport.h"
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/packages/waypoints/WaypointMover.h"
+#include "platform/physics/Collider.h"
+
+StartUpVideo::StartUpVideo() {
+    using engine::OpArg;
+    registerOperation("PlayAudio", [this](const OpArg&) { PlayAudio(); });
+    registerOperation("BoatFalse", [this](const OpArg&) { BoatFalse(); });
+    registerObjectField("particle", [this] { return std::vector<engine::GameObject*>{particle.get()}; });
+    registerObjectField("fade", [this] { return std::vector<engine::GameObject*>{fade.get()}; });
+}
+
+void StartUpVideo::start() {
+    invoke("PlayAudio", 0.5f);
+}
+
+void StartUpVideo::PlayAudio() {
+    if (engine::AudioSource* source = getComponent<engine::AudioSource>())
+        source->play();
+    else
+        engine::Log::warning("intro boat '" + gameObject()->name() + "' has no audio source");
+}
+
+void StartUpVideo::onTriggerEnter(engine::Collider& other) {
+    if (crashed_ || !other.compareTag("Stone")) return;
+    crashed_ = true;
+    setShown(particle, true);
+    if (engine::WaypointMover* mover = getComponent<engine::WaypointMover>()) mover->stop();
+    setShown(fade, true);
+    invoke("BoatFalse", 2.0f);
+}
+
+void StartUpVideo::BoatFalse() {
+    if (GameController* controller = GameController::_instance.get())
+        controller->EndResultNextMission();
+    else
+        engine::Log::warning("intro: no game controller to reload the scene");
+    keys::mission.set(keys::mission.get() + 1);
+}
