@@ -15,16 +15,6 @@ std::function<float(float, float)> g_groundHeight;
 
 }  // namespace
 
-namespace detail {
-Vector3 physicsGravity() {
-    return g_gravity;
-}
-float groundHeightAt(float x, float z, bool& hasGround) {
-    hasGround = static_cast<bool>(g_groundHeight);
-    return hasGround ? g_groundHeight(x, z) : 0.0f;
-}
-}  // namespace detail
-
 std::vector<RaycastHit> Physics::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             TriggerQuery triggers) {
     std::vector<RaycastHit> hits;
@@ -64,6 +54,11 @@ void Physics::setGravity(Vector3 g) {
 
 void Physics::setGroundHeight(std::function<float(float x, float z)> height) {
     g_groundHeight = std::move(height);
+}
+
+std::optional<float> Physics::groundHeight(float x, float z) {
+    if (!g_groundHeight) return std::nullopt;
+    return g_groundHeight(x, z);
 }
 
 }  // namespace engine

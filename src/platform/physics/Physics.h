@@ -41,6 +41,8 @@ public:
     // Height of the ground under (x, z); non-kinematic bodies do not sink below it. Empty (the
     // default) means no ground. Process-wide.
     static void setGroundHeight(std::function<float(float x, float z)> height);
+    // The ground height under (x, z), nullopt when no ground is set.
+    static std::optional<float> groundHeight(float x, float z);
 };
 
 }  // namespace engine

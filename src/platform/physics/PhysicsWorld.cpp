@@ -13,11 +13,6 @@
 
 namespace engine {
 
-namespace detail {
-Vector3 physicsGravity();
-float groundHeightAt(float x, float z, bool& hasGround);
-}  // namespace detail
-
 namespace {
 
 // One world per engine. The engine's step system owns the world, so the world ends with the
@@ -128,7 +123,7 @@ std::vector<Collider*> PhysicsWorld::liveColliders(TriggerQuery triggers) const 
 
 void PhysicsWorld::moveBodies() {
     float dt = Time::deltaTime();
-    Vector3 g = detail::physicsGravity();
+    Vector3 g = Physics::gravity();
     for (auto& m : bodies_) {
         Rigidbody* body = m.ref.get();
         if (!body || !body->isActiveAndEnabled()) continue;
@@ -141,10 +136,8 @@ void PhysicsWorld::moveBodies() {
         if (body->drag > 0) body->velocity = body->velocity * std::max(0.0f, 1 - body->drag * dt);
         Transform& t = body->transform();
         Vector3 p = t.position() + body->velocity * dt;
-        bool hasGround = false;
-        float ground = detail::groundHeightAt(p.x, p.z, hasGround);
-        if (hasGround && p.y < ground) {
-            p.y = ground;
+        if (auto ground = Physics::groundHeight(p.x, p.z); ground && p.y < *ground) {
+            p.y = *ground;
             if (body->velocity.y < 0) body->velocity.y = 0;
         }
         t.setPosition(p);

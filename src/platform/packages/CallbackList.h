@@ -1,0 +1,56 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+
+// An ordered list of callbacks that the game hooks into a package (death, kills, hits, switches).
+template <class... Args>
+class CallbackList {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    // Adds `fn` at the end and returns its id for remove(); an empty fn is not added (id 0).
+    int add(Fn fn) {
+        if (!fn) return 0;
+        entries_.push_back({nextId_, std::move(fn)});
+        return nextId_++;
+    }
+    // Removes the callback with that id; an unknown id is ignored.
+    void remove(int id) {
+        std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+    }
+    void clear() { entries_.clear(); }
+    bool empty() const { return entries_.empty(); }
+    size_t size() const { return entries_.size(); }
+
+    // Calls every callback in the order added; callbacks added or removed meanwhile count from the
+    // next call. An exception thrown by a callback is logged and the others still run.
+    void invoke(Args... args) const {
+        std::vector<Entry> copy = entries_;
+        for (auto& e : copy) {
+            try {
+                e.fn(args...);
+            } catch (const std::exception& ex) {
+                Log::error(std::string("callback failed: ") + ex.what());
+            } catch (...) {
+                Log::error("callback failed");
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        int id;
+        Fn fn;
+    };
+    std::vector<Entry> entries_;
+    int nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/packages/ads/BannerView.h"
+#include "platform/packages/ads/HouseAds.h"
+
+namespace engine {
+
+// The banner strip on its object "HouseAdBanner" (see BannerView): drawn while `showing()`.
+class HouseAdBanner : public Behaviour {
+public:
+    AdSize size = AdSize::Banner;
+    AdPosition position = AdPosition::TopRight;
+
+    bool showing() const { return showing_; }
+    bool loaded() const { return load_.loaded(); }
+
+    void update() override;
+
+private:
+    friend class BannerView;
+    // Shows the banner when it is loaded and not hidden, recording the appearance.
+    void refresh();
+
+    HouseAdLoad load_;
+    bool hidden_ = false;
+    bool showing_ = false;
+};
+
+}  // namespace engine

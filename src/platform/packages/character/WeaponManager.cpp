@@ -1,0 +1,100 @@
+#include "platform/packages/character/WeaponManager.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/packages/character/Weapon.h"
+#include "platform/packages/character/WeaponHit.h"
+#include "platform/packages/touch/TouchControl.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace engine {
+
+void WeaponManager::setSlot(int slot, Weapon* weapon) {
+    if (slot < 0) {
+        Log::error("weapon slot " + std::to_string(slot) + " does not exist");
+        return;
+    }
+    if (slot >= slotCount()) slots_.resize(static_cast<size_t>(slot) + 1);
+    slots_[static_cast<size_t>(slot)] = weapon;
+}
+
+Weapon* WeaponManager::weaponInSlot(int slot) const {
+    if (slot < 0 || slot >= slotCount()) return nullptr;
+    return slots_[static_cast<size_t>(slot)].get();
+}
+
+std::vector<Weapon*> WeaponManager::weapons() const {
+    return gameObject()->getComponentsInChildren<Weapon>(true);
+}
+
+Weapon* WeaponManager::findWeapon(std::string_view name) const {
+    for (Weapon* w : weapons())
+        if (w->name() == name) return w;
+    return nullptr;
+}
+
+Weapon* WeaponManager::currentWeapon() const {
+    if (switching_) return nullptr;
+    Weapon* w = weaponInSlot(current_);
+    return w && w->gameObject()->activeSelf() ? w : nullptr;
+}
+
+bool WeaponManager::switchToSlot(int slot) {
+    if (slot < 0 || (slot >= slotCount() && slot != 0)) {
+        Log::warning("no weapon slot " + std::to_string(slot));
+        return false;
+    }
+    Weapon* next = weaponInSlot(slot);
+    if (next && !next->haveWeapon) return false;
+    if (pending_) stopRoutine(pending_);
+    pending_ = {};
+    for (Weapon* w : weapons()) w->gameObject()->setActive(false);
+    current_ = slot;
+    switching_ = true;
+    onSwitch.invoke(*this, slot);
+    if (switchSeconds > 0 && gameObject()->activeInHierarchy())
+        pending_ = startRoutine(takeOutLater(slot));
+    else
+        takeOut(slot);
+    return true;
+}
+
+Routine WeaponManager::takeOutLater(int slot) {
+    co_await seconds(switchSeconds);
+    takeOut(slot);
+}
+
+void WeaponManager::takeOut(int slot) {
+    pending_ = {};
+    switching_ = false;
+    if (slot != current_) return;
+    Weapon* w = weaponInSlot(slot);
+    if (w && w->haveWeapon) w->gameObject()->setActive(true);
+}
+
+bool WeaponManager::fire() {
+    if (switching_) return false;
+    Weapon* weapon = currentWeapon();
+    const Transform& from = aim ? aim->transform() : transform();
+    float range = weapon ? weapon->range : kBareHandRange;
+    Transform* player = transform().root();
+    for (const RaycastHit& hit : Physics::raycastAll(from.position(), from.forward(), range)) {
+        if (hit.collider->transform().isChildOf(player)) continue;
+        WeaponHit::deliver(weapon, *hit.collider, hit.point);
+        return true;
+    }
+    return false;
+}
+
+void WeaponManager::start() {
+    Weapon* inHand = switching_ ? nullptr : weaponInSlot(current_);
+    for (Weapon* w : weapons()) w->gameObject()->setActive(w == inHand && w->haveWeapon);
+}
+
+void WeaponManager::update() {
+    if (fireButton && fireButton->wentDown()) fire();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/CallbackList.h"
+
+namespace engine {
+
+class TouchButton;
+class Weapon;
+
+// The player's weapons: numbered slots, each holding a weapon or nothing (bare hands), and the
+// slot in hand. Slot 0 is always bare hands unless a weapon is put there. The weapons are objects
+// below the manager; only the one in hand is active.
+class WeaponManager : public Behaviour {
+public:
+    static constexpr float kBareHandRange = 1.5f;
+
+    // Game time between putting one weapon away and taking the next.
+    float switchSeconds = 0.3f;
+    // Where hits aim from, along its forward axis (the camera); the manager's object when none.
+    Ref<GameObject> aim;
+    // A press of this control fires.
+    Ref<TouchButton> fireButton;
+
+    // Puts `weapon` in slot `slot` (nullptr empties it); a negative slot is logged and ignored.
+    void setSlot(int slot, Weapon* weapon);
+    // The weapon in a slot, nullptr for an empty or unknown slot.
+    Weapon* weaponInSlot(int slot) const;
+    int slotCount() const { return static_cast<int>(slots_.size()); }
+    // Every weapon below the manager's object, inactive ones included, in hierarchy order.
+    std::vector<Weapon*> weapons() const;
+    // The first of weapons() with that object name, nullptr if none.
+    Weapon* findWeapon(std::string_view name) const;
+
+    // Starts switching to `slot`: the weapon in hand goes away at once, the switch hooks run with
+    // the slot, and the slot's weapon is taken out switchSeconds later. Returns false, changing
+    // nothing, for a slot that does not exist (other than 0; logged) or whose weapon is not owned.
+    bool switchToSlot(int slot);
+    // The slot in hand or being switched to.
+    int currentSlot() const { return current_; }
+    // The weapon in hand: nullptr for bare hands and while a switch is under way.
+    Weapon* currentWeapon() const;
+    bool isSwitching() const { return switching_; }
+
+    // Run at the start of every switch with the target slot (the fire button's icon follows it).
+    CallbackList<WeaponManager&, int> onSwitch;
+
+    // Swings the weapon in hand: delivers a hit (WeaponHit::deliver) to the nearest solid collider
+    // in front of `aim` within the weapon's range, skipping the player's own colliders. Returns
+    // whether something was hit; nothing happens while switching.
+    bool fire();
+
+    void start() override;
+    void update() override;
+
+private:
+    Routine takeOutLater(int slot);
+    void takeOut(int slot);
+
+    std::vector<Ref<Weapon>> slots_;
+    int current_ = 0;
+    bool switching_ = false;
+    RoutineId pending_;
+};
+
+}  // namespace engine

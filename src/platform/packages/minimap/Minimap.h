@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/packages/CallbackList.h"
+
+namespace engine {
+
+class GameObject;
+class MinimapMarker;
+
+// The corner minimap and the full map it opens. The full map opens and closes by the named
+// operations "OpenFullMap", "CloseFullMap" and "ToggleFullMap"; "TutorialStep" is the full map's
+// tutorial control.
+class Minimap : public Behaviour {
+public:
+    Minimap();
+
+    bool fullMapShown() const { return fullMap_; }
+    void showFullMap(bool on) { fullMap_ = on; }
+
+    // The tutorial control of the full map: runs the tutorial-step hooks while the tutorial flag is
+    // set; does nothing otherwise.
+    void tutorialStep();
+    // Run by tutorialStep (the game's tutorial decides there whether the map step fires).
+    CallbackList<Minimap&> onTutorialStep;
+
+    // The process-wide tutorial flag; true when the process starts.
+    static bool tutorialFlag();
+    static void setTutorialFlag(bool on);
+
+    // Hides the marker of `object` (its own, else the first below it). Returns false when it has none.
+    static bool hideMarker(GameObject* object);
+    // The shown markers on active objects, in scene order.
+    static std::vector<MinimapMarker*> shownMarkers();
+
+private:
+    bool fullMap_ = false;
+};
+
+}  // namespace engine

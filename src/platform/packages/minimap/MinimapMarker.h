@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
+// The mark an object leaves on the minimap and the full map, while shown.
+class MinimapMarker : public Component {
+public:
+    // What the map draws for it (an icon name of the map's art).
+    std::string icon;
+    bool shown = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "PackagesFixture.h"
+#include "platform/packages/minimap/Minimap.h"
+#include "platform/packages/minimap/MinimapMarker.h"
+
+namespace packagestest {
+namespace {
+
+using engine::GameObject;
+using engine::Minimap;
+using engine::MinimapMarker;
+
+class MinimapTest : public PackagesTest {
+protected:
+    void TearDown() override { Minimap::setTutorialFlag(true); }
+};
+
+TEST_F(MinimapTest, TheTutorialStepRunsItsHooksOnlyWhileTheFlagIsSet) {
+    EXPECT_TRUE(Minimap::tutorialFlag());  // as the process starts
+    Minimap* map = GameObject::create("MiniMap")->addComponent<Minimap>();
+    int steps = 0;
+    map->onTutorialStep.add([&](Minimap&) {
+        ++steps;
+        Minimap::setTutorialFlag(false);
+    });
+    EXPECT_TRUE(map->callOperation("TutorialStep"));
+    map->tutorialStep();
+    EXPECT_EQ(steps, 1);
+    Minimap::setTutorialFlag(true);
+    map->tutorialStep();
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(MinimapTest, TheFullMapOpensAndClosesByItsOperations) {
+    Minimap* map = GameObject::create("MiniMap")->addComponent<Minimap>();
+    EXPECT_FALSE(map->fullMapShown());
+    map->callOperation("ToggleFullMap");
+    EXPECT_TRUE(map->fullMapShown());
+    map->callOperation("OpenFullMap");
+    EXPECT_TRUE(map->fullMapShown());
+    map->callOperation("CloseFullMap");
+    EXPECT_FALSE(map->fullMapShown());
+}
+
+TEST_F(MinimapTest, HidingAMarkerTakesItOffTheMap) {
+    GameObject* hint = GameObject::create("Hint");
+    GameObject::create("Icon", &hint->transform())->addComponent<MinimapMarker>();
+    GameObject* tree = GameObject::create("Tree");
+    tree->addComponent<MinimapMarker>();
+    GameObject* bare = GameObject::create("Bare");
+    EXPECT_EQ(Minimap::shownMarkers().size(), 2u);
+
+    EXPECT_TRUE(Minimap::hideMarker(hint));
+    EXPECT_FALSE(Minimap::hideMarker(bare));
+    EXPECT_FALSE(Minimap::hideMarker(nullptr));
+    auto shown = Minimap::shownMarkers();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->gameObject(), tree);
+}
+
+}  // namespace
+}  // namespace packagestest
