@@ -1,0 +1,51 @@
+#include "app/App.h"
+
+#include "content/GameContent.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/PreferenceStore.h"
+#include "platform/data/SqlitePreferenceStore.h"
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    if (options_.dataDir) engine::DataFolder::set(*options_.dataDir);
+    engine::Prefs::install(std::make_unique<engine::SqlitePreferenceStore>(engine::DataFolder::path()));
+    engine::Random::seed(options_.seed);
+    engine_ = std::make_unique<engine::Engine>();
+    engine::Time::setTargetFrameRate(options_.fps);
+    DeviceSettings device;
+    device.online = options_.online;
+    device.adsReady = options_.adsReady;
+    device.apiLevel = options_.apiLevel;
+    device.memoryMb = options_.memoryMb;
+    registerGameContent(device);
+    engine_->addSystem(engine::FramePhase::Render,
+                       [] { engine::Prefs::store().tick(engine::Time::unscaledTime()); });
+}
+
+App::~App() {
+    shutdown();
+}
+
+void App::boot() {
+    if (!engine::SceneManager::loadScene(0)) {
+        engine::Log::error("the build has no first scene");
+        return;
+    }
+    engine_->applyPendingSceneLoad();
+}
+
+void App::runFrames(int count) {
+    engine_->runFrames(count, static_cast<float>(options_.fps));
+}
+
+void App::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    runPendingSavesBeforeExit();
+    engine::Prefs::flush();
+    engine_.reset();
+    engine::Prefs::shutdown();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How the app was started: the console's command-line options (the desktop client shares them).
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    uint64_t seed = 1;
+    int fps = 60;
+    std::optional<std::filesystem::path> script;
+    bool strict = false;
+    bool online = true;
+    bool adsReady = true;
+    int apiLevel = 30;
+    int memoryMb = 4096;
+};
+
+// Parses options such as "--data DIR --seed 3"; returns nullopt and sets `error` on a bad option.
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error);

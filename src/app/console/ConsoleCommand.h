@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/console/ConsoleLine.h"
+
+class App;
+
+// What a command works with: the app, the output, and the error it reports.
+struct ConsoleContext {
+    App& app;
+    std::ostream& out;
+    std::string error;            // set by fail(); the console prints it as "error: ..."
+    std::optional<int> quitCode;  // set by quit
+
+    // Records the command's failure; returns false so that commands can `return ctx.fail(...)`.
+    bool fail(std::string what) {
+        error = std::move(what);
+        return false;
+    }
+};
+
+// A console command: the words after its name; returns false after ctx.fail().
+using ConsoleCommandFn = std::function<bool(ConsoleContext& ctx, const std::vector<ConsoleWord>& args)>;
+
+struct ConsoleCommand {
+    std::string usage;
+    ConsoleCommandFn run;
+};
+
+using ConsoleCommandTable = std::map<std::string, ConsoleCommand>;
+
+// Each group of commands adds its own to the table.
+void addSessionCommands(ConsoleCommandTable& table);
+void addPrefCommands(ConsoleCommandTable& table);
+void addItemCommands(ConsoleCommandTable& table);
+void addObjectCommands(ConsoleCommandTable& table);

@@ -1,0 +1,59 @@
+#include "app/console/ConsoleCommand.h"
+#include "app/console/ConsoleFormat.h"
+#include "app/console/ObjectReadout.h"
+#include "app/console/Targets.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+bool getCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    TargetLookup t = resolveTarget(args[0].text);
+    if (!t.object) return ctx.fail(t.error);
+    ctx.out << args[0].text << ' ' << describeObject(*t.object) << '\n';
+    return true;
+}
+
+bool pressCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    TargetLookup t = resolveTarget(args[0].text);
+    if (!t.object) return ctx.fail(t.error);
+    engine::GameObject* pressed = t.object;
+    if (t.isSlot) {
+        engine::Transform* view = t.object->transform().getChild(0);
+        if (!view) return ctx.fail("slot " + args[0].text + " is empty");
+        pressed = view->gameObject();
+    }
+    std::string error;
+    if (!pressObject(*pressed, error)) return ctx.fail(error);
+    return true;
+}
+
+bool callCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 2 && args.size() != 3) return false;
+    TargetLookup t = resolveTarget(args[0].text);
+    if (!t.object) return ctx.fail(t.error);
+    const std::string& operation = args[1].text;
+    engine::OpArg arg;
+    if (args.size() == 3) {
+        auto asInt = args[2].quoted ? std::nullopt : parseIntWord(args[2].text);
+        if (asInt)
+            arg = *asInt;
+        else
+            arg = args[2].text;
+    }
+    for (auto& component : t.object->components()) {
+        if (!component->operations().has(operation)) continue;
+        component->callOperation(operation, arg);
+        return true;
+    }
+    return ctx.fail("no operation '" + operation + "' on " + args[0].text);
+}
+
+}  // namespace
+
+void addObjectCommands(ConsoleCommandTable& table) {
+    table["get"] = {"get TARGET", getCommand};
+    table["press"] = {"press TARGET", pressCommand};
+    table["call"] = {"call TARGET OPERATION [ARG]", callCommand};
+}

@@ -1,0 +1,93 @@
+#include "app/console/ConsoleCommand.h"
+#include "app/console/ConsoleFormat.h"
+#include "platform/data/PreferenceStore.h"
+
+namespace {
+
+using engine::PrefEntry;
+using engine::Prefs;
+
+std::string describeEntry(const PrefEntry& e) {
+    switch (e.type) {
+        case engine::PrefType::Int:
+            return e.key + " int " + std::to_string(std::get<int>(e.value));
+        case engine::PrefType::Float:
+            return e.key + " float " + formatFloat(std::get<float>(e.value));
+        case engine::PrefType::String:
+            return e.key + " string " + quoteText(std::get<std::string>(e.value));
+    }
+    return e.key;
+}
+
+bool prefGet(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    const std::string& key = args[0].text;
+    for (const PrefEntry& e : Prefs::store().entries(key)) {
+        if (e.key != key) continue;
+        ctx.out << describeEntry(e) << '\n';
+        return true;
+    }
+    ctx.out << key << " absent\n";
+    return true;
+}
+
+bool prefSet(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 3) return false;
+    const std::string& key = args[0].text;
+    const std::string& type = args[1].text;
+    const std::string& value = args[2].text;
+    if (key.empty()) return ctx.fail("empty key");
+    if (type == "int") {
+        auto v = parseIntWord(value);
+        if (!v) return ctx.fail("not an int: " + value);
+        Prefs::setInt(key, *v);
+    } else if (type == "float") {
+        auto v = parseFloatWord(value);
+        if (!v) return ctx.fail("not a float: " + value);
+        Prefs::setFloat(key, *v);
+    } else if (type == "string") {
+        Prefs::setString(key, value);
+    } else {
+        return ctx.fail("type must be int, float or string");
+    }
+    return true;
+}
+
+bool prefDel(ConsoleContext&, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    Prefs::deleteKey(args[0].text);
+    return true;
+}
+
+bool prefFlush(ConsoleContext&, const std::vector<ConsoleWord>& args) {
+    if (!args.empty()) return false;
+    Prefs::flush();
+    return true;
+}
+
+bool prefKeys(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() > 1) return false;
+    for (const PrefEntry& e : Prefs::store().entries(args.empty() ? "" : args[0].text))
+        ctx.out << describeEntry(e) << '\n';
+    return true;
+}
+
+bool prefCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.empty()) return false;
+    std::vector<ConsoleWord> rest(args.begin() + 1, args.end());
+    const std::string& verb = args[0].text;
+    if (verb == "get") return prefGet(ctx, rest) || (ctx.error.empty() && ctx.fail("usage: pref get KEY"));
+    if (verb == "set")
+        return prefSet(ctx, rest) ||
+               (ctx.error.empty() && ctx.fail("usage: pref set KEY int|float|string VALUE"));
+    if (verb == "del") return prefDel(ctx, rest) || ctx.fail("usage: pref del KEY");
+    if (verb == "flush") return prefFlush(ctx, rest) || ctx.fail("usage: pref flush");
+    if (verb == "keys") return prefKeys(ctx, rest) || ctx.fail("usage: pref keys [PREFIX]");
+    return ctx.fail("unknown pref verb '" + verb + "'");
+}
+
+}  // namespace
+
+void addPrefCommands(ConsoleCommandTable& table) {
+    table["pref"] = {"pref get|set|del|keys|flush ...", prefCommand};
+}

@@ -1,0 +1,73 @@
+#include <cmath>
+
+#include "app/App.h"
+#include "app/console/ConsoleCommand.h"
+#include "app/console/ConsoleFormat.h"
+#include "frontend/MainMenuController.h"
+#include "platform/core/Scene.h"
+
+namespace {
+
+bool framesCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    auto n = parseIntWord(args[0].text);
+    if (!n || *n < 0) return ctx.fail("frames needs a count of 0 or more");
+    ctx.app.runFrames(*n);
+    return true;
+}
+
+bool secondsCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    auto s = parseFloatWord(args[0].text);
+    if (!s || *s < 0 || *s > 1e6f) return ctx.fail("seconds needs a time of 0 or more");
+    double frames = static_cast<double>(*s) * ctx.app.options().fps;
+    ctx.app.runFrames(static_cast<int>(std::ceil(frames - 1e-6)));
+    return true;
+}
+
+bool sceneCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (!args.empty()) return false;
+    engine::Scene* scene = engine::SceneManager::activeScene();
+    ctx.out << "scene " << (scene ? scene->name() : std::string()) << '\n';
+    return true;
+}
+
+bool loadCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    if (!engine::SceneManager::hasScene(args[0].text))
+        return ctx.fail("no scene named " + quoteText(args[0].text));
+    engine::SceneManager::loadScene(args[0].text);
+    ctx.app.engine().applyPendingSceneLoad();
+    return true;
+}
+
+bool slotCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    auto n = parseIntWord(args[0].text);
+    if (!n || (*n != 1 && *n != 2)) return ctx.fail("slot must be 1 or 2");
+    MainMenuController::slotvalue = *n;
+    return true;
+}
+
+bool quitCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() > 1) return false;
+    int code = 0;
+    if (args.size() == 1) {
+        auto n = parseIntWord(args[0].text);
+        if (!n || *n < 0 || *n > 255) return ctx.fail("quit code must be 0..255");
+        code = *n;
+    }
+    ctx.quitCode = code;
+    return true;
+}
+
+}  // namespace
+
+void addSessionCommands(ConsoleCommandTable& table) {
+    table["frames"] = {"frames N", framesCommand};
+    table["seconds"] = {"seconds S", secondsCommand};
+    table["scene"] = {"scene", sceneCommand};
+    table["load"] = {"load NAME", loadCommand};
+    table["slot"] = {"slot N", slotCommand};
+    table["quit"] = {"quit [CODE]", quitCommand};
+}

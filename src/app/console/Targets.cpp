@@ -1,0 +1,149 @@
+#include "app/console/Targets.h"
+
+#include <charconv>
+#include <optional>
+
+#include "platform/core/GameObject.h"
+
+using engine::Component;
+using engine::GameObject;
+
+namespace {
+
+Component* componentOn(GameObject& object, std::string_view typeName) {
+    for (auto& c : object.components())
+        if (c->typeName() == typeName) return c.get();
+    return nullptr;
+}
+
+std::optional<int> parseIndex(std::string_view text) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty() || v < 0) return std::nullopt;
+    return v;
+}
+
+// Splits "Name[3]" into "Name" and 3 (0 when no index is given); false on a malformed index.
+bool splitIndex(std::string_view text, std::string_view& name, int& index) {
+    index = 0;
+    name = text;
+    auto open = text.find('[');
+    if (open == std::string_view::npos) return true;
+    if (text.back() != ']') return false;
+    auto parsed = parseIndex(text.substr(open + 1, text.size() - open - 2));
+    if (!parsed) return false;
+    name = text.substr(0, open);
+    index = *parsed;
+    return true;
+}
+
+TargetLookup fieldTarget(std::string_view typeName, std::string_view fieldSpec, std::string_view whole) {
+    TargetLookup out;
+    std::string_view field;
+    int index = 0;
+    if (!splitIndex(fieldSpec, field, index)) {
+        out.error = "bad index in " + std::string(whole);
+        return out;
+    }
+    Component* c = findComponentByTypeName(typeName);
+    if (!c) {
+        out.error = "no " + std::string(typeName) + " in the scene";
+        return out;
+    }
+    for (const auto& f : c->objectFields()) {
+        if (f.name != field) continue;
+        auto objects = f.objects();
+        if (index >= static_cast<int>(objects.size()) || !objects[static_cast<size_t>(index)]) {
+            out.error = std::string(whole) + " is empty";
+            return out;
+        }
+        out.object = objects[static_cast<size_t>(index)];
+        return out;
+    }
+    out.error = std::string(typeName) + " has no object field '" + std::string(field) + "'";
+    return out;
+}
+
+TargetLookup pathTarget(std::string_view path) {
+    TargetLookup out;
+    std::string_view rest = path.substr(1);
+    auto slash = rest.find('/');
+    std::string_view rootName = rest.substr(0, slash);
+    std::string_view below = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    GameObject::forEachRoot([&](GameObject& root) {
+        if (root.name() != rootName) return true;
+        engine::Transform* t = below.empty() ? &root.transform() : root.transform().find(below);
+        if (t) out.object = t->gameObject();
+        return out.object == nullptr;
+    });
+    if (!out.object) out.error = "no object at " + std::string(path);
+    return out;
+}
+
+}  // namespace
+
+Component* findComponentByTypeName(std::string_view typeName) {
+    Component* found = nullptr;
+    for (bool activePass : {true, false}) {
+        GameObject::forEachRoot([&](GameObject& root) {
+            root.visit(true, [&](GameObject& g) {
+                if (g.activeInHierarchy() != activePass) return true;
+                found = componentOn(g, typeName);
+                return found == nullptr;
+            });
+            return found == nullptr;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+TargetLookup resolveTarget(std::string_view target) {
+    TargetLookup out;
+    if (target.empty()) {
+        out.error = "empty target";
+        return out;
+    }
+    // PANEL:I names a slot of a panel.
+    if (auto colon = target.rfind(':'); colon != std::string_view::npos && colon + 1 < target.size()) {
+        if (auto index = parseIndex(target.substr(colon + 1))) {
+            TargetLookup panel = resolveTarget(target.substr(0, colon));
+            if (!panel.object) return panel;
+            engine::Transform* slots = panel.object->transform().getChild(1);
+            engine::Transform* slot = slots ? slots->getChild(*index) : nullptr;
+            if (!slot) {
+                out.error =
+                    "no slot " + std::to_string(*index) + " in " + std::string(target.substr(0, colon));
+                return out;
+            }
+            out.object = slot->gameObject();
+            out.isSlot = true;
+            return out;
+        }
+    }
+    switch (target.front()) {
+        case '/':
+            return pathTarget(target);
+        case '#':
+            out.object = GameObject::findWithTag(target.substr(1));
+            if (!out.object) out.error = "no active object tagged " + std::string(target.substr(1));
+            return out;
+        case '@':
+            return fieldTarget("GameController", target.substr(1), target);
+        case '$': {
+            std::string_view spec = target.substr(1);
+            auto dot = spec.find('.');
+            if (dot != std::string_view::npos)
+                return fieldTarget(spec.substr(0, dot), spec.substr(dot + 1), target);
+            if (Component* c = findComponentByTypeName(spec)) {
+                out.object = c->gameObject();
+                return out;
+            }
+            out.error = "no " + std::string(spec) + " in the scene";
+            return out;
+        }
+        default:
+            out.error = "bad target " + std::string(target) + " (use /path, #Tag, $Type, @Field or PANEL:I)";
+            return out;
+    }
+}

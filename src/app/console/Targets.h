@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class Component;
+}  // namespace engine
+
+// A scene object named by a console TARGET:
+//   /A/B/C          a path of object names from a root of the current (or persistent) scene
+//   #Tag            the first active object with that tag
+//   $Type           the first object carrying a component of that type, active ones first
+//   $Type.Field[i]  an object-valued field of that component (element i of an array field)
+//   @Field[i]       short for $GameController.Field[i]
+//   PANEL:I         slot I of the panel named by PANEL (the slot object, under the panel's child 1)
+struct TargetLookup {
+    engine::GameObject* object = nullptr;
+    std::string error;  // why nothing was found
+    bool isSlot = false;
+};
+
+// Resolves a TARGET; `object` is nullptr and `error` says why when nothing matches.
+TargetLookup resolveTarget(std::string_view target);
+
+// The first component of the given type name on the loaded scenes (active objects first).
+engine::Component* findComponentByTypeName(std::string_view typeName);
