@@ -4,9 +4,14 @@
 #include "content/SceneList.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemResources.h"
+#include "platform/packages/ads/HouseAds.h"
+#include "platform/packages/device/Device.h"
 
 void registerGameContent(const DeviceSettings& device) {
-    (void)device;
+    engine::Device::setOnline(device.online);
+    engine::Device::setApiLevel(device.apiLevel);
+    engine::Device::setSystemMemoryMb(device.memoryMb);
+    engine::HouseAds::setReady(device.adsReady);
     registerItemResources();
     registerInventoryTemplates();
     registerSceneList();

@@ -9,6 +9,8 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addPrefCommands(commands_);
     addItemCommands(commands_);
     addObjectCommands(commands_);
+    addInventoryCommands(commands_);
+    addServiceCommands(commands_);
 }
 
 bool Console::execute(std::string_view line) {

@@ -39,3 +39,5 @@ void addSessionCommands(ConsoleCommandTable& table);
 void addPrefCommands(ConsoleCommandTable& table);
 void addItemCommands(ConsoleCommandTable& table);
 void addObjectCommands(ConsoleCommandTable& table);
+void addInventoryCommands(ConsoleCommandTable& table);
+void addServiceCommands(ConsoleCommandTable& table);
