@@ -19,5 +19,5 @@ void storeFullVitals();
 
 // Hooks the three into `vitals`: restore when the character starts, store on every read-out change,
 // and on death store full vitals and run `reloadMission` (the game scene's reload of the current
-// mission). Returns nothing; the hooks live as long as `vitals`.
+// mission). The hooks live as long as `vitals`.
 void bindVitalsHooks(engine::Vitals& vitals, std::function<void()> reloadMission);
