@@ -113,10 +113,9 @@ void Engine::switchScene(const std::string& name) {
     }
     building_ = nullptr;
     active_->running_ = true;
-    // Everything the builder made (including what it marked to survive loads) wakes only now.
+    // Everything the builder made wakes only now, once the whole scene exists.
     std::vector<Ref<GameObject>> changed;
-    for (Scene* scene : {active_.get(), persistent_.get()})
-        for (size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->collectActivation(true, changed);
+    for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->collectActivation(true, changed);
     GameObject::notifyActivation(changed);
 }
 

@@ -176,7 +176,7 @@ void GameObject::dontDestroyOnLoad(GameObject* object) {
         from->roots_.erase(from->roots_.begin() + static_cast<long>(i));
         root->rootScene_ = &to;
         to.roots_.push_back(std::move(moving));
-        if (from->running_) root->refreshActivation(true);  // else it wakes with the scene being built
+        root->refreshActivation(true);  // the persistent scene runs: it is live at once, even mid-build
         return;
     }
 }

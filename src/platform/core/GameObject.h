@@ -121,7 +121,8 @@ public:
     static void destroy(Component* component);
     // Destroys at once (onDisable / onDestroy run now and the object leaves its parent).
     static void destroyImmediate(GameObject* object);
-    // Keeps a root object (or the root above it) alive across scene loads.
+    // Keeps a root object (or the root above it) alive across scene loads; it is live at once, also
+    // when marked while a scene is being built.
     static void dontDestroyOnLoad(GameObject* object);
 
     // The first active object with that name ("a/b/c" is a path from a root), nullptr if none.

@@ -11,6 +11,13 @@ using engine::Ref;
 using engine::SceneManager;
 using ::testing::ElementsAre;
 
+engine::Routine tick(int* n) {
+    for (;;) {
+        ++*n;
+        co_await engine::nextFrame();
+    }
+}
+
 // Notes, in awake, whether a named object of its scene already exists.
 class SeesPartner : public engine::Behaviour {
 public:
@@ -68,12 +75,15 @@ TEST_F(CoreTest, ScenesByNameAndBuildPosition) {
 
 TEST_F(CoreTest, LoadTakesEffectAtTheStartOfTheNextFrame) {
     int builds = 0;
-    bool heroSawCamp = false, musicSawCamp = false;
+    bool heroSawCamp = false;
+    int musicTicks = 0;
     SceneManager::registerScene("GamePlay", 1, [&](engine::Scene&) {
         ++builds;
         GameObject* music = GameObject::create("Music");
-        music->addComponent<SeesPartner>("Camp", &musicSawCamp);
-        GameObject::dontDestroyOnLoad(music);
+        Probe* player = probe(music, "Music");
+        EXPECT_FALSE(music->activeInHierarchy());
+        GameObject::dontDestroyOnLoad(music);  // live at once: it may run routines during the build
+        EXPECT_TRUE(player->startRoutine(tick(&musicTicks)));
         GameObject* hero = GameObject::create("Hero");
         hero->addComponent<SeesPartner>("Camp", &heroSawCamp);
         probe(hero, "Hero");
@@ -95,10 +105,11 @@ TEST_F(CoreTest, LoadTakesEffectAtTheStartOfTheNextFrame) {
     EXPECT_EQ(builds, 1);
     EXPECT_FALSE(menuRef);
     EXPECT_TRUE(heroSawCamp);
-    EXPECT_TRUE(musicSawCamp);
     EXPECT_EQ(GameObject::find("Music")->scene(), &SceneManager::persistentScene());
-    EXPECT_THAT(trace, ElementsAre("Menu.onDisable", "Menu.onDestroy", "Hero.awake", "Hero.onEnable",
-                                   "Hero.start", "Hero.update"));
+    EXPECT_EQ(musicTicks, 1);  // started in this frame, resumes in the next
+    EXPECT_THAT(trace,
+                ElementsAre("Menu.onDisable", "Menu.onDestroy", "Music.awake", "Music.onEnable", "Hero.awake",
+                            "Hero.onEnable", "Music.start", "Hero.start", "Music.update", "Hero.update"));
 }
 
 TEST_F(CoreTest, AsyncLoadReportsProgressThenIsDoneOneFrameAfterNineTenths) {
