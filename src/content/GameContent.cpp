@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "ads/AdsConfig.h"
 #include "content/InventoryTemplates.h"
 #include "content/SceneList.h"
 #include "items/InventoryReadout.h"
@@ -13,6 +14,7 @@ void registerGameContent(const DeviceSettings& device) {
     engine::Device::setSystemMemoryMb(device.memoryMb);
     engine::HouseAds::setReady(device.adsReady);
     registerItemResources();
+    registerAdsResources();
     registerInventoryTemplates();
     registerSceneList();
 }
