@@ -33,8 +33,6 @@ public:
     // Colliders that take part now (enabled, on an active object that is not being destroyed), in
     // the order they joined.
     std::vector<Collider*> liveColliders(TriggerQuery triggers) const;
-    // Number of trigger contacts that currently hold.
-    size_t contactCount() const { return contacts_.size(); }
 
 private:
     template <class T>

@@ -6,6 +6,7 @@
 #include "platform/packages/ads/RewardedVideoAd.h"
 #include "platform/packages/ads/VideoAds.h"
 #include "platform/packages/device/Device.h"
+#include "platform/ui/EventSystem.h"
 
 namespace packagestest {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(AdsTest, AVideoEndsFinishedWhenWatchedAndSkippedWhenDismissed) {
 
     VideoAds::show("", record);
     runSeconds(1);
-    EXPECT_TRUE(HouseAds::dismiss());
+    EXPECT_TRUE(HouseAds::overlay()->callOperation("Dismiss"));
     EXPECT_FALSE(HouseAds::dismiss());
 
     engine::Device::setOnline(false);
@@ -117,8 +118,10 @@ TEST_F(AdsTest, ARewardedVideoRewardsOnlyAWatchToTheEnd) {
         if (watch) {
             runSeconds(HouseAds::kShowSeconds + 0.1);
         } else {
+            step();  // a tap anywhere on the screen lands on the ad
+            engine::EventSystem::ensure().pointerClick(engine::PointerButton::Primary, {10, 10});
             step();
-            HouseAds::overlay()->callOperation("Dismiss");
+            EXPECT_EQ(HouseAds::overlay(), nullptr);
         }
     }
     EXPECT_EQ(rewards, 1);

@@ -1,13 +1,44 @@
 #include "platform/packages/ads/BannerView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/packages/ads/AdCanvas.h"
 #include "platform/packages/ads/HouseAdBanner.h"
 
 namespace engine {
 
+namespace {
+
+// The anchor, and pivot, that put a banner in that corner or edge of the screen.
+Vector2 anchorOf(AdPosition p) {
+    switch (p) {
+        case AdPosition::Top:
+            return {0.5f, 1};
+        case AdPosition::Bottom:
+            return {0.5f, 0};
+        case AdPosition::TopLeft:
+            return {0, 1};
+        case AdPosition::TopRight:
+            return {1, 1};
+        case AdPosition::BottomLeft:
+            return {0, 0};
+        case AdPosition::BottomRight:
+            return {1, 0};
+        case AdPosition::Center:
+            break;
+    }
+    return {0.5f, 0.5f};
+}
+
+}  // namespace
+
+void HouseAdBanner::setShowing(bool on) {
+    showing_ = on;
+    if (Transform* strip = transform().find("Panel")) strip->gameObject()->setActive(on);
+}
+
 void HouseAdBanner::refresh() {
     if (showing_ || hidden_ || !load_.loaded()) return;
-    showing_ = true;
+    setShowing(true);
     HouseAds::recordShown("banner");
 }
 
@@ -21,13 +52,16 @@ BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
 void BannerView::loadAd(const AdRequest&) {
     if (destroyed_) return;
     if (!banner_) {
-        GameObject* object = GameObject::create("HouseAdBanner");
-        GameObject::dontDestroyOnLoad(object);
+        GameObject* object = createAdCanvas("HouseAdBanner");
+        Vector2 at = anchorOf(position_);
+        Vector2 pixels = size_ == AdSize::MediumRectangle ? Vector2{300, 250} : Vector2{320, 50};
+        addAdPanel(&object->transform(), at, at, at, pixels, Color{0.1f, 0.1f, 0.12f, 1}, "Advertisement",
+                   18);
         banner_ = object->addComponent<HouseAdBanner>();
         banner_->size = size_;
         banner_->position = position_;
     }
-    banner_->showing_ = false;
+    banner_->setShowing(false);
     banner_->hidden_ = hidden_;
     banner_->load_.start();
 }
@@ -45,7 +79,7 @@ void BannerView::hide() {
     hidden_ = true;
     if (!banner_) return;
     banner_->hidden_ = true;
-    banner_->showing_ = false;
+    banner_->setShowing(false);
 }
 
 void BannerView::destroy() {

@@ -25,6 +25,7 @@ public:
     void loadAd(const AdRequest& request);
     // Shows the banner once it is loaded (at once when it already is).
     void show();
+    // Takes the banner off the screen until show().
     void hide();
     // Takes the banner away for good; the handle then does nothing.
     void destroy();

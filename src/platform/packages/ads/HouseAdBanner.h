@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The banner strip on its object "HouseAdBanner" (see BannerView): drawn while `showing()`.
+// The banner on its object "HouseAdBanner" (see BannerView); its child "Panel" is active while
+// the banner shows.
 class HouseAdBanner : public Behaviour {
 public:
     AdSize size = AdSize::Banner;
@@ -20,6 +21,7 @@ private:
     friend class BannerView;
     // Shows the banner when it is loaded and not hidden, recording the appearance.
     void refresh();
+    void setShowing(bool on);
 
     HouseAdLoad load_;
     bool hidden_ = false;

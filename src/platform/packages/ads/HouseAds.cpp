@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/packages/ads/AdCanvas.h"
 #include "platform/packages/ads/HouseAdOverlay.h"
 #include "platform/packages/device/Device.h"
 
@@ -38,8 +39,9 @@ HouseAdOverlay* HouseAds::overlay() {
 
 bool HouseAds::present(const std::string& placement, std::function<void(bool)> onClose) {
     if (overlay()) return false;
-    GameObject* object = GameObject::create("HouseAdOverlay");
-    GameObject::dontDestroyOnLoad(object);
+    GameObject* object = createAdCanvas("HouseAdOverlay");
+    addAdPanel(&object->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, Color{0.05f, 0.05f, 0.08f, 0.95f},
+               "Advertisement", 48);
     HouseAdOverlay* ad = object->addComponent<HouseAdOverlay>();
     g_overlay = ad;
     recordShown(placement);

@@ -16,6 +16,7 @@ class Minimap : public Behaviour {
 public:
     Minimap();
 
+    // Whether the full map is open (the full-map button's state).
     bool fullMapShown() const { return fullMap_; }
     void showFullMap(bool on) { fullMap_ = on; }
 
