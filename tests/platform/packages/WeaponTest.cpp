@@ -30,7 +30,7 @@ protected:
         hitHandler = WeaponHit::handlers().add(
             [this](const WeaponHit& hit) { hits.push_back(hit.target->tag() + "/" + hit.weaponName); });
         killHandler = Animal::killHandlers().add([this](Animal& a, Weapon* w) {
-            kills.push_back(a.kind() + "/" + (w ? w->name() : std::string("hands")));
+            kills.push_back(a.name() + "/" + (w ? w->name() : std::string("hands")));
         });
         step();
     }

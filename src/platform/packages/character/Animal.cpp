@@ -17,12 +17,12 @@ float Animal::health() const {
     return dead_ ? 0.0f : std::max(0.0f, maxHealth - damageTaken_);
 }
 
-std::string Animal::kind() const {
-    std::string name = gameObject()->name();
+std::string Animal::name() const {
+    std::string text = gameObject()->name();
     const std::string clone = "(Clone)";
-    while (name.size() >= clone.size() && name.compare(name.size() - clone.size(), clone.size(), clone) == 0)
-        name.erase(name.size() - clone.size());
-    return name;
+    while (text.size() >= clone.size() && text.compare(text.size() - clone.size(), clone.size(), clone) == 0)
+        text.erase(text.size() - clone.size());
+    return text;
 }
 
 void Animal::damage(float amount, bool byPlayer, Weapon* weapon) {

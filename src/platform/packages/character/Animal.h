@@ -8,7 +8,7 @@ namespace engine {
 
 class Weapon;
 
-// A non-player animal. Its kind is its object's name, without the "(Clone)" that copies of a
+// A non-player animal. Its name is its object's name, without the "(Clone)" that copies of a
 // template carry ("Rabbit", "Stag", "Wolf"). It dies when its health runs out; its object is
 // removed corpseSeconds later.
 class Animal : public Behaviour {
@@ -17,7 +17,7 @@ public:
     float corpseSeconds = 3;
 
     // The object's name without a trailing "(Clone)".
-    std::string kind() const;
+    std::string name() const;
     float health() const;
     bool isDead() const { return dead_; }
 
