@@ -69,8 +69,10 @@ public:
     using ConsoleReporter::ConsoleReporter;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // The fastest repetition, or the median when only aggregates are reported.
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
             auto& best = times_[r.run_name.function_name].try_emplace(r.run_name.args, kNone).first->second;
             best = std::min(best, r.GetAdjustedRealTime());
         }
