@@ -1,0 +1,80 @@
+#pragma once
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/data/Json.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+// Sizes, link targets and texts of the privacy screen and the main menu, read from
+// data/frontend/FrontEndLayout.json. Canvas units are those of the reference resolution.
+struct FrontEndLayout {
+    float referenceWidth = 1280;
+    float referenceHeight = 720;
+    float buttonWidth = 320;
+    float buttonHeight = 72;
+    float buttonSpacing = 18;
+    float dialogWidth = 780;
+    float dialogHeight = 480;
+    float sliderWidth = 300;
+    float sliderHeight = 36;
+    float loadingBarWidth = 900;
+    float loadingBarHeight = 26;
+    float loadingBarY = 90;
+    int titleFontSize = 44;
+    int labelFontSize = 26;
+    int bodyFontSize = 22;
+    float wheelSize = 260;
+    std::string privacyLink;
+    std::string termsLink;
+    std::string moreGamesLink;
+    std::string privacyTitle;
+    std::string privacyText;
+};
+ENGINE_JSON_FIELDS(FrontEndLayout, referenceWidth, referenceHeight, buttonWidth, buttonHeight, buttonSpacing,
+                   dialogWidth, dialogHeight, sliderWidth, sliderHeight, loadingBarWidth, loadingBarHeight,
+                   loadingBarY, titleFontSize, labelFontSize, bodyFontSize, wheelSize, privacyLink, termsLink,
+                   moreGamesLink, privacyTitle, privacyText)
+
+// Returns the front-end layout from its data file; the built-in defaults (logged) when the file is
+// missing or damaged.
+FrontEndLayout loadFrontEndLayout();
+
+namespace frontend_ui {
+
+// A UI object under `parent` centred on its anchor point at `position`, `size` big.
+engine::GameObject* rectObject(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                               engine::Vector2 size);
+// A UI object under `parent` that covers all of it.
+engine::GameObject* stretchedObject(const std::string& name, engine::GameObject* parent);
+
+// A root screen-space canvas scaled from the layout's reference resolution.
+engine::GameObject* canvas(const std::string& name, const FrontEndLayout& layout);
+// A coloured rectangle (an Image without a sprite) on `object`.
+engine::Image* paint(engine::GameObject* object, engine::Color color);
+// A text on a new object under `parent`.
+engine::Text* label(const std::string& name, engine::GameObject* parent, const std::string& text,
+                    int fontSize, engine::Vector2 position, engine::Vector2 size);
+// A button with a caption (its child "Text"), not yet bound to anything.
+engine::Button* button(const std::string& name, engine::GameObject* parent, const std::string& caption,
+                       const FrontEndLayout& layout, engine::Vector2 position);
+// A horizontal slider over min..max with a fill, its value at min.
+engine::Slider* slider(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
+                       engine::Vector2 position, bool wholeNumbers);
+// A dropdown with the given options and a caption showing the chosen one.
+engine::Dropdown* dropdown(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
+                           engine::Vector2 position, const std::vector<std::string>& options);
+
+}  // namespace frontend_ui
+
+// Adds the app's sound manager, with its clips, to the scene being built unless one already runs
+// (it keeps its object across scene loads).
+void ensureSoundManager();
+
+// Adds the objects every front-end scene has: a main camera, an event system and the object that
+// makes sure the ad controller exists.
+void addSceneServices();

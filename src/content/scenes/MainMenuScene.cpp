@@ -1,0 +1,204 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/FrontEndUi.h"
+#include "frontend/MainMenuController.h"
+#include "frontend/TimeCounter.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Sprite.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+namespace ui = frontend_ui;
+
+namespace {
+
+const Color kPanel{0.98f, 0.96f, 0.9f, 1};
+
+// The y of row `i` (from 0, top first) of a column of buttons centred on `centreY`.
+float rowY(const FrontEndLayout& layout, int i, int rows, float centreY = 0) {
+    const float step = layout.buttonHeight + layout.buttonSpacing;
+    return centreY + (rows - 1) * step / 2 - i * step;
+}
+
+GameObject* dialog(const std::string& name, GameObject* canvas, const FrontEndLayout& layout) {
+    GameObject* d = ui::rectObject(name, canvas, {0, 0}, {layout.dialogWidth, layout.dialogHeight});
+    ui::paint(d, kPanel);
+    d->setActive(false);
+    return d;
+}
+
+void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const FrontEndLayout& layout) {
+    ui::label("Title", closeThings, "Castaway", layout.titleFontSize * 2,
+              {0, layout.referenceHeight / 2 - 110}, {layout.referenceWidth, layout.titleFontSize * 3.0f});
+    constexpr int rows = 4;
+    ui::button("PlayButton", closeThings, "开始游戏", layout, {0, rowY(layout, 0, rows)})
+        ->onClick.addCall(&menu, "NewGame");
+    // The settings and daily-reward buttons open dialogs whose operations come with the settings.
+    ui::button("SettingsButton", closeThings, "设置", layout, {0, rowY(layout, 1, rows)});
+    ui::button("MoreGamesButton", closeThings, "更多游戏", layout, {0, rowY(layout, 2, rows)})
+        ->onClick.addCall(&menu, "OnLink", layout.moreGamesLink);
+    ui::button("ExitButton", closeThings, "退出", layout, {0, rowY(layout, 3, rows)})
+        ->onClick.addCall(&menu, "OnExit", std::string("Open"));
+
+    const Vector2 corner{layout.referenceWidth / 2 - layout.buttonWidth / 2 - layout.buttonSpacing,
+                         layout.referenceHeight / 2 - layout.buttonHeight / 2 - layout.buttonSpacing};
+    menu.DailyRewardButton = ui::button("DailyRewardButton", closeThings, "每日奖励", layout, corner);
+    menu.Timeobj->TimerText =
+        ui::label("TimerText", closeThings, "", layout.bodyFontSize,
+                  {corner.x, corner.y - layout.buttonHeight}, {layout.buttonWidth, layout.buttonHeight / 2});
+}
+
+void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
+    GameObject* panel = dialog("SlotsPannel", canvas, layout);
+    menu.SlotsPannel = panel;
+    ui::label("Title", panel, "选择存档", layout.titleFontSize,
+              {0, layout.dialogHeight / 2 - layout.titleFontSize},
+              {layout.dialogWidth, layout.titleFontSize * 1.5f});
+    const float slotX = -layout.buttonWidth / 4;
+    const float wipeX = layout.buttonWidth * 0.75f + layout.buttonSpacing;
+    constexpr int rows = 3;
+    for (int slot = 1; slot <= 2; ++slot) {
+        const std::string n = std::to_string(slot);
+        const float y = rowY(layout, slot - 1, rows, -layout.buttonSpacing);
+        engine::Button* enter = ui::button("Slot" + n + "Button", panel, "", layout, {slotX, y});
+        enter->onClick.addCall(&menu, "LoadGame", slot);
+        auto* caption =
+            enter->gameObject()->transform().find("Text")->gameObject()->getComponent<engine::Text>();
+        (slot == 1 ? menu.Slot1_Text : menu.Slot2_Text) = caption;
+        ui::button("Slot" + n + "Reset", panel, "删除", layout, {wipeX, y})
+            ->onClick.addCall(&menu, "ResetAllData", slot);
+    }
+    const float lastRow = rowY(layout, 2, rows, -layout.buttonSpacing);
+    const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
+    ui::button("CreditButton", panel, "制作人员", layout, {-halfGap, lastRow})
+        ->onClick.addCall(&menu, "SLotsPannelFun", std::string("Credit"));
+    ui::button("BackButton", panel, "返回", layout, {halfGap, lastRow})
+        ->onClick.addCall(&menu, "SLotsPannelFun", std::string("Back"));
+}
+
+void buildExitDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
+    GameObject* d = dialog("ExitDlg", canvas, layout);
+    menu.ExitDlg = d;
+    ui::label("Text", d, "确定要退出游戏吗？", layout.titleFontSize, {0, layout.dialogHeight / 4},
+              {layout.dialogWidth, layout.titleFontSize * 2.0f});
+    const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
+    const float y = -layout.dialogHeight / 4;
+    ui::button("YesButton", d, "是", layout, {-halfGap, y})
+        ->onClick.addCall(&menu, "OnExit", std::string("Yes"));
+    ui::button("NoButton", d, "否", layout, {halfGap, y})
+        ->onClick.addCall(&menu, "OnExit", std::string("No"));
+}
+
+void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
+    GameObject* d = dialog("Graphicdlg", canvas, layout);
+    menu.Graphicdlg = d;
+    const float labelX = -layout.dialogWidth / 4;
+    const float widgetX = layout.dialogWidth / 6;
+    const Vector2 labelSize{layout.dialogWidth / 2, layout.sliderHeight};
+    constexpr int rows = 6;
+    auto row = [&](int i) { return rowY(layout, i, rows) * 0.85f; };
+
+    ui::label("QualityLabel", d, "画质", layout.labelFontSize, {labelX, row(0)}, labelSize);
+    menu.dropdwn = ui::dropdown("QualityDropdown", d, layout, {widgetX, row(0)},
+                                {"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    ui::label("MusicLabel", d, "关闭音乐", layout.labelFontSize, {labelX, row(1)}, labelSize);
+    menu.SoundHandler = ui::slider("SoundSlider", d, layout, {widgetX, row(1)}, true);
+    ui::label("VolumeLabel", d, "音量", layout.labelFontSize, {labelX, row(2)}, labelSize);
+    menu.Volumeslider = ui::slider("VolumeSlider", d, layout, {widgetX, row(2)}, false);
+    ui::label("ControlLabel", d, "视角", layout.labelFontSize, {labelX, row(3)}, labelSize);
+    menu.ControlHandler = ui::slider("ControlSlider", d, layout, {widgetX, row(3)}, true);
+    const Vector2 markSize{layout.sliderWidth / 2, layout.sliderHeight};
+    GameObject* tps =
+        ui::rectObject("TPSbutton", d, {widgetX - markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
+    ui::label("Text", tps, "第三人称", layout.bodyFontSize, {0, 0}, markSize);
+    GameObject* fps =
+        ui::rectObject("FPSbutton", d, {widgetX + markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
+    ui::label("Text", fps, "第一人称", layout.bodyFontSize, {0, 0}, markSize);
+    menu.TPSbutton = tps;
+    menu.FPSbutton = fps;
+    ui::label("PickItemLabel", d, "自动拾取", layout.labelFontSize, {labelX, row(4)}, labelSize);
+    menu.PickItemHandler = ui::slider("PickItemSlider", d, layout, {widgetX, row(4)}, true);
+    ui::button("CloseButton", d, "关闭", layout, {0, row(5)});
+}
+
+void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
+    GameObject* d = dialog("SpinDlg", canvas, layout);
+    menu.SpinDlg = d;
+    const std::vector<std::pair<std::string, Color>> prizes{
+        {"Apple", {0.85f, 0.15f, 0.15f, 1}},  {"Meat", {0.7f, 0.35f, 0.3f, 1}},
+        {"Coconut", {0.55f, 0.4f, 0.25f, 1}}, {"Wood", {0.6f, 0.45f, 0.2f, 1}},
+        {"Stone", {0.55f, 0.55f, 0.55f, 1}},  {"Metal", {0.7f, 0.75f, 0.8f, 1}},
+    };
+    for (const auto& [name, color] : prizes)
+        menu.SpinSprites.push_back(engine::Sprite::solid("Spin " + name, 64, 64, color));
+    GameObject* wheel = ui::rectObject("SpinChangeImage", d, {0, layout.buttonHeight / 2},
+                                       {layout.wheelSize, layout.wheelSize});
+    menu.SpinChangeImage = ui::paint(wheel, Color::white());
+    menu.SpinChangeImage->sprite = menu.SpinSprites.front();
+    const float y = -layout.dialogHeight / 2 + layout.buttonHeight;
+    const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
+    // Bound by the daily spin, which comes with its own operations.
+    ui::button("RunButton", d, "转动", layout, {-halfGap, y});
+    ui::button("CloseButton", d, "关闭", layout, {halfGap, y});
+}
+
+void buildLoadingScreen(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
+    GameObject* screen = ui::stretchedObject("LoadingImage", canvas);
+    menu.LoadingImage = ui::paint(screen, Color::white());
+    const Vector2 barSize{layout.loadingBarWidth, layout.loadingBarHeight};
+    const float barY = -layout.referenceHeight / 2 + layout.loadingBarY;
+    GameObject* bar = ui::rectObject("LoadingBar", screen, {0, barY}, barSize);
+    ui::paint(bar, Color{0.15f, 0.15f, 0.15f, 1});
+    GameObject* fill = ui::stretchedObject("LoadingFill", bar);
+    engine::Image* fillImage = ui::paint(fill, Color{0.36f, 0.72f, 0.4f, 1});
+    fillImage->type = engine::Image::Type::Filled;
+    fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage->setFillAmount(0);
+    menu.LoadingFill = fillImage;
+    menu.HintTextLoading =
+        ui::label("HintTextLoading", screen, "", layout.bodyFontSize, {0, barY + layout.loadingBarHeight * 2},
+                  {layout.loadingBarWidth, layout.bodyFontSize * 3.0f});
+    screen->setActive(false);
+}
+
+}  // namespace
+
+void buildMainMenuScene(engine::Scene&) {
+    const FrontEndLayout layout = loadFrontEndLayout();
+    ensureSoundManager();
+    addSceneServices();
+
+    GameObject* host = GameObject::create("MainMenuController");
+    auto* counter = host->addComponent<TimeCounter>();
+    auto* menu = host->addComponent<MainMenuController>();
+    menu->Timeobj = counter;
+
+    GameObject* birds = GameObject::create("BirdSound");
+    auto* birdSource = birds->addComponent<engine::AudioSource>();
+    birdSource->setClip(std::make_shared<engine::AudioClip>(engine::AudioClip{"Birds", 30}));
+    birdSource->setLoop(true);
+    birdSource->setPlayOnAwake(true);
+    menu->BirdSound = birds;
+
+    GameObject* model = GameObject::create("ModelDaily");
+    model->setActive(false);
+    menu->ModelDaily = model;
+
+    GameObject* canvas = ui::canvas("Canvas", layout);
+    ui::paint(ui::stretchedObject("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
+    GameObject* closeThings = ui::stretchedObject("CloseThings", canvas);
+    menu->CloseThings = closeThings;
+    buildMenuButtons(*menu, closeThings, layout);
+    buildSlotsPanel(*menu, canvas, layout);
+    buildExitDialog(*menu, canvas, layout);
+    buildSettingsDialog(*menu, canvas, layout);
+    buildSpinDialog(*menu, canvas, layout);
+    buildLoadingScreen(*menu, canvas, layout);
+}

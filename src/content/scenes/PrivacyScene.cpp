@@ -1,0 +1,47 @@
+#include "content/scenes/FrontEndScenes.h"
+#include "content/scenes/FrontEndUi.h"
+#include "frontend/PrivcyController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+using engine::Color;
+using engine::GameObject;
+namespace ui = frontend_ui;
+
+void buildPrivacyScene(engine::Scene&) {
+    const FrontEndLayout layout = loadFrontEndLayout();
+    ensureSoundManager();
+    addSceneServices();
+
+    GameObject* canvas = ui::canvas("Canvas", layout);
+    ui::paint(ui::stretchedObject("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
+
+    const float w = layout.dialogWidth, h = layout.dialogHeight;
+    const float rowY = -h / 2 + layout.buttonHeight;
+    GameObject* dialog = ui::rectObject("PrivacyDialog", canvas, {0, 0}, {w, h});
+    ui::paint(dialog, Color{0.98f, 0.96f, 0.9f, 1});
+    ui::label("Title", dialog, layout.privacyTitle, layout.titleFontSize, {0, h / 2 - layout.titleFontSize},
+              {w, layout.titleFontSize * 1.5f});
+    engine::Text* body = ui::label("Body", dialog, layout.privacyText, layout.bodyFontSize, {0, 30},
+                                   {w - 2 * layout.buttonSpacing, h / 2});
+    body->alignment = engine::TextAnchor::UpperLeft;
+
+    const float linkX = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
+    engine::Button* privacyLink = ui::button("PrivacyPolicyLink", dialog, "隐私政策", layout,
+                                             {-linkX, rowY + layout.buttonHeight + layout.buttonSpacing});
+    engine::Button* termsLink = ui::button("TermsLink", dialog, "服务条款", layout,
+                                           {linkX, rowY + layout.buttonHeight + layout.buttonSpacing});
+    engine::Button* accept = ui::button("AcceptButton", dialog, "同意", layout, {0, rowY});
+    dialog->setActive(false);
+
+    GameObject* loading = ui::stretchedObject("Loading", canvas);
+    ui::paint(loading, Color::white());
+    loading->setActive(false);
+
+    auto* controller = GameObject::create("PrivcyController")->addComponent<PrivcyController>();
+    controller->PrivcyDlg = dialog;
+    controller->Loading = loading;
+    privacyLink->onClick.addCall(controller, "OpenLink", layout.privacyLink);
+    termsLink->onClick.addCall(controller, "OpenLink", layout.termsLink);
+    accept->onClick.addCall(controller, "Privcy");
+}
