@@ -11,6 +11,7 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addObjectCommands(commands_);
     addInventoryCommands(commands_);
     addServiceCommands(commands_);
+    addPlayCommands(commands_);
 }
 
 bool Console::execute(std::string_view line) {

@@ -41,3 +41,4 @@ void addItemCommands(ConsoleCommandTable& table);
 void addObjectCommands(ConsoleCommandTable& table);
 void addInventoryCommands(ConsoleCommandTable& table);
 void addServiceCommands(ConsoleCommandTable& table);
+void addPlayCommands(ConsoleCommandTable& table);
