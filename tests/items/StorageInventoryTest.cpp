@@ -1,0 +1,151 @@
+#include <nlohmann/json.hpp>
+
+#include "items/InventoryFixture.h"
+#include "platform/core/Log.h"
+
+namespace invtest {
+namespace {
+
+using engine::Prefs;
+
+// A storage box at the origin with its panel beside the main inventory, and the player in reach.
+class StorageTest : public InventoryTest {
+protected:
+    StorageTest() {
+        Prefs::setString(
+            "DataStorage1",
+            R"({"Items":[{"itemID":43,"itemValue":5},{"itemID":45,"itemValue":30},{"itemID":36,"itemValue":25}]})");
+        main = mainPanel();
+        storagePanel = panel("Storage", "Panel - Storage");
+        GameObject* boxObject = GameObject::create("StorageBox");
+        box = boxObject->addComponent<StorageInventory>();
+        box->StorageButton = dialog("StorageButton");
+        box->inventory = storagePanel->gameObject();
+        box->distanceToOpenStorage = 3;
+        box->timeToOpenStorage = 0.5f;
+        controller->StorageBox = boxObject;
+        playerObject = GameObject::create("Player");
+        playerObject->setTag("Player");
+        playerObject->transform().setPosition({1, 0, 0});
+        controller->PlayerObj = playerObject;
+        step();
+        runSeconds(0.5f);
+    }
+    void openAndWait() {
+        box->openstorage();
+        runSeconds(0.6f);
+    }
+
+    Inventory* main = nullptr;
+    Inventory* storagePanel = nullptr;
+    StorageInventory* box = nullptr;
+    GameObject* playerObject = nullptr;
+};
+
+TEST_F(StorageTest, TheBoxReadsTheStorageRecordWhenItStarts) {
+    ASSERT_EQ(box->storageItems.size(), 3u);
+    EXPECT_EQ(box->storageItems[0]->itemID, 43);
+    EXPECT_EQ(box->inv.get(), storagePanel);
+    EXPECT_EQ(box->player.get(), playerObject);
+    EXPECT_TRUE(box->StorageButton->activeSelf());
+}
+
+TEST_F(StorageTest, APressOpensThePanelAfterTheWaitWithoutRewritingTheInventoryRecord) {
+    box->openstorage();
+    runSeconds(0.3f);
+    EXPECT_FALSE(storagePanel->gameObject()->activeSelf());
+    runSeconds(0.3f);
+    EXPECT_TRUE(storagePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(main->gameObject()->activeSelf());
+    const auto shown = contents(storagePanel);
+    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 4),
+                ::testing::ElementsAre("Stone x5", "Wood x30", "Apple x1", ""));
+    EXPECT_FALSE(Prefs::hasKey("DataInventory1"));
+    EXPECT_TRUE(StorageInventory::storageflag);
+}
+
+TEST_F(StorageTest, TwoPressesWithinTheWaitLeaveTheBoxClosedAndItsContentsAsTheyWere) {
+    const auto before = box->storageItems;
+    box->openstorage();
+    runSeconds(0.2f);
+    box->openstorage();
+    runSeconds(1.0f);
+    EXPECT_FALSE(box->showStorage);
+    EXPECT_FALSE(storagePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(main->gameObject()->activeSelf());
+    EXPECT_EQ(box->storageItems, before);
+    EXPECT_TRUE(storagePanel->getItemList().empty());
+}
+
+TEST_F(StorageTest, ThreeQuickPressesFillThePanelOnce) {
+    box->openstorage();
+    step(3);
+    box->openstorage();
+    step(3);
+    box->openstorage();
+    runSeconds(1.0f);
+    EXPECT_TRUE(storagePanel->gameObject()->activeSelf());
+    EXPECT_EQ(storagePanel->getItemList().size(), 3u);
+}
+
+TEST_F(StorageTest, WalkingAwayHidesThePanelAndKeepsItsItemsButLeavesTheMainInventoryOpen) {
+    openAndWait();
+    const auto inPanel = storagePanel->getItemList();
+    playerObject->transform().setPosition({10, 0, 0});
+    step();
+    EXPECT_FALSE(box->StorageButton->activeSelf());
+    EXPECT_FALSE(storagePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(main->gameObject()->activeSelf());
+    EXPECT_EQ(box->storageItems, inPanel);
+    step();
+    EXPECT_TRUE(storagePanel->getItemList().empty());
+
+    playerObject->transform().setPosition({0, 0, 3});
+    step();
+    EXPECT_TRUE(box->StorageButton->activeSelf()) << "the reach includes its edge";
+}
+
+TEST_F(StorageTest, ASecondPressClosesTheBoxAndTheInventoryControls) {
+    openAndWait();
+    for (auto* ref :
+         {&controller->Buttons_ICIPannel, &controller->SplitItem_Button, &controller->DropItem_Button})
+        (*ref)->setActive(true);
+    storagePanel->deleteItemFromInventoryWithGameObject(itemAt(storagePanel, 1));
+    step();
+    box->openstorage();
+    step();
+    EXPECT_FALSE(storagePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(main->gameObject()->activeSelf());
+    for (auto* ref :
+         {&controller->Buttons_ICIPannel, &controller->SplitItem_Button, &controller->DropItem_Button})
+        EXPECT_FALSE((*ref)->activeSelf());
+    ASSERT_EQ(box->storageItems.size(), 2u);
+    EXPECT_EQ(box->storageItems[1]->itemName, "Apple");
+}
+
+TEST_F(StorageTest, AddingToTheBoxWritesTheStorageRecord) {
+    box->addItemToStorage(38, 6);
+    const auto record = nlohmann::json::parse(Prefs::getString("DataStorage1"));
+    ASSERT_EQ(record.at("Items").size(), 4u);
+    EXPECT_EQ(record.at("Items").at(3).at("itemID"), 38);
+    EXPECT_EQ(record.at("Items").at(3).at("itemValue"), 6);
+
+    openAndWait();
+    box->addItemToStorage(40, 2);
+    EXPECT_EQ(storagePanel->getItemList().size(), 5u);
+    EXPECT_EQ(nlohmann::json::parse(Prefs::getString("DataStorage1")).at("Items").size(), 5u);
+}
+
+TEST_F(StorageTest, AFullBoxRefusesMore) {
+    auto db = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+    while (box->storageItems.size() < storagePanel->slots().size())
+        box->storageItems.push_back(db->getItemByID(43));
+    engine::LogCapture log;
+    box->addItemToStorage(38, 1);
+    EXPECT_EQ(box->storageItems.size(), storagePanel->slots().size());
+    EXPECT_TRUE(log.contains("the box is full"));
+    box->addItemToStorage(999, 1);
+}
+
+}  // namespace
+}  // namespace invtest
