@@ -1,0 +1,48 @@
+#include "stations/CoconutCut.h"
+
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "stations/NodeSupport.h"
+
+CoconutCut::CoconutCut() {
+    registerOperation("increaseCounter", [this](const engine::OpArg&) { increaseCounter(); });
+    registerOperation("Effect", [this](const engine::OpArg&) { Effect(); });
+    registerOperation("Wood", [this](const engine::OpArg&) { Wood(); });
+    registerOperation("Coconut", [this](const engine::OpArg&) { Coconut(); });
+}
+
+void CoconutCut::increaseCounter() {
+    nodes::spendStamina(nodes::kHitStamina);
+    hitcount += 1;
+    if (hitcount > kHits) return;
+    nodes::give(45, 2, "CoconutCut");
+    nodes::give(37, 4, "CoconutCut");
+    GameController* gc = GameController::_instance.get();
+    if (gc) nodes::show(gc->Wood_Animated);
+    if (hitcount < kHits) return;
+
+    GameController::countaxe += 1;
+    keys::axeCount.set(GameController::countaxe);
+    GameController::MissionCountTree += 1;
+    if (gc) {
+        nodes::wearGauge(gc->Axe_Fill, nodes::kGaugeStep);
+        nodes::show(gc->Cocnut_Animated);
+    }
+    invoke("Effect", 0.2f);
+    if (gc) gc->Weapons_Reset();
+}
+
+void CoconutCut::Effect() {
+    nodes::fall(*gameObject(), false, 6.0f);
+    nodes::checkTreeTask();
+}
+
+void CoconutCut::Wood() {
+    if (GameController* gc = GameController::_instance.get(); gc && gc->Wood_Animated)
+        gc->Wood_Animated->setActive(false);
+}
+
+void CoconutCut::Coconut() {
+    if (GameController* gc = GameController::_instance.get(); gc && gc->Cocnut_Animated)
+        gc->Cocnut_Animated->setActive(false);
+}

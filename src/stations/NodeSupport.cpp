@@ -1,0 +1,82 @@
+#include "stations/NodeSupport.h"
+
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/Log.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace nodes {
+
+namespace {
+constexpr engine::Vector3 kFallImpulse{0, 0, -200};
+}  // namespace
+
+GameController* controller(const char* who) {
+    GameController* gc = GameController::_instance.get();
+    if (!gc) engine::Log::error(std::string(who) + ": no game controller in the scene");
+    return gc;
+}
+
+engine::Vitals* playerVitals() {
+    if (GameController* gc = GameController::_instance.get(); gc && gc->fps) return gc->fps.get();
+    if (engine::GameObject* player = engine::GameObject::findWithTag("Player"))
+        return player->getComponentInChildren<engine::Vitals>(true);
+    return nullptr;
+}
+
+bool playerHasStamina() {
+    engine::Vitals* vitals = playerVitals();
+    return !vitals || vitals->hasStamina();
+}
+
+void spendStamina(float amount) {
+    if (engine::Vitals* vitals = playerVitals()) vitals->reduceStamina(amount);
+}
+
+void give(int id, int amount, const char* who) {
+    if (GameController* gc = controller(who)) {
+        gc->additeminventory(id, amount);
+    }
+}
+
+void show(const engine::Ref<engine::GameObject>& popUp) {
+    if (popUp) popUp->setActive(true);
+}
+
+void wearGauge(const engine::Ref<engine::Image>& gauge, float step) {
+    if (gauge) gauge->setFillAmount(gauge->fillAmount() - step);
+}
+
+void fall(engine::GameObject& node, bool push, float removeAfter) {
+    for (engine::Collider* collider : node.getComponents<engine::Collider>())
+        if (collider->shape == engine::ColliderShape::Mesh) collider->convex = true;
+    if (auto* body = node.getComponent<engine::Rigidbody>()) {
+        body->isKinematic = false;
+        if (push) body->addForce(kFallImpulse, engine::ForceMode::Impulse);
+    }
+    engine::GameObject::destroy(&node, removeAfter);
+}
+
+bool checkTreeTask() {
+    const int mission = keys::mission.get();
+    const int felled = GameController::MissionCountTree;
+    if (!((mission == 5 && felled == 3) || (mission == 8 && felled == 5))) return false;
+    GameController* gc = controller("tree task");
+    if (!gc) return false;
+    gc->OpenTaskDone();
+    return true;
+}
+
+bool checkStoneTask() {
+    const int mission = keys::mission.get();
+    const int broken = GameController::MissionCountStone;
+    if (!((mission == 6 && broken == 3) || (mission == 10 && broken == 10))) return false;
+    GameController* gc = controller("stone task");
+    if (!gc) return false;
+    gc->OpenTaskDone();
+    return true;
+}
+
+}  // namespace nodes

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+
+class GameController;
+
+namespace engine {
+class Vitals;
+}
+
+// What the tree, stone and palm components share: the player's stamina, the controller's yields
+// and gauges, and the fall of a used-up node.
+namespace nodes {
+
+// Stamina one hit on a node costs.
+inline constexpr float kHitStamina = 0.1f;
+// How much of a tool gauge one felled tree, palm or broken stone takes.
+inline constexpr float kGaugeStep = 0.2f;
+
+// Returns the live game controller, nullptr (logged, naming `who`) when there is none.
+GameController* controller(const char* who);
+// Returns the player's vitals: the controller's `fps`, else those of the object tagged "Player";
+// nullptr when the scene has no player character.
+engine::Vitals* playerVitals();
+// True while the player has stamina left; true as well when there is no player character to ask.
+bool playerHasStamina();
+// Takes `amount` of the player's stamina while there is any; no player character changes nothing.
+void spendStamina(float amount);
+
+// Grants `amount` of item `id` through the controller; without one it is logged and lost.
+void give(int id, int amount, const char* who);
+// Shows the pop-up object, if the scene set one.
+void show(const engine::Ref<engine::GameObject>& popUp);
+// Lowers a tool gauge by `step`; a missing gauge is left alone.
+void wearGauge(const engine::Ref<engine::Image>& gauge, float step);
+
+// Lets `node` fall: its mesh colliders become convex, its rigid body dynamic, pushed by `impulse`
+// when given; the node is destroyed `removeAfter` seconds later. Parts it lacks are skipped.
+void fall(engine::GameObject& node, bool push, float removeAfter);
+
+// Completes the task when a felled tree or palm finishes it: mission 5 with 3 felled, mission 8
+// with 5 felled. Returns whether it did.
+bool checkTreeTask();
+// Completes the task when a broken stone finishes it: mission 6 with 3 broken, mission 10 with 10.
+// Returns whether it did.
+bool checkStoneTask();
+
+}  // namespace nodes

@@ -1,0 +1,38 @@
+#include "stations/TreeCut.h"
+
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "stations/NodeSupport.h"
+
+TreeCut::TreeCut() {
+    registerOperation("increaseCounter", [this](const engine::OpArg&) { increaseCounter(); });
+    registerOperation("Effect", [this](const engine::OpArg&) { Effect(); });
+}
+
+void TreeCut::increaseCounter() {
+    if (!nodes::playerHasStamina()) return;
+    nodes::spendStamina(nodes::kHitStamina);
+    hitcount += 1;
+    if (hitcount > kHits) {
+        invoke("Effect", 0.2f);
+        return;
+    }
+    nodes::give(45, 2, "TreeCut");
+    GameController* gc = GameController::_instance.get();
+    if (gc) nodes::show(gc->Wood_Animated);
+    if (hitcount < kHits) return;
+
+    GameController::countaxe += 1;
+    keys::axeCount.set(GameController::countaxe);
+    GameController::MissionCountTree += 1;
+    if (gc) {
+        nodes::wearGauge(gc->Axe_Fill, nodes::kGaugeStep);
+        gc->Weapons_Reset();
+    }
+    invoke("Effect", 0.2f);
+}
+
+void TreeCut::Effect() {
+    nodes::fall(*gameObject(), true, 6.0f);
+    nodes::checkTreeTask();
+}
