@@ -8,6 +8,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/data/SqlitePreferenceStore.h"
+#include "platform/packages/device/Application.h"
 
 App::App(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir) engine::DataFolder::set(*options_.dataDir);

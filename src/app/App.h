@@ -15,8 +15,10 @@ public:
 
     // Loads the first scene of the build, as a phone starting the app would.
     void boot();
-    // Runs `count` frames of the fixed frame time (1 / fps).
+    // Runs `count` frames of the fixed frame time (1 / fps); stops early once the game asks to quit.
     void runFrames(int count);
+    // True once the game asked to quit (the exit dialog's "Yes").
+    bool quitRequested() const;
     float frameTime() const { return 1.0f / static_cast<float>(options_.fps); }
     // Finishes pending saves and flushes the preference store; safe to call twice.
     void shutdown();

@@ -39,6 +39,7 @@ bool Console::execute(std::string_view line) {
             return false;
         }
     }
+    if (!ctx.quitCode && app_.quitRequested()) ctx.quitCode = 0;
     if (ctx.quitCode) {
         exitCode_ = *ctx.quitCode;
         return false;
