@@ -7,6 +7,9 @@
 #include "platform/core/Scene.h"
 
 namespace engine {
+
+Transform::Transform(GameObject* owner) : owner_(owner) {}
+Transform::~Transform() = default;
 namespace {
 
 int indexIn(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* object) {
