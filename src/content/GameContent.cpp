@@ -3,6 +3,7 @@
 #include "ads/AdsConfig.h"
 #include "content/InventoryTemplates.h"
 #include "content/SceneList.h"
+#include "content/scenes/GamePlayScenes.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemResources.h"
 #include "platform/packages/ads/HouseAds.h"
@@ -16,6 +17,7 @@ void registerGameContent(const DeviceSettings& device) {
     registerItemResources();
     registerAdsResources();
     registerInventoryTemplates();
+    registerGamePlayPictures();
     registerSceneList();
 }
 

@@ -1,72 +1,285 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gameplay/Animator.h"
+#include "gameplay/ModelLook.h"
+#include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 class Inventory;
 
-// The game scene's controller: every other component reaches it through `_instance`. Its
-// operations live in one file per concern (start-up, missions, ...).
+namespace engine {
+class CameraRig;
+class Vitals;
+class Weapon;
+class WeaponManager;
+}  // namespace engine
+
+// The game scene's controller: every other component reaches it through `_instance`. It rebuilds
+// the game from the slot's keys when the scene starts and owns the scene change. Its operations
+// live in one file per concern: start-up, scene flow, counts, crafting, missions, tutorial, tools,
+// item flow, rewards and settings. Fields holding a transform hold the transform's object.
 class GameController : public engine::Behaviour {
 public:
     // Becomes `_instance` and registers the operations buttons, timers and the console call.
     GameController();
     ~GameController() override;
 
+    // ---- scene objects, widgets and assets (set by the scene unless noted) ----
+    engine::Ref<engine::GameObject> Env, PlayerObj, Fadebackground;
+    std::vector<engine::Ref<engine::GameObject>> Inventories;  // small backpack first
+    // InventoryPannel is the backpack panel in use, chosen from Inventories at start-up.
+    engine::Ref<engine::GameObject> CraftDlg, InventoryPannel, ItemCraftNotificationdlg, PickUpButton;
+    engine::Ref<engine::GameObject> Campfire, StorageBox, TanningRack, Boat, Shelter;
+    std::vector<engine::Ref<engine::GameObject>> PlayerModels;
+    std::vector<std::shared_ptr<Material>> PlayerModels_Material;
+    std::vector<std::shared_ptr<Texture>> PlayerModels_Texture;
+    engine::Ref<engine::GameObject> TaskDlg, StoryPannel, Canvess, PasueDlg, TaskDoneDlg, AudioBirdVoice;
+    engine::Ref<engine::GameObject> HelpDialoug, MiniMapArrowTutorial, JumpArrowTutorial, InvArrowTutorial,
+        ConArrowTutorial, RateUsDialoug;
+    engine::Ref<engine::GameObject> SplitItem_Button, DropItem_Button, Buttons_ICIPannel;
+    engine::Ref<engine::GameObject> CraftItemDetail;  // one recipe card per child
+    engine::Ref<engine::Slider> Volumeslider, ControlHandler;
+    engine::Ref<engine::Dropdown> dropdwn;
+    engine::Ref<engine::GameObject> SkipTutorialButton, Tanning_Fire_Pannel_Noti, SaveGameLoading,
+        Pickup_Button;
+    engine::Ref<engine::Text> MissionTextButton, MissionTextDescription, TaskTextButton, TaskTextDescription,
+        StoryPannelText;
+    std::vector<engine::Ref<engine::Text>> ItemAvail;  // 4 texts
+    engine::Ref<engine::Text> NotifcationTitleText, NotifcationText, HintTextLoading, Tanning_Fire_TextDes,
+        TapToContinueText;
+    engine::Ref<engine::Text> Split_totalText, Split_additionText, Craft_totalText, Craft_additionText,
+        SaveSlot1_Text, SaveSlot2_Text;
+    engine::Ref<engine::Image> LoadingImage, LoadingFill, StoryImage, CharacterImage, CharacterImage1,
+        HelpImage, AutoImage;
+    engine::Ref<engine::Text> HelpText;
+    engine::Ref<engine::Image> RateusFill, Axe_Fill, PickAxe_Fill, Knife_Fill, Bow_Fill, Craft_Action_Fill;
+    engine::Ref<engine::GameObject> Wood_Animated, Cocnut_Animated, Meat_Animated, Stone_Animated,
+        Wood_Pickup_Animated, Fiber_Pickup_Animated, Stone_Pickup_Animated, Apple_Pickup_Animated,
+        Cocnut_Pickup_Animated, Metal_Pickup_Animated;
+    engine::Ref<engine::GameObject> Missions;  // child n: mission n's set-up, its child 0 the start point
+    // The backpack's working list ("InventoryStorage") and the item database ("ItemDatabase"),
+    // loaded when empty.
+    std::shared_ptr<ItemDataBaseList> inventStroage, itemDatabase;
+    engine::Ref<engine::WeaponManager> obj;
+    engine::Ref<engine::CameraRig> ChangeMode;
+    engine::Ref<Animator> OpenBar, ToolBarPannal;
+
+    // ---- state ----
+    bool OpenBarFlag = false, ToolBarFlag = false, axeflag = false, pickaxeflag = false, knifflag = false,
+         bowflag = false;
+    // Resource counters: scratch values, zero between uses.
+    int32_t BreadCount = 0, woodcount = 0, stonecount = 0, ropecount = 0, rawhidecount = 0, metalcount = 0,
+            fibercount = 0, leathercount = 0, thickclothecount = 0, woodboardcount = 0, screwcount = 0,
+            meatcount = 0;
+    bool rateusflag = true;
+    std::string CraftItemName;  // the recipe selected on the crafting panel; "" until one is
+    std::vector<engine::Ref<engine::Weapon>> weaponList;  // every weapon under obj, found at start-up
+    std::vector<std::string> listitem;
+    std::vector<int32_t> listitemamount;
+    engine::Ref<Inventory> _inventory;  // the player's main inventory, found at start-up
+    engine::Ref<engine::Vitals> fps;    // the player's vitals, found at start-up
+    bool mission2flag = true;
+    int32_t tempcount = 0;
+    std::vector<engine::Ref<engine::GameObject>> tutorialButtons;  // 0..3 stage 1, 4 and up stage 2
+    std::vector<engine::Ref<engine::Button>> CraftItems_Button;
+    std::vector<engine::Ref<engine::GameObject>> ToolBar_Button;  // 4 tool bar slots with an image
+    std::vector<std::shared_ptr<engine::Sprite>> ToolBar_Sprite;  // axe, pickaxe, knife, bow
+    bool FreeSpaceFLag = false;
+    std::shared_ptr<Item> _SplitItemSpecfication;  // the selected stack
+    engine::Ref<engine::GameObject> _SplitItemDelete, _CraftMultpleButton, DropItemTransform;
+    // Portraits: 0 default, 1 second model, 3 first outfit, 4 second outfit.
+    std::vector<std::shared_ptr<engine::Sprite>> _CharacterImages;
+    bool _splititemflag = false;
+    int32_t splitPart = 0, additioncraftPart = 0, How_muchCraft = 0;
+
+    // Declared for the scene and used by no operation.
+    engine::Ref<engine::GameObject> WoodsParent, StonesParent, FibersParent;
+    int32_t addit = 0, missionno = 0;
+    engine::Ref<engine::GameObject> NavigationSystemObj, NavigationCanvasObj, MiniMap;
+    int32_t na = 0;
+
+    // ---- class-wide state ----
+    static inline int32_t AppleCount = 0;
+    static inline int32_t coconucount = 0;
+    static inline bool pickupitemflag = false;
+    static inline bool Campfireflag = false;
+    // Trees felled and rocks broken since the scene started.
+    static inline int32_t MissionCountTree = 0;
+    static inline int32_t MissionCountStone = 0;
+    // Tool uses, loaded from the slot at every start-up.
+    static inline int32_t countaxe = 0, pickaxecount = 0, bowcountattack = 0, knifecountattack = 0;
+    // True while items being added come from the ground, so first-time help cards may show.
+    static inline bool dailyrewardflg = true;
+    static inline bool automoveflag = false;
+    static inline bool PickUpIncreaseflag = false;
+    static inline int32_t IndexofModel = 0;
     // The live controller; reads as none once its scene is gone.
     static inline engine::Ref<GameController> _instance;
 
-    // ---- scene objects (set by the scene) ----
-    engine::Ref<engine::GameObject> Env, PlayerObj, Fadebackground;
-    std::vector<engine::Ref<engine::GameObject>> Inventories;
-    engine::Ref<engine::GameObject> CraftDlg, InventoryPannel, ItemCraftNotificationdlg, PickUpButton;
-    engine::Ref<engine::GameObject> Campfire, StorageBox, TanningRack, Boat, Shelter;
-    engine::Ref<engine::GameObject> TaskDlg, StoryPannel, Canvess, PasueDlg, TaskDoneDlg, AudioBirdVoice;
-    engine::Ref<engine::GameObject> HelpDialoug;
-    engine::Ref<engine::GameObject> SplitItem_Button, DropItem_Button, Buttons_ICIPannel;
-    engine::Ref<engine::Text> TaskTextDescription, HelpText;
-    engine::Ref<engine::Image> HelpImage;
-
-    // ---- assets ----
-    std::shared_ptr<ItemDataBaseList> inventStroage, itemDatabase;
-
-    // ---- state ----
-    bool rateusflag = true;
-    bool mission2flag = true;
-    engine::Ref<Inventory> _inventory;
-
-    // ---- class-wide state ----
-    static inline int AppleCount = 0;
-    static inline int coconucount = 0;
-    // True while items being added come from the ground, so first-time help cards may show.
-    static inline bool dailyrewardflg = true;
+    // ---- start-up ----
+    // First step, before any component of the scene starts: the backpack panel, the camera mode,
+    // the mission set-up and the player's start point, the weapon list and the settings widgets.
+    void awake() override;
+    // Second step, once every component exists: inventory and vitals, structures, the task panel,
+    // tools, the spin prize, the timed intro and tutorial checks, counters and character models.
+    void start() override;
 
     // ---- scene flow ----
-    // Shows the fade and reloads the scene 1.5 s later (the single way a mission change reloads).
+    // Shows the fade and runs loadscene 1.5 s later: the single way a mission change reloads.
     void EndResultNextMission();
-    // Loads "MainMenu" once the last mission is done, else "GamePlay".
+    // Starts the loading screen towards "MainMenu" after the last mission, "TutorialScene" once
+    // after mission 4 (its key then reads "No"), else "GamePlay".
     void loadscene();
+    // The loading screen: a random picture and hint, an interstitial, then the asynchronous load of
+    // `SceneName` with its progress on LoadingFill. Writes nothing.
+    engine::Routine LoadingFun(std::string SceneName);
+    // Shows loading hint `val` (1..5); any other value leaves the hint as it is.
+    void HintsLoading(int val);
+    // The story, pause and task-complete buttons: "Skip", "Pause", "MainMenu", "TaskDone"; any
+    // other text closes the pause dialog. Every press clicks.
+    void GernericFun(const std::string& action);
+    // At mission 0 hides the in-game canvas and the story panel; changes nothing otherwise.
+    void startupvideo();
+    // Returns loading hint `val` (1..5), "" for any other value.
+    static std::string loadingHint(int val);
+
+    // ---- resource counts ----
+    // Adds each occupied backpack slot's amount to the counter of its item name; does not clear.
+    void CountTotalitems();
+    // Sets the twelve resource counters to 0.
+    void ResetAllCounter();
+    // Takes Itemsamount[i] units named Items[i] out of the backpack, slot by slot; a shortfall
+    // takes what there is and reports nothing.
+    void HandleInventoryToCraftThings(const std::vector<std::string>& Items,
+                                      const std::vector<int32_t>& Itemsamount);
+    // Fills ItemAvail with the counts the selected recipe needs ("Axe" when none is selected).
+    void setitemavailble();
+    // Sets FreeSpaceFLag: true when `itemvalue` of `itemid` would fit; a full backpack also shows
+    // the inventory-full notification.
+    void CheckFreeSpace(int itemid, int itemvalue);
+    // Returns the smaller of the two.
+    static int FindMin(int val1, int val2);
+
+    // ---- crafting ----
+    void CraftPanelActive();
+    void CraftPanelDisable();
+    void CraftItemDesicion(const std::string& ItemName);
+    void CalculateMultipleItems();
+    void MultipleCraftItems(const std::string& Act);
+    void CraftingItems();
+    void Craft_Action_doing();
+    engine::Routine CraftButtonFill();
+    void craftitemActiveButton(int max);
+    // Shows the notification dialog with `Title` and `Descripation`; it closes 2 s later.
+    void Custome_Notification_Pannel(const std::string& Title, const std::string& Descripation);
+    // Shows the station notification with `Descripation`; it closes 2 s later.
+    void Custome_Notification_Pannel2(const std::string& Descripation);
+    // Hides both notification dialogs.
+    void ErrorDlg();
 
     // ---- missions ----
+    void TasklistHandler();
     // Raises the mission of the slot by one and shows the task-complete dialog.
     void OpenTaskDone();
+    void MissionsHandler(int quantity);
     // Completes the apple hand-in: clears AppleCount, fills hunger, raises the mission.
     void mission2handlefunc();
     // Completes the coconut hand-in: clears coconucount, fills thirst, raises the mission.
     void mission3handlefunc();
+    void TaskDialougFun(const std::string& work);
+    void MissionTaskbutton();
     // Shows the help card of `Item_Name` when it has one; other names change nothing.
     void DetailTaskHandler(const std::string& Item_Name);
-
     // Returns the help card text of an item name, "" for names without a card.
     static std::string helpCardText(const std::string& itemName);
 
+    // ---- tutorial ----
+    void TutorialSystemHandleFunction();
+    void skiptutorial();
+
+    // ---- tools ----
+    void WeaponStates();
+    void setweapons();
+    void ToolBarHandler(const std::string& name);
+    void Weapons_Reset();
+    void HandleGuns(const std::string& name);
+    void SwitchWeapon_ToolBar();
+    void ToolBarOpenClose();
+    void BarController();
+
+    // ---- item flow ----
+    // Adds `itemvalue` of item `itemid` to the main inventory: onto a stack with room for all of it,
+    // else as a new stack; a full backpack shows "ALERT" / "InventoryFull....!" and the items are
+    // lost. An unknown id or a missing inventory is logged and adds nothing.
+    void additeminventory(int itemid, int itemvalue);
+    void additeminventoryforPickup(const std::shared_ptr<Item>& pick, engine::GameObject* d);
+    // Shows "ALERT" / "InventoryFull....!" through the notification dialog.
+    void InventoryFullDialoug();
+    void UpdateInventoryUser();
+    void SaveInventoryData();
+    void ReturnInventoryData();
+    void HandleConsumeItems(const std::string& Type);
+    void SplitItems(const std::string& Act);
+    void AddSplitItem(int itemid, int itemvalue);
+    void DropItemFromInventory();
+    void AutoPickItemHandler();
+    void PickupItemOnGround();
+    void BagPackIncrease();
+    engine::Routine BagIncreaseSett();
+    void ActiveInventoryDlg();
+    void ItemDetailOnClick(int no);
+
+    // ---- rewards and dialogs ----
+    void WatchVideoAdded(const std::string& actions);
+    // Grants the stored spin prize (one unit of its item) and deletes "SpinValue"; an unknown
+    // prize grants nothing.
+    void SpinItemsAdd();
+    void RateUsHandler(int val);
+    void Rate();
+    void OpenLink(const std::string& str);
+    engine::Routine ShowAds();
+    void Animated_Images(const std::string& name);
+    void AnimationSoundPlay();
+    // Plays the button sound; changes nothing else.
+    void ButtonSounds();
+
+    // ---- settings ----
+    void setGamePlaySound();
+    void SoundControl(const std::string& soundaction);
+    void OnControlSetting();
+    void OnGraphicSetting();
+
 private:
-    void registerMissionOperations();
+    void registerStartupOperations();
     void registerSceneFlowOperations();
+    void registerCountOperations();
+    void registerCraftingOperations();
+    void registerMissionOperations();
+    void registerTutorialOperations();
+    void registerToolOperations();
+    void registerItemFlowOperations();
+    void registerRewardOperations();
+    void registerSettingOperations();
+    void registerObjectFields();
+    template <class T>
+    void addObjectField(std::string name, const engine::Ref<T>& field);
+    template <class T>
+    void addObjectField(std::string name, const std::vector<engine::Ref<T>>& field);
+
+    void bindPlayerVitals();
+    void applyCharacterModel(int mission);
 };

@@ -10,11 +10,35 @@
 #include "platform/ui/Sprite.h"
 
 void GameController::registerMissionOperations() {
+    registerOperation("TasklistHandler", [this](const engine::OpArg&) { TasklistHandler(); });
+    registerOperation("MissionsHandler",
+                      [this](const engine::OpArg& arg) { MissionsHandler(engine::opArgInt(arg)); });
+    registerOperation("TaskDialougFun",
+                      [this](const engine::OpArg& arg) { TaskDialougFun(engine::opArgText(arg)); });
+    registerOperation("MissionTaskbutton", [this](const engine::OpArg&) { MissionTaskbutton(); });
     registerOperation("OpenTaskDone", [this](const engine::OpArg&) { OpenTaskDone(); });
     registerOperation("mission2handlefunc", [this](const engine::OpArg&) { mission2handlefunc(); });
     registerOperation("mission3handlefunc", [this](const engine::OpArg&) { mission3handlefunc(); });
     registerOperation("DetailTaskHandler",
                       [this](const engine::OpArg& arg) { DetailTaskHandler(engine::opArgText(arg)); });
+}
+
+// The task panel's mission texts and tabs arrive with the mission work; until then they do nothing.
+void GameController::TasklistHandler() {}
+
+void GameController::MissionTaskbutton() {}
+
+void GameController::MissionsHandler(int quantity) {
+    if (keys::allCounter.get() < quantity) return;
+    mission2flag = false;
+    keys::allCounter.set(0);
+    OpenTaskDone();
+    engine::Log::info("Task Complete");
+}
+
+void GameController::TaskDialougFun(const std::string& work) {
+    if (auto* sound = SoundManager::Instance()) sound->ButtonSound();
+    if (TaskDlg) TaskDlg->setActive(work == "Open");
 }
 
 void GameController::OpenTaskDone() {

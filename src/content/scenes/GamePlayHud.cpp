@@ -1,0 +1,536 @@
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/GamePlayParts.h"
+#include "content/scenes/GamePlayWidgets.h"
+#include "gameplay/GameController.h"
+#include "items/Inventory.h"
+#include "persistence/SavedGame.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/data/Resources.h"
+#include "platform/packages/minimap/Minimap.h"
+#include "platform/packages/touch/Joystick.h"
+#include "platform/packages/touch/TouchControl.h"
+#include "platform/packages/touch/TrackPad.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+
+namespace ui = gameplay_ui;
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr Color kPanel{0.12f, 0.1f, 0.08f, 0.9f};
+constexpr Color kHighlight{1, 0.85f, 0.2f, 0.5f};
+constexpr Color kHint{1, 1, 0.4f, 0.6f};
+constexpr Color kShade{0, 0, 0, 0.6f};
+
+// The recipes in the order of their cards; the buttons list them in the order the missions
+// unlock them.
+constexpr std::array<const char*, 13> kRecipeCards{
+    "Axe",       "PickAxe", "Knife",       "StorageBox",   "Shelter", "Campfire", "Rope",
+    "WoodBoard", "Bow",     "TanningRack", "ThickClothes", "Clothes", "Boat"};
+constexpr std::array<const char*, 13> kRecipeButtons{
+    "Axe", "PickAxe",     "Rope",         "StorageBox", "Campfire", "Knife",    "Shelter",
+    "Bow", "TanningRack", "ThickClothes", "Clothes",    "Boat",     "WoodBoard"};
+
+GameObject* hiddenPanel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* panel = ui::rect(name, parent, position, size);
+    ui::paint(panel, kPanel);
+    panel->setActive(false);
+    return panel;
+}
+
+engine::Button* buttonOf(GameObject* object) {
+    return object ? object->getComponent<engine::Button>() : nullptr;
+}
+
+// A backpack or storage panel from the inventory template, `width` × `height` slots, hidden.
+GameObject* inventoryPanel(const std::string& name, const std::string& tag, GameObject* canvas,
+                           Vector2 position, int width, int height) {
+    auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Panel - Inventory");
+    if (!prefab) {
+        engine::Log::error("game scene: the inventory panel template is missing; no \"" + name + "\"");
+        return nullptr;
+    }
+    GameObject* panel = engine::instantiate(*prefab, &canvas->transform());
+    panel->setName(name);
+    panel->setTag(tag);
+    engine::RectTransform::of(*panel).setAnchoredPosition(position);
+    if (auto* inventory = panel->getComponent<Inventory>()) {
+        inventory->mainInventory = tag == "MainInventory";
+        inventory->width = width;
+        inventory->height = height;
+        inventory->updateSlotAmount();
+        inventory->adjustInventorySize();
+    }
+    panel->setActive(false);
+    return panel;
+}
+
+void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject* canvas, GamePlayHud& hud) {
+    const Vector2 at{-layout.referenceWidth / 4, 0};
+    const std::array<std::pair<int, int>, 2> sizes{{{layout.smallBackpackWidth, layout.smallBackpackHeight},
+                                                    {layout.largeBackpackWidth, layout.largeBackpackHeight}}};
+    const std::array<const char*, 2> names{"Backpack Small", "Backpack Large"};
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        GameObject* panel =
+            inventoryPanel(names[i], "MainInventory", canvas, at, sizes[i].first, sizes[i].second);
+        if (!panel) continue;
+        c.Inventories.emplace_back(panel);
+        if (engine::Transform* consume = panel->transform().getChild(3))
+            if (auto* b = buttonOf(consume->gameObject()))
+                ui::bind(b, &c, "HandleConsumeItems", std::string("Consume"));
+        if (engine::Transform* remove = panel->transform().getChild(4))
+            if (auto* b = buttonOf(remove->gameObject()))
+                ui::bind(b, &c, "HandleConsumeItems", std::string("Delete"));
+    }
+    hud.storagePanel = inventoryPanel("Storage", "Panel", canvas, {layout.referenceWidth / 4, 0}, 5, 5);
+    hud.storageButton = ui::button("StorageButton", canvas, "Storage", {0, -layout.referenceHeight / 2 + 160},
+                                   {layout.textButtonWidth, layout.textButtonHeight})
+                            ->gameObject();
+    hud.storageButton->setActive(false);
+
+    // The selected stack's controls and the inventory/craft tabs.
+    const float s = layout.smallButtonSize;
+    GameObject* split = hiddenPanel("SplitControls", canvas, {-layout.referenceWidth / 4, -300}, {4 * s, s});
+    ui::button("Min", split, "-", {-1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Min"));
+    c.Split_additionText = ui::label("Amount", split, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
+    c.Split_totalText = ui::label("Total", split, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
+    ui::button("Plus", split, "+", {1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Plus"));
+    ui::button("Split", split, "Split", {0, -s}, {2 * s, s * 0.8f}, &c, "SplitItems", std::string("Split"));
+    c.SplitItem_Button = split;
+    c.DropItem_Button = ui::button("DropButton", canvas, "Drop", {-layout.referenceWidth / 4 + 3 * s, -300},
+                                   {s, s}, &c, "DropItemFromInventory")
+                            ->gameObject();
+    c.DropItem_Button->setActive(false);
+
+    GameObject* tabs =
+        hiddenPanel("InventoryCraftTabs", canvas, {-layout.referenceWidth / 4, layout.panelHeight / 2 + 10},
+                    {2 * layout.textButtonWidth, layout.textButtonHeight});
+    ui::button("InventoryTab", tabs, "Backpack", {-layout.textButtonWidth / 2, 0},
+               {layout.textButtonWidth, layout.textButtonHeight}, &c, "ActiveInventoryDlg");
+    ui::button("CraftTab", tabs, "Craft", {layout.textButtonWidth / 2, 0},
+               {layout.textButtonWidth, layout.textButtonHeight}, &c, "CraftPanelActive");
+    c.Buttons_ICIPannel = tabs;
+}
+
+// The crafting panel: its background (child 0), the recipe buttons, one card per recipe, the
+// available counts, the craft button with its fill and the batch control.
+void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
+    GameObject* dlg = ui::rect("CraftPanel", canvas, {0, 0}, {layout.sidePanelWidth * 2, layout.panelHeight});
+    ui::paint(ui::stretched("Background", dlg), kPanel);
+    c.CraftDlg = dlg;
+
+    const float rowHeight = layout.recipeButtonHeight;
+    const float columnX = -layout.sidePanelWidth / 2;
+    GameObject* buttons =
+        ui::rect("RecipeButtons", dlg, {columnX, 0}, {layout.sidePanelWidth * 0.8f, layout.panelHeight});
+    for (size_t i = 0; i < kRecipeButtons.size(); ++i) {
+        const float y = layout.panelHeight / 2 - rowHeight * (static_cast<float>(i) + 1);
+        engine::Button* b =
+            ui::button(kRecipeButtons[i], buttons, "", {0, y}, {layout.sidePanelWidth * 0.8f, rowHeight - 4},
+                       &c, "CraftItemDesicion", std::string(kRecipeButtons[i]));
+        ui::marker("Highlight", b->gameObject(), kHighlight);
+        GameObject* caption = ui::stretched("Text", b->gameObject());
+        auto* text = caption->addComponent<engine::Text>();
+        text->text = kRecipeButtons[i];
+        text->alignment = engine::TextAnchor::MiddleCenter;
+        text->raycastTarget = false;
+        c.CraftItems_Button.emplace_back(b);
+    }
+
+    const float cardX = layout.sidePanelWidth / 2;
+    GameObject* cards = ui::rect("RecipeCards", dlg, {cardX, layout.panelHeight / 4},
+                                 {layout.sidePanelWidth * 0.9f, layout.panelHeight / 2});
+    for (const char* recipe : kRecipeCards) {
+        GameObject* card = ui::stretched(recipe, cards);
+        ui::paint(card, Color{0.25f, 0.2f, 0.15f, 1});
+        ui::label("Title", card, recipe, layout.titleFontSize, {0, layout.panelHeight / 4 - 30},
+                  {layout.sidePanelWidth * 0.8f, 40});
+        card->setActive(false);
+    }
+    c.CraftItemDetail = cards;
+
+    GameObject* available = ui::rect("Available", dlg, {cardX, -20}, {layout.sidePanelWidth * 0.9f, 40});
+    for (int i = 0; i < 4; ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * layout.sidePanelWidth * 0.2f;
+        c.ItemAvail.emplace_back(
+            ui::label("Count" + std::to_string(i), available, "", layout.bodyFontSize, {x, 0}, {70, 36}));
+    }
+
+    engine::Button* craft =
+        ui::button("CraftButton", dlg, "Craft", {cardX, -layout.panelHeight / 2 + 50},
+                   {layout.textButtonWidth, layout.textButtonHeight}, &c, "CraftingItems");
+    engine::Image* fill = craft->gameObject()->getComponent<engine::Image>();
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    c.Craft_Action_Fill = fill;
+
+    const float s = layout.smallButtonSize;
+    GameObject* batch =
+        ui::rect("BatchControl", dlg, {cardX, -layout.panelHeight / 2 + 50 + s + 10}, {4 * s, s});
+    ui::button("Min", batch, "-", {-1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Min"));
+    c.Craft_additionText = ui::label("Amount", batch, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
+    c.Craft_totalText = ui::label("Total", batch, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
+    ui::button("Plus", batch, "+", {1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Plus"));
+    batch->setActive(false);
+    c._CraftMultpleButton = batch;
+
+    ui::button("Close", dlg, "X", {layout.sidePanelWidth - s / 2, layout.panelHeight / 2 - s / 2}, {s, s}, &c,
+               "CraftPanelDisable");
+    dlg->setActive(false);
+}
+
+// The task panel: its two tabs, the mission texts, the list of entries (the mission, then the
+// items with a help card) and the entry detail.
+void buildTaskPanel(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
+    GameObject* dlg = ui::rect("TaskPanel", canvas, {0, 0}, {layout.sidePanelWidth * 2, layout.panelHeight});
+    ui::paint(dlg, kPanel);
+    c.TaskDlg = dlg;
+    const float w = layout.sidePanelWidth;
+    const float h = layout.panelHeight;
+
+    GameObject* tabs =
+        ui::rect("Tabs", dlg, {0, h / 2 - 30}, {2 * layout.textButtonWidth, layout.textButtonHeight});
+    for (const char* tab : {"Mission", "DailyTask"}) {
+        const float x =
+            std::string(tab) == "Mission" ? -layout.textButtonWidth / 2 : layout.textButtonWidth / 2;
+        engine::Button* b =
+            ui::button(tab, tabs, "", {x, 0}, {layout.textButtonWidth, layout.textButtonHeight}, &c,
+                       "MissionTaskbutton");
+        ui::marker("Highlight", b->gameObject(), kHighlight);
+        ui::label("Text", b->gameObject(), tab == std::string("Mission") ? "任务" : "每日任务",
+                  layout.bodyFontSize, {0, 0}, {layout.textButtonWidth, layout.textButtonHeight});
+    }
+
+    c.MissionTextButton =
+        ui::label("MissionTitle", dlg, "", layout.titleFontSize, {-w / 2, h / 2 - 90}, {w - 20, 40});
+    c.MissionTextDescription =
+        ui::label("MissionDescription", dlg, "", layout.bodyFontSize, {-w / 2, h / 2 - 180}, {w - 20, 120});
+
+    GameObject* entries = ui::rect("Entries", dlg, {-w / 2, -h / 4}, {w - 20, h / 2 - 20});
+    const std::vector<std::string> names{"Mission", "Apple", "Coconut", "Fiber",
+                                         "Metal",   "Stone", "Wood",    "Rawhide"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float y = h / 4 - 30 * (static_cast<float>(i) + 1);
+        engine::Button* b =
+            ui::button(names[i], entries, "", {0, y}, {w - 40, 26}, &c, "DetailTaskHandler", names[i]);
+        ui::label("Text", b->gameObject(), names[i], layout.bodyFontSize, {0, 0}, {w - 40, 26});
+        ui::marker("Highlight", b->gameObject(), kHighlight);
+    }
+
+    GameObject* detail = ui::rect("TaskDetail", dlg, {w / 2, 0}, {w - 20, h - 120});
+    c.TaskTextButton =
+        ui::label("TaskTitle", detail, "", layout.titleFontSize, {0, (h - 120) / 2 - 30}, {w - 40, 40});
+    c.TaskTextDescription =
+        ui::label("TaskDescription", detail, "", layout.bodyFontSize, {0, 0}, {w - 40, h - 220});
+
+    const float s = layout.smallButtonSize;
+    ui::button("Close", dlg, "X", {w - s / 2, h / 2 - s / 2}, {s, s}, &c, "TaskDialougFun",
+               std::string("Close"));
+    dlg->setActive(false);
+}
+
+// The notification dialogs, the help card, the task-complete, pause and rating dialogs.
+void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
+    const Vector2 dialog{layout.dialogWidth, layout.dialogHeight};
+    const Vector2 wide{layout.dialogWidth - 40, 50};
+    const Vector2 textButton{layout.textButtonWidth, layout.textButtonHeight};
+
+    GameObject* notification = hiddenPanel("Notification", canvas, {0, 180}, {layout.dialogWidth, 160});
+    c.NotifcationTitleText = ui::label("Title", notification, "", layout.titleFontSize, {0, 40}, wide);
+    c.NotifcationText = ui::label("Text", notification, "", layout.bodyFontSize, {0, -20}, wide);
+    c.ItemCraftNotificationdlg = notification;
+
+    GameObject* station = hiddenPanel("StationNotification", canvas, {0, 260}, {layout.dialogWidth, 90});
+    c.Tanning_Fire_TextDes = ui::label("Text", station, "", layout.bodyFontSize, {0, 0}, wide);
+    c.Tanning_Fire_Pannel_Noti = station;
+
+    GameObject* help = hiddenPanel("HelpCard", canvas, {0, 0}, dialog);
+    c.HelpImage =
+        ui::paint(ui::rect("Picture", help, {-layout.dialogWidth / 3, 20}, {160, 160}), Color::white());
+    c.HelpText = ui::label("Text", help, "", layout.bodyFontSize, {layout.dialogWidth / 6, 20},
+                           {layout.dialogWidth / 2, layout.dialogHeight - 120});
+    ui::hidesOnClick(
+        ui::button("Close", help, "OK", {0, -layout.dialogHeight / 2 + 40}, textButton, &c, "ButtonSounds"),
+        help);
+    c.HelpDialoug = help;
+
+    GameObject* done = hiddenPanel("TaskDone", canvas, {0, 0}, dialog);
+    GameObject* frame = ui::stretched("Frame", done);
+    ui::label("FinalBanner", frame, "你完成了所有任务！", layout.titleFontSize,
+              {0, layout.dialogHeight / 2 - 40}, wide)
+        ->gameObject()
+        ->setActive(false);
+    ui::label("Title", done, "任务完成", layout.titleFontSize, {0, 40}, wide);
+    ui::button("Continue", done, "继续", {0, -layout.dialogHeight / 2 + 50}, textButton, &c, "GernericFun",
+               std::string("TaskDone"));
+    c.TaskDoneDlg = done;
+
+    GameObject* pause = hiddenPanel("PauseDialog", canvas, {0, 0}, {layout.dialogWidth, layout.panelHeight});
+    const float top = layout.panelHeight / 2;
+    ui::button("Resume", pause, "Resume", {-layout.textButtonWidth / 2 - 10, top - 50}, textButton, &c,
+               "GernericFun", std::string("Resume"));
+    ui::button("MainMenu", pause, "Main Menu", {layout.textButtonWidth / 2 + 10, top - 50}, textButton, &c,
+               "GernericFun", std::string("MainMenu"));
+    c.Volumeslider = ui::slider("Volume", pause, {0, top - 130}, {300, 30}, 0, 1, false);
+    c.Volumeslider->onValueChanged.addCall(&c, "SoundControl", std::string("Volume"));
+    ui::button("MusicOn", pause, "Music On", {-layout.textButtonWidth / 2 - 10, top - 190}, textButton, &c,
+               "SoundControl", std::string("On"));
+    ui::button("MusicOff", pause, "Music Off", {layout.textButtonWidth / 2 + 10, top - 190}, textButton, &c,
+               "SoundControl", std::string("Off"));
+    c.ControlHandler = ui::slider("Control", pause, {0, top - 250}, {120, 30}, 0, 1, true);
+    c.ControlHandler->onValueChanged.addCall(&c, "OnControlSetting");
+    c.dropdwn = ui::dropdown("Quality", pause, {0, top - 310}, {300, 40},
+                             {"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    c.dropdwn->onValueChanged.addCall(&c, "OnGraphicSetting");
+
+    GameObject* saves = ui::rect("SaveSlots", pause, {0, -top + 90}, {layout.dialogWidth - 40, 140});
+    auto* saved = saves->addComponent<SavedGame>();
+    for (int slot : {1, 2}) {
+        const float x = slot == 1 ? -layout.textButtonWidth / 2 - 10 : layout.textButtonWidth / 2 + 10;
+        ui::button("Save" + std::to_string(slot), saves, "Save " + std::to_string(slot), {x, 30}, textButton,
+                   saved, "SaveSlotsData", slot);
+        engine::Text* date = ui::label("Date" + std::to_string(slot), saves, "", layout.bodyFontSize,
+                                       {x, -30}, {layout.textButtonWidth, 30});
+        (slot == 1 ? c.SaveSlot1_Text : c.SaveSlot2_Text) = date;
+    }
+    GameObject* saving =
+        ui::label("Saving", saves, "Saving...", layout.bodyFontSize, {0, -60}, {200, 30})->gameObject();
+    saving->setActive(false);
+    c.SaveGameLoading = saving;
+    saved->SaveSlot1_Text = c.SaveSlot1_Text;
+    saved->SaveSlot2_Text = c.SaveSlot2_Text;
+    saved->SaveGameLoading = saving;
+    c.PasueDlg = pause;
+
+    GameObject* rate = hiddenPanel("RateUs", canvas, {0, 0}, dialog);
+    c.RateusFill = ui::gauge("Stars", rate, {0, 40}, {300, 50}, Color{1, 0.8f, 0.1f, 1},
+                             engine::Image::FillMethod::Horizontal);
+    c.RateusFill->setFillAmount(0);
+    for (int star = 1; star <= 5; ++star)
+        ui::button("Star" + std::to_string(star), rate, "", {(static_cast<float>(star) - 3) * 60, 40},
+                   {56, 50}, &c, "RateUsHandler", star)
+            ->gameObject()
+            ->getComponent<engine::Image>()
+            ->color = Color::clear();
+    c.RateUsDialoug = rate;
+}
+
+// A touch control named `name`: its hint marker as child 0.
+GameObject* control(const std::string& name, GameObject* parent, Vector2 position, float size) {
+    GameObject* object = ui::rect(name, parent, position, {size, size});
+    ui::paint(object, Color{1, 1, 1, 0.35f});
+    ui::marker("Hint", object, kHint);
+    return object;
+}
+
+// The touch controls in tutorial order (stage 1: map, map close, look, walk; stage 2: jump, fire,
+// backpack, crafting, tasks, auto pick-up), the tool bar, the side bar and the other buttons.
+void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* canvas, GamePlayHud& hud) {
+    const float b = layout.buttonSize;
+    const float s = layout.smallButtonSize;
+    const float right = layout.referenceWidth / 2;
+    const float topY = layout.referenceHeight / 2;
+
+    GameObject* mapObject = ui::rect("MiniMap", canvas, {right - 110, topY - 110}, {200, 200});
+    ui::paint(mapObject, Color{0.2f, 0.35f, 0.25f, 0.8f});
+    auto* minimap = mapObject->addComponent<engine::Minimap>();
+    c.MiniMap = mapObject;
+
+    GameObject* fullMap = control("Button-FullMap", canvas, {right - 110, topY - 250}, s);
+    fullMap->addComponent<engine::TouchButton>();
+    ui::bind(fullMap->addComponent<engine::Button>(), minimap, "OpenFullMap");
+    GameObject* mapClose = control("Button-MapClose", canvas, {right - 40, topY - 40}, s);
+    auto* closeButton = mapClose->addComponent<engine::Button>();
+    ui::bind(closeButton, minimap, "TutorialStep");
+    ui::bind(closeButton, minimap, "CloseFullMap");
+
+    GameObject* look = control("Look-TrackPad", canvas, {right / 2, 0}, layout.referenceHeight / 2);
+    hud.look = look->addComponent<engine::TrackPad>();
+    ui::marker("Arrow", look, kHint);
+
+    GameObject* walkRegion = control("Joystick-Walk-Region", canvas, {-right + 180, -topY + 180}, 300);
+    GameObject* stick = ui::rect("Joystick", walkRegion, {0, 0}, {140, 140});
+    ui::paint(stick, Color{1, 1, 1, 0.5f});
+    hud.walk = stick->addComponent<engine::Joystick>();
+
+    GameObject* jump = control("Button-Jump", canvas, {right - 250, -topY + 110}, b);
+    jump->addComponent<engine::TouchButton>();
+
+    // The fire control shows the icon of the weapon in hand (children 0 to 4); child 5 is its hint.
+    GameObject* fire = ui::rect("Button-Fire", canvas, {right - 110, -topY + 180}, {b * 1.3f, b * 1.3f});
+    ui::paint(fire, Color{1, 1, 1, 0.35f});
+    for (const char* icon : {"IconHands", "IconKnife", "IconBow", "IconAxe", "IconPickAxe"}) {
+        GameObject* shown = ui::stretched(icon, fire);
+        ui::paint(shown, Color{0.9f, 0.9f, 0.9f, 0.8f})->raycastTarget = false;
+        shown->setActive(icon == std::string("IconHands"));
+    }
+    ui::marker("Hint", fire, kHint);
+    hud.fire = fire->addComponent<engine::TouchButton>();
+
+    GameObject* backpack = control("Button-InevDlg", canvas, {right - 60, 60}, s);
+    ui::bind(backpack->addComponent<engine::Button>(), &c, "ActiveInventoryDlg");
+    GameObject* crafting = control("Button-CraftingDlg", canvas, {right - 60, 140}, s);
+    ui::bind(crafting->addComponent<engine::Button>(), &c, "CraftPanelActive");
+    GameObject* tasks = control("Button-MissionAndTask", canvas, {-right + 60, topY - 60}, s);
+    ui::bind(tasks->addComponent<engine::Button>(), &c, "TaskDialougFun", std::string("Open"));
+    GameObject* autoPick = control("AutoButton", canvas, {right - 60, -20}, s);
+    ui::bind(autoPick->addComponent<engine::Button>(), &c, "AutoPickItemHandler");
+    c.AutoImage = autoPick->getComponent<engine::Image>();
+
+    for (GameObject* g :
+         {fullMap, mapClose, look, walkRegion, jump, fire, backpack, crafting, tasks, autoPick})
+        c.tutorialButtons.emplace_back(g);
+
+    c.SkipTutorialButton =
+        ui::button("SkipTutorial", canvas, "跳过", {0, topY - 40},
+                   {layout.textButtonWidth, layout.textButtonHeight * 0.8f}, &c, "skiptutorial")
+            ->gameObject();
+    c.SkipTutorialButton->setActive(false);
+    c.MiniMapArrowTutorial = ui::marker("MiniMapArrow", canvas, kHint);
+    c.JumpArrowTutorial = ui::marker("JumpArrow", canvas, kHint);
+    c.InvArrowTutorial = ui::marker("InventoryArrow", canvas, kHint);
+    c.ConArrowTutorial = ui::marker("ConsumeArrow", canvas, kHint);
+
+    // The tool bar: four slots showing the owned tools, their wear gauges and the toggle.
+    GameObject* toolBar = ui::rect("ToolBar", canvas, {0, -topY + s}, {4 * (s + 10), s});
+    c.ToolBarPannal = toolBar->addComponent<Animator>();
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* slot =
+            ui::button("ToolSlot" + std::to_string(i + 1), toolBar, "",
+                       {(static_cast<float>(i) - 1.5f) * (s + 10), 0}, {s, s}, &c, "SwitchWeapon_ToolBar");
+        slot->gameObject()->setActive(false);
+        c.ToolBar_Button.emplace_back(slot->gameObject());
+    }
+    GameObject* gauges = ui::rect("Gauges", toolBar, {0, s / 2 + 8}, {4 * (s + 10), 8});
+    const std::array<engine::Ref<engine::Image>*, 4> gaugeFields{&c.Axe_Fill, &c.PickAxe_Fill, &c.Knife_Fill,
+                                                                 &c.Bow_Fill};
+    const std::array<const char*, 4> tools{"Axe", "PickAxe", "Knife", "Bow"};
+    for (size_t i = 0; i < tools.size(); ++i) {
+        *gaugeFields[i] =
+            ui::gauge(std::string(tools[i]) + "Gauge", gauges, {(static_cast<float>(i) - 1.5f) * (s + 10), 0},
+                      {s, 8}, Color{0.3f, 0.9f, 0.3f, 1}, engine::Image::FillMethod::Horizontal);
+        c.ToolBar_Sprite.push_back(engine::Sprite::solid(tools[i], 8, 8, Color{0.7f, 0.6f, 0.4f, 1}));
+    }
+    ui::button("ToolBarToggle", canvas, "^", {0, -topY + 2 * s + 20}, {s, s / 2}, &c, "ToolBarOpenClose");
+
+    GameObject* sideBar = ui::rect("SideBar", canvas, {-right + 60, 0}, {120, 300});
+    c.OpenBar = sideBar->addComponent<Animator>();
+    ui::paint(ui::stretched("Panel", sideBar), kShade);
+    GameObject* toggle =
+        ui::button("Toggle", sideBar, "", {70, 0}, {s / 2, s}, &c, "BarController")->gameObject();
+    ui::paint(ui::rect("Arrow", toggle, {0, 0}, {s / 2, s / 2}), Color::white())->raycastTarget = false;
+    const std::array<const char*, 4> rewards{"Health", "Hunger", "Thirst", "Rawhide"};
+    for (size_t i = 0; i < rewards.size(); ++i)
+        ui::button("Video" + std::string(rewards[i]), sideBar, rewards[i],
+                   {0, 105 - 70 * static_cast<float>(i)}, {100, 60}, &c, "WatchVideoAdded",
+                   std::string(rewards[i]));
+    ui::button("BiggerBackpack", canvas, "Bag+", {right - 140, 60}, {s, s}, &c, "BagPackIncrease");
+
+    GameObject* pickUp =
+        ui::button("PickUpButton", canvas, "Pick Up", {right - 250, 20},
+                   {layout.textButtonWidth, layout.textButtonHeight}, &c, "PickupItemOnGround")
+            ->gameObject();
+    pickUp->setActive(false);
+    c.PickUpButton = pickUp;
+    c.Pickup_Button = pickUp;
+    ui::button("PauseButton", canvas, "II", {-right + 140, topY - 60}, {s, s}, &c, "GernericFun",
+               std::string("Pause"));
+
+    c.CharacterImage1 =
+        ui::paint(ui::rect("Portrait", canvas, {-right + 230, topY - 60}, {s, s}), Color::white());
+
+    // Short animations of items gained.
+    const std::array<std::pair<const char*, engine::Ref<GameObject> GameController::*>, 10> gained{{
+        {"WoodGained", &GameController::Wood_Animated},
+        {"CoconutGained", &GameController::Cocnut_Animated},
+        {"MeatGained", &GameController::Meat_Animated},
+        {"StoneGained", &GameController::Stone_Animated},
+        {"WoodPickedUp", &GameController::Wood_Pickup_Animated},
+        {"FiberPickedUp", &GameController::Fiber_Pickup_Animated},
+        {"StonePickedUp", &GameController::Stone_Pickup_Animated},
+        {"ApplePickedUp", &GameController::Apple_Pickup_Animated},
+        {"CoconutPickedUp", &GameController::Cocnut_Pickup_Animated},
+        {"MetalPickedUp", &GameController::Metal_Pickup_Animated},
+    }};
+    GameObject* animations = ui::rect("ItemAnimations", canvas, {0, 120}, {s, s});
+    for (const auto& [name, field] : gained) c.*field = ui::marker(name, animations, Color{1, 1, 1, 0.8f});
+}
+
+// The story panel, on a canvas of its own so that it shows over the interface; the intro's fade.
+void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayHud& hud) {
+    GameObject* canvas = ui::canvas("StoryCanvas", layout, 10);
+    GameObject* story =
+        ui::rect("StoryPanel", canvas, {0, 0}, {layout.dialogWidth + 200, layout.dialogHeight + 80});
+    ui::paint(story, kPanel);
+    c.StoryImage =
+        ui::paint(ui::rect("Picture", story, {-layout.dialogWidth / 2 + 40, 20}, {200, 200}), Color::white());
+    c.CharacterImage = ui::paint(ui::rect("Portrait", story, {-layout.dialogWidth / 2 + 40, -120}, {80, 80}),
+                                 Color::white());
+    c.StoryPannelText = ui::label("Text", story, "", layout.bodyFontSize, {100, 20},
+                                  {layout.dialogWidth - 100, layout.dialogHeight - 80});
+    engine::Button* next =
+        ui::button("Continue", story, "", {layout.dialogWidth / 2, -layout.dialogHeight / 2},
+                   {layout.textButtonWidth, layout.textButtonHeight}, &c, "GernericFun", std::string("Skip"));
+    c.TapToContinueText = ui::label("Text", next->gameObject(), "继续", layout.bodyFontSize, {0, 0},
+                                    {layout.textButtonWidth, layout.textButtonHeight});
+    c.StoryPannel = story;
+
+    for (int portrait = 0; portrait < 5; ++portrait)
+        c._CharacterImages.push_back(
+            engine::Sprite::solid("Portraits/" + std::to_string(portrait), 8, 8,
+                                  Color{0.6f + 0.08f * static_cast<float>(portrait), 0.5f, 0.4f, 1}));
+
+    GameObject* fade = ui::stretched("IntroFade", canvas);
+    ui::paint(fade, Color::black());
+    fade->setActive(false);
+    hud.introFade = fade;
+}
+
+// The fade before a scene change and the loading screen with its picture, hint and bar.
+void buildLoadingCanvas(GameController& c, const GamePlayLayout& layout) {
+    GameObject* canvas = ui::canvas("LoadingCanvas", layout, 100);
+    GameObject* fade = ui::stretched("Fadebackground", canvas);
+    ui::paint(fade, Color::black());
+    fade->setActive(false);
+    c.Fadebackground = fade;
+
+    GameObject* loading = ui::stretched("LoadingImage", canvas);
+    c.LoadingImage = ui::paint(loading, Color::white());
+    c.HintTextLoading = ui::label("Hint", loading, "", layout.bodyFontSize,
+                                  {0, -layout.referenceHeight / 2 + 140}, {layout.loadingBarWidth, 60});
+    GameObject* bar = ui::rect("Bar", loading, {0, -layout.referenceHeight / 2 + 80},
+                               {layout.loadingBarWidth, layout.loadingBarHeight});
+    ui::paint(bar, kShade);
+    c.LoadingFill = ui::gauge("Fill", bar, {0, 0}, {layout.loadingBarWidth, layout.loadingBarHeight},
+                              Color{0.95f, 0.75f, 0.2f, 1}, engine::Image::FillMethod::Horizontal);
+    c.LoadingFill->setFillAmount(0);
+    loading->setActive(false);
+}
+
+}  // namespace
+
+GamePlayHud buildGamePlayHud(GameController& controller, const GamePlayLayout& layout) {
+    GamePlayHud hud;
+    GameObject* canvas = ui::canvas("Canvas", layout, 0);
+    canvas->setTag("Canvas");
+    controller.Canvess = canvas;
+    hud.canvas = canvas;
+    buildBackpacks(controller, layout, canvas, hud);
+    buildCraftPanel(controller, layout, canvas);
+    buildTaskPanel(controller, layout, canvas);
+    buildDialogs(controller, layout, canvas);
+    buildControls(controller, layout, canvas, hud);
+    buildStoryCanvas(controller, layout, hud);
+    buildLoadingCanvas(controller, layout);
+    return hud;
+}

@@ -1,0 +1,35 @@
+#include "gameplay/EndPointsController.h"
+
+#include "frontend/MenuSupport.h"
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+
+EndPointsController::EndPointsController() {
+    registerOperation("EndResult", [this](const engine::OpArg&) { EndResult(); });
+    registerObjectField("CanvesControl",
+                        [this] { return std::vector<engine::GameObject*>{CanvesControl.get()}; });
+}
+
+void EndPointsController::onTriggerEnter(engine::Collider& other) {
+    if (!flag || !other.compareTag("Player") || gameObject()->name() != "EndPoint") return;
+    flag = false;
+    if (keys::mission.get() == 1) {
+        setShown(CanvesControl, false);
+        EndResult();
+    }
+    if (keys::mission.get() == 4) {
+        tutorialscenefor = !keys::tutorialScene.exists();
+        if (tutorialscenefor) keys::tutorialScene.set("Yes");
+        EndResult();
+    }
+}
+
+void EndPointsController::EndResult() {
+    keys::mission.set(keys::mission.get() + 1);
+    if (GameController* controller = GameController::_instance.get())
+        controller->EndResultNextMission();
+    else
+        engine::Log::warning("EndPoint: no game controller to change the scene");
+}

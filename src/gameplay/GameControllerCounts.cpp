@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "gameplay/GameController.h"
+#include "items/Inventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// The backpack's slots (children of the panel's slot container, its child 1), in order.
+std::vector<engine::GameObject*> backpackSlots(const engine::Ref<engine::GameObject>& panel) {
+    std::vector<engine::GameObject*> out;
+    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
+    if (!container) return out;
+    for (int i = 0; i < container->childCount(); ++i) out.push_back(container->getChild(i)->gameObject());
+    return out;
+}
+
+// The item view of a slot that has not been taken away this frame, else nullptr.
+engine::GameObject* liveView(const engine::GameObject* slot) {
+    engine::GameObject* view = Inventory::itemViewOf(slot);
+    return view && !view->isDestroying() ? view : nullptr;
+}
+
+}  // namespace
+
+void GameController::registerCountOperations() {
+    using engine::OpArg;
+    registerOperation("CountTotalitems", [this](const OpArg&) { CountTotalitems(); });
+    registerOperation("ResetAllCounter", [this](const OpArg&) { ResetAllCounter(); });
+    registerOperation("setitemavailble", [this](const OpArg&) { setitemavailble(); });
+}
+
+void GameController::CountTotalitems() {
+    const std::array<std::pair<std::string_view, int32_t*>, 12> counters{{
+        {"Bread", &BreadCount},
+        {"Wood", &woodcount},
+        {"Stone", &stonecount},
+        {"Rope", &ropecount},
+        {"Rawhide", &rawhidecount},
+        {"Metal", &metalcount},
+        {"Fiber", &fibercount},
+        {"Leather", &leathercount},
+        {"Thickclothes", &thickclothecount},
+        {"WoodBoard", &woodboardcount},
+        {"Screw", &screwcount},
+        {"Meat", &meatcount},
+    }};
+    for (engine::GameObject* slot : backpackSlots(InventoryPannel)) {
+        engine::GameObject* view = liveView(slot);
+        const std::shared_ptr<Item> item = view ? Inventory::itemOf(slot) : nullptr;
+        if (!item) continue;
+        for (const auto& [name, counter] : counters) {
+            if (item->itemName != name) continue;
+            *counter += item->itemValue;
+            break;
+        }
+    }
+}
+
+void GameController::ResetAllCounter() {
+    BreadCount = woodcount = stonecount = ropecount = rawhidecount = metalcount = fibercount = leathercount =
+        thickclothecount = woodboardcount = screwcount = meatcount = 0;
+}
+
+void GameController::HandleInventoryToCraftThings(const std::vector<std::string>& Items,
+                                                  const std::vector<int32_t>& Itemsamount) {
+    if (Items.size() != Itemsamount.size())
+        engine::Log::warning("GameController: " + std::to_string(Items.size()) + " ingredient names for " +
+                             std::to_string(Itemsamount.size()) + " amounts; the extra entries are ignored");
+    const std::vector<engine::GameObject*> slots = backpackSlots(InventoryPannel);
+    const size_t count = std::min(Items.size(), Itemsamount.size());
+    for (size_t i = 0; i < count; ++i) {
+        int32_t need = Itemsamount[i];
+        for (engine::GameObject* slot : slots) {
+            if (need <= 0) break;
+            engine::GameObject* view = liveView(slot);
+            const std::shared_ptr<Item> item = view ? Inventory::itemOf(slot) : nullptr;
+            if (!item || item->itemName != Items[i]) continue;
+            if (need >= item->itemValue) {
+                need -= item->itemValue;
+                engine::GameObject::destroy(view);
+            } else {
+                item->itemValue -= need;
+                need = 0;
+            }
+        }
+    }
+}
+
+void GameController::setitemavailble() {
+    CountTotalitems();
+    if (CraftItemName.empty()) CraftItemName = "Axe";
+    const auto n = [](int32_t count) { return std::to_string(count); };
+    std::array<std::string, 4> texts;
+    bool known = true;
+    const std::string& recipe = CraftItemName;
+    if (recipe == "Axe" || recipe == "PickAxe" || recipe == "TanningRack")
+        texts = {n(woodcount), n(stonecount), n(fibercount), ""};
+    else if (recipe == "Knife")
+        texts = {n(woodcount), n(metalcount), n(fibercount), ""};
+    else if (recipe == "StorageBox")
+        texts = {n(woodcount), n(ropecount), n(fibercount), ""};
+    else if (recipe == "Shelter")
+        texts = {n(woodcount), n(rawhidecount), n(fibercount), n(ropecount)};
+    else if (recipe == "Campfire")
+        texts = {n(woodcount), n(metalcount), n(stonecount), n(ropecount)};
+    else if (recipe == "Rope")
+        texts = {n(fibercount), "", "", ""};
+    else if (recipe == "WoodBoard")
+        texts = {n(woodcount), "", "", ""};
+    else if (recipe == "Bow")
+        texts = {n(woodcount), n(metalcount), n(ropecount), ""};
+    else if (recipe == "ThickClothes")
+        texts = {n(fibercount), n(leathercount), "", ""};
+    else if (recipe == "Clothes")
+        texts = {n(fibercount), n(thickclothecount), n(leathercount), ""};
+    else if (recipe == "Boat")
+        texts = {n(woodboardcount), n(ropecount), n(screwcount), n(thickclothecount)};
+    else
+        known = false;
+    if (known)
+        for (size_t i = 0; i < texts.size() && i < ItemAvail.size(); ++i)
+            if (ItemAvail[i]) ItemAvail[i]->text = texts[i];
+    ResetAllCounter();
+}
+
+void GameController::CheckFreeSpace(int itemid, int itemvalue) {
+    Inventory* inventory = _inventory.get();
+    if (!inventory) {
+        engine::Log::warning("GameController: no main inventory to check for room");
+        FreeSpaceFLag = false;
+        return;
+    }
+    if (inventory->checkIfItem_Exist(itemid, itemvalue)) {
+        FreeSpaceFLag = true;
+        return;
+    }
+    if (static_cast<int>(inventory->ItemsInInventory.size()) >= inventory->width * inventory->height) {
+        InventoryFullDialoug();
+        FreeSpaceFLag = false;
+        return;
+    }
+    FreeSpaceFLag = true;
+}
+
+int GameController::FindMin(int val1, int val2) {
+    return std::min(val1, val2);
+}

@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <array>
+
+#include "frontend/MenuSupport.h"
+#include "gameplay/GameController.h"
+#include "items/Inventory.h"
+#include "items/PlayerInventory.h"
+#include "persistence/PrefKeys.h"
+#include "persistence/VitalsHooks.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
+#include "platform/packages/character/CameraRig.h"
+#include "platform/packages/character/PlayerMovement.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/packages/character/Weapon.h"
+#include "platform/packages/character/WeaponManager.h"
+#include "platform/packages/device/Application.h"
+
+namespace {
+
+engine::GameObject* childOf(const engine::Ref<engine::GameObject>& parent, int index) {
+    engine::Transform* child = parent ? parent->transform().getChild(index) : nullptr;
+    return child ? child->gameObject() : nullptr;
+}
+
+// The missions at which the second character model plays.
+bool secondModelPlays(int mission) {
+    static constexpr std::array kMissions{6, 9, 11, 12, 15, 20, 21, 23};
+    return std::find(kMissions.begin(), kMissions.end(), mission) != kMissions.end();
+}
+
+}  // namespace
+
+GameController::GameController() {
+    _instance = this;
+    registerStartupOperations();
+    registerSceneFlowOperations();
+    registerCountOperations();
+    registerCraftingOperations();
+    registerMissionOperations();
+    registerTutorialOperations();
+    registerToolOperations();
+    registerItemFlowOperations();
+    registerRewardOperations();
+    registerSettingOperations();
+    registerObjectFields();
+}
+
+GameController::~GameController() {
+    if (_instance.get() == this) _instance.reset();
+}
+
+void GameController::registerStartupOperations() {
+    registerOperation("startupvideo", [this](const engine::OpArg&) { startupvideo(); });
+}
+
+void GameController::awake() {
+    _instance = this;
+    if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+
+    const int bag = keys::bagPack.get();
+    if (bag >= 1 && bag <= static_cast<int>(Inventories.size()) && Inventories[static_cast<size_t>(bag - 1)])
+        InventoryPannel = Inventories[static_cast<size_t>(bag - 1)];
+    else if (!Inventories.empty())
+        engine::Log::warning("GameController: no backpack panel for bag level " + std::to_string(bag));
+    setShown(InventoryPannel, true);
+    setShown(Env, true);
+
+    if (engine::CameraRig* rig = ChangeMode.get()) {
+        const std::string mode = keys::mode.get("");
+        if (mode == "First") {
+            rig->setThirdPerson(false);
+        } else if (mode == "Second") {
+            rig->setThirdPerson(true);
+            rig->setZoomDistance(1.0f);
+        }
+    }
+
+    bindPlayerVitals();
+    const int mission = keys::mission.get();
+    engine::GameObject* setup = childOf(Missions, mission);
+    if (setup)
+        setup->setActive(true);
+    else if (Missions)
+        engine::Log::warning("GameController: no set-up for mission " + std::to_string(mission));
+    if (mission != 0) {
+        if (engine::GameObject* player = PlayerObj.get()) {
+            player->setActive(true);
+            if (engine::GameObject* startPoint = setup ? childOf(setup, 0) : nullptr) {
+                const engine::Vector3 at = startPoint->transform().position();
+                if (auto* movement = player->getComponent<engine::PlayerMovement>())
+                    movement->teleport(at);
+                else
+                    player->transform().setPosition(at);
+            }
+        }
+        setShown(StoryPannel, true);
+        setShown(Canvess, true);
+    }
+
+    weaponList.clear();
+    if (engine::WeaponManager* manager = obj.get())
+        for (engine::Weapon* weapon : manager->weapons()) weaponList.emplace_back(weapon);
+
+    if (Volumeslider) Volumeslider->setValueWithoutNotify(keys::volume.get());
+    if (dropdwn) dropdwn->setValueWithoutNotify(keys::graphic.get() - 1);
+    if (ControlHandler) ControlHandler->setValueWithoutNotify(keys::mode.get() == "Second" ? 0.0f : 1.0f);
+}
+
+void GameController::bindPlayerVitals() {
+    engine::Vitals* vitals = PlayerObj ? PlayerObj->getComponent<engine::Vitals>() : nullptr;
+    if (!vitals) return;
+    bindVitalsHooks(*vitals, [] {
+        if (GameController* controller = _instance.get()) controller->EndResultNextMission();
+    });
+}
+
+void GameController::start() {
+    rateusflag = true;
+    engine::Application::setScreenNeverSleeps(true);
+
+    if (engine::GameObject* player = PlayerObj.get()) {
+        if (auto* playerInventory = player->getComponent<PlayerInventory>();
+            playerInventory && playerInventory->inventory)
+            _inventory = playerInventory->inventory->getComponent<Inventory>();
+        if (!_inventory) engine::Log::warning("GameController: the player has no main inventory");
+        fps = player->getComponent<engine::Vitals>();
+    }
+    dailyrewardflg = false;
+
+    setShown(Shelter, keys::shelter.exists());
+    setShown(Campfire, keys::campfire.exists());
+    setShown(TanningRack, keys::tanningrack.exists());
+    setShown(Boat, keys::boat.exists());
+    setShown(StorageBox, keys::storagebox.exists());
+
+    if (!keys::tutorial2.exists() && _inventory) additeminventory(36, 1);
+    TasklistHandler();
+    WeaponStates();
+    if (keys::spinValue.exists()) {
+        SpinItemsAdd();
+        keys::spinTemp.set("Yes");
+    }
+
+    const int mission = keys::mission.get();
+    if (mission == 0) invoke("startupvideo", 1.2f);
+    if (mission > 4) setShown(AudioBirdVoice, true);
+
+    const std::string pickMode = keys::pickItemMode.get();
+    if (engine::Image* toggle = AutoImage.get()) {
+        if (pickMode == "Mannual")
+            toggle->color = engine::Color::white();
+        else if (pickMode == "Auto")
+            toggle->color = engine::Color{0, 1, 0, 1};
+    }
+
+    countaxe = keys::axeCount.get();
+    pickaxecount = keys::pickAxeCount.get();
+    bowcountattack = keys::bowCount.get();
+    knifecountattack = keys::knifeCount.get();
+    MissionCountTree = 0;
+    MissionCountStone = 0;
+
+    setGamePlaySound();
+    invoke("TutorialSystemHandleFunction", 1.0f);
+    applyCharacterModel(mission);
+
+    IndexofModel = 0;
+    for (size_t i = 0; i < PlayerModels.size(); ++i)
+        if (PlayerModels[i] && PlayerModels[i]->activeSelf()) IndexofModel = static_cast<int32_t>(i);
+}
+
+void GameController::applyCharacterModel(int mission) {
+    auto showModel = [this](size_t index, bool shown) {
+        if (index < PlayerModels.size()) setShown(PlayerModels[index], shown);
+    };
+    auto showPortrait = [this](size_t index) {
+        if (index >= _CharacterImages.size()) return;
+        for (engine::Image* portrait : {CharacterImage.get(), CharacterImage1.get()})
+            if (portrait) portrait->sprite = _CharacterImages[index];
+    };
+    auto dress = [this](size_t model) {
+        if (model < PlayerModels_Material.size() && model < PlayerModels_Texture.size() &&
+            PlayerModels_Material[model])
+            PlayerModels_Material[model]->mainTexture = PlayerModels_Texture[model];
+    };
+
+    const bool second = secondModelPlays(mission);
+    showModel(0, !second);
+    showModel(1, second);
+    showPortrait(second ? 1 : 0);
+    if (keys::clothes1.exists() && mission > 21) {
+        dress(0);
+        showPortrait(3);
+    }
+    if (keys::clothes.exists() && mission >= 24) {
+        dress(1);
+        showPortrait(4);
+    }
+}
