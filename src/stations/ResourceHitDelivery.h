@@ -13,6 +13,7 @@ public:
     static void install();
     // Takes the delivery out of the hit handlers again; without install() it changes nothing.
     static void uninstall();
+    // True while the delivery is among the hit handlers.
     static bool installed();
 
     // Hands `hit` to the node on the hit object when its tag and the weapon's name pair up.

@@ -6,6 +6,7 @@
 // rock is gone 0.8 s later.
 class StoneCut : public engine::Behaviour {
 public:
+    // Registers increaseCounter and the delayed steps as operations reachable by name.
     StoneCut();
 
     // Hits received so far.

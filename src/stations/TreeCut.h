@@ -5,6 +5,7 @@
 // tree for the missions; the tree then falls over and is gone 6 s later.
 class TreeCut : public engine::Behaviour {
 public:
+    // Registers increaseCounter and the delayed steps as operations reachable by name.
     TreeCut();
 
     // Hits received so far; a tree that falls keeps counting.
