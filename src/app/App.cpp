@@ -39,7 +39,11 @@ void App::boot() {
 }
 
 void App::runFrames(int count) {
-    engine_->runFrames(count, static_cast<float>(options_.fps));
+    for (int i = 0; i < count && !quitRequested(); ++i) engine_->frame(frameTime());
+}
+
+bool App::quitRequested() const {
+    return engine::Application::quitRequested();
 }
 
 void App::shutdown() {

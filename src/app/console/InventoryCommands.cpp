@@ -1,24 +1,42 @@
 #include "app/console/ConsoleCommand.h"
 #include "app/console/Targets.h"
+#include "gameplay/GameController.h"
 #include "items/Inventory.h"
 #include "items/InventoryReadout.h"
 #include "platform/core/GameObject.h"
 
 namespace {
 
+// The main inventory: the active panel tagged "MainInventory", else the game controller's (which
+// stays reachable while the in-game canvas is hidden), else an inactive panel with the tag.
+Inventory* mainInventory() {
+    if (auto* panel = engine::GameObject::findWithTag("MainInventory"))
+        if (auto* inventory = panel->getComponent<Inventory>()) return inventory;
+    if (GameController* gc = GameController::_instance.get())
+        if (Inventory* inventory = gc->_inventory.get()) return inventory;
+    Inventory* found = nullptr;
+    engine::GameObject::forEachRoot([&](engine::GameObject& root) {
+        root.visit(true, [&](engine::GameObject& g) {
+            if (g.compareTag("MainInventory")) found = g.getComponent<Inventory>();
+            return found == nullptr;
+        });
+        return found == nullptr;
+    });
+    return found;
+}
+
 bool invCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (args.size() > 1) return false;
-    engine::GameObject* panel = nullptr;
+    Inventory* inventory = nullptr;
     if (args.empty()) {
-        panel = engine::GameObject::findWithTag("MainInventory");
-        if (!panel) return ctx.fail("no main inventory in this scene");
+        inventory = mainInventory();
+        if (!inventory) return ctx.fail("no main inventory in this scene");
     } else {
         TargetLookup t = resolveTarget(args[0].text);
         if (!t.object) return ctx.fail(t.error);
-        panel = t.object;
+        inventory = t.object->getComponent<Inventory>();
+        if (!inventory) return ctx.fail("'" + t.object->name() + "' is not an inventory panel");
     }
-    auto* inventory = panel->getComponent<Inventory>();
-    if (!inventory) return ctx.fail("'" + panel->name() + "' is not an inventory panel");
     for (const std::string& line : describeInventory(*inventory)) ctx.out << line << '\n';
     return true;
 }
