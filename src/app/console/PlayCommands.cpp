@@ -7,6 +7,7 @@
 #include "platform/data/Resources.h"
 #include "platform/packages/character/Animal.h"
 #include "platform/packages/character/PlayerMovement.h"
+#include "platform/packages/character/Vitals.h"
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponHit.h"
 #include "platform/packages/character/WeaponManager.h"
@@ -87,6 +88,32 @@ bool tpCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     return true;
 }
 
+engine::Vitals* playerVitals() {
+    if (GameController* gc = GameController::_instance.get())
+        if (engine::Vitals* v = gc->fps.get()) return v;
+    GameObject* player = GameObject::findWithTag("Player");
+    return player ? player->getComponentInChildren<engine::Vitals>(true) : nullptr;
+}
+
+bool vitalsCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (!args.empty()) return false;
+    engine::Vitals* v = playerVitals();
+    if (!v) return ctx.fail("no player vitals in this scene");
+    ctx.out << "vitals health=" << formatFloat(v->health()) << " hunger=" << formatFloat(v->hungerLevel())
+            << " thirst=" << formatFloat(v->thirstLevel()) << " stamina=" << formatFloat(v->stamina()) << '\n';
+    return true;
+}
+
+bool hurtCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    auto amount = parseFloatWord(args[0].text);
+    if (!amount || *amount < 0) return ctx.fail("hurt needs an amount of 0 or more");
+    engine::Vitals* v = playerVitals();
+    if (!v) return ctx.fail("no player vitals in this scene");
+    v->damage(*amount);
+    return true;
+}
+
 }  // namespace
 
 void addPlayCommands(ConsoleCommandTable& table) {
@@ -95,4 +122,6 @@ void addPlayCommands(ConsoleCommandTable& table) {
     table["kill"] = {"kill NAME", killCommand};
     table["weapon"] = {"weapon NAME", weaponCommand};
     table["tp"] = {"tp TARGET", tpCommand};
+    table["vitals"] = {"vitals", vitalsCommand};
+    table["hurt"] = {"hurt AMOUNT", hurtCommand};
 }

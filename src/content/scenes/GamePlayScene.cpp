@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/InitializeAds.h"
+#include "content/island/Island.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/GamePlayWidgets.h"
@@ -16,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
+#include "platform/physics/Physics.h"
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
@@ -227,6 +229,8 @@ void buildGamePlayScene(engine::Scene&) {
     controller->ChangeMode = rig;
 
     controller->Env = buildEnvironment();
+    buildIsland(*controller->Env);
+    engine::Physics::setGroundHeight([](float, float) { return 0.0f; });  // the shore is level
     controller->Missions = buildMissions(layout, hud);
     buildStructures(*controller, layout, hud);
 
