@@ -1,6 +1,7 @@
 #include "app/console/ConsoleCommand.h"
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/analytics/Analytics.h"
+#include "platform/packages/device/Device.h"
 
 namespace {
 
@@ -16,9 +17,17 @@ bool adsCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     return true;
 }
 
+bool onlineCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    if (args[0].text != "yes" && args[0].text != "no") return ctx.fail("online takes yes or no");
+    engine::Device::setOnline(args[0].text == "yes");
+    return true;
+}
+
 }  // namespace
 
 void addServiceCommands(ConsoleCommandTable& table) {
     table["events"] = {"events", eventsCommand};
     table["ads"] = {"ads", adsCommand};
+    table["online"] = {"online yes|no", onlineCommand};
 }
