@@ -93,6 +93,7 @@ public:
     engine::Ref<Inventory> _inventory;  // the player's main inventory, found at start-up
     engine::Ref<engine::Vitals> fps;    // the player's vitals, found at start-up
     bool mission2flag = true;
+    bool handInDone = false;  // an apple or coconut hand-in ran in this scene
     int32_t tempcount = 0;
     std::vector<engine::Ref<engine::GameObject>> tutorialButtons;  // 0..3 stage 1, 4 and up stage 2
     std::vector<engine::Ref<engine::Button>> CraftItems_Button;
@@ -192,17 +193,30 @@ public:
     void ErrorDlg();
 
     // ---- missions ----
+    // Disables every recipe button, then shows the current mission's title and description and
+    // unlocks its recipe buttons; outside missions 1..25 only the disabling happens.
     void TasklistHandler();
-    // Raises the mission of the slot by one and shows the task-complete dialog.
+    // Completes the current task: sends slot + "Level" + mission, raises the slot's mission by one,
+    // shows the task-complete dialog and starts the ad break.
     void OpenTaskDone();
+    // Completes the counted task once "AllCounter" has reached `quantity` (the counter returns to
+    // 0); below it nothing changes.
     void MissionsHandler(int quantity);
-    // Completes the apple hand-in: clears AppleCount, fills hunger, raises the mission.
+    // Hands in 10 apples: clears AppleCount, fills hunger, writes the backpack 1 s later, starts the
+    // scene change and raises the mission. A second hand-in in the same scene changes nothing.
     void mission2handlefunc();
-    // Completes the coconut hand-in: clears coconucount, fills thirst, raises the mission.
+    // Hands in 4 coconuts as mission2handlefunc does, with coconucount and thirst.
     void mission3handlefunc();
+    // An animal the player killed, by name: the counted hunts, its meat and rawhide, then the wear
+    // of the knife or bow in hand. Names that are no game animal only wear the weapon.
+    void animalKilled(const std::string& animalName);
+    // Shows the task panel for "Open", hides it for any other text.
     void TaskDialougFun(const std::string& work);
+    // The panel's pressed tab: "Mission" refills the mission texts, "DailyTask" shows the daily
+    // task; other objects change nothing.
     void MissionTaskbutton();
-    // Shows the help card of `Item_Name` when it has one; other names change nothing.
+    // Shows the help card of `Item_Name` when it has one, and the detail of the pressed task panel
+    // entry; other names change nothing.
     void DetailTaskHandler(const std::string& Item_Name);
     // Returns the help card text of an item name, "" for names without a card.
     static std::string helpCardText(const std::string& itemName);
@@ -212,13 +226,27 @@ public:
     void skiptutorial();
 
     // ---- tools ----
+    // Puts every owned tool on the tool bar with its wear gauge and gives it to the player; tools
+    // not owned are left as they are.
     void WeaponStates();
+    // Gives the player every tool whose owned flag is set; never takes one away.
     void setweapons();
+    // Shows the first hidden tool bar slot (the first slot when none is hidden) with the tool's
+    // picture; another name keeps the slot's old picture.
     void ToolBarHandler(const std::string& name);
+    // Breaks the first worn-out tool (axe, pickaxe, bow, knife) and only that one; none worn out
+    // changes nothing.
     void Weapons_Reset();
+    // Takes the tool `name` from the player and off the tool bar.
     void HandleGuns(const std::string& name);
+    // Wears the knife when it is in hand, else the bow when it is, after a kill; neither in hand
+    // changes nothing.
+    void wearHuntingWeapon();
+    // Takes out the tool of the pressed tool bar slot; a slot without a tool picture does nothing.
     void SwitchWeapon_ToolBar();
+    // Moves the tool bar up or down.
     void ToolBarOpenClose();
+    // Opens or closes the side bar and turns its arrow.
     void BarController();
 
     // ---- item flow ----

@@ -1,32 +1,100 @@
-#include <map>
+#include <algorithm>
+#include <string_view>
 
-#include "frontend/SoundManager.h"
+#include "frontend/MainMenuController.h"
+#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
+#include "gameplay/KillHandling.h"
+#include "gameplay/MissionTable.h"
+#include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/data/PreferenceStore.h"
 #include "platform/data/Resources.h"
+#include "platform/packages/analytics/Analytics.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Sprite.h"
 
-void GameController::registerMissionOperations() {
-    registerOperation("TasklistHandler", [this](const engine::OpArg&) { TasklistHandler(); });
-    registerOperation("MissionsHandler",
-                      [this](const engine::OpArg& arg) { MissionsHandler(engine::opArgInt(arg)); });
-    registerOperation("TaskDialougFun",
-                      [this](const engine::OpArg& arg) { TaskDialougFun(engine::opArgText(arg)); });
-    registerOperation("MissionTaskbutton", [this](const engine::OpArg&) { MissionTaskbutton(); });
-    registerOperation("OpenTaskDone", [this](const engine::OpArg&) { OpenTaskDone(); });
-    registerOperation("mission2handlefunc", [this](const engine::OpArg&) { mission2handlefunc(); });
-    registerOperation("mission3handlefunc", [this](const engine::OpArg&) { mission3handlefunc(); });
-    registerOperation("DetailTaskHandler",
-                      [this](const engine::OpArg& arg) { DetailTaskHandler(engine::opArgText(arg)); });
+namespace {
+
+constexpr int kFirstMission = 1;
+constexpr int kLastMission = 25;
+// The missions whose story panel offers help instead of a plain continue.
+constexpr int kLastTutorialMission = 3;
+constexpr std::string_view kTutorialContinue = "辅助";
+constexpr std::string_view kDailyTask = "苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。";
+
+constexpr int kMeat = 46;
+constexpr int kRawhide = 41;
+
+engine::GameObject* childOf(engine::GameObject* parent, int index) {
+    engine::Transform* child = parent ? parent->transform().getChild(index) : nullptr;
+    return child ? child->gameObject() : nullptr;
 }
 
-// The task panel's mission texts and tabs arrive with the mission work; until then they do nothing.
-void GameController::TasklistHandler() {}
+engine::GameObject* parentOf(engine::GameObject* object) {
+    engine::Transform* parent = object ? object->transform().parent() : nullptr;
+    return parent ? parent->gameObject() : nullptr;
+}
 
-void GameController::MissionTaskbutton() {}
+// The UI object the player pressed last, nullptr when there is none.
+engine::GameObject* pressedObject() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    return events ? events->currentSelectedGameObject() : nullptr;
+}
+
+void raiseMission() {
+    keys::mission.set(keys::mission.get() + 1);
+}
+
+}  // namespace
+
+void GameController::registerMissionOperations() {
+    using engine::OpArg;
+    registerOperation("TasklistHandler", [this](const OpArg&) { TasklistHandler(); });
+    registerOperation("MissionsHandler",
+                      [this](const OpArg& arg) { MissionsHandler(engine::opArgInt(arg)); });
+    registerOperation("TaskDialougFun", [this](const OpArg& arg) { TaskDialougFun(engine::opArgText(arg)); });
+    registerOperation("MissionTaskbutton", [this](const OpArg&) { MissionTaskbutton(); });
+    registerOperation("OpenTaskDone", [this](const OpArg&) { OpenTaskDone(); });
+    registerOperation("mission2handlefunc", [this](const OpArg&) { mission2handlefunc(); });
+    registerOperation("mission3handlefunc", [this](const OpArg&) { mission3handlefunc(); });
+    registerOperation("DetailTaskHandler",
+                      [this](const OpArg& arg) { DetailTaskHandler(engine::opArgText(arg)); });
+    registerOperation("animalKilled", [this](const OpArg& arg) { animalKilled(engine::opArgText(arg)); });
+    KillHandling::install();
+}
+
+void GameController::TasklistHandler() {
+    for (const auto& button : CraftItems_Button)
+        if (button) button->setInteractable(false);
+    const int mission = keys::mission.get();
+    if (mission < kFirstMission || mission > kLastMission) return;
+    const auto table = missionTable();
+    const MissionEntry* entry = table->find(mission);
+    if (!entry) {
+        engine::Log::error("GameController: the mission table has no mission " + std::to_string(mission));
+        return;
+    }
+    if (MissionTextButton) MissionTextButton->text = entry->title;
+    if (MissionTextDescription) MissionTextDescription->text = entry->description;
+    const size_t unlocked = entry->buttons < 0
+                                ? CraftItems_Button.size()
+                                : std::min(CraftItems_Button.size(), static_cast<size_t>(entry->buttons));
+    for (size_t i = 0; i < unlocked; ++i)
+        if (CraftItems_Button[i]) CraftItems_Button[i]->setInteractable(true);
+    if (StoryPannelText) StoryPannelText->text = entry->description;
+    if (mission <= kLastTutorialMission && TapToContinueText) TapToContinueText->text = kTutorialContinue;
+}
+
+void GameController::OpenTaskDone() {
+    const int mission = keys::mission.get();
+    engine::Analytics::customEvent(std::to_string(currentSlot()) + "Level" + std::to_string(mission));
+    keys::mission.set(mission + 1);
+    setShown(TaskDoneDlg, true);
+    startRoutine(ShowAds());
+}
 
 void GameController::MissionsHandler(int quantity) {
     if (keys::allCounter.get() < quantity) return;
@@ -36,54 +104,116 @@ void GameController::MissionsHandler(int quantity) {
     engine::Log::info("Task Complete");
 }
 
-void GameController::TaskDialougFun(const std::string& work) {
-    if (auto* sound = SoundManager::Instance()) sound->ButtonSound();
-    if (TaskDlg) TaskDlg->setActive(work == "Open");
-}
-
-void GameController::OpenTaskDone() {
-    keys::mission.set(keys::mission.get() + 1);
-    if (TaskDoneDlg) TaskDoneDlg->setActive(true);
-    engine::Log::info("Task done, mission " + std::to_string(keys::mission.get()));
-}
-
 void GameController::mission2handlefunc() {
+    if (handInDone) return;
+    handInDone = true;
     AppleCount = 0;
-    if (Canvess) Canvess->setActive(false);
+    HandleInventoryToCraftThings({"Apple"}, {10});
+    setShown(Canvess, false);
     keys::hunger.set(100.0f);
-    keys::mission.set(keys::mission.get() + 1);
+    if (engine::Vitals* vitals = fps.get()) vitals->setHungerLevel(0);
+    invoke("UpdateInventoryUser", 1.0f);
+    EndResultNextMission();
+    raiseMission();
 }
 
 void GameController::mission3handlefunc() {
+    if (handInDone) return;
+    handInDone = true;
     coconucount = 0;
-    if (Canvess) Canvess->setActive(false);
+    HandleInventoryToCraftThings({"Coconut"}, {4});
+    setShown(Canvess, false);
     keys::thirst.set(100.0f);
-    keys::mission.set(keys::mission.get() + 1);
+    if (engine::Vitals* vitals = fps.get()) vitals->setThirstLevel(0);
+    invoke("UpdateInventoryUser", 1.0f);
+    EndResultNextMission();
+    raiseMission();
+}
+
+void GameController::animalKilled(const std::string& animalName) {
+    const int mission = keys::mission.get();
+    auto countKill = [this](int quantity) {
+        keys::allCounter.set(keys::allCounter.get() + 1);
+        MissionsHandler(quantity);
+    };
+    if (animalName == "Rabbit") {
+        if (mission == 13)
+            countKill(2);
+        else if (mission == 15)
+            countKill(5);
+        additeminventory(kMeat, 1);
+        setShown(Meat_Animated, true);
+    } else if (animalName == "CROCODILE" || animalName == "Stag" || animalName == "Bear" ||
+               animalName == "Wolf") {
+        if (mission == 16 && animalName == "CROCODILE")
+            countKill(4);
+        else if (mission == 17 && animalName == "Stag")
+            countKill(5);
+        else if (mission == 19 && animalName == "Stag")
+            countKill(10);
+        else if (mission == 24 && animalName == "Wolf")
+            countKill(6);
+        setShown(Meat_Animated, true);
+        additeminventory(kMeat, 2);
+        additeminventory(kRawhide, 1);
+    }
+    wearHuntingWeapon();
+}
+
+void GameController::TaskDialougFun(const std::string& work) {
+    playClickSound();
+    setShown(TaskDlg, work == "Open");
+}
+
+void GameController::MissionTaskbutton() {
+    playClickSound();
+    engine::GameObject* tab = pressedObject();
+    if (!tab) return;
+    engine::GameObject* tabs = parentOf(tab);
+    if (tab->name() == "Mission") {
+        setShown(engine::Ref<engine::GameObject>(childOf(tab, 0)), true);
+        setShown(engine::Ref<engine::GameObject>(childOf(childOf(tabs, 1), 0)), false);
+        TasklistHandler();
+    } else if (tab->name() == "DailyTask") {
+        setShown(engine::Ref<engine::GameObject>(childOf(tab, 0)), true);
+        setShown(engine::Ref<engine::GameObject>(childOf(childOf(tabs, 0), 0)), false);
+        if (TaskTextDescription) TaskTextDescription->text = kDailyTask;
+    }
 }
 
 std::string GameController::helpCardText(const std::string& itemName) {
-    static const std::map<std::string, std::string> cards = {
-        {"Apple", "苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。"},
-        {"Coconut", "椰子！吃椰子解渴。你可以割椰子树得到椰子。"},
-        {"Fiber", "纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。"},
-        {"Metal", "金属！为了生存，你需要金属来制造刀、营火和弓箭。金属在岩石下面和山墙附近发现。"},
-        {"Stone", "石头！用石头你可以做木斧，镐和做盒子。通常在地面或岩石破碎时发现的石头。"},
-        {"Wood", "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。"},
-        {"Rawhide",
-         "生皮是一种动物皮肤，会被晒黑。做皮衣之类的。狼、鹿、麋鹿或牛的皮，大部分生皮都是从这些动物身上剥下"
-         "来的"},
-    };
-    const auto it = cards.find(itemName);
-    return it == cards.end() ? std::string() : it->second;
+    return missionTable()->helpCardText(itemName);
 }
 
 void GameController::DetailTaskHandler(const std::string& Item_Name) {
-    if (auto* sound = SoundManager::Instance()) sound->ButtonSound();
+    playClickSound();
+    engine::GameObject* entry = pressedObject();
+    if (Item_Name == "Mission") {
+        if (engine::GameObject* detail = childOf(entry, 1)) detail->setActive(true);
+        if (engine::GameObject* description =
+                TaskTextDescription ? parentOf(TaskTextDescription->gameObject()) : nullptr)
+            description->setActive(false);
+        return;
+    }
     const std::string card = helpCardText(Item_Name);
-    if (card.empty()) return;
-    if (TaskTextDescription) TaskTextDescription->text = card;
-    if (HelpDialoug) HelpDialoug->setActive(true);
-    if (HelpImage && engine::Resources::exists("Hints/" + Item_Name))
-        HelpImage->sprite = engine::Sprite::load("Hints/" + Item_Name);
-    if (HelpText) HelpText->text = card;
+    if (!card.empty()) {
+        if (TaskTextDescription) TaskTextDescription->text = card;
+        setShown(HelpDialoug, true);
+        const std::string picture = "Hints/" + Item_Name;
+        if (HelpImage) {
+            if (engine::Resources::exists(picture))
+                HelpImage->sprite = engine::Sprite::load(picture);
+            else
+                engine::Log::warning("GameController: no help picture \"" + picture + "\"");
+        }
+        if (HelpText) HelpText->text = card;
+    }
+    // Only the task panel's own entries open their detail.
+    engine::GameObject* panel = TaskDlg.get();
+    if (!entry || !panel || !panel->activeSelf() || !entry->transform().isChildOf(&panel->transform()))
+        return;
+    engine::GameObject* list = parentOf(entry);
+    for (int i = 1; list && i < list->transform().childCount(); ++i)
+        if (engine::GameObject* detail = childOf(childOf(list, i), 1)) detail->setActive(false);
+    if (engine::GameObject* detail = childOf(entry, 1)) detail->setActive(true);
 }

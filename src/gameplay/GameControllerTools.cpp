@@ -1,6 +1,67 @@
-#include "gameplay/GameController.h"
+#include <array>
+#include <string_view>
 
-// Tool ownership, wear and the tool bar arrive with the tools work; until then these do nothing.
+#include "frontend/MenuSupport.h"
+#include "gameplay/FireButtonIcon.h"
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/packages/character/Weapon.h"
+#include "platform/packages/character/WeaponManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+// One of the four tools: its name (weapon, tool bar sprite and recipe), its keys, how many uses it
+// lasts, its gauge, its place among the tool bar sprites and the weapon slot that holds it.
+struct ToolSpec {
+    std::string_view name;
+    const StringKey* owned;
+    const IntKey* uses;
+    int lasts;
+    engine::Ref<engine::Image> GameController::*gauge;
+    bool GameController::*flag;
+    int32_t* counter;
+    size_t sprite;
+    int weaponSlot;
+};
+
+const std::array<ToolSpec, 4>& tools() {
+    static const std::array<ToolSpec, 4> table{{
+        {"Axe", &keys::axeHave, &keys::axeCount, 5, &GameController::Axe_Fill, &GameController::axeflag,
+         &GameController::countaxe, 0, 15},
+        {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, 5, &GameController::PickAxe_Fill,
+         &GameController::pickaxeflag, &GameController::pickaxecount, 1, 16},
+        {"Knife", &keys::knifeHave, &keys::knifeCount, 3, &GameController::Knife_Fill,
+         &GameController::knifflag, &GameController::knifecountattack, 2, 1},
+        {"Bow", &keys::bowHave, &keys::bowCount, 4, &GameController::Bow_Fill, &GameController::bowflag,
+         &GameController::bowcountattack, 3, 8},
+    }};
+    return table;
+}
+
+const ToolSpec* toolNamed(std::string_view name) {
+    for (const ToolSpec& tool : tools())
+        if (tool.name == name) return &tool;
+    return nullptr;
+}
+
+// The order in which a worn-out tool is looked for: only the first one found breaks.
+constexpr std::array<std::string_view, 4> kBreakOrder{"Axe", "PickAxe", "Bow", "Knife"};
+
+constexpr float kKnifeWear = 0.35f;
+constexpr float kBowWear = 0.30f;
+
+// The image of a tool bar slot: its own, else the first below it.
+engine::Image* slotImage(engine::GameObject* slot) {
+    if (!slot) return nullptr;
+    if (auto* image = slot->getComponent<engine::Image>()) return image;
+    return slot->getComponentInChildren<engine::Image>(true);
+}
+
+}  // namespace
 
 void GameController::registerToolOperations() {
     using engine::OpArg;
@@ -14,18 +75,124 @@ void GameController::registerToolOperations() {
     registerOperation("BarController", [this](const OpArg&) { BarController(); });
 }
 
-void GameController::WeaponStates() {}
+void GameController::WeaponStates() {
+    if (engine::WeaponManager* manager = obj.get()) FireButtonIcon::attach(*manager);
+    for (const auto& slot : ToolBar_Button) setShown(slot, false);
+    for (const ToolSpec& tool : tools()) {
+        if (tool.owned->get() != "Yes") continue;
+        this->*tool.flag = true;
+        ToolBarHandler(std::string(tool.name));
+        const int used = tool.uses->get();
+        const float left =
+            used == 0 ? 1.0f : static_cast<float>(tool.lasts - used) / static_cast<float>(tool.lasts);
+        if (engine::Image* gauge = (this->*tool.gauge).get()) gauge->setFillAmount(left);
+    }
+    setweapons();
+}
 
-void GameController::setweapons() {}
+void GameController::setweapons() {
+    for (const auto& ref : weaponList) {
+        engine::Weapon* weapon = ref.get();
+        if (!weapon) continue;
+        const ToolSpec* tool = toolNamed(weapon->name());
+        if (tool && this->*tool->flag) weapon->haveWeapon = true;
+    }
+}
 
-void GameController::ToolBarHandler(const std::string&) {}
+void GameController::ToolBarHandler(const std::string& name) {
+    if (ToolBar_Button.empty()) return;
+    engine::GameObject* slot = nullptr;
+    for (const auto& candidate : ToolBar_Button)
+        if (candidate && !candidate->activeSelf()) {
+            slot = candidate.get();
+            break;
+        }
+    if (!slot) slot = ToolBar_Button.front().get();
+    if (!slot) return;
+    slot->setActive(true);
+    const ToolSpec* tool = toolNamed(name);
+    if (!tool) return;
+    engine::Image* image = slotImage(slot);
+    if (image && tool->sprite < ToolBar_Sprite.size()) image->sprite = ToolBar_Sprite[tool->sprite];
+}
 
-void GameController::Weapons_Reset() {}
+void GameController::Weapons_Reset() {
+    const ToolSpec* worn = nullptr;
+    for (std::string_view name : kBreakOrder) {
+        const ToolSpec* tool = toolNamed(name);
+        if (*tool->counter >= tool->lasts) {
+            worn = tool;
+            break;
+        }
+    }
+    if (!worn) return;
+    this->*worn->flag = false;
+    *worn->counter = 0;
+    worn->owned->set("No");
+    worn->uses->set(0);
+    if (engine::WeaponManager* manager = obj.get()) manager->switchToSlot(0);
+    HandleGuns(std::string(worn->name));
+}
 
-void GameController::HandleGuns(const std::string&) {}
+void GameController::HandleGuns(const std::string& name) {
+    for (const auto& ref : weaponList)
+        if (engine::Weapon* weapon = ref.get(); weapon && weapon->name() == name) weapon->haveWeapon = false;
+    for (const auto& slot : ToolBar_Button) {
+        engine::Image* image = slotImage(slot.get());
+        if (image && image->spriteName() == name) slot->setActive(false);
+    }
+}
 
-void GameController::SwitchWeapon_ToolBar() {}
+void GameController::wearHuntingWeapon() {
+    auto inHand = [this](std::string_view name) {
+        for (const auto& ref : weaponList)
+            if (engine::Weapon* weapon = ref.get(); weapon && weapon->name() == name)
+                return weapon->gameObject()->activeInHierarchy();
+        return false;
+    };
+    auto wear = [this](const ToolSpec& tool, float step) {
+        *tool.counter += 1;
+        tool.uses->set(*tool.counter);
+        if (engine::Image* gauge = (this->*tool.gauge).get())
+            gauge->setFillAmount(gauge->fillAmount() - step);
+        Weapons_Reset();
+    };
+    if (inHand("Knife"))
+        wear(*toolNamed("Knife"), kKnifeWear);
+    else if (inHand("Bow"))
+        wear(*toolNamed("Bow"), kBowWear);
+}
 
-void GameController::ToolBarOpenClose() {}
+void GameController::SwitchWeapon_ToolBar() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* pressed = events ? events->currentSelectedGameObject() : nullptr;
+    engine::Image* image = slotImage(pressed);
+    const ToolSpec* tool = image ? toolNamed(image->spriteName()) : nullptr;
+    if (!tool) return;
+    if (engine::WeaponManager* manager = obj.get())
+        manager->switchToSlot(tool->weaponSlot);
+    else
+        engine::Log::warning("GameController: no weapon manager to take out \"" + std::string(tool->name) +
+                             "\"");
+}
 
-void GameController::BarController() {}
+void GameController::ToolBarOpenClose() {
+    playClickSound();
+    if (ToolBarFlag) {
+        if (ToolBarPannal) ToolBarPannal->play("ToolUp");
+        ToolBarFlag = false;
+    } else {
+        if (ToolBarPannal) ToolBarPannal->play("ToolDown");
+        ToolBarFlag = true;
+    }
+}
+
+void GameController::BarController() {
+    playClickSound();
+    const bool wasOpen = OpenBarFlag;
+    if (OpenBar) OpenBar->play(wasOpen ? "OpenBar" : "CloseBar");
+    OpenBarFlag = !wasOpen;
+    engine::Transform* bar = OpenBar ? OpenBar->gameObject()->transform().getChild(1) : nullptr;
+    engine::Transform* arrow = bar ? bar->getChild(0) : nullptr;
+    if (arrow) arrow->setLocalScale({wasOpen ? -1.0f : 1.0f, 1.0f, 1.0f});
+}

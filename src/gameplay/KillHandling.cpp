@@ -1,0 +1,36 @@
+#include "gameplay/KillHandling.h"
+
+#include "gameplay/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/packages/character/Animal.h"
+
+namespace {
+
+int g_handlerId = 0;
+
+void handOver(engine::Animal& animal, engine::Weapon*) {
+    GameController* controller = GameController::_instance.get();
+    if (!controller) {
+        engine::Log::warning("KillHandling: \"" + animal.name() +
+                             "\" killed with no game controller in the scene");
+        return;
+    }
+    controller->animalKilled(animal.name());
+}
+
+}  // namespace
+
+void KillHandling::install() {
+    if (g_handlerId != 0) return;
+    g_handlerId = engine::Animal::killHandlers().add(handOver);
+}
+
+void KillHandling::uninstall() {
+    if (g_handlerId == 0) return;
+    engine::Animal::killHandlers().remove(g_handlerId);
+    g_handlerId = 0;
+}
+
+bool KillHandling::installed() {
+    return g_handlerId != 0;
+}

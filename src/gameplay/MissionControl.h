@@ -1,0 +1,38 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+// The water tube adrift in the sea of mission 1, on an object named "WaterTube": when the player
+// swims into it, it is fastened to the player (`joint`) and towed along, and the way to the shore
+// (`Next`) shows.
+class MissionControl : public engine::Behaviour {
+public:
+    MissionControl();
+
+    static constexpr std::string_view kTowName = "WaterTube";
+
+    engine::Ref<engine::Rigidbody> joint;  // the body the tube is fastened to
+    engine::Ref<engine::GameObject> Next;  // shown once she is reached
+
+    // The player reaching the object at mission 1 moves it to `joint`, shows `joint` and `Next`,
+    // hides the object's minimap marker and fastens it on the next timer tick; anything else, or
+    // a second arrival, changes nothing.
+    void onTriggerEnter(engine::Collider& other) override;
+    // Makes the object's body dynamic and fastens it to `joint` with its tow joint (added when it
+    // has none); without `joint` nothing is fastened (logged).
+    void JoinWithWatertube();
+
+    // True once the object has been reached.
+    bool reached() const { return reached_; }
+
+private:
+    bool reached_ = false;
+};

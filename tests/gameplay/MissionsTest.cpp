@@ -1,0 +1,449 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "PlayFixture.h"
+#include "gameplay/MissionControl.h"
+#include "gameplay/MissionTable.h"
+#include "gameplay/TowJoint.h"
+#include "items/StorageInventory.h"
+#include "platform/packages/character/PlayerMovement.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/packages/minimap/Minimap.h"
+#include "platform/packages/minimap/MinimapMarker.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+using engine::GameObject;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kKnifeSlot = 1, kAxeSlot = 15;
+
+class MissionsTest : public PlayTest {
+protected:
+    // Places a stack of `amount` of item `id` into the next free backpack slot, as a pick-up does
+    // (the inventory record is rewritten and the mission goals are checked).
+    void pickUp(int id, int amount) {
+        Inventory& inventory = *gc()._inventory.get();
+        StorageInventory::storageflag = true;
+        ASSERT_NE(inventory.addItemToInventory(id, amount), nullptr);
+    }
+    // The number of recipe buttons that can be pressed.
+    int unlockedRecipes() const {
+        int n = 0;
+        for (const auto& button : gc().CraftItems_Button) n += button->interactable() ? 1 : 0;
+        return n;
+    }
+    // The task-complete dialog's continue button.
+    GameObject* taskPanelContinue() const {
+        return gc().TaskDoneDlg->transform().find("Continue")->gameObject();
+    }
+    GameObject* taskPanelObject(const std::string& path) const {
+        engine::Transform* found = gc().TaskDlg->transform().find(path);
+        return found ? found->gameObject() : nullptr;
+    }
+};
+
+TEST_F(MissionsTest, TheTaskPanelShowsTheMissionAndUnlocksItsRecipes) {
+    struct Case {
+        int mission;
+        int unlocked;  // -1: all of them
+        bool tutorialContinue;
+    };
+    const Case cases[] = {{1, 0, true},   {3, 0, true},    {4, 0, false},  {5, 1, false},
+                          {13, 6, false}, {22, 11, false}, {24, 3, false}, {25, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        play(c.mission);
+        const MissionEntry* entry = missionTable()->find(c.mission);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(gc().MissionTextButton->text, entry->title);
+        EXPECT_EQ(gc().MissionTextDescription->text, entry->description);
+        EXPECT_EQ(gc().StoryPannelText->text, entry->description);
+        EXPECT_EQ(unlockedRecipes(),
+                  c.unlocked < 0 ? static_cast<int>(gc().CraftItems_Button.size()) : c.unlocked);
+        for (int i = 0; i < unlockedRecipes(); ++i)
+            EXPECT_TRUE(gc().CraftItems_Button[i]->interactable()) << i;
+        EXPECT_EQ(gc().TapToContinueText->text == "辅助", c.tutorialContinue);
+    }
+    EXPECT_EQ(missionTable()->find(5)->title, "制作石斧，砍3棵树。");
+    EXPECT_EQ(missionTable()->find(25)->title, "收集5个螺钉。");
+}
+
+TEST_F(MissionsTest, OutsideTheChainTheRecipesLockAndTheTextsStay) {
+    play(5);
+    gc().MissionTextButton->text = "kept";
+    for (int mission : {0, 26}) {
+        keys::mission.set(mission);
+        gc().TasklistHandler();
+        EXPECT_EQ(gc().MissionTextButton->text, "kept");
+        EXPECT_EQ(unlockedRecipes(), 0);
+    }
+}
+
+TEST_F(MissionsTest, AtMission5TheThirdFelledTreeCompletesTheTaskAndContinueLoadsMission6) {
+    keys::axeHave.set("Yes");
+    play(5);
+    takeOut(kAxeSlot);
+    fellTree();
+    fellTree();
+    EXPECT_EQ(keys::mission.get(), 5);
+    EXPECT_FALSE(shown(gc().TaskDoneDlg));
+    fellTree();
+    EXPECT_EQ(keys::mission.get(), 6);
+    EXPECT_THAT(takeEvents(), ElementsAre("1Level5"));
+    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_EQ(keys::axeCount.get(), 3);
+    EXPECT_NEAR(gc().Axe_Fill->fillAmount(), 0.4f, 1e-5);
+
+    fellTree();
+    EXPECT_EQ(keys::mission.get(), 6) << "a fourth tree completes nothing";
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    press(taskPanelContinue());
+    EXPECT_FALSE(shown(gc().TaskDoneDlg));
+    EXPECT_TRUE(shown(gc().Fadebackground));
+    ASSERT_GT(runUntilNewController(), 0);
+    EXPECT_EQ(sceneName(), "GamePlay");
+    run(0.1);
+    EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(6)->title);
+    EXPECT_EQ(GameController::MissionCountTree, 0);
+    EXPECT_TRUE(shown(gc().Missions->transform().getChild(6)->gameObject()));
+}
+
+TEST_F(MissionsTest, TheTaskBreakShowsALoadingPictureAndHidesIt) {
+    play(7);
+    gc().OpenTaskDone();
+    run(0.1);
+    EXPECT_TRUE(shown(gc().LoadingImage));
+    run(2.1);
+    EXPECT_FALSE(shown(gc().LoadingImage));
+    EXPECT_TRUE(shown(gc().TaskDoneDlg)) << "the dialog waits for the continue press";
+}
+
+TEST_F(MissionsTest, ATaskCompletedInSlot2CountsInSlot2Only) {
+    MainMenuController::slotvalue = 2;
+    keys::mission.set(9);
+    MainMenuController::slotvalue = 1;
+    keys::mission.set(3);
+    MainMenuController::slotvalue = 2;
+    play(9);
+    gc().OpenTaskDone();
+    EXPECT_THAT(takeEvents(), ElementsAre("2Level9"));
+    EXPECT_EQ(engine::Prefs::getInt("Mission2"), 10);
+    EXPECT_EQ(engine::Prefs::getInt("Mission1"), 3);
+}
+
+TEST_F(MissionsTest, Mission13CompletesOnTheSecondRabbit) {
+    keys::knifeHave.set("Yes");
+    play(13);
+    takeOut(kKnifeSlot);
+    kill("Rabbit");
+    EXPECT_EQ(keys::allCounter.get(), 1);
+    EXPECT_EQ(keys::mission.get(), 13);
+    kill("Rabbit");
+    EXPECT_EQ(keys::allCounter.get(), 0);
+    EXPECT_EQ(keys::mission.get(), 14);
+    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_THAT(takeEvents(), ElementsAre("1Level13"));
+    EXPECT_THAT(backpack(), ElementsAre("Meat x2"));
+    EXPECT_TRUE(shown(gc().Meat_Animated));
+}
+
+TEST_F(MissionsTest, EachHuntCountsItsOwnAnimalOnly) {
+    struct Case {
+        int mission;
+        const char* animal;
+        int needed;
+        const char* other;  // killed in between; counts nothing
+    };
+    const Case cases[] = {
+        {15, "Rabbit", 5, "Stag"}, {16, "CROCODILE", 4, "Wolf"}, {17, "Stag", 5, "Rabbit"},
+        {19, "Stag", 10, "Bear"},  {24, "Wolf", 6, "Stag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        play(c.mission);
+        for (int i = 1; i < c.needed; ++i) {
+            kill(c.animal);
+            kill(c.other);
+        }
+        EXPECT_EQ(keys::allCounter.get(), c.needed - 1);
+        EXPECT_EQ(keys::mission.get(), c.mission);
+        kill(c.animal);
+        EXPECT_EQ(keys::allCounter.get(), 0);
+        EXPECT_EQ(keys::mission.get(), c.mission + 1);
+        EXPECT_THAT(takeEvents(), ElementsAre(std::to_string(1) + "Level" + std::to_string(c.mission)));
+    }
+}
+
+TEST_F(MissionsTest, BigGameGivesTwoMeatAndARawhideAndCountsNothingOutOfItsMission) {
+    play(15);
+    kill("Stag");
+    EXPECT_THAT(backpack(), ElementsAre("Meat x2", "Rawhide x1"));
+    EXPECT_EQ(keys::allCounter.get(), 0);
+    kill("Deer");
+    EXPECT_THAT(backpack(), ElementsAre("Meat x2", "Rawhide x1")) << "not a game animal";
+    kill("Rabbit");
+    EXPECT_THAT(backpack(), ElementsAre("Meat x3", "Rawhide x1"));
+}
+
+TEST_F(MissionsTest, Mission2TakesOneStackOfTenApplesWithoutTheTaskDialog) {
+    play(2);
+    pickUp(36, 10);
+    EXPECT_THAT(backpack(), IsEmpty());
+    EXPECT_EQ(keys::mission.get(), 3);
+    EXPECT_FLOAT_EQ(keys::hunger.get(), 100.0f);
+    EXPECT_FLOAT_EQ(gc().fps->hungerLevel(), 0.0f);
+    EXPECT_FALSE(shown(gc().TaskDoneDlg));
+    EXPECT_FALSE(shown(gc().Canvess));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    EXPECT_TRUE(shown(gc().Fadebackground));
+    run(1.1);
+    EXPECT_THAT(keys::dataInventory.get(), testing::Not(testing::HasSubstr("Apple")));
+    ASSERT_GT(runUntilNewController(), 0);
+    run(0.1);
+    EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(3)->title);
+}
+
+TEST_F(MissionsTest, Mission2CountsOneStackAtATime) {
+    play(2);
+    pickUp(36, 6);
+    pickUp(36, 4);
+    EXPECT_EQ(keys::mission.get(), 2);
+    EXPECT_THAT(backpack(), ElementsAre("Apple x6", "Apple x4"));
+    EXPECT_FALSE(shown(gc().Fadebackground));
+}
+
+TEST_F(MissionsTest, TwoFullStacksOfApplesHandInOnce) {
+    play(2);
+    pickUp(40, 1);  // a stack of another item keeps the apples apart
+    StorageInventory::storageflag = false;
+    gc()._inventory->addItemToInventory(36, 10);
+    StorageInventory::storageflag = true;
+    pickUp(36, 10);
+    EXPECT_EQ(keys::mission.get(), 3);
+    EXPECT_THAT(backpack(), ElementsAre("Metal x1", "Apple x10"));
+}
+
+TEST_F(MissionsTest, Mission3TakesFourCoconutsAndFillsThirst) {
+    play(3);
+    pickUp(37, 4);
+    EXPECT_EQ(keys::mission.get(), 4);
+    EXPECT_FLOAT_EQ(keys::thirst.get(), 100.0f);
+    EXPECT_THAT(backpack(), IsEmpty());
+    EXPECT_FALSE(shown(gc().TaskDoneDlg));
+}
+
+TEST_F(MissionsTest, Mission7CompletesOnTwentyApplesAndKeepsThem) {
+    play(7);
+    pickUp(36, 20);
+    EXPECT_EQ(keys::mission.get(), 8);
+    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_THAT(backpack(), ElementsAre("Apple x20"));
+    EXPECT_THAT(takeEvents(), ElementsAre("1Level7"));
+}
+
+TEST_F(MissionsTest, Mission25EndsTheGameOnAStackOfFiveScrews) {
+    play(25);
+    pickUp(49, 5);
+    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_TRUE(gc().TaskDoneDlg->transform().getChild(0)->getChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(keys::lastMission.get(), 25);
+    EXPECT_EQ(keys::mission.get(), 25);
+    press(taskPanelContinue());
+    EXPECT_GT(runUntilScene("MainMenu"), 0);
+}
+
+TEST_F(MissionsTest, TheTaskPanelOpensAndCloses) {
+    play(5);
+    gc().TaskDialougFun("Open");
+    EXPECT_TRUE(shown(gc().TaskDlg));
+    gc().TaskDialougFun("Close");
+    EXPECT_FALSE(shown(gc().TaskDlg));
+    gc().TaskDialougFun("Open");
+    gc().TaskDialougFun("open");
+    EXPECT_FALSE(shown(gc().TaskDlg));
+}
+
+TEST_F(MissionsTest, TheTabsSwitchBetweenTheMissionAndTheDailyTask) {
+    play(5);
+    gc().TaskDialougFun("Open");
+    GameObject* missionTab = taskPanelObject("Tabs/Mission");
+    GameObject* dailyTab = taskPanelObject("Tabs/DailyTask");
+    ASSERT_NE(missionTab, nullptr);
+    ASSERT_NE(dailyTab, nullptr);
+    press(dailyTab);
+    EXPECT_TRUE(dailyTab->transform().getChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(missionTab->transform().getChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(gc().TaskTextDescription->text,
+              "苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。");
+
+    gc().MissionTextButton->text = "";
+    press(missionTab);
+    EXPECT_TRUE(missionTab->transform().getChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(dailyTab->transform().getChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(5)->title);
+}
+
+TEST_F(MissionsTest, AnEntryWithAHelpCardShowsItsCardAndItsDetail) {
+    play(5);
+    gc().TaskDialougFun("Open");
+    GameObject* wood = taskPanelObject("Entries/Wood");
+    GameObject* apple = taskPanelObject("Entries/Apple");
+    ASSERT_NE(wood, nullptr);
+    apple->transform().getChild(1)->gameObject()->setActive(true);
+    press(wood);
+    const std::string card = "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。";
+    EXPECT_EQ(gc().TaskTextDescription->text, card);
+    EXPECT_EQ(gc().HelpText->text, card);
+    EXPECT_TRUE(shown(gc().HelpDialoug));
+    EXPECT_EQ(gc().HelpImage->spriteName(), "Hints/Wood");
+    EXPECT_TRUE(wood->transform().getChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(apple->transform().getChild(1)->gameObject()->activeSelf());
+}
+
+TEST_F(MissionsTest, TheMissionEntryHidesTheDetailAndNamesWithoutACardShowNoCard) {
+    play(5);
+    gc().TaskDialougFun("Open");
+    GameObject* mission = taskPanelObject("Entries/Mission");
+    press(mission);
+    EXPECT_TRUE(mission->transform().getChild(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(gc().TaskTextDescription->gameObject()->transform().parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(shown(gc().HelpDialoug));
+
+    gc().TaskTextDescription->text = "kept";
+    gc().DetailTaskHandler("Screw");
+    EXPECT_EQ(gc().TaskTextDescription->text, "kept");
+    EXPECT_FALSE(shown(gc().HelpDialoug));
+}
+
+TEST_F(MissionsTest, AHelpCardAskedForOutsideTheTaskPanelLeavesTheSelectedObjectAlone) {
+    play(5);
+    gc().TaskDialougFun("Open");
+    GameObject* elsewhere = GameObject::create("Elsewhere");
+    GameObject::create("First", &elsewhere->transform());
+    GameObject* second = GameObject::create("Second", &elsewhere->transform());
+    second->setActive(false);
+    engine::EventSystem::current()->setSelectedGameObject(elsewhere);
+    gc().DetailTaskHandler("Stone");
+    EXPECT_TRUE(shown(gc().HelpDialoug));
+    EXPECT_FALSE(second->activeSelf());
+}
+
+TEST_F(MissionsTest, TheWaterTubeIsTowedOnceThePlayerReachesIt) {
+    play(1);
+    GameObject* player = gc().PlayerObj.get();
+    GameObject* anchor = GameObject::create("TowPoint", &player->transform());
+    anchor->transform().setLocalPosition({0, 0, -1.5f});
+    anchor->addComponent<engine::Rigidbody>()->isKinematic = true;
+    anchor->setActive(false);
+    GameObject* next = GameObject::create("Shore");
+    next->setActive(false);
+
+    GameObject* tube = GameObject::create("WaterTube");
+    tube->transform().setPosition(player->transform().position() + engine::Vector3{0, 0, 20});
+    tube->addComponent<engine::Rigidbody>()->isKinematic = true;
+    engine::addSphereCollider(tube, 1.5f, true);
+    auto* marker = tube->addComponent<engine::MinimapMarker>();
+    auto* tow = tube->addComponent<MissionControl>();
+    tow->joint = anchor->getComponent<engine::Rigidbody>();
+    tow->Next = next;
+    run(0.2);
+    EXPECT_FALSE(tow->reached());
+
+    auto* movement = player->getComponent<engine::PlayerMovement>();
+    movement->teleport(tube->transform().position());
+    run(0.2);
+    ASSERT_TRUE(tow->reached());
+    EXPECT_TRUE(anchor->activeSelf());
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_FALSE(marker->shown);
+    TowJoint* joint = tube->getComponent<TowJoint>();
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->connectedBody(), tow->joint.get());
+    EXPECT_FALSE(tube->getComponent<engine::Rigidbody>()->isKinematic);
+
+    movement->teleport(player->transform().position() + engine::Vector3{30, 0, 0});
+    run(0.5);
+    const engine::Vector3 gap = tube->transform().position() - anchor->transform().position();
+    EXPECT_LT(gap.magnitude(), 0.01f);
+}
+
+TEST_F(MissionsTest, TheWaterTubeWaitsOutsideMission1) {
+    GameObject* host = GameObject::create("WaterTube");
+    auto* tow = host->addComponent<MissionControl>();
+    GameObject* player = GameObject::create("Player");
+    player->setTag("Player");
+    engine::Collider* body = engine::addSphereCollider(player, 0.5f);
+    keys::mission.set(2);
+    tow->onTriggerEnter(*body);
+    EXPECT_FALSE(tow->reached());
+    keys::mission.set(1);
+    host->setName("Tube");
+    tow->onTriggerEnter(*body);
+    EXPECT_FALSE(tow->reached());
+}
+
+TEST_F(MissionsTest, TheMission1EndPointRaisesTheMissionAndReloads) {
+    play(1);
+    GameObject* setup = gc().Missions->transform().getChild(1)->gameObject();
+    GameObject* endPoint = setup->transform().find("EndPoint")->gameObject();
+    gc().PlayerObj->getComponent<engine::PlayerMovement>()->teleport(endPoint->transform().position());
+    run(0.2);
+    EXPECT_EQ(keys::mission.get(), 2);
+    EXPECT_TRUE(shown(gc().Fadebackground));
+    ASSERT_GT(runUntilNewController(), 0);
+    EXPECT_EQ(keys::mission.get(), 2);
+}
+
+class MissionTableFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir.path() / "missions");
+        const char* root = std::getenv("CASTAWAY_DATA_ROOT");
+        saved = root ? root : "";
+        ::setenv("CASTAWAY_DATA_ROOT", dir.path().c_str(), 1);
+        engine::Resources::clearCache();
+    }
+    void TearDown() override {
+        if (saved.empty())
+            ::unsetenv("CASTAWAY_DATA_ROOT");
+        else
+            ::setenv("CASTAWAY_DATA_ROOT", saved.c_str(), 1);
+        engine::Resources::clearCache();
+    }
+    void write(const std::string& text) { std::ofstream(dir.path() / "missions" / "Missions.json") << text; }
+
+    support::TempDir dir{"castaway-missions"};
+    std::string saved;
+    engine::Engine engine;
+};
+
+TEST_F(MissionTableFileTest, UnusableEntriesAreLeftOut) {
+    write(R"({"missions":[{"number":0,"title":"zero"},{"number":3,"title":"three","buttons":0},)"
+          R"({"number":3,"title":"again"},{"number":26,"title":"late"}],)"
+          R"("helpCards":[{"item":"Wood","text":"wood"}]})");
+    const auto table = missionTable();
+    ASSERT_EQ(table->missions.size(), 1u);
+    EXPECT_EQ(table->find(3)->title, "three");
+    EXPECT_EQ(table->find(0), nullptr);
+    EXPECT_EQ(table->find(26), nullptr);
+    EXPECT_EQ(table->helpCardText("Wood"), "wood");
+    EXPECT_EQ(table->helpCardText("Apple"), "");
+}
+
+TEST_F(MissionTableFileTest, ADamagedOrMissingFileGivesAnEmptyTable) {
+    write("{\"missions\": [");
+    EXPECT_TRUE(missionTable()->missions.empty());
+    std::filesystem::remove(dir.path() / "missions" / "Missions.json");
+    engine::Resources::clearCache();
+    EXPECT_TRUE(missionTable()->missions.empty());
+    EXPECT_EQ(missionTable()->helpCardText("Wood"), "");
+}
+
+}  // namespace
