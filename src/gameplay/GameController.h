@@ -251,25 +251,48 @@ public:
 
     // ---- item flow ----
     // Adds `itemvalue` of item `itemid` to the main inventory: onto a stack with room for all of it,
-    // else as a new stack; a full backpack shows "ALERT" / "InventoryFull....!" and the items are
-    // lost. An unknown id or a missing inventory is logged and adds nothing.
+    // else as a new stack (an amount beyond one stack goes in as several stacks); a full backpack
+    // shows "ALERT" / "InventoryFull....!" and the rest is lost. An unknown id or a missing
+    // inventory is logged and adds nothing.
     void additeminventory(int itemid, int itemvalue);
+    // Puts the ground item `d` holding `pick` into the backpack and takes `d` away; a full backpack
+    // leaves `d` where it lies and switches "PickItemMode" back to "Mannual".
     void additeminventoryforPickup(const std::shared_ptr<Item>& pick, engine::GameObject* d);
     // Shows "ALERT" / "InventoryFull....!" through the notification dialog.
     void InventoryFullDialoug();
+    // Rewrites the inventory record from the backpack panel's slots; leaves it alone while the panel
+    // is still refilling from it.
     void UpdateInventoryUser();
+    // Stores the "InventoryStorage" list as the inventory record and flushes the store.
     void SaveInventoryData();
+    // Logs "Got: " + the description of each item of the inventory record; restores nothing.
     void ReturnInventoryData();
+    // "Consume" eats or drinks one unit of the selected stack, "Delete" throws the stack away; the
+    // record is rewritten 1 s later. A stack no longer in the backpack is left alone.
     void HandleConsumeItems(const std::string& Type);
+    // "Plus" / "Min" choose the amount to split off (1 below the stack's amount at most), "Split"
+    // splits it off.
     void SplitItems(const std::string& Act);
+    // Moves `itemvalue` units of the selected stack (of item `itemid`) into a new stack; a full
+    // backpack refuses with the inventory-full notification and leaves the stack whole.
     void AddSplitItem(int itemid, int itemvalue);
+    // Drops the selected stack, amount and all, at the drop point as a ground item.
     void DropItemFromInventory();
+    // Switches "PickItemMode" between "Mannual" (AutoImage white) and "Auto" (green).
     void AutoPickItemHandler();
+    // Marks the items that follow as picked up from the ground.
     void PickupItemOnGround();
+    // Online with a video ad ready: shows the ad and switches to the large backpack for good;
+    // otherwise changes nothing.
     void BagPackIncrease();
+    // Logs "Call" and sets PickUpIncreaseflag 1 s later.
     engine::Routine BagIncreaseSett();
+    // Opens the backpack panel in use with the backpack/craft tabs; hides the crafting panel.
     void ActiveInventoryDlg();
+    // Logs the name of the item in backpack slot `no`; changes nothing.
     void ItemDetailOnClick(int no);
+    // Runs the backpack record write that still waits for its delay (called before the app quits).
+    void finishPendingWrites();
 
     // ---- rewards and dialogs ----
     void WatchVideoAdded(const std::string& actions);
@@ -279,8 +302,13 @@ public:
     void RateUsHandler(int val);
     void Rate();
     void OpenLink(const std::string& str);
+    // The ad break after a task: game time runs again, a loading picture and hint cover the screen
+    // for 2 s while the ad controller offers the task-complete ad.
     engine::Routine ShowAds();
+    // Shows (again) the gained-item pop-up of "Apple", "Fiber", "Metal", "Stone", "Wood" or
+    // "Coconut"; other names show nothing.
     void Animated_Images(const std::string& name);
+    // Enables the audio source of mission 3's coconut-cutting sound.
     void AnimationSoundPlay();
     // Plays the button sound; changes nothing else.
     void ButtonSounds();
