@@ -1,9 +1,100 @@
+#include <algorithm>
+
+#include "ads/AdsController.h"
 #include "frontend/MenuSupport.h"
+#include "frontend/SoundManager.h"
+#include "gameplay/Consumables.h"
 #include "gameplay/GameController.h"
+#include "interaction/ItemOnObject.h"
 #include "items/Inventory.h"
+#include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/data/PreferenceStore.h"
+#include "platform/data/Resources.h"
+#include "platform/packages/ads/VideoAds.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/physics/Collider.h"
+#include "stations/PickUpItem.h"
+
+namespace {
+
+constexpr engine::Color kManualPickUp = engine::Color::white();
+constexpr engine::Color kAutoPickUp{0, 1, 0, 1};
+
+bool hasRoom(const Inventory& inventory) {
+    return static_cast<int>(inventory.ItemsInInventory.size()) < inventory.width * inventory.height;
+}
+
+SoundManager* sounds() {
+    return SoundManager::Instance();
+}
+
+// The view of the selected stack while it still lies in the backpack panel in use, else nullptr.
+engine::GameObject* selectedBackpackView(const GameController& c) {
+    if (!c._SplitItemSpecfication) return nullptr;
+    engine::GameObject* view = c._SplitItemDelete.get();
+    if (!view || view->isDestroying()) return nullptr;
+    const auto* shown = view->getComponent<ItemOnObject>();
+    if (!shown || shown->item != c._SplitItemSpecfication) return nullptr;
+    const engine::GameObject* panel = c.InventoryPannel.get();
+    const engine::Transform* slot = view->transform().parent();
+    const engine::Transform* container = slot ? slot->parent() : nullptr;
+    if (!panel || !container || container != panel->transform().getChild(1)) return nullptr;
+    return view;
+}
+
+// Hides the backpack panel's item-action areas (children 3 and 4) and the split and drop buttons.
+void hideItemActions(const GameController& c) {
+    if (engine::GameObject* panel = c.InventoryPannel.get())
+        for (int index : {3, 4})
+            if (engine::Transform* area = panel->transform().getChild(index))
+                area->gameObject()->setActive(false);
+    setShown(c.SplitItem_Button, false);
+    setShown(c.DropItem_Button, false);
+}
+
+// Eats or drinks one unit of the selected stack (see applyConsumable) and updates its controls.
+void consumeSelected(GameController& c) {
+    engine::GameObject* view = selectedBackpackView(c);
+    if (!view) {
+        engine::Log::warning("GameController: no stack of the backpack is selected; nothing consumed");
+        return;
+    }
+    engine::Vitals* vitals = c.fps.get();
+    if (!vitals) {
+        engine::Log::warning("GameController: the player has no vitals; nothing consumed");
+        return;
+    }
+    Item& item = *c._SplitItemSpecfication;
+    const ConsumeResult result = applyConsumable(item.itemName, *vitals);
+    if (result.usedUp) {
+        if (SoundManager* sound = sounds()) {
+            if (result.sound == ConsumeSound::Eating) sound->EatingSoundfun();
+            if (result.sound == ConsumeSound::Drinking) sound->DrinkingSoundfun();
+        }
+        if (item.itemValue < 2) {
+            engine::GameObject::destroy(view);
+            hideItemActions(c);
+        } else {
+            item.itemValue -= 1;
+        }
+    }
+    if (item.itemValue < 2) {
+        setShown(c.SplitItem_Button, false);
+    } else if (engine::Text* total = c.Split_totalText.get()) {
+        total->text = "/" + std::to_string(item.itemValue);
+    }
+    // The split amount chosen before must still leave something in the stack.
+    if (c.splitPart > std::max(0, item.itemValue - 1)) {
+        c.splitPart = std::max(0, item.itemValue - 1);
+        if (engine::Text* amount = c.Split_additionText.get()) amount->text = std::to_string(c.splitPart);
+    }
+}
+
+}  // namespace
 
 void GameController::registerItemFlowOperations() {
     using engine::OpArg;
@@ -24,6 +115,8 @@ void GameController::registerItemFlowOperations() {
                       [this](const OpArg& arg) { ItemDetailOnClick(engine::opArgInt(arg)); });
 }
 
+// ---- items coming in ----
+
 void GameController::additeminventory(int itemid, int itemvalue) {
     Inventory* inventory = _inventory.get();
     if (!inventory) {
@@ -31,7 +124,8 @@ void GameController::additeminventory(int itemid, int itemvalue) {
                              std::to_string(itemid) + " not added");
         return;
     }
-    if (!itemDatabase || !itemDatabase->getItemByID(itemid)) {
+    const std::shared_ptr<Item> kind = itemDatabase ? itemDatabase->getItemByID(itemid) : nullptr;
+    if (!kind) {
         engine::Log::warning("GameController: unknown item id " + std::to_string(itemid) + "; nothing added");
         return;
     }
@@ -40,52 +134,289 @@ void GameController::additeminventory(int itemid, int itemvalue) {
                              std::to_string(itemid) + " is no amount to add");
         return;
     }
-    if (inventory->checkIfItemAllreadyExist(itemid, itemvalue)) {
-        inventory->updateDataBaseStroage();
-        return;
+    // A grant larger than one stack goes in as several full stacks, never as a stack of 1.
+    const int stackLimit = std::max(1, kind->maxStack);
+    for (int left = itemvalue; left > 0;) {
+        const int part = std::min(left, stackLimit);
+        if (inventory->checkIfItemAllreadyExist(itemid, part)) {
+            inventory->updateDataBaseStroage();
+        } else if (!hasRoom(*inventory) || !inventory->addItemToInventory(itemid, part)) {
+            InventoryFullDialoug();
+            return;
+        } else {
+            inventory->updateItemList();
+            inventory->stackableSettings();
+        }
+        left -= part;
     }
-    if (static_cast<int>(inventory->ItemsInInventory.size()) >= inventory->width * inventory->height) {
-        InventoryFullDialoug();
-        return;
-    }
-    inventory->addItemToInventory(itemid, itemvalue);
-    inventory->updateItemList();
-    inventory->stackableSettings();
 }
 
 void GameController::InventoryFullDialoug() {
     Custome_Notification_Pannel("ALERT", "InventoryFull....!");
 }
 
-// The picking up, eating, splitting, dropping and the large backpack arrive with the item-flow
-// work; until then these do nothing.
-
-void GameController::additeminventoryforPickup(const std::shared_ptr<Item>&, engine::GameObject*) {}
-
-void GameController::UpdateInventoryUser() {}
-
-void GameController::SaveInventoryData() {}
-
-void GameController::ReturnInventoryData() {}
-
-void GameController::HandleConsumeItems(const std::string&) {}
-
-void GameController::SplitItems(const std::string&) {}
-
-void GameController::AddSplitItem(int, int) {}
-
-void GameController::DropItemFromInventory() {}
-
-void GameController::AutoPickItemHandler() {}
-
-void GameController::PickupItemOnGround() {}
-
-void GameController::BagPackIncrease() {}
-
-engine::Routine GameController::BagIncreaseSett() {
-    co_return;
+void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick, engine::GameObject* d) {
+    Inventory* inventory = _inventory.get();
+    if (!inventory) {
+        engine::Log::warning("GameController: no main inventory; the ground item stays");
+        return;
+    }
+    if (d && d->isDestroying()) {
+        engine::Log::info("GameController: " + d->name() + " is already picked up");
+        return;
+    }
+    if (!pick || !itemDatabase || !itemDatabase->getItemByID(pick->itemID)) {
+        engine::Log::warning("GameController: ground item " + (d ? d->name() : std::string("(none)")) +
+                             " holds no known item; it stays");
+        pickupitemflag = false;
+        return;
+    }
+    auto pickedUp = [&] {
+        if (d) engine::GameObject::destroy(d);
+        setShown(PickUpButton, false);
+        pickupitemflag = false;
+        if (SoundManager* sound = sounds()) sound->PickUpItemSoundfun();
+        Animated_Images(pick->itemName);
+    };
+    if (inventory->checkIfItemAllreadyExist(pick->itemID, pick->itemValue)) {
+        inventory->updateDataBaseStroage();
+        pickedUp();
+        return;
+    }
+    if (hasRoom(*inventory) && inventory->addItemToInventory(pick->itemID, pick->itemValue)) {
+        inventory->updateItemList();
+        inventory->stackableSettings();
+        pickedUp();
+        return;
+    }
+    pickupitemflag = false;
+    InventoryFullDialoug();
+    keys::pickItemMode.set("Mannual");
+    if (engine::Image* toggle = AutoImage.get()) toggle->color = kManualPickUp;
 }
 
-void GameController::ActiveInventoryDlg() {}
+void GameController::AutoPickItemHandler() {
+    playClickSound();
+    const std::string mode = keys::pickItemMode.get();
+    engine::Image* toggle = AutoImage.get();
+    if (mode == "Mannual") {
+        keys::pickItemMode.set("Auto");
+        if (toggle) toggle->color = kAutoPickUp;
+    } else if (mode == "Auto") {
+        keys::pickItemMode.set("Mannual");
+        if (toggle) toggle->color = kManualPickUp;
+    }
+}
 
-void GameController::ItemDetailOnClick(int) {}
+void GameController::PickupItemOnGround() {
+    dailyrewardflg = true;
+    pickupitemflag = true;
+}
+
+// ---- the selected stack ----
+
+void GameController::HandleConsumeItems(const std::string& Type) {
+    if (!keys::tutorial2.exists()) {
+        setShown(InvArrowTutorial, false);
+        setShown(ConArrowTutorial, false);
+    }
+    if (Type == "Consume") {
+        consumeSelected(*this);
+    } else if (Type == "Delete") {
+        playClickSound();
+        if (engine::GameObject* view = selectedBackpackView(*this)) {
+            engine::GameObject::destroy(view);
+            hideItemActions(*this);
+        } else {
+            engine::Log::warning("GameController: no stack of the backpack is selected; nothing deleted");
+        }
+    }
+    invoke("UpdateInventoryUser", 1.0f);
+}
+
+void GameController::SplitItems(const std::string& Act) {
+    if (!_SplitItemSpecfication) {
+        engine::Log::warning("GameController: no stack is selected; nothing to split");
+        return;
+    }
+    const int amount = _SplitItemSpecfication->itemValue;
+    if (Act == "Plus" || Act == "Min") {
+        if (Act == "Plus" && splitPart < amount - 1) splitPart += 1;
+        if (Act == "Min" && splitPart > 0) splitPart -= 1;
+        if (engine::Text* shown = Split_additionText.get()) shown->text = std::to_string(splitPart);
+    } else if (Act == "Split" && splitPart > 0) {
+        AddSplitItem(_SplitItemSpecfication->itemID, splitPart);
+        setShown(SplitItem_Button, false);
+    }
+}
+
+void GameController::AddSplitItem(int itemid, int itemvalue) {
+    Inventory* inventory = _inventory.get();
+    engine::GameObject* view = selectedBackpackView(*this);
+    auto finish = [this] {
+        _splititemflag = false;
+        splitPart = 0;
+        if (engine::Text* shown = Split_additionText.get()) shown->text = "0";
+    };
+    if (!inventory || !view || _SplitItemSpecfication->itemID != itemid || itemvalue < 1 ||
+        itemvalue >= _SplitItemSpecfication->itemValue) {
+        engine::Log::warning("GameController: " + std::to_string(itemvalue) + " of item " +
+                             std::to_string(itemid) + " cannot be split off the selected stack");
+        finish();
+        return;
+    }
+    if (!hasRoom(*inventory)) {
+        finish();
+        InventoryFullDialoug();
+        return;
+    }
+    Item& selected = *_SplitItemSpecfication;
+    selected.itemValue -= itemvalue;
+    _splititemflag = true;
+    if (!inventory->addItemToInventory(itemid, itemvalue)) {
+        selected.itemValue += itemvalue;
+        engine::Log::warning("GameController: no free slot for the split stack; the stack is left whole");
+    }
+    inventory->updateItemList();
+    inventory->stackableSettings();
+    finish();
+}
+
+void GameController::DropItemFromInventory() {
+    playClickSound();
+    engine::GameObject* view = selectedBackpackView(*this);
+    if (!view) {
+        engine::Log::warning("GameController: no stack of the backpack is selected; nothing dropped");
+        return;
+    }
+    const std::shared_ptr<Item> item = _SplitItemSpecfication;
+    engine::GameObject* dropped = nullptr;
+    if (engine::Resources::exists(item->itemModel.path))
+        if (auto model = engine::Resources::load<engine::Prefab>(item->itemModel.path))
+            dropped = engine::instantiate(*model);
+    if (!dropped) {
+        dropped = engine::GameObject::create(item->itemName);
+        engine::addSphereCollider(dropped, 0.3f);
+    }
+    // A resource tag would make the ground item trade the dropped stack for a single fresh unit.
+    dropped->setTag("Untagged");
+    dropped->addComponent<PickUpItem>()->item = item;
+    if (engine::GameObject* at = DropItemTransform.get())
+        dropped->transform().setPosition(at->transform().position());
+    else if (engine::GameObject* player = PlayerObj.get())
+        dropped->transform().setPosition(player->transform().position());
+    engine::GameObject::destroy(view);
+    hideItemActions(*this);
+    invoke("UpdateInventoryUser", 1.0f);
+}
+
+// ---- the backpack's record ----
+
+void GameController::UpdateInventoryUser() {
+    if (!inventStroage) inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    engine::GameObject* panel = InventoryPannel.get();
+    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
+    if (!inventStroage || !container) {
+        engine::Log::warning("GameController: no backpack to write; the inventory record is left as it is");
+        return;
+    }
+    Inventory* inventory = panel->getComponent<Inventory>();
+    // While the panel refills from the record, its slots are not the backpack; the record is.
+    if (inventory && inventory->restorePending()) return;
+    inventStroage->itemList.clear();
+    for (int i = 0; i < container->childCount(); ++i) {
+        engine::GameObject* view = Inventory::itemViewOf(container->getChild(i)->gameObject());
+        if (view && !view->isDestroying())
+            inventStroage->itemList.push_back(view->getComponent<ItemOnObject>()->item);
+    }
+    if (inventory) inventory->updateItemList();
+    SaveInventoryData();
+}
+
+void GameController::SaveInventoryData() {
+    if (!inventStroage) inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    if (!inventStroage) {
+        engine::Log::warning(
+            "GameController: no \"InventoryStorage\" list; the inventory record is left as it is");
+        return;
+    }
+    Inventory* inventory = _inventory.get();
+    if (inventory && inventory->inventStroage == inventStroage) {
+        inventory->SaveInventoryData();
+        return;
+    }
+    engine::Prefs::setString(keys::dataInventory.name(), JsonHelper::ToJson(inventStroage->itemList));
+    engine::Prefs::flush();
+}
+
+void GameController::ReturnInventoryData() {
+    if (!keys::dataInventory.exists()) return;
+    std::string why;
+    const auto items = JsonHelper::FromJson(keys::dataInventory.get(), &why);
+    if (!items) {
+        engine::Log::warning("GameController: the inventory record cannot be read (" + why + ")");
+        return;
+    }
+    for (const std::shared_ptr<Item>& item : *items) engine::Log::info("Got: " + item->itemDesc);
+}
+
+void GameController::finishPendingWrites() {
+    if (!isInvoking("UpdateInventoryUser")) return;
+    cancelInvoke("UpdateInventoryUser");
+    UpdateInventoryUser();
+}
+
+// ---- the backpack panels ----
+
+void GameController::BagPackIncrease() {
+    if (Inventories.size() < 2 || !Inventories[1]) {
+        engine::Log::warning("GameController: there is no large backpack panel");
+        return;
+    }
+    AdsController* ads = AdsController::Instance();
+    if (!ads || !ads->CheckInternet() || !engine::VideoAds::isReady()) return;
+    engine::VideoAds::show();
+
+    // The large panel refills from the record, so the record must hold the last change first.
+    finishPendingWrites();
+    if (Inventory* inventory = _inventory.get()) inventory->closeInventory();
+    keys::bagPack.set(2);
+    InventoryPannel = Inventories[1];
+    InventoryPannel->setActive(true);
+    for (Inventory* inventory : engine::GameObject::findObjectsOfType<Inventory>(true)) inventory->Assi();
+
+    if (auto* player = PlayerObj ? PlayerObj->getComponent<PlayerInventory>() : nullptr) {
+        player->assgin();
+        _inventory = player->mainInventory;
+    } else {
+        _inventory = InventoryPannel->getComponent<Inventory>();
+    }
+    invoke("ActiveInventoryDlg", 0.7f);
+}
+
+void GameController::ActiveInventoryDlg() {
+    playClickSound();
+    if (engine::GameObject* panel = InventoryPannel.get())
+        if (auto* inventory = panel->getComponent<Inventory>()) inventory->openInventory();
+    setShown(Buttons_ICIPannel, true);
+    setShown(CraftDlg, false);
+}
+
+engine::Routine GameController::BagIncreaseSett() {
+    engine::Log::info("Call");
+    co_await engine::seconds(1);
+    PickUpIncreaseflag = true;
+}
+
+void GameController::ItemDetailOnClick(int no) {
+    engine::GameObject* panel = InventoryPannel.get();
+    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
+    engine::Transform* slot =
+        container && no >= 0 && no < container->childCount() ? container->getChild(no) : nullptr;
+    if (!slot) {
+        engine::Log::warning("GameController: the backpack has no slot " + std::to_string(no));
+        return;
+    }
+    if (const std::shared_ptr<Item> item = Inventory::itemOf(slot->gameObject()))
+        engine::Log::info(item->itemName);
+}

@@ -1,7 +1,16 @@
+#include <array>
+#include <utility>
+
+#include "ads/AdsController.h"
 #include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "persistence/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/data/Resources.h"
 
 void GameController::registerRewardOperations() {
     using engine::OpArg;
@@ -33,8 +42,52 @@ void GameController::ButtonSounds() {
     playClickSound();
 }
 
-// Rewarded videos, the rating dialog, the ad break after a task and the item-gained animations
-// arrive with the rewards work; until then these do nothing.
+engine::Routine GameController::ShowAds() {
+    engine::Time::setTimeScale(1);
+    HintsLoading(engine::Random::range(1, 5));
+    if (engine::Image* image = LoadingImage.get()) {
+        const std::string path = "Loading/" + std::to_string(engine::Random::range(1, 5));
+        if (engine::Resources::exists(path)) image->sprite = engine::Sprite::load(path);
+        image->gameObject()->setActive(true);
+    }
+    co_await engine::seconds(0.5);
+
+    if (AdsController* ads = AdsController::Instance()) ads->CompleteAds();
+    co_await engine::seconds(1.5);
+
+    if (engine::Image* image = LoadingImage.get()) image->gameObject()->setActive(false);
+}
+
+void GameController::Animated_Images(const std::string& name) {
+    const std::array<std::pair<const char*, engine::GameObject*>, 6> popUps{{
+        {"Apple", Apple_Pickup_Animated.get()},
+        {"Fiber", Fiber_Pickup_Animated.get()},
+        {"Metal", Metal_Pickup_Animated.get()},
+        {"Stone", Stone_Pickup_Animated.get()},
+        {"Wood", Wood_Pickup_Animated.get()},
+        {"Coconut", Cocnut_Pickup_Animated.get()},
+    }};
+    for (const auto& [itemName, popUp] : popUps) {
+        if (name != itemName || !popUp) continue;
+        // Showing it again restarts its animation when the last one is still on screen.
+        popUp->setActive(false);
+        popUp->setActive(true);
+    }
+}
+
+void GameController::AnimationSoundPlay() {
+    engine::Transform* setup = Missions ? Missions->transform().getChild(3) : nullptr;
+    engine::Transform* sounds = setup ? setup->getChild(1) : nullptr;
+    engine::Transform* first = sounds ? sounds->getChild(0) : nullptr;
+    auto* source = first ? first->gameObject()->getComponent<engine::AudioSource>() : nullptr;
+    if (!source) {
+        engine::Log::warning("GameController: mission 3's set-up has no sound to play");
+        return;
+    }
+    source->setEnabled(true);
+}
+
+// Rewarded videos and the rating dialog arrive with the rewards work; until then these do nothing.
 
 void GameController::WatchVideoAdded(const std::string&) {}
 
@@ -43,11 +96,3 @@ void GameController::RateUsHandler(int) {}
 void GameController::Rate() {}
 
 void GameController::OpenLink(const std::string&) {}
-
-engine::Routine GameController::ShowAds() {
-    co_return;
-}
-
-void GameController::Animated_Images(const std::string&) {}
-
-void GameController::AnimationSoundPlay() {}
