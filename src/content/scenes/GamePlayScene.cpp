@@ -4,12 +4,14 @@
 
 #include "ads/InitializeAds.h"
 #include "content/island/Island.h"
+#include "content/scenes/FrontEndUi.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/GamePlayWidgets.h"
 #include "frontend/StartUpVideo.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MissionControl.h"
 #include "items/PlayerInventory.h"
 #include "items/StorageInventory.h"
 #include "platform/audio/AudioClip.h"
@@ -17,7 +19,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
-#include "platform/physics/Physics.h"
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
@@ -29,6 +30,7 @@
 #include "platform/packages/touch/TrackPad.h"
 #include "platform/packages/waypoints/WaypointMover.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -115,6 +117,14 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
     }
     controller.obj = manager;
 
+    // The water tube the player tows the partner with in mission 1, shown once she is reached.
+    GameObject* tube =
+        worldObject("WaterTube", player, player->transform().position() + Vector3{0, 0, -1.5f});
+    auto* tubeBody = tube->addComponent<engine::Rigidbody>();
+    tubeBody->isKinematic = true;
+    tubeBody->useGravity = false;
+    tube->setActive(false);
+
     GameObject* drop = worldObject("DropPoint", player,
                                    player->transform().position() + Vector3{0, 0.5f, layout.dropPointAhead});
     controller.DropItemTransform = drop;
@@ -152,19 +162,30 @@ void buildIntro(GameObject* setup, const GamePlayLayout& layout, const GamePlayH
 }
 
 // One child per mission, each starting with its start point; end points for missions 1 and 4,
-// the tow object of mission 1 and the coconut sound of mission 3.
-GameObject* buildMissions(const GamePlayLayout& layout, const GamePlayHud& hud) {
+// the partner towed on the player's water tube in mission 1 and the coconut sound of mission 3.
+GameObject* buildMissions(const GamePlayLayout& layout, const GamePlayHud& hud,
+                          engine::Rigidbody* waterTube) {
     GameObject* missions = worldObject("Missions", nullptr, Vector3::zero());
     for (int n = 0; n < kMissionCount; ++n) {
         GameObject* setup = worldObject("Mission" + std::to_string(n), missions, Vector3::zero());
         worldObject("StartPoint", setup, layout.missionStart(n));
         if (n == 0) buildIntro(setup, layout, hud);
         if (n == 1) {
-            GameObject* tow = worldObject("WaterTube", setup, layout.mission1Tow.vector());
-            tow->addComponent<engine::Rigidbody>()->isKinematic = true;
-            engine::addSphereCollider(tow, 1.5f, true);
-            tow->addComponent<engine::MinimapMarker>()->icon = "Friend";
+            // The partner adrift: reaching her fastens her to the water tube and marks the way ashore.
+            GameObject* partner =
+                worldObject(std::string(MissionControl::kTowName), setup, layout.mission1Tow.vector());
+            auto* body = partner->addComponent<engine::Rigidbody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            engine::addSphereCollider(partner, 1.5f, true);
+            partner->addComponent<engine::MinimapMarker>()->icon = "Friend";
             endPoint(setup, layout.mission1EndPoint.vector(), layout.endPointSize, hud.canvas);
+            GameObject* way = worldObject("WayAshore", setup, layout.mission1EndPoint.vector());
+            way->addComponent<engine::MinimapMarker>()->icon = "Shore";
+            way->setActive(false);
+            auto* tow = partner->addComponent<MissionControl>();
+            tow->joint = waterTube;
+            tow->Next = way;
         }
         if (n == 3) {
             GameObject* sounds = worldObject("Sounds", setup, layout.missionStart(n));
@@ -211,6 +232,7 @@ void buildStructures(GameController& controller, const GamePlayLayout& layout, c
 
 void buildGamePlayScene(engine::Scene&) {
     const GamePlayLayout layout = loadGamePlayLayout();
+    ensureSoundManager();
     GameObject* host = GameObject::create("GameController");
     GameController* controller = host->addComponent<GameController>();
     controller->itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
@@ -231,7 +253,9 @@ void buildGamePlayScene(engine::Scene&) {
     controller->Env = buildEnvironment();
     buildIsland(*controller->Env);
     engine::Physics::setGroundHeight([](float, float) { return 0.0f; });  // the shore is level
-    controller->Missions = buildMissions(layout, hud);
+    engine::Transform* tube = player->transform().find("WaterTube");
+    controller->Missions =
+        buildMissions(layout, hud, tube ? tube->gameObject()->getComponent<engine::Rigidbody>() : nullptr);
     buildStructures(*controller, layout, hud);
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));

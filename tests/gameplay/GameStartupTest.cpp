@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "GamePlayFixture.h"
+#include "items/PlayerInventory.h"
+#include "persistence/PrefKeys.h"
+#include "platform/packages/character/CameraRig.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/packages/character/Weapon.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+
+using engine::GameObject;
+using testing::ElementsAre;
+
+std::vector<int> shownMissionSetups(const GameController& c) {
+    std::vector<int> out;
+    for (int i = 0; i < c.Missions->transform().childCount(); ++i)
+        if (c.Missions->transform().getChild(i)->gameObject()->activeSelf()) out.push_back(i);
+    return out;
+}
+
+TEST_F(GamePlayTest, ASlotWithNoKeysStartsTheIntroWithTheSmallBackpackAndOneApple) {
+    enter();
+    GameController& c = gc();
+    ASSERT_EQ(c.Inventories.size(), 2u);
+    EXPECT_EQ(c.InventoryPannel, c.Inventories[0]);
+    EXPECT_EQ(c._inventory.get(), c.Inventories[0]->getComponent<Inventory>());
+    EXPECT_THAT(shownMissionSetups(c), ElementsAre(0));
+    EXPECT_FALSE(c.PlayerObj->activeSelf());
+    EXPECT_TRUE(c.Env->activeSelf());
+    EXPECT_FALSE(GameController::dailyrewardflg);
+    EXPECT_TRUE(engine::Application::screenNeverSleeps());
+
+    run(1.1);
+    EXPECT_THAT(backpack(), ElementsAre("Apple x1"));
+    EXPECT_TRUE(shown(c.StoryPannel));
+    EXPECT_TRUE(shown(c.Canvess));
+    run(0.2);
+    EXPECT_FALSE(shown(c.StoryPannel));
+    EXPECT_FALSE(shown(c.Canvess));
+}
+
+TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
+    keys::bagPack.set(2);
+    keys::mission.set(7);
+    keys::tutorial2.set("Yes");
+    keys::shelter.set("Done");
+    keys::boat.set("Done");
+    keys::axeCount.set(3);
+    keys::knifeCount.set(2);
+    keys::mode.set("First");
+    keys::volume.set(0.25f);
+    keys::graphic.set(4);
+    keys::pickItemMode.set("Auto");
+    GameController::MissionCountTree = 4;
+    enter();
+    GameController& c = gc();
+
+    EXPECT_EQ(c.InventoryPannel, c.Inventories[1]);
+    EXPECT_EQ(c._inventory.get(), c.Inventories[1]->getComponent<Inventory>());
+    EXPECT_THAT(shownMissionSetups(c), ElementsAre(7));
+    ASSERT_TRUE(c.PlayerObj->activeSelf());
+    const engine::Vector3 start = c.Missions->transform().getChild(7)->getChild(0)->position();
+    EXPECT_FLOAT_EQ(c.PlayerObj->transform().position().x, start.x);
+    EXPECT_FLOAT_EQ(c.PlayerObj->transform().position().z, start.z);
+    EXPECT_TRUE(shown(c.StoryPannel));
+    EXPECT_TRUE(shown(c.Canvess));
+    EXPECT_TRUE(shown(c.AudioBirdVoice));
+
+    EXPECT_TRUE(shown(c.Shelter));
+    EXPECT_TRUE(shown(c.Boat));
+    EXPECT_FALSE(shown(c.Campfire));
+    EXPECT_FALSE(shown(c.TanningRack));
+    EXPECT_FALSE(shown(c.StorageBox));
+
+    EXPECT_EQ(GameController::countaxe, 3);
+    EXPECT_EQ(GameController::knifecountattack, 2);
+    EXPECT_EQ(GameController::MissionCountTree, 0);
+    EXPECT_FALSE(c.ChangeMode->isThirdPerson());
+    EXPECT_FLOAT_EQ(c.Volumeslider->value(), 0.25f);
+    EXPECT_EQ(c.dropdwn->value(), 3);
+    EXPECT_FLOAT_EQ(c.ControlHandler->value(), 1);
+    EXPECT_EQ(c.AutoImage->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(c.weaponList.size(), 4u);
+    EXPECT_EQ(c.fps.get(), c.PlayerObj->getComponent<engine::Vitals>());
+
+    run(1.5);
+    EXPECT_TRUE(backpack().empty()) << "no apple once the second tutorial stage is done";
+    EXPECT_TRUE(shown(c.StoryPannel)) << "the intro's hiding is for mission 0 only";
+}
+
+TEST_F(GamePlayTest, TheThirdPersonCameraTakesTheShortZoom) {
+    keys::mode.set("Second");
+    enter();
+    EXPECT_TRUE(gc().ChangeMode->isThirdPerson());
+    EXPECT_FLOAT_EQ(gc().ChangeMode->zoomDistance(), 1.0f);
+    EXPECT_FLOAT_EQ(gc().ControlHandler->value(), 0);
+}
+
+struct ModelCase {
+    int mission;
+    bool firstOutfit;
+    bool secondOutfit;
+    int shownModel;
+    int portrait;
+    bool firstDressed;
+    bool secondDressed;
+};
+
+class CharacterModelTest : public GamePlayTest, public testing::WithParamInterface<ModelCase> {};
+
+TEST_P(CharacterModelTest, TheMissionAndTheOutfitsPickModelPortraitAndTexture) {
+    const ModelCase& m = GetParam();
+    keys::mission.set(m.mission);
+    keys::tutorial2.set("Yes");
+    if (m.firstOutfit) keys::clothes1.set("Done");
+    if (m.secondOutfit) keys::clothes.set("Done");
+    enter();
+    GameController& c = gc();
+    EXPECT_EQ(c.PlayerModels[0]->activeSelf(), m.shownModel == 0);
+    EXPECT_EQ(c.PlayerModels[1]->activeSelf(), m.shownModel == 1);
+    EXPECT_EQ(GameController::IndexofModel, m.shownModel);
+    const auto& portrait = c._CharacterImages[static_cast<size_t>(m.portrait)];
+    EXPECT_EQ(c.CharacterImage->sprite, portrait);
+    EXPECT_EQ(c.CharacterImage1->sprite, portrait);
+    EXPECT_EQ(c.PlayerModels_Material[0]->mainTexture == c.PlayerModels_Texture[0], m.firstDressed);
+    EXPECT_EQ(c.PlayerModels_Material[1]->mainTexture == c.PlayerModels_Texture[1], m.secondDressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, CharacterModelTest,
+                         testing::Values(ModelCase{12, false, false, 1, 1, false, false},
+                                         ModelCase{22, true, false, 0, 3, true, false},
+                                         ModelCase{21, true, false, 1, 1, false, false},
+                                         ModelCase{5, false, true, 0, 0, false, false},
+                                         ModelCase{24, true, true, 0, 4, true, true},
+                                         ModelCase{23, true, true, 1, 3, true, false}));
+
+TEST_F(GamePlayTest, ThePendingSpinPrizeIsGrantedOnceWithoutAHelpCard) {
+    struct Case {
+        int prize;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{2, {"Meat x1"}}, Case{9, {}}}) {
+        SCOPED_TRACE(c.prize);
+        engine::Prefs::deleteAll();
+        keys::tutorial2.set("Yes");
+        keys::mission.set(5);
+        keys::spinValue.set(c.prize);
+        enter();
+        run(0.6);
+        EXPECT_EQ(backpack(), c.expected);
+        EXPECT_FALSE(keys::spinValue.exists());
+        EXPECT_EQ(keys::spinTemp.get(), "Yes");
+        EXPECT_FALSE(shown(gc().HelpDialoug));
+    }
+}
+
+TEST_F(GamePlayTest, StoredVitalsComeBackAndEveryReadoutChangeIsStored) {
+    keys::mission.set(6);
+    keys::tutorial2.set("Yes");
+    keys::health.set(40);
+    keys::hunger.set(70);
+    enter();
+    run(0.1);
+    engine::Vitals& vitals = *gc().fps;
+    EXPECT_FLOAT_EQ(vitals.health(), 40);
+    EXPECT_NEAR(vitals.hungerLevel(), 30, 0.1);
+    EXPECT_NEAR(vitals.thirstLevel(), 0, 0.1) << "nothing stored keeps the character's own value";
+
+    vitals.damage(15);
+    vitals.raiseThirst(20);
+    run(0.1);
+    EXPECT_FLOAT_EQ(keys::health.get(), 25);
+    EXPECT_NEAR(keys::thirst.get(), 80, 0.1);
+}
+
+TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
+    keys::mission.set(9);
+    keys::tutorial2.set("Yes");
+    keys::health.set(30);
+    keys::hunger.set(20);
+    keys::thirst.set(10);
+    enter();
+    run(0.1);
+    gc().fps->damage(1000);
+    run(0.1);
+    EXPECT_FLOAT_EQ(keys::health.get(), 100);
+    EXPECT_FLOAT_EQ(keys::hunger.get(), 100);
+    EXPECT_FLOAT_EQ(keys::thirst.get(), 100);
+    EXPECT_TRUE(shown(gc().Fadebackground));
+
+    ASSERT_GT(runUntilNewController(6), 0) << "the scene is built again";
+    EXPECT_EQ(sceneName(), "GamePlay");
+    EXPECT_EQ(keys::mission.get(), 9);
+    run(0.1);
+    EXPECT_FLOAT_EQ(gc().fps->health(), 100);
+    EXPECT_NEAR(gc().fps->hungerLevel(), 0, 0.1);
+}
+
+TEST_F(GamePlayTest, EveryFieldTheSceneSetsIsWired) {
+    keys::mission.set(3);
+    enter();
+    const std::vector<std::string> setByPlay{"_SplitItemDelete",    "WoodsParent",
+                                             "StonesParent",        "FibersParent",
+                                             "NavigationSystemObj", "NavigationCanvasObj"};
+    for (const engine::ObjectField& field : gc().objectFields()) {
+        if (std::find(setByPlay.begin(), setByPlay.end(), field.name) != setByPlay.end()) continue;
+        const std::vector<GameObject*> objects = field.objects();
+        EXPECT_FALSE(objects.empty()) << field.name;
+        for (size_t i = 0; i < objects.size(); ++i)
+            EXPECT_NE(objects[i], nullptr) << field.name << "[" << i << "]";
+    }
+    GameController& c = gc();
+    EXPECT_EQ(c.ItemAvail.size(), 4u);
+    EXPECT_EQ(c.ToolBar_Button.size(), 4u);
+    EXPECT_EQ(c._CharacterImages.size(), 5u);
+    std::vector<std::string> cards, buttons, setups;
+    for (int i = 0; i < c.CraftItemDetail->transform().childCount(); ++i)
+        cards.push_back(c.CraftItemDetail->transform().getChild(i)->gameObject()->name());
+    for (const auto& b : c.CraftItems_Button) buttons.push_back(b->gameObject()->name());
+    EXPECT_THAT(cards, ElementsAre("Axe", "PickAxe", "Knife", "StorageBox", "Shelter", "Campfire", "Rope",
+                                   "WoodBoard", "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat"));
+    EXPECT_THAT(buttons, ElementsAre("Axe", "PickAxe", "Rope", "StorageBox", "Campfire", "Knife", "Shelter",
+                                     "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat", "WoodBoard"));
+    ASSERT_EQ(c.Missions->transform().childCount(), 26);
+    for (int n = 0; n < 26; ++n)
+        EXPECT_EQ(c.Missions->transform().getChild(n)->getChild(0)->gameObject()->name(), "StartPoint") << n;
+    EXPECT_TRUE(c.PlayerObj->compareTag("Player"));
+    EXPECT_EQ(c.PlayerObj->getComponent<PlayerInventory>()->inventorys, c.Inventories);
+    EXPECT_NE(engine::GameObject::findWithTag("MainCamera"), nullptr);
+    EXPECT_NE(engine::EventSystem::current(), nullptr);
+}
+
+}  // namespace
