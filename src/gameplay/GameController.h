@@ -176,14 +176,27 @@ public:
     static int FindMin(int val1, int val2);
 
     // ---- crafting ----
+    // Closes the backpack and shows the crafting panel with the selected recipe's counts.
     void CraftPanelActive();
+    // Hides the crafting panel, the tab bar and the split and drop buttons.
     void CraftPanelDisable();
+    // Selects recipe `ItemName`: shows its card and highlight, and the batch control for the
+    // materials; an unknown name shows no card.
     void CraftItemDesicion(const std::string& ItemName);
+    // Resets the batch amount to 0 and sets How_muchCraft to the most units the backpack can make
+    // of the selected material (never more than one stack of the result).
     void CalculateMultipleItems();
+    // "Plus" raises the batch amount up to How_muchCraft, "Min" lowers it down to 0; the craft
+    // button is pressable only while the amount is above 0.
     void MultipleCraftItems(const std::string& Act);
+    // Crafts the selected recipe ("Axe" when none) or shows why not; a refusal leaves the backpack
+    // alone. Then checks the rope and thick-clothes tasks of missions 9 and 21.
     void CraftingItems();
+    // Takes listitem/listitemamount out of the backpack, writes it 1 s later and runs the fill.
     void Craft_Action_doing();
+    // Fills the craft button over about 50 frames, then says "WELL DONE" and frees the button.
     engine::Routine CraftButtonFill();
+    // Makes the first `max` recipe buttons pressable; leaves the others alone.
     void craftitemActiveButton(int max);
     // Shows the notification dialog with `Title` and `Descripation`; it closes 2 s later.
     void Custome_Notification_Pannel(const std::string& Title, const std::string& Descripation);
@@ -338,4 +351,6 @@ private:
 
     void bindPlayerVitals();
     void applyCharacterModel(int mission);
+
+    engine::RoutineId craftFill;  // the craft button's running fill
 };

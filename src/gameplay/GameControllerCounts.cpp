@@ -88,6 +88,9 @@ void GameController::HandleInventoryToCraftThings(const std::vector<std::string>
             }
         }
     }
+    // A lowered stack shows its new amount at once.
+    if (Inventory* backpack = InventoryPannel ? InventoryPannel->getComponent<Inventory>() : nullptr)
+        backpack->stackableSettings();
 }
 
 void GameController::setitemavailble() {

@@ -1,0 +1,450 @@
+#include <gmock/gmock.h>
+
+#include "CraftingFixture.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr const char* kTooEarly = "抱歉 / 首先完成等级，然后再进行工艺。。。。！";
+constexpr const char* kNotEnough = "抱歉 / 没有足够的资源来制作";
+constexpr const char* kOwned = "抱歉 / 您已拥有此物品";
+constexpr const char* kOnce = "抱歉 / You can Craft one time only ";
+constexpr const char* kOutfitEarly = "抱歉 / You can Craftit after Level 21 ";
+constexpr const char* kWellDone = "WELL DONE / Your Crafting is Complete.";
+
+// Frames the craft button's fill takes, with some to spare.
+constexpr double kFillSeconds = 1.0;
+
+struct RefusalCase {
+    const char* name;
+    const char* recipe;
+    int mission;
+    std::vector<std::pair<int, int>> stacks;
+    std::vector<const StringKey*> presentKeys;  // set to "Yes" / "Done" before the press
+    const char* message;
+};
+
+class RefusalTest : public CraftingTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, ARefusalShowsOneMessageAndLeavesTheBackpackAlone) {
+    const RefusalCase& r = GetParam();
+    for (const StringKey* key : r.presentKeys) key->set(key == &keys::axeHave ? "Yes" : "Done");
+    startAt(r.mission);
+    give(r.stacks);
+    const std::vector<std::string> before = backpack();
+    select(r.recipe);
+    gc().CraftingItems();
+    EXPECT_EQ(notification(), r.message);
+    run(kFillSeconds);
+    EXPECT_THAT(backpack(), ElementsAreArray(before));
+    EXPECT_NE(notification(), kWellDone);
+    EXPECT_EQ(keys::mission.get(), r.mission);
+    run(1.1);
+    EXPECT_EQ(notification(), "") << "the dialog closes 2 s after it opened";
+}
+
+using C = CraftingTest;
+const std::vector<std::pair<int, int>> kPlenty{{C::Wood, 50},    {C::Stone, 50}, {C::Fiber, 50},
+                                               {C::Metal, 50},   {C::Rope, 50},  {C::Rawhide, 20},
+                                               {C::Leather, 20}, {C::Thick, 30}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalTest,
+    testing::Values(
+        RefusalCase{"AxeBeforeMissionFive", "Axe", 4, kPlenty, {}, kTooEarly},
+        RefusalCase{"AxeWhileOwned", "Axe", 5, kPlenty, {&keys::axeHave}, kOwned},
+        RefusalCase{
+            "AxeShortOfFibre", "Axe", 5, {{C::Wood, 5}, {C::Stone, 3}, {C::Fiber, 1}}, {}, kNotEnough},
+        RefusalCase{"CampfireWithNineStones",
+                    "Campfire",
+                    12,
+                    {{C::Wood, 10}, {C::Rope, 3}, {C::Metal, 5}, {C::Stone, 9}},
+                    {},
+                    kNotEnough},
+        RefusalCase{"StorageBoxBuiltBefore", "StorageBox", 11, kPlenty, {&keys::storagebox}, kOnce},
+        RefusalCase{"BowBeforeMissionSeventeen", "Bow", 16, kPlenty, {}, kTooEarly},
+        RefusalCase{"WoodBoardsAtTheLastMission", "WoodBoard", 25, kPlenty, {}, kTooEarly},
+        RefusalCase{"ClothesAtMissionTwentyOne",
+                    "Clothes",
+                    21,
+                    {{C::Leather, 10}, {C::Fiber, 20}, {C::Thick, 20}},
+                    {},
+                    kOutfitEarly},
+        RefusalCase{
+            "ClothesShortBeforeTheGate", "Clothes", 21, {{C::Leather, 10}, {C::Fiber, 20}}, {}, kNotEnough},
+        RefusalCase{"SecondOutfitMadeBefore",
+                    "Clothes",
+                    24,
+                    {{C::Leather, 10}, {C::Fiber, 20}, {C::Thick, 20}},
+                    {&keys::clothes1, &keys::clothes},
+                    kOnce},
+        RefusalCase{"BoatBuiltBefore",
+                    "Boat",
+                    25,
+                    {{C::WoodBoard, 50},
+                     {C::WoodBoard, 50},
+                     {C::WoodBoard, 50},
+                     {C::WoodBoard, 50},
+                     {C::Rope, 50},
+                     {C::Rope, 50},
+                     {C::Thick, 30},
+                     {C::Screw, 50},
+                     {C::Screw, 50}},
+                    {&keys::boat},
+                    kOnce}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(CraftingTest, TheAxeAtMissionFiveTakesItsIngredientsAndIsOwned) {
+    startAt(5);
+    give({{Wood, 5}, {Apple, 2}, {Stone, 3}, {Fiber, 2}});
+    select("Axe");
+    gc().CraftingItems();
+    EXPECT_EQ(keys::axeHave.get(), "Yes");
+    EXPECT_TRUE(gc().axeflag);
+    EXPECT_EQ(keys::axeCount.get(), 0);
+    EXPECT_FALSE(craftButton().interactable()) << "the button waits for its fill";
+    EXPECT_FLOAT_EQ(gc().Craft_Action_Fill->fillAmount(), 0);
+
+    run(0.1);
+    EXPECT_THAT(backpack(), ElementsAre("Apple x2"));
+    EXPECT_EQ(gc().ItemAvail[0]->text, "0") << "the card shows what is left";
+    run(kFillSeconds);
+    EXPECT_EQ(notification(), kWellDone);
+    EXPECT_FLOAT_EQ(gc().Craft_Action_Fill->fillAmount(), 1);
+    EXPECT_TRUE(craftButton().interactable());
+    EXPECT_THAT(record(), ElementsAre("Apple x2")) << "the backpack is written 1 s after the craft";
+
+    give({{Wood, 5}, {Stone, 3}, {Fiber, 2}});
+    gc().CraftingItems();
+    EXPECT_EQ(notification(), kOwned);
+    run(0.1);
+    EXPECT_THAT(backpack(), UnorderedElementsAre("Apple x2", "Wood x5", "Stone x3", "Fiber x2"));
+}
+
+TEST_F(CraftingTest, ToolsAndStructuresTakeTheirOwnAmounts) {
+    startAt(18);
+    give({{Wood, 8}, {Stone, 10}, {Fiber, 4}});
+    select("PickAxe");
+    gc().CraftingItems();
+    run(kFillSeconds);
+    EXPECT_THAT(backpack(), ElementsAre("Wood x5", "Stone x5", "Fiber x2"));
+    EXPECT_EQ(keys::pickAxeHave.get(), "Yes");
+
+    select("TanningRack");
+    gc().CraftingItems();
+    run(kFillSeconds);
+    EXPECT_THAT(backpack(), ElementsAre("Wood x2"));
+}
+
+TEST_F(CraftingTest, ARopeBatchOfThreeFromTenFibre) {
+    startAt(10);
+    give(Fiber, 10);
+    select("Rope");
+    GameController& c = gc();
+    EXPECT_TRUE(shown(c._CraftMultpleButton));
+    EXPECT_EQ(c.How_muchCraft, 3);
+    EXPECT_EQ(c.Craft_totalText->text, "/3");
+    EXPECT_FALSE(craftButton().interactable()) << "nothing to craft until the amount is raised";
+    for (int i = 0; i < 5; ++i) c.MultipleCraftItems("Plus");
+    EXPECT_EQ(c.additioncraftPart, 3);
+    EXPECT_EQ(c.Craft_additionText->text, "3");
+    EXPECT_TRUE(craftButton().interactable());
+
+    c.CraftingItems();
+    run(0.1);
+    EXPECT_THAT(backpack(), UnorderedElementsAre("Fiber x1", "Rope x3"));
+    EXPECT_EQ(c.How_muchCraft, 3) << "the maximum is worked out again when the fill completes";
+    run(kFillSeconds);
+    EXPECT_EQ(notification(), kWellDone);
+    EXPECT_EQ(c.How_muchCraft, 0);
+    EXPECT_EQ(c.Craft_totalText->text, "/0");
+    EXPECT_EQ(c.additioncraftPart, 0);
+    EXPECT_FALSE(craftButton().interactable());
+}
+
+TEST_F(CraftingTest, ABatchIsNeverLargerThanOneStackOfTheResult) {
+    startAt(10);
+    GameController& c = gc();
+    const int limit = c.itemDatabase->getItemByID(Rope)->maxStack;
+    const int fibreStack = c.itemDatabase->getItemByID(Fiber)->maxStack;
+    int fibre = 0;
+    while (fibre < 3 * (limit + 5)) {
+        give(Fiber, fibreStack);
+        fibre += fibreStack;
+    }
+    select("Rope");
+    EXPECT_EQ(c.How_muchCraft, limit);
+    while (c.additioncraftPart < limit + 3) {
+        const int before = c.additioncraftPart;
+        c.MultipleCraftItems("Plus");
+        if (c.additioncraftPart == before) break;
+    }
+    EXPECT_EQ(c.additioncraftPart, limit);
+
+    c.CraftingItems();
+    run(0.1);
+    c.CountTotalitems();
+    EXPECT_EQ(c.ropecount, limit);
+    EXPECT_EQ(c.fibercount, fibre - 3 * limit);
+    c.ResetAllCounter();
+    EXPECT_THAT(backpack(), testing::Contains("Rope x" + std::to_string(limit)))
+        << "one full stack, not 1 rope";
+}
+
+TEST_F(CraftingTest, AFullBackpackRefusesABatchWithTheInventoryFullNotificationOnly) {
+    startAt(10);
+    const int slots = bag().width * bag().height;
+    give(Fiber, 9);
+    for (int i = 1; i < slots; ++i) give(Stone, 1);
+    select("Rope");
+    gc().MultipleCraftItems("Plus");
+    gc().CraftingItems();
+    EXPECT_EQ(notification(), "ALERT / InventoryFull....!");
+    run(kFillSeconds);
+    gc().CountTotalitems();
+    EXPECT_EQ(gc().fibercount, 9);
+    EXPECT_EQ(gc().ropecount, 0);
+    gc().ResetAllCounter();
+}
+
+TEST_F(CraftingTest, TheBatchAmountStaysBetweenZeroAndTheMaximum) {
+    startAt(22);
+    give({{Leather, 20}, {Fiber, 20}});
+    select("ThickClothes");
+    GameController& c = gc();
+    EXPECT_EQ(c.How_muchCraft, 6) << "leather 20 ÷ 3 bounds it; the fibre would do for 10";
+    c.MultipleCraftItems("Min");
+    EXPECT_EQ(c.additioncraftPart, 0);
+    EXPECT_FALSE(craftButton().interactable());
+    c.MultipleCraftItems("Plus");
+    c.MultipleCraftItems("Plus");
+    c.MultipleCraftItems("Min");
+    EXPECT_EQ(c.additioncraftPart, 1);
+    EXPECT_TRUE(craftButton().interactable());
+    c.MultipleCraftItems("Min");
+    EXPECT_EQ(c.Craft_additionText->text, "0");
+    EXPECT_FALSE(craftButton().interactable());
+
+    c.MultipleCraftItems("Plus");
+    c.MultipleCraftItems("Plus");
+    c.CraftingItems();
+    run(0.1);
+    EXPECT_THAT(backpack(), UnorderedElementsAre("Leather x14", "Fiber x16", "Thickclothes x2"));
+}
+
+TEST_F(CraftingTest, ThickClothesAreBoundedByTheFibreEachUnitTakes) {
+    startAt(22);
+    give({{Leather, 20}, {Leather, 10}, {Fiber, 20}});
+    select("ThickClothes");
+    EXPECT_EQ(gc().How_muchCraft, 10) << "2 fibre a unit: 20 fibre make 10";
+}
+
+TEST_F(CraftingTest, SelectingARecipeShowsItsCardAndTheBatchControlOnlyForMaterials) {
+    startAt(25);
+    GameController& c = gc();
+    select("Rope");
+    select("Knife");
+    EXPECT_EQ(c.CraftItemName, "Knife");
+    EXPECT_FALSE(shown(c._CraftMultpleButton));
+    EXPECT_TRUE(craftButton().interactable());
+    std::vector<std::string> cards, highlights;
+    for (int i = 0; i < c.CraftItemDetail->transform().childCount(); ++i)
+        if (c.CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf())
+            cards.push_back(c.CraftItemDetail->transform().getChild(i)->gameObject()->name());
+    for (const auto& button : c.CraftItems_Button)
+        if (button->gameObject()->transform().getChild(0)->gameObject()->activeSelf())
+            highlights.push_back(button->gameObject()->name());
+    EXPECT_THAT(cards, ElementsAre("Knife"));
+    EXPECT_THAT(highlights, ElementsAre("Knife"));
+
+    select("Raft");
+    for (int i = 0; i < c.CraftItemDetail->transform().childCount(); ++i)
+        EXPECT_FALSE(c.CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf());
+}
+
+TEST_F(CraftingTest, OpeningThePanelClosesTheBackpackAndClosingItHidesTheTabs) {
+    startAt(5);
+    GameController& c = gc();
+    c.ActiveInventoryDlg();
+    c.SplitItem_Button->setActive(true);
+    c.CraftPanelActive();
+    EXPECT_FALSE(c.InventoryPannel->activeSelf());
+    EXPECT_TRUE(shown(c.CraftDlg));
+    EXPECT_TRUE(shown(c.Buttons_ICIPannel));
+    EXPECT_FALSE(shown(c.SplitItem_Button));
+    c.CraftPanelDisable();
+    EXPECT_FALSE(shown(c.CraftDlg));
+    EXPECT_FALSE(shown(c.Buttons_ICIPannel));
+}
+
+struct BuildCase {
+    const char* recipe;
+    int mission;
+    std::vector<std::pair<int, int>> stacks;
+    const StringKey* key;
+    engine::Ref<engine::GameObject> GameController::*structure;
+    bool completesTask;
+};
+
+class BuildTest : public CraftingTest, public testing::WithParamInterface<BuildCase> {};
+
+TEST_P(BuildTest, AStructureIsStoredShownAndMayCompleteTheTask) {
+    const BuildCase& b = GetParam();
+    startAt(b.mission);
+    give(b.stacks);
+    select(b.recipe);
+    gc().CraftingItems();
+    EXPECT_EQ(b.key->get(), "Done");
+    EXPECT_TRUE(shown(gc().*b.structure));
+    run(1.6);
+    EXPECT_THAT(backpack(), IsEmpty());
+    EXPECT_EQ(keys::mission.get(), b.mission);
+    run(0.2);
+    EXPECT_EQ(keys::mission.get(), b.completesTask ? b.mission + 1 : b.mission);
+    EXPECT_EQ(shown(gc().TaskDoneDlg), b.completesTask);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structures, BuildTest,
+    testing::Values(BuildCase{"Campfire",
+                              12,
+                              {{C::Wood, 10}, {C::Rope, 3}, {C::Metal, 5}, {C::Stone, 10}},
+                              &keys::campfire,
+                              &GameController::Campfire,
+                              true},
+                    BuildCase{"StorageBox",
+                              11,
+                              {{C::Wood, 10}, {C::Rope, 5}, {C::Fiber, 5}},
+                              &keys::storagebox,
+                              &GameController::StorageBox,
+                              true},
+                    BuildCase{"Shelter",
+                              14,
+                              {{C::Wood, 10}, {C::Rope, 10}, {C::Fiber, 10}, {C::Rawhide, 4}},
+                              &keys::shelter,
+                              &GameController::Shelter,
+                              true},
+                    BuildCase{"TanningRack",
+                              18,
+                              {{C::Wood, 3}, {C::Stone, 5}, {C::Fiber, 2}},
+                              &keys::tanningrack,
+                              &GameController::TanningRack,
+                              false},
+                    BuildCase{"Boat",
+                              3,
+                              {{C::WoodBoard, 50},
+                               {C::WoodBoard, 50},
+                               {C::WoodBoard, 50},
+                               {C::WoodBoard, 50},
+                               {C::Rope, 50},
+                               {C::Rope, 50},
+                               {C::Thick, 30},
+                               {C::Screw, 50},
+                               {C::Screw, 50}},
+                              &keys::boat,
+                              &GameController::Boat,
+                              false}),
+    [](const testing::TestParamInfo<BuildCase>& info) { return info.param.recipe; });
+
+TEST_F(CraftingTest, TheTwoOutfitsAreMadeInTurnAndEachCompletesTheTask) {
+    startAt(22);
+    give({{Leather, 10}, {Fiber, 20}, {Thick, 20}});
+    select("Clothes");
+    gc().CraftingItems();
+    EXPECT_EQ(keys::clothes1.get(), "Done");
+    EXPECT_FALSE(keys::clothes.exists());
+    run(1.8);
+    EXPECT_EQ(keys::mission.get(), 23);
+
+    give({{Leather, 10}, {Fiber, 20}, {Thick, 20}});
+    gc().CraftingItems();
+    EXPECT_EQ(keys::clothes.get(), "Done");
+    run(1.8);
+    EXPECT_EQ(keys::mission.get(), 24);
+    EXPECT_THAT(backpack(), IsEmpty());
+}
+
+struct HeldCase {
+    int mission;
+    int itemId;
+    int held;
+    int counted;  // tempcount after the press: only missions 9 and 21 count
+    bool completes;
+};
+
+class HeldTaskTest : public CraftingTest, public testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldTaskTest, AnyCraftPressCompletesTheTaskOnceEnoughIsHeld) {
+    const HeldCase& h = GetParam();
+    startAt(h.mission);
+    give(h.itemId, h.held);
+    select("Axe");
+    gc().CraftingItems();  // refused for want of wood: the check runs all the same
+    EXPECT_EQ(notification(), kNotEnough);
+    EXPECT_EQ(gc().tempcount, h.counted);
+    run(1.6);
+    EXPECT_EQ(keys::mission.get(), h.mission);
+    run(0.2);
+    EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, HeldTaskTest,
+                         testing::Values(HeldCase{9, CraftingTest::Rope, 4, 4, true},
+                                         HeldCase{9, CraftingTest::Rope, 3, 3, false},
+                                         HeldCase{21, CraftingTest::Thick, 4, 4, true},
+                                         HeldCase{21, CraftingTest::Thick, 3, 3, false},
+                                         HeldCase{10, CraftingTest::Rope, 6, 0, false}));
+
+TEST_F(CraftingTest, MissionNineCompletesOnceWhenTheCraftIsPressedTwiceInTheWait) {
+    startAt(9);
+    give(Fiber, 12);
+    select("Rope");
+    gc().MultipleCraftItems("Plus");
+    gc().MultipleCraftItems("Plus");
+    gc().MultipleCraftItems("Plus");
+    gc().CraftingItems();
+    EXPECT_EQ(gc().tempcount, 3);
+    run(kFillSeconds);
+    select("Rope");
+    gc().MultipleCraftItems("Plus");
+    gc().CraftingItems();
+    EXPECT_EQ(gc().tempcount, 4);
+    gc().CraftingItems();
+    run(1.8);
+    EXPECT_EQ(keys::mission.get(), 10);
+    run(2);
+    EXPECT_EQ(keys::mission.get(), 10);
+}
+
+TEST_F(CraftingTest, ANotificationShowsItsTextsAndClosesTwoSecondsLater) {
+    startAt(5);
+    GameController& c = gc();
+    c.Custome_Notification_Pannel("ALERT", "InventoryFull....!");
+    c.Custome_Notification_Pannel2("火已经点着了");
+    EXPECT_EQ(notification(), "ALERT / InventoryFull....!");
+    EXPECT_TRUE(shown(c.Tanning_Fire_Pannel_Noti));
+    EXPECT_EQ(c.Tanning_Fire_TextDes->text, "火已经点着了");
+    run(1.9);
+    EXPECT_TRUE(shown(c.ItemCraftNotificationdlg));
+    run(0.2);
+    EXPECT_FALSE(shown(c.ItemCraftNotificationdlg));
+    EXPECT_FALSE(shown(c.Tanning_Fire_Pannel_Noti));
+}
+
+TEST_F(CraftingTest, TheTaskPanelUnlocksTheFirstRecipeButtons) {
+    startAt(5);
+    GameController& c = gc();
+    for (const auto& button : c.CraftItems_Button) button->setInteractable(false);
+    c.craftitemActiveButton(3);
+    std::vector<bool> pressable;
+    for (const auto& button : c.CraftItems_Button) pressable.push_back(button->interactable());
+    EXPECT_THAT(std::vector<bool>(pressable.begin(), pressable.begin() + 4),
+                ElementsAre(true, true, true, false));
+}
+
+}  // namespace
