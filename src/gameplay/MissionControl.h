@@ -10,16 +10,16 @@ class Collider;
 class Rigidbody;
 }  // namespace engine
 
-// The water tube adrift in the sea of mission 1, on an object named "WaterTube": when the player
-// swims into it, it is fastened to the player (`joint`) and towed along, and the way to the shore
-// (`Next`) shows.
+// The partner adrift in the sea of mission 1, on an object named "Linda": when the player swims
+// into her she is fastened to the player's water tube (`joint`) and towed along, and the way to the
+// shore (`Next`) shows.
 class MissionControl : public engine::Behaviour {
 public:
     MissionControl();
 
-    static constexpr std::string_view kTowName = "WaterTube";
+    static constexpr std::string_view kTowName = "Linda";
 
-    engine::Ref<engine::Rigidbody> joint;  // the body the tube is fastened to
+    engine::Ref<engine::Rigidbody> joint;  // the body she is fastened to
     engine::Ref<engine::GameObject> Next;  // shown once she is reached
 
     // The player reaching the object at mission 1 moves it to `joint`, shows `joint` and `Next`,

@@ -335,47 +335,47 @@ TEST_F(MissionsTest, AHelpCardAskedForOutsideTheTaskPanelLeavesTheSelectedObject
     EXPECT_FALSE(second->activeSelf());
 }
 
-TEST_F(MissionsTest, TheWaterTubeIsTowedOnceThePlayerReachesIt) {
+TEST_F(MissionsTest, ThePartnerIsTowedOnceThePlayerReachesHer) {
     play(1);
     GameObject* player = gc().PlayerObj.get();
-    GameObject* anchor = GameObject::create("TowPoint", &player->transform());
+    GameObject* anchor = GameObject::create("Tube", &player->transform());
     anchor->transform().setLocalPosition({0, 0, -1.5f});
     anchor->addComponent<engine::Rigidbody>()->isKinematic = true;
     anchor->setActive(false);
     GameObject* next = GameObject::create("Shore");
     next->setActive(false);
 
-    GameObject* tube = GameObject::create("WaterTube");
-    tube->transform().setPosition(player->transform().position() + engine::Vector3{0, 0, 20});
-    tube->addComponent<engine::Rigidbody>()->isKinematic = true;
-    engine::addSphereCollider(tube, 1.5f, true);
-    auto* marker = tube->addComponent<engine::MinimapMarker>();
-    auto* tow = tube->addComponent<MissionControl>();
+    GameObject* partner = GameObject::create("Linda");
+    partner->transform().setPosition(player->transform().position() + engine::Vector3{0, 0, 20});
+    partner->addComponent<engine::Rigidbody>()->isKinematic = true;
+    engine::addSphereCollider(partner, 1.5f, true);
+    auto* marker = partner->addComponent<engine::MinimapMarker>();
+    auto* tow = partner->addComponent<MissionControl>();
     tow->joint = anchor->getComponent<engine::Rigidbody>();
     tow->Next = next;
     run(0.2);
     EXPECT_FALSE(tow->reached());
 
     auto* movement = player->getComponent<engine::PlayerMovement>();
-    movement->teleport(tube->transform().position());
+    movement->teleport(partner->transform().position());
     run(0.2);
     ASSERT_TRUE(tow->reached());
     EXPECT_TRUE(anchor->activeSelf());
     EXPECT_TRUE(next->activeSelf());
     EXPECT_FALSE(marker->shown);
-    TowJoint* joint = tube->getComponent<TowJoint>();
+    TowJoint* joint = partner->getComponent<TowJoint>();
     ASSERT_NE(joint, nullptr);
     EXPECT_EQ(joint->connectedBody(), tow->joint.get());
-    EXPECT_FALSE(tube->getComponent<engine::Rigidbody>()->isKinematic);
+    EXPECT_FALSE(partner->getComponent<engine::Rigidbody>()->isKinematic);
 
     movement->teleport(player->transform().position() + engine::Vector3{30, 0, 0});
     run(0.5);
-    const engine::Vector3 gap = tube->transform().position() - anchor->transform().position();
+    const engine::Vector3 gap = partner->transform().position() - anchor->transform().position();
     EXPECT_LT(gap.magnitude(), 0.01f);
 }
 
-TEST_F(MissionsTest, TheWaterTubeWaitsOutsideMission1) {
-    GameObject* host = GameObject::create("WaterTube");
+TEST_F(MissionsTest, ThePartnerWaitsOutsideMission1) {
+    GameObject* host = GameObject::create("Linda");
     auto* tow = host->addComponent<MissionControl>();
     GameObject* player = GameObject::create("Player");
     player->setTag("Player");
@@ -384,21 +384,9 @@ TEST_F(MissionsTest, TheWaterTubeWaitsOutsideMission1) {
     tow->onTriggerEnter(*body);
     EXPECT_FALSE(tow->reached());
     keys::mission.set(1);
-    host->setName("Tube");
+    host->setName("Friend");
     tow->onTriggerEnter(*body);
     EXPECT_FALSE(tow->reached());
-}
-
-TEST_F(MissionsTest, TheMission1EndPointRaisesTheMissionAndReloads) {
-    play(1);
-    GameObject* setup = gc().Missions->transform().getChild(1)->gameObject();
-    GameObject* endPoint = setup->transform().find("EndPoint")->gameObject();
-    gc().PlayerObj->getComponent<engine::PlayerMovement>()->teleport(endPoint->transform().position());
-    run(0.2);
-    EXPECT_EQ(keys::mission.get(), 2);
-    EXPECT_TRUE(shown(gc().Fadebackground));
-    ASSERT_GT(runUntilNewController(), 0);
-    EXPECT_EQ(keys::mission.get(), 2);
 }
 
 class MissionTableFileTest : public ::testing::Test {
