@@ -130,7 +130,11 @@ std::string KeyCode::name(int keyCode) {
         return std::string(1, static_cast<char>(keyCode));
     for (const NamedKey& k : kNames)
         if (k.code == keyCode) return k.name;
-    if (keyCode >= F1 && keyCode < F1 + 12) return "f" + std::to_string(keyCode - F1 + 1);
+    if (keyCode >= F1 && keyCode < F1 + 12) {
+        std::string name = "f";
+        name += std::to_string(keyCode - F1 + 1);
+        return name;
+    }
     return {};
 }
 
