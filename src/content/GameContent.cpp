@@ -3,6 +3,7 @@
 #include "ads/AdsConfig.h"
 #include "content/InventoryTemplates.h"
 #include "content/SceneList.h"
+#include "gameplay/GameController.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemResources.h"
@@ -22,5 +23,6 @@ void registerGameContent(const DeviceSettings& device) {
 }
 
 void runPendingSavesBeforeExit() {
+    if (GameController* controller = GameController::_instance.get()) controller->finishPendingWrites();
     finishPendingInventoryWrites();
 }

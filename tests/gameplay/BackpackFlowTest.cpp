@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GamePlayFixture.h"
+#include "content/GameContent.h"
 #include "content/scenes/FrontEndUi.h"
 #include "gameplay/Consumables.h"
 #include "interaction/ItemOnObject.h"
@@ -232,7 +233,7 @@ TEST_F(BackpackFlowTest, TheRecordWriteOfAnEatenAppleSurvivesQuittingAtOnce) {
         vitals().setHungerLevel(50);
         gc().HandleConsumeItems("Consume");
 
-        finishPendingInventoryWrites();
+        runPendingSavesBeforeExit();  // what the app does as it quits
         engine::Prefs::shutdown();
 
         engine::Prefs::install(std::make_unique<engine::SqlitePreferenceStore>(dataDir.path()));
