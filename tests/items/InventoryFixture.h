@@ -16,6 +16,7 @@
 #include "items/Inventory.h"
 #include "items/ItemResources.h"
 #include "items/StorageInventory.h"
+#include "persistence/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/MemoryPreferenceStore.h"
@@ -46,6 +47,10 @@ protected:
         engine::Input::reset();
         engine::Screen::setSize(1280, 720);
         MainMenuController::slotvalue = 1;
+        // The slot is past the tutorial and has its storage box, so the controller's start-up adds no
+        // tutorial apple and keeps the box shown.
+        keys::tutorial2.set("Yes");
+        keys::storagebox.set("Done");
         GameController::dailyrewardflg = false;
         GameController::AppleCount = GameController::coconucount = 0;
         StorageInventory::storageflag = true;
