@@ -216,7 +216,9 @@ void GameController::CraftingItems() {
 
     const int mission = keys::mission.get();
     auto refuse = [this](const char* text) { Custome_Notification_Pannel(kSorry, text); };
-    auto take = [this](const CraftRecipe& recipe, int units) {
+    bool crafted = false;
+    auto take = [this, &crafted](const CraftRecipe& recipe, int units) {
+        crafted = true;
         listitem.clear();
         listitemamount.clear();
         for (const RecipeIngredient& ingredient : recipe.ingredients) {
@@ -300,6 +302,10 @@ void GameController::CraftingItems() {
                 break;
         }
     }
+
+    // The record follows the craft at once, as the keys it stored did: a crash in the delay of
+    // the backpack write must not give the ingredients back.
+    if (crafted) UpdateInventoryUser();
 
     ResetAllCounter();
     setitemavailble();

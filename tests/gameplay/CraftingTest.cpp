@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "CraftingFixture.h"
+#include "platform/packages/character/Weapon.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -107,9 +109,18 @@ TEST_F(CraftingTest, TheAxeAtMissionFiveTakesItsIngredientsAndIsOwned) {
     EXPECT_EQ(keys::axeHave.get(), "Yes");
     EXPECT_TRUE(gc().axeflag);
     EXPECT_EQ(keys::axeCount.get(), 0);
+    std::vector<std::string> toolBar;
+    for (const auto& slot : gc().ToolBar_Button)
+        if (slot->activeSelf()) toolBar.push_back(slot->getComponent<engine::Image>()->spriteName());
+    EXPECT_THAT(toolBar, ElementsAre("Axe"));
+    bool axeInHand = false;
+    for (const auto& weapon : gc().weaponList)
+        if (weapon->gameObject()->name() == "Axe") axeInHand = weapon->haveWeapon;
+    EXPECT_TRUE(axeInHand) << "the player may take the axe out";
     EXPECT_FALSE(craftButton().interactable()) << "the button waits for its fill";
     EXPECT_FLOAT_EQ(gc().Craft_Action_Fill->fillAmount(), 0);
 
+    EXPECT_THAT(record(), ElementsAre("Apple x2")) << "the record follows the owned key at once";
     run(0.1);
     EXPECT_THAT(backpack(), ElementsAre("Apple x2"));
     EXPECT_EQ(gc().ItemAvail[0]->text, "0") << "the card shows what is left";
@@ -156,6 +167,7 @@ TEST_F(CraftingTest, ARopeBatchOfThreeFromTenFibre) {
     EXPECT_TRUE(craftButton().interactable());
 
     c.CraftingItems();
+    EXPECT_THAT(record(), UnorderedElementsAre("Fiber x1", "Rope x3"));
     run(0.1);
     EXPECT_THAT(backpack(), UnorderedElementsAre("Fiber x1", "Rope x3"));
     EXPECT_EQ(c.How_muchCraft, 3) << "the maximum is worked out again when the fill completes";
