@@ -30,8 +30,8 @@ struct Session {
         quiet_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
         MainMenuController::slotvalue = 1;
         engine::Prefs::setInt("Mission1", 6);
-        engine::Prefs::setString("Tutorial1", "Yes");
-        engine::Prefs::setString("Tutorial2", "Yes");
+        engine::Prefs::setString("Tutorial11", "Yes");
+        engine::Prefs::setString("Tutorial21", "Yes");
         registerGameContent(DeviceSettings{});
         engine::SceneManager::registerScene("BenchEmpty", 99, [](engine::Scene&) {});
     }

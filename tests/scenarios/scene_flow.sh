@@ -14,7 +14,7 @@ expect_line "$out" '@PlayerObj active=1'
 expect_line "$out" '@StoryPannel active=1 color=#1F1A14E6'
 
 data="$WORK/t"
-out=$(printf 'slot 1\npref set Mission1 int 4\npref set Tutorial1 string Yes\npref set Tutorial2 string Yes\nload GamePlay\nframes 2\ntp $EndPointsController\nframes 2\npref get Mission1\nseconds 3.6\nscene\npref get TutorialScene1\nseconds 13.5\nscene\nseconds 1.5\nscene\ncall $GameController EndResultNextMission\nseconds 4\nscene\n' | console "$data")
+out=$(printf 'slot 1\npref set Mission1 int 4\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\nload GamePlay\nframes 2\ntp $EndPointsController\nframes 2\npref get Mission1\nseconds 3.6\nscene\npref get TutorialScene1\nseconds 13.5\nscene\nseconds 1.5\nscene\ncall $GameController EndResultNextMission\nseconds 4\nscene\n' | console "$data")
 expect_line "$out" 'Mission1 int 5'
 expect_line "$out" 'TutorialScene1 string "No"'
 [ "$(grep -c '^scene TutorialScene$' <<<"$out")" -eq 2 ] || fail "the interlude did not last: $out"

@@ -121,6 +121,20 @@ TargetLookup resolveTarget(std::string_view target) {
             return out;
         }
     }
+    // @Field/A/B, $Type/A/B and #Tag/A/B walk on from the object the first part names.
+    if (target.front() != '/') {
+        if (auto slash = target.find('/'); slash != std::string_view::npos) {
+            TargetLookup base = resolveTarget(target.substr(0, slash));
+            if (!base.object) return base;
+            engine::Transform* below = base.object->transform().find(target.substr(slash + 1));
+            if (!below) {
+                out.error = "no object at " + std::string(target);
+                return out;
+            }
+            out.object = below->gameObject();
+            return out;
+        }
+    }
     switch (target.front()) {
         case '/':
             return pathTarget(target);

@@ -13,6 +13,7 @@ class Component;
 //   $Type           the first object carrying a component of that type, active ones first
 //   $Type.Field[i]  an object-valued field of that component (element i of an array field)
 //   @Field[i]       short for $GameController.Field[i]
+//   T/A/B           the object at path A/B below the object that target T names
 //   PANEL:I         slot I of the panel named by PANEL (the slot object, under the panel's child 1)
 struct TargetLookup {
     engine::GameObject* object = nullptr;
