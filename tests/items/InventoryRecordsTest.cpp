@@ -235,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalCase{"tenApplesAtMission2", 2, {{36, 10}}, 3, false},
                       GoalCase{"nineApplesAtMission2", 2, {{36, 9}}, 2, false},
                       GoalCase{"fourCoconutsAtMission3", 3, {{37, 4}}, 4, false},
-                      GoalCase{"bothRowsApplyAtMission2", 2, {{36, 10}, {37, 4}}, 4, false},
+                      // Both rows are checked at mission 2, but one scene hands in once: the apples
+                      // raise the mission to 3 and the coconuts count after the reload.
+                      GoalCase{"bothRowsCheckedOneHandInPerScene", 2, {{36, 10}, {37, 4}}, 3, false},
                       GoalCase{"applesCountNothingAtMission3Alone", 3, {{36, 9}}, 3, false},
                       GoalCase{"fiveLeatherAtMission18", 18, {{39, 5}}, 19, true},
                       GoalCase{"leatherCountsNothingAtMission7", 7, {{39, 15}}, 7, false},
