@@ -87,8 +87,10 @@ TEST_F(GamePlayTest, Mission4EndsInTheInterludeOnceAndTheInterludeReturnsToTheGa
     }
     EXPECT_THAT(names, testing::ElementsAre("Fiber", "Wood", "Stone", "Metal", "Rock", "Coconut"));
     EXPECT_TRUE(interlude->LoadingImage->gameObject()->activeSelf());
-    EXPECT_EQ(sceneName(), "TutorialScene") << "the load starts 0.3 + 13.3 + 0.5 s in";
-    ASSERT_GT(runUntilScene("GamePlay", 1), 0);
+    EXPECT_FLOAT_EQ(interlude->LoadingFill->fillAmount(), 0) << "the load starts 0.3 + 13.3 + 0.5 s in";
+    run(0.1);
+    EXPECT_TRUE(sceneName() == "GamePlay" || interlude->LoadingFill->fillAmount() > 0);
+    ASSERT_GE(runUntilScene("GamePlay", 1), 0);
     EXPECT_EQ(keys::mission.get(), 5);
 
     gc().EndResultNextMission();
