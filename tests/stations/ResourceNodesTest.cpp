@@ -289,7 +289,7 @@ TEST_F(Nodes, AFallingTreeHitAgainDoesNotCompleteTheTaskTwice) {
 // ---- tool wear ----
 
 // Runs once Weapons_Reset breaks worn-out tools; until then it does nothing and this would fail.
-TEST_F(Nodes, DISABLED_FiveFelledTreesWearTheAxeOutAndBreakIt) {
+TEST_F(Nodes, FiveFelledTreesWearTheAxeOutAndBreakIt) {
     keys::axeHave.set("Yes");
     controller->WeaponStates();
     for (int t = 0; t < 5; ++t) {
