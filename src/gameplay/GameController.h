@@ -235,7 +235,9 @@ public:
     static std::string helpCardText(const std::string& itemName);
 
     // ---- tutorial ----
+    // Sets up the tutorial for the slot's mission, 1 s after start-up; does nothing yet.
     void TutorialSystemHandleFunction();
+    // The skip button: ends the tutorial; does nothing yet.
     void skiptutorial();
 
     // ---- tools ----
@@ -308,12 +310,16 @@ public:
     void finishPendingWrites();
 
     // ---- rewards and dialogs ----
+    // The rewarded-video buttons ("Thirst", "Hunger", "Health", "Rawhide"); do nothing yet.
     void WatchVideoAdded(const std::string& actions);
     // Grants the stored spin prize (one unit of its item) and deletes "SpinValue"; an unknown
     // prize grants nothing.
     void SpinItemsAdd();
+    // The rating dialog's star buttons (1..5); do nothing yet.
     void RateUsHandler(int val);
+    // Closes the rating dialog after a star press; does nothing yet.
     void Rate();
+    // Opens `str` in the platform's browser; does nothing yet.
     void OpenLink(const std::string& str);
     // The ad break after a task: game time runs again, a loading picture and hint cover the screen
     // for 2 s while the ad controller offers the task-complete ad.
@@ -327,9 +333,14 @@ public:
     void ButtonSounds();
 
     // ---- settings ----
+    // Applies the stored music switch: music on or off, and from mission 5 on the bird ambience
+    // with it. Writes nothing.
     void setGamePlaySound();
+    // The pause screen's music and volume controls ("On", "Off", "Volume"); do nothing yet.
     void SoundControl(const std::string& soundaction);
+    // The pause screen's camera switch; does nothing yet.
     void OnControlSetting();
+    // The pause screen's quality drop-down; does nothing yet.
     void OnGraphicSetting();
 
 private:
