@@ -145,15 +145,15 @@ TargetLookup resolveTarget(std::string_view target) {
         case '@':
             return fieldTarget("GameController", target.substr(1), target);
         case '$': {
-            std::string_view spec = target.substr(1);
-            auto dot = spec.find('.');
+            std::string_view typeAndField = target.substr(1);
+            auto dot = typeAndField.find('.');
             if (dot != std::string_view::npos)
-                return fieldTarget(spec.substr(0, dot), spec.substr(dot + 1), target);
-            if (Component* c = findComponentByTypeName(spec)) {
+                return fieldTarget(typeAndField.substr(0, dot), typeAndField.substr(dot + 1), target);
+            if (Component* c = findComponentByTypeName(typeAndField)) {
                 out.object = c->gameObject();
                 return out;
             }
-            out.error = "no " + std::string(spec) + " in the scene";
+            out.error = "no " + std::string(typeAndField) + " in the scene";
             return out;
         }
         default:
