@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/InitializeAds.h"
+#include "content/scenes/UiKit.h"
 #include "frontend/SoundManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -32,47 +33,24 @@ FrontEndLayout loadFrontEndLayout() {
 namespace frontend_ui {
 
 GameObject* rectObject(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::create(name, parent ? &parent->transform() : nullptr);
-    engine::RectTransform& rect = engine::RectTransform::of(*object);
-    rect.setSizeDelta(size);
-    rect.setAnchoredPosition(position);
-    return object;
+    return ui_kit::rect(name, parent, position, size);
 }
 
 GameObject* stretchedObject(const std::string& name, GameObject* parent) {
-    GameObject* object = GameObject::create(name, parent ? &parent->transform() : nullptr);
-    engine::RectTransform& rect = engine::RectTransform::of(*object);
-    rect.setAnchors({0, 0}, {1, 1});
-    rect.setSizeDelta({0, 0});
-    rect.setAnchoredPosition({0, 0});
-    return object;
+    return ui_kit::stretched(name, parent);
 }
 
 GameObject* canvas(const std::string& name, const FrontEndLayout& layout) {
-    GameObject* root = GameObject::create(name);
-    root->addComponent<engine::Canvas>();
-    auto* scaler = root->addComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {layout.referenceWidth, layout.referenceHeight};
-    scaler->matchWidthOrHeight = 0.5f;
-    return root;
+    return ui_kit::canvas(name, {layout.referenceWidth, layout.referenceHeight});
 }
 
 engine::Image* paint(GameObject* object, Color color) {
-    auto* image = object->addComponent<engine::Image>();
-    image->color = color;
-    return image;
+    return ui_kit::paint(object, color);
 }
 
 engine::Text* label(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
                     Vector2 position, Vector2 size) {
-    GameObject* object = rectObject(name, parent, position, size);
-    auto* t = object->addComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return ui_kit::label(name, parent, text, fontSize, position, size);
 }
 
 engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,

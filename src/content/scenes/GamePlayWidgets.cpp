@@ -1,6 +1,7 @@
 #include "content/scenes/GamePlayWidgets.h"
 
 #include "content/scenes/GamePlayLayout.h"
+#include "content/scenes/UiKit.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -12,49 +13,24 @@ namespace gameplay_ui {
 
 GameObject* rect(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                  Vector2 anchor) {
-    GameObject* object = GameObject::create(name, parent ? &parent->transform() : nullptr);
-    engine::RectTransform& r = engine::RectTransform::of(*object);
-    r.setAnchors(anchor, anchor);
-    r.setSizeDelta(size);
-    r.setAnchoredPosition(position);
-    return object;
+    return ui_kit::rect(name, parent, position, size, anchor);
 }
 
 GameObject* stretched(const std::string& name, GameObject* parent) {
-    GameObject* object = GameObject::create(name, parent ? &parent->transform() : nullptr);
-    engine::RectTransform& r = engine::RectTransform::of(*object);
-    r.setAnchors({0, 0}, {1, 1});
-    r.setSizeDelta({0, 0});
-    r.setAnchoredPosition({0, 0});
-    return object;
+    return ui_kit::stretched(name, parent);
 }
 
 GameObject* canvas(const std::string& name, const GamePlayLayout& layout, int sortingOrder) {
-    GameObject* root = GameObject::create(name);
-    auto* c = root->addComponent<engine::Canvas>();
-    c->sortingOrder = sortingOrder;
-    auto* scaler = root->addComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {layout.referenceWidth, layout.referenceHeight};
-    scaler->matchWidthOrHeight = 0.5f;
-    return root;
+    return ui_kit::canvas(name, {layout.referenceWidth, layout.referenceHeight}, sortingOrder);
 }
 
 engine::Image* paint(GameObject* object, Color color) {
-    auto* image = object->addComponent<engine::Image>();
-    image->color = color;
-    return image;
+    return ui_kit::paint(object, color);
 }
 
 engine::Text* label(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
                     Vector2 position, Vector2 size) {
-    GameObject* object = rect(name, parent, position, size);
-    auto* t = object->addComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+    return ui_kit::label(name, parent, text, fontSize, position, size);
 }
 
 engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,
