@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "app/console/Console.h"
 
@@ -27,6 +29,10 @@ int runConsoleMain(const std::vector<std::string>& args) {
     App app(*options);
     app.boot();
     Console console(app, std::cout, options->strict);
+    if (!options->script && isatty(STDIN_FILENO))
+        std::cerr
+            << "Castaway console: one command a line ('help' lists them, docs/console.md explains them); "
+               "Ctrl-D or 'quit' ends.\n";
     int code = console.run(options->script ? static_cast<std::istream&>(script) : std::cin);
     app.shutdown();
     return code;

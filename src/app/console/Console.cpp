@@ -12,6 +12,11 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addInventoryCommands(commands_);
     addServiceCommands(commands_);
     addPlayCommands(commands_);
+    commands_["help"] = {"help", [this](ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+                             if (!args.empty()) return false;
+                             for (const auto& [name, command] : commands_) ctx.out << command.usage << '\n';
+                             return true;
+                         }};
 }
 
 bool Console::execute(std::string_view line) {
