@@ -73,17 +73,24 @@ bool prefKeys(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }
 
 bool prefCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    struct Verb {
+        const char* name;
+        const char* usage;
+        ConsoleCommandFn run;
+    };
+    static const Verb verbs[] = {{"get", "pref get KEY", prefGet},
+                                 {"set", "pref set KEY int|float|string VALUE", prefSet},
+                                 {"del", "pref del KEY", prefDel},
+                                 {"flush", "pref flush", prefFlush},
+                                 {"keys", "pref keys [PREFIX]", prefKeys}};
     if (args.empty()) return false;
     std::vector<ConsoleWord> rest(args.begin() + 1, args.end());
-    const std::string& verb = args[0].text;
-    if (verb == "get") return prefGet(ctx, rest) || (ctx.error.empty() && ctx.fail("usage: pref get KEY"));
-    if (verb == "set")
-        return prefSet(ctx, rest) ||
-               (ctx.error.empty() && ctx.fail("usage: pref set KEY int|float|string VALUE"));
-    if (verb == "del") return prefDel(ctx, rest) || ctx.fail("usage: pref del KEY");
-    if (verb == "flush") return prefFlush(ctx, rest) || ctx.fail("usage: pref flush");
-    if (verb == "keys") return prefKeys(ctx, rest) || ctx.fail("usage: pref keys [PREFIX]");
-    return ctx.fail("unknown pref verb '" + verb + "'");
+    for (const Verb& verb : verbs) {
+        if (args[0].text != verb.name) continue;
+        if (verb.run(ctx, rest)) return true;
+        return ctx.error.empty() ? ctx.fail(std::string("usage: ") + verb.usage) : false;
+    }
+    return ctx.fail("unknown pref verb '" + args[0].text + "'");
 }
 
 }  // namespace
