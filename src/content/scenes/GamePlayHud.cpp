@@ -18,6 +18,7 @@
 #include "platform/packages/touch/TrackPad.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "world/PopUpAnimation.h"
 
 namespace ui = gameplay_ui;
 
@@ -463,7 +464,11 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
         {"MetalPickedUp", &GameController::Metal_Pickup_Animated},
     }};
     GameObject* animations = ui::rect("ItemAnimations", canvas, {0, 120}, {s, s});
-    for (const auto& [name, field] : gained) c.*field = ui::marker(name, animations, Color{1, 1, 1, 0.8f});
+    for (const auto& [name, field] : gained) {
+        GameObject* popup = ui::marker(name, animations, Color{1, 1, 1, 0.8f});
+        popup->addComponent<PopUpAnimation>();
+        c.*field = popup;
+    }
 }
 
 // The story panel, on a canvas of its own so that it shows over the interface; the intro's fade.
