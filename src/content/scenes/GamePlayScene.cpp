@@ -192,6 +192,7 @@ GameObject* buildMissions(const GamePlayLayout& layout, const GamePlayHud& hud,
             GameObject* cut = worldObject("CoconutCut", sounds, layout.missionStart(n));
             auto* source = cut->addComponent<engine::AudioSource>();
             source->setClip(clip("Coconut Cut", 0.8f));
+            source->setPlayOnAwake(true);  // the coconut animation's event switches it on to play
             source->setEnabled(false);
         }
         if (n == 4) endPoint(setup, layout.mission4EndPoint.vector(), layout.endPointSize, hud.canvas);
