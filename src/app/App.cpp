@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/StopSignal.h"
 #include "content/GameContent.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -43,7 +44,7 @@ void App::runFrames(int count) {
 }
 
 bool App::quitRequested() const {
-    return engine::Application::quitRequested();
+    return engine::Application::quitRequested() || stop_signal::requested();
 }
 
 void App::shutdown() {

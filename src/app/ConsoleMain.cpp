@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "app/StopSignal.h"
 #include "app/console/Console.h"
 
 int runConsoleMain(const std::vector<std::string>& args) {
@@ -26,6 +27,7 @@ int runConsoleMain(const std::vector<std::string>& args) {
             return 66;
         }
     }
+    stop_signal::install();
     App app(*options);
     app.boot();
     Console console(app, std::cout, options->strict);

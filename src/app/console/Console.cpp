@@ -54,7 +54,7 @@ bool Console::execute(std::string_view line) {
 
 int Console::run(std::istream& in) {
     std::string line;
-    while (std::getline(in, line))
+    while (!app_.quitRequested() && std::getline(in, line))
         if (!execute(line)) break;
     return exitCode_;
 }
