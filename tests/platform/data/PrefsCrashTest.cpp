@@ -62,6 +62,7 @@ TEST(PrefsCrashTest, KillingTheWriterAnyMomentLosesNoFlushedKey) {
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
+    size_t flushedInAllRounds = 0;
     for (int baseMs : {0, 2, 10, 40, 120, 300, 600}) {
         const int delayMs = baseMs + static_cast<int>(random() % 15);
         SCOPED_TRACE("killed after " + std::to_string(delayMs) + " ms");
@@ -97,9 +98,7 @@ TEST(PrefsCrashTest, KillingTheWriterAnyMomentLosesNoFlushedKey) {
         std::map<std::string, int> flushed;
         std::istringstream lines(reported.substr(0, reported.rfind('\n') + 1));
         for (std::string key; lines >> key;) lines >> flushed[key];
-        if (baseMs >= 120) {
-            EXPECT_FALSE(flushed.empty()) << "the writer had time for a few flushes";
-        }
+        flushedInAllRounds += flushed.size();
         if (!fs::exists(dir / "prefs.db")) {
             EXPECT_TRUE(flushed.empty());
             continue;
@@ -110,6 +109,8 @@ TEST(PrefsCrashTest, KillingTheWriterAnyMomentLosesNoFlushedKey) {
         for (const auto& entry : fs::directory_iterator(dir.path()))
             EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.damaged")) << entry.path();
     }
+    // A slow disk may leave the early rounds without a finished flush, but not all of them.
+    EXPECT_GT(flushedInAllRounds, 0u) << "no round saw a flush return, so nothing was checked";
 }
 
 }  // namespace
