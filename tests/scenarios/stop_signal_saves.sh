@@ -4,12 +4,13 @@ source "$(dirname "$0")/lib.bash"
 for sig in TERM INT; do
     data="$WORK/$sig"
     mkfifo "$WORK/in$sig"
-    "$CASTAWAY" console --data "$data" <"$WORK/in$sig" >/dev/null 2>&1 &
+    "$CASTAWAY" console --data "$data" <"$WORK/in$sig" >"$WORK/out$sig" 2>&1 &
     pid=$!
     exec 7>"$WORK/in$sig"
     printf 'pref set Unflushed int 42\nscene\n' >&7
-    for _ in $(seq 1 50); do [ -f "$data/prefs.db" ] && break; sleep 0.1; done
-    sleep 0.3
+    # Wait until the console has answered the line after the set, so the set has been carried out.
+    for _ in $(seq 1 300); do grep -q '^scene ' "$WORK/out$sig" && break; sleep 0.1; done
+    grep -q '^scene ' "$WORK/out$sig" || fail "the console never answered"
     kill -"$sig" "$pid"
     wait "$pid" || true
     exec 7>&-
