@@ -193,6 +193,12 @@ bool isTransient(int rc) {
     }
 }
 
+// True for the read-only refusals that mean a crash left work for a writing connection to replay.
+bool needsRecovery(int rc) {
+    return (rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY ||
+            rc == SQLITE_READONLY_CANTINIT);
+}
+
 bool isDamage(int rc) {
     return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
@@ -305,6 +311,16 @@ bool SqlitePreferenceStore::attach(bool quiet) {
     bool damaged = false;
     if (present) {
         failure = inspect(file_, empty, rows);
+        if (needsRecovery(failure.rc)) {
+            // A crash left a hot journal or an unrecovered log that only a writer may replay:
+            // let SQLite's own crash recovery run, then look again.
+            Connection writer;
+            std::vector<std::string> ignored;
+            if (!writer.open(file_, SQLITE_OPEN_READWRITE).failed())
+                writer.query("PRAGMA quick_check", ignored);
+            rows.clear();
+            failure = inspect(file_, empty, rows);
+        }
         damaged = failure.failed() && !isTransient(failure.rc);
     }
     auto db = std::make_unique<Database>();

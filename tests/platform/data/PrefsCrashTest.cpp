@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -42,10 +43,12 @@ void readAvailable(int fd, std::string& into, int timeoutMs) {
     if (n > 0) into.append(buffer, static_cast<size_t>(n));
 }
 
+// PRAGMA integrity_check as the sqlite3 shell runs it: on a writing connection, so that a journal
+// left by the kill is rolled back first, as SQLite does for any program opening the file.
 std::string integrityCheck(const fs::path& file) {
     sqlite3* db = nullptr;
     std::string result;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_exec(
             db, "PRAGMA integrity_check",
             [](void* out, int, char** values, char**) {
@@ -111,6 +114,42 @@ TEST(PrefsCrashTest, KillingTheWriterAnyMomentLosesNoFlushedKey) {
     }
     // A slow disk may leave the early rounds without a finished flush, but not all of them.
     EXPECT_GT(flushedInAllRounds, 0u) << "no round saw a flush return, so nothing was checked";
+}
+
+// A kill in the middle of the file's first write (before it is switched to a write-ahead log) leaves
+// a hot rollback journal; opening the store replays it like any SQLite program instead of calling
+// the file damaged.
+TEST(PrefsCrashTest, AJournalLeftByAKillIsRolledBackNotMovedAside) {
+    support::TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA cache_size = 1; BEGIN; CREATE TABLE filler (x BLOB);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                     " INSERT INTO filler SELECT randomblob(512) FROM n;",
+                     nullptr, nullptr, nullptr);
+        ::raise(SIGKILL);  // dies with the transaction half written
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(dir / "prefs.db-journal")) << "the kill should leave a hot journal";
+
+    engine::LogCapture log;
+    {
+        engine::SqlitePreferenceStore store(dir.path());
+        store.setInt("After", 3);
+        store.flush();
+    }
+    EXPECT_FALSE(log.contains("cannot be used")) << "a journal to replay is no damage";
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.damaged")) << entry.path();
+    engine::SqlitePreferenceStore reopened(dir.path());
+    EXPECT_EQ(reopened.getInt("After", -1), 3);
 }
 
 }  // namespace
