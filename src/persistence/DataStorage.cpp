@@ -22,9 +22,8 @@ std::string DataStorage::path() const {
 
 void DataStorage::validateFile() {
     const std::filesystem::path file = path();
-    std::error_code ec;
     // Only a file that is really missing is created: an unreadable one must not be emptied.
-    if (std::filesystem::exists(file, ec) || ec) return;
+    if (!engine::fileIsMissing(file)) return;
     if (!engine::writeTextFile(file, "")) engine::Log::error("DataStorage: cannot create " + file.string());
 }
 

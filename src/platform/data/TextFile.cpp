@@ -98,4 +98,10 @@ bool writeTextFile(const std::filesystem::path& file, std::string_view text) {
     return true;
 }
 
+bool fileIsMissing(const std::filesystem::path& file) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
+    return !exists && !ec;
+}
+
 }  // namespace engine

@@ -31,6 +31,14 @@ unsigned modeOf(const fs::path& path) {
     return st.st_mode & 07777;
 }
 
+TEST(TextFileTest, OnlyAnAbsentFileIsMissing) {
+    support::TempDir dir;
+    EXPECT_TRUE(engine::fileIsMissing(dir / "data.json"));
+    ASSERT_TRUE(engine::writeTextFile(dir / "data.json", ""));
+    EXPECT_FALSE(engine::fileIsMissing(dir / "data.json")) << "an empty file exists";
+    EXPECT_FALSE(engine::fileIsMissing(dir.path())) << "so does a folder";
+}
+
 TEST(TextFileTest, WhatIsWrittenReadsBackByteForByte) {
     support::TempDir dir;
     const std::string cases[] = {
