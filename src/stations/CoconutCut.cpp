@@ -1,7 +1,6 @@
 #include "stations/CoconutCut.h"
 
 #include "gameplay/GameController.h"
-#include "persistence/PrefKeys.h"
 #include "stations/NodeSupport.h"
 
 CoconutCut::CoconutCut() {
@@ -21,13 +20,8 @@ void CoconutCut::increaseCounter() {
     if (gc) nodes::show(gc->Wood_Animated);
     if (hitcount < kHits) return;
 
-    GameController::countaxe += 1;
-    keys::axeCount.set(GameController::countaxe);
-    GameController::MissionCountTree += 1;
-    if (gc) {
-        nodes::wearGauge(gc->Axe_Fill, nodes::kGaugeStep);
-        nodes::show(gc->Cocnut_Animated);
-    }
+    nodes::recordFelledByAxe(gc);
+    if (gc) nodes::show(gc->Cocnut_Animated);
     invoke("Effect", 0.2f);
     if (gc) gc->Weapons_Reset();
 }

@@ -59,6 +59,13 @@ void fall(engine::GameObject& node, bool push, float removeAfter) {
     engine::GameObject::destroy(&node, removeAfter);
 }
 
+void recordFelledByAxe(GameController* gc) {
+    GameController::countaxe += 1;
+    keys::axeCount.set(GameController::countaxe);
+    GameController::MissionCountTree += 1;
+    if (gc) wearGauge(gc->Axe_Fill, kGaugeStep);
+}
+
 bool checkTreeTask() {
     const int mission = keys::mission.get();
     const int felled = GameController::MissionCountTree;

@@ -37,6 +37,10 @@ void show(const engine::Ref<engine::GameObject>& popUp);
 // Lowers a tool gauge by `step`; a missing gauge is left alone.
 void wearGauge(const engine::Ref<engine::Image>& gauge, float step);
 
+// Books a tree or palm felled with the axe: one more axe use (stored for the slot), one more
+// felled tree for the mission counter, and the axe gauge worn by one step.
+void recordFelledByAxe(GameController* gc);
+
 // Lets `node` fall: its mesh colliders become convex, its rigid body dynamic, pushed by `impulse`
 // when given; the node is destroyed `removeAfter` seconds later. Parts it lacks are skipped.
 void fall(engine::GameObject& node, bool push, float removeAfter);

@@ -1,7 +1,6 @@
 #include "stations/TreeCut.h"
 
 #include "gameplay/GameController.h"
-#include "persistence/PrefKeys.h"
 #include "stations/NodeSupport.h"
 
 TreeCut::TreeCut() {
@@ -22,13 +21,8 @@ void TreeCut::increaseCounter() {
     if (gc) nodes::show(gc->Wood_Animated);
     if (hitcount < kHits) return;
 
-    GameController::countaxe += 1;
-    keys::axeCount.set(GameController::countaxe);
-    GameController::MissionCountTree += 1;
-    if (gc) {
-        nodes::wearGauge(gc->Axe_Fill, nodes::kGaugeStep);
-        gc->Weapons_Reset();
-    }
+    nodes::recordFelledByAxe(gc);
+    if (gc) gc->Weapons_Reset();
     invoke("Effect", 0.2f);
 }
 
