@@ -51,6 +51,13 @@ TEST_P(RefusalTest, ARefusalShowsOneMessageAndLeavesTheBackpackAlone) {
 }
 
 using C = CraftingTest;
+
+// Everything the boat takes, in full stacks.
+std::vector<std::pair<int, int>> boatMaterials() {
+    return {{C::WoodBoard, 50}, {C::WoodBoard, 50}, {C::WoodBoard, 50}, {C::WoodBoard, 50}, {C::Rope, 50},
+            {C::Rope, 50},      {C::Thick, 30},     {C::Screw, 50},     {C::Screw, 50}};
+}
+
 const std::vector<std::pair<int, int>> kPlenty{{C::Wood, 50},    {C::Stone, 50}, {C::Fiber, 50},
                                                {C::Metal, 50},   {C::Rope, 50},  {C::Rawhide, 20},
                                                {C::Leather, 20}, {C::Thick, 30}};
@@ -85,20 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{C::Leather, 10}, {C::Fiber, 20}, {C::Thick, 20}},
                     {&keys::clothes1, &keys::clothes},
                     kOnce},
-        RefusalCase{"BoatBuiltBefore",
-                    "Boat",
-                    25,
-                    {{C::WoodBoard, 50},
-                     {C::WoodBoard, 50},
-                     {C::WoodBoard, 50},
-                     {C::WoodBoard, 50},
-                     {C::Rope, 50},
-                     {C::Rope, 50},
-                     {C::Thick, 30},
-                     {C::Screw, 50},
-                     {C::Screw, 50}},
-                    {&keys::boat},
-                    kOnce}),
+        RefusalCase{"BoatBuiltBefore", "Boat", 25, boatMaterials(), {&keys::boat}, kOnce}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(CraftingTest, TheAxeAtMissionFiveTakesItsIngredientsAndIsOwned) {
@@ -347,20 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                               &keys::tanningrack,
                               &GameController::TanningRack,
                               false},
-                    BuildCase{"Boat",
-                              3,
-                              {{C::WoodBoard, 50},
-                               {C::WoodBoard, 50},
-                               {C::WoodBoard, 50},
-                               {C::WoodBoard, 50},
-                               {C::Rope, 50},
-                               {C::Rope, 50},
-                               {C::Thick, 30},
-                               {C::Screw, 50},
-                               {C::Screw, 50}},
-                              &keys::boat,
-                              &GameController::Boat,
-                              false}),
+                    BuildCase{"Boat", 3, boatMaterials(), &keys::boat, &GameController::Boat, false}),
     [](const testing::TestParamInfo<BuildCase>& info) { return info.param.recipe; });
 
 TEST_F(CraftingTest, TheTwoOutfitsAreMadeInTurnAndEachCompletesTheTask) {
