@@ -9,8 +9,7 @@
 namespace singleton_detail {
 // The type's own name without namespace ("CoroutineHandler").
 std::string typeName(const std::type_info& type);
-// Moves `object`'s root to the persistent scene, waking the root that the move would otherwise
-// make a scene activation pass over.
+// Moves `object`'s root to the persistent scene.
 void keepAcrossLoads(engine::GameObject* object);
 }  // namespace singleton_detail
 

@@ -1,14 +1,12 @@
 #include "platform/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 
 namespace engine {
 
@@ -44,13 +42,7 @@ void Component::setEnabled(bool on) {
 }
 
 std::string Component::typeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = (status == 0 && demangled) ? demangled : mangled;
-    std::free(demangled);
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return shortTypeName(typeid(*this));
 }
 
 void detail::logCallbackFailure(const Component* c, const char* what) noexcept {

@@ -1,12 +1,12 @@
 #include "platform/data/Resources.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
 #include <exception>
 #include <map>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 
 namespace engine {
 namespace {
@@ -33,11 +33,7 @@ Registry& registry() {
 }
 
 std::string typeName(std::type_index type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : type.name();
-    std::free(readable);
-    return name;
+    return readableTypeName(type.name());
 }
 
 const Registered* findLoader(const Registry& reg, const std::string& path) {
