@@ -235,9 +235,11 @@ public:
     static std::string helpCardText(const std::string& itemName);
 
     // ---- tutorial ----
-    // Sets up the tutorial for the slot's mission, 1 s after start-up; does nothing yet.
+    // Sets up the tutorial for the slot's mission, 1 s after start-up: the skip button in missions
+    // 1 to 3, stage 1's chain in mission 1 and stage 2's in mission 2 while their keys are missing.
+    // Writes nothing.
     void TutorialSystemHandleFunction();
-    // The skip button: ends the tutorial; does nothing yet.
+    // The skip button: stores both tutorial keys, moves the slot to mission 4 and reloads.
     void skiptutorial();
 
     // ---- tools ----

@@ -1,7 +1,32 @@
-#include "gameplay/GameController.h"
+#include <cstddef>
 
-// The tutorial chain arrives with the tutorial work; until then the set-up and the skip button do
-// nothing.
+#include "frontend/MenuSupport.h"
+#include "gameplay/GameController.h"
+#include "gameplay/TutorialHandler.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+// The stage-1 controls sit at positions 0 to 3 of the tutorial list; stage 2 follows.
+constexpr size_t kStageTwoFrom = 4;
+
+TutorialHandler* handlerOf(engine::GameObject* control) {
+    return control ? control->getComponent<TutorialHandler>() : nullptr;
+}
+
+void enableHandler(engine::GameObject* control, bool on) {
+    if (TutorialHandler* handler = handlerOf(control)) handler->setEnabled(on);
+}
+
+// Makes the image on `object` fully opaque, keeping its colour.
+void makeOpaque(engine::GameObject* object) {
+    if (!object) return;
+    if (auto* image = object->getComponent<engine::Image>()) image->color.a = 1;
+}
+
+}  // namespace
 
 void GameController::registerTutorialOperations() {
     registerOperation("TutorialSystemHandleFunction",
@@ -9,6 +34,75 @@ void GameController::registerTutorialOperations() {
     registerOperation("skiptutorial", [this](const engine::OpArg&) { skiptutorial(); });
 }
 
-void GameController::TutorialSystemHandleFunction() {}
+void GameController::TutorialSystemHandleFunction() {
+    const int mission = keys::mission.get();
+    if (mission >= 1 && mission <= 3) setShown(SkipTutorialButton, true);
 
-void GameController::skiptutorial() {}
+    if (mission == 1) {
+        if (keys::tutorial1.exists()) {
+            if (!keys::tutorial2.exists())
+                for (size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i)
+                    setShown(tutorialButtons[i], false);
+        } else {
+            setShown(MiniMapArrowTutorial, true);
+            for (const auto& control : tutorialButtons) {
+                if (!control) continue;
+                enableHandler(control.get(), true);
+                control->setActive(control->name() == "Button-FullMap");
+            }
+        }
+    }
+
+    if (mission == 2 && !keys::tutorial2.exists()) {
+        knifflag = true;
+        setweapons();
+        setShown(JumpArrowTutorial, true);
+        makeOpaque(InventoryPannel.get());
+        if (engine::GameObject* craft = CraftDlg.get())
+            if (engine::Transform* first = craft->transform().getChild(0)) makeOpaque(first->gameObject());
+        makeOpaque(TaskDlg.get());
+        for (size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i) {
+            engine::GameObject* control = tutorialButtons[i].get();
+            if (!control) continue;
+            enableHandler(control, true);
+            control->setActive(control->name() == "Button-Jump");
+        }
+    }
+}
+
+void GameController::skiptutorial() {
+    playClickSound();
+    const int mission = keys::mission.get();
+    if (mission == 1) {
+        keys::tutorial1.set("Yes");
+        setShown(MiniMapArrowTutorial, true);
+        for (size_t i = 0; i < kStageTwoFrom && i < tutorialButtons.size(); ++i) {
+            engine::GameObject* control = tutorialButtons[i].get();
+            if (!control) continue;
+            enableHandler(control, false);
+            const bool fullMap = control->name() == "Button-FullMap";
+            control->setActive(!fullMap);
+            if (!fullMap) TutorialHandler::showChild(control, 0, false);
+        }
+    }
+    if (mission == 2) {
+        keys::tutorial2.set("Yes");
+        for (size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i) {
+            engine::GameObject* control = tutorialButtons[i].get();
+            if (!control) continue;
+            if (control->name() == "Button-Fire") {
+                TutorialHandler::showChild(control, 5, false);
+                TutorialHandler::showChild(control, 0, true);
+            } else {
+                TutorialHandler::showChild(control, 0, false);
+            }
+            enableHandler(control, false);
+            control->setActive(true);
+        }
+    }
+    keys::tutorial1.set("Yes");
+    keys::tutorial2.set("Yes");
+    keys::mission.set(4);
+    EndResultNextMission();
+    setShown(SkipTutorialButton, false);
+}

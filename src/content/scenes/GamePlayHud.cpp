@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/GamePlayTutorial.h"
 #include "content/scenes/GamePlayWidgets.h"
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
@@ -535,6 +536,7 @@ GamePlayHud buildGamePlayHud(GameController& controller, const GamePlayLayout& l
     buildTaskPanel(controller, layout, canvas);
     buildDialogs(controller, layout, canvas);
     buildControls(controller, layout, canvas, hud);
+    wireTutorialChain(controller);
     buildStoryCanvas(controller, layout, hud);
     buildLoadingCanvas(controller, layout);
     return hud;

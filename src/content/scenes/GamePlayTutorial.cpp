@@ -1,0 +1,72 @@
+#include <string>
+
+#include "content/scenes/GamePlayTutorial.h"
+#include "gameplay/GameController.h"
+#include "gameplay/TutorialHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/minimap/Minimap.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kArrowSize = 56;
+constexpr engine::Color kArrow{1, 0.55f, 0.1f, 0.95f};
+
+// Moves the pointer overlay `arrow` beside `target` (`offset` from the target's centre) and sizes
+// it as a small marker instead of a cover over the whole canvas.
+void pointAt(const engine::Ref<GameObject>& arrow, GameObject* target, Vector2 offset) {
+    if (!arrow || !target) return;
+    engine::RectTransform& from = engine::RectTransform::of(*target);
+    engine::RectTransform& rect = engine::RectTransform::of(*arrow);
+    rect.setAnchors(from.anchorMin(), from.anchorMax());
+    rect.setPivot({0.5f, 0.5f});
+    rect.setSizeDelta({kArrowSize, kArrowSize});
+    rect.setAnchoredPosition(from.anchoredPosition() + offset);
+    if (auto* image = arrow->getComponent<engine::Image>()) image->color = kArrow;
+}
+
+GameObject* named(GameController& c, const std::string& name) {
+    for (const auto& control : c.tutorialButtons)
+        if (control && control->name() == name) return control.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void wireTutorialChain(GameController& c) {
+    const size_t count = c.tutorialButtons.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* control = c.tutorialButtons[i].get();
+        if (!control) continue;
+        auto* handler = control->addComponent<TutorialHandler>();
+        // Each stage ends at its last control; the set-up enables the handlers of the stage under way.
+        const bool lastOfStage = i + 1 == 4 || i + 1 == count;
+        if (!lastOfStage) handler->NextButton = c.tutorialButtons[i + 1];
+        handler->setEnabled(false);
+        if (auto* button = control->getComponent<engine::Button>();
+            button && (control->name() == "Button-InevDlg" || control->name() == "Button-CraftingDlg" ||
+                       control->name() == "Button-MissionAndTask" || control->name() == "AutoButton"))
+            button->onClick.addCall(handler, "InvItemsHandle");
+    }
+
+    // The full map's close control runs the map step on its own handler.
+    if (GameObject* mapClose = c.tutorialButtons.size() > 1 ? c.tutorialButtons[1].get() : nullptr)
+        if (auto* minimap = c.MiniMap ? c.MiniMap->getComponent<engine::Minimap>() : nullptr)
+            minimap->onTutorialStep.add(
+                [step = engine::Ref<TutorialHandler>(mapClose->getComponent<TutorialHandler>())](
+                    engine::Minimap&) { TutorialHandler::mapTutorialStep(step.get()); });
+
+    pointAt(c.MiniMapArrowTutorial, named(c, "Button-FullMap"), {-kArrowSize * 1.2f, 0});
+    pointAt(c.JumpArrowTutorial, named(c, "Button-Jump"), {0, kArrowSize * 1.4f});
+    // Once the backpack is open the arrows point at its items, then below it at its buttons.
+    if (GameObject* backpack = c.Inventories.empty() ? nullptr : c.Inventories.front().get()) {
+        const Vector2 size = engine::RectTransform::of(*backpack).sizeDelta();
+        pointAt(c.InvArrowTutorial, backpack, {-size.x / 2 - kArrowSize, 0});
+        pointAt(c.ConArrowTutorial, backpack, {0, -size.y / 2 - kArrowSize});
+    }
+}

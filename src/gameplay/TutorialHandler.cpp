@@ -1,0 +1,131 @@
+#include "gameplay/TutorialHandler.h"
+
+#include <string>
+#include <string_view>
+
+#include "frontend/MenuSupport.h"
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "platform/packages/minimap/Minimap.h"
+#include "platform/packages/touch/Joystick.h"
+#include "platform/packages/touch/TouchControl.h"
+#include "platform/packages/touch/TrackPad.h"
+
+namespace {
+
+// The stage-2 controls whose steps fire on their click, not on a press of a touch button.
+bool isClickStep(std::string_view name) {
+    return name == "Button-CraftingDlg" || name == "Button-InevDlg" || name == "Button-MissionAndTask" ||
+           name == "AutoButton";
+}
+
+void hideSkipButton() {
+    if (GameController* controller = GameController::_instance.get())
+        setShown(controller->SkipTutorialButton, false);
+}
+
+}  // namespace
+
+TutorialHandler::TutorialHandler() {
+    registerOperation("InvItemsHandle", [this](const engine::OpArg&) { InvItemsHandle(); });
+    registerOperation("MapButtonNExt", [this](const engine::OpArg&) { MapButtonNExt(); });
+    registerObjectField("NextButton", [this] { return std::vector<engine::GameObject*>{NextButton.get()}; });
+}
+
+void TutorialHandler::showChild(engine::GameObject* control, int index, bool shown) {
+    if (!control) return;
+    if (engine::Transform* child = control->transform().getChild(index))
+        child->gameObject()->setActive(shown);
+}
+
+void TutorialHandler::start() {
+    flag = true;
+}
+
+void TutorialHandler::update() {
+    pressStep();
+    stageOneStep();
+}
+
+void TutorialHandler::finish() {
+    setEnabled(false);
+    showChild(gameObject(), 0, false);
+}
+
+void TutorialHandler::pressStep() {
+    if (keys::mission.get() != 2 || !flag) return;
+    const std::string& own = gameObject()->name();
+    if (isClickStep(own)) return;
+    const auto* button = getComponent<engine::TouchButton>();
+    if (!button || !button->wentDown()) return;
+
+    setEnabled(false);
+    setShown(NextButton, true);
+    flag = false;
+    showChild(gameObject(), 0, false);
+    engine::GameObject* next = NextButton.get();
+    if (next && next->name() == "Button-Fire") {
+        showChild(next, 5, true);
+        showChild(next, 0, false);
+        showChild(next, 1, true);
+    } else {
+        showChild(next, 0, true);
+        if (own == "Button-Fire") showChild(gameObject(), 5, false);
+    }
+}
+
+void TutorialHandler::stageOneStep() {
+    if (keys::mission.get() != 1 || !flag) return;
+    const std::string& own = gameObject()->name();
+    if (own == "Joystick-Walk-Region") {
+        const auto* stick = gameObject()->getComponentInChildren<engine::Joystick>();
+        if (!stick || !stick->held()) return;
+        finish();
+        flag = false;
+        keys::tutorial1.set("Yes");
+        hideSkipButton();
+    } else if (own == "Look-TrackPad") {
+        const auto* pad = getComponent<engine::TrackPad>();
+        if (!pad || !pad->held()) return;
+        finish();
+        setShown(NextButton, true);
+        showChild(NextButton.get(), 1, true);
+        flag = false;
+    } else if (own == "Button-FullMap") {
+        const auto* minimap = engine::GameObject::findObjectOfType<engine::Minimap>();
+        if (!minimap || !minimap->fullMapShown() || keys::tutorial1.exists()) return;
+        finish();
+        setShown(NextButton, true);
+        showChild(NextButton.get(), 0, true);
+        flag = false;
+    }
+}
+
+void TutorialHandler::InvItemsHandle() {
+    if (keys::tutorial2.exists() || !enabled()) return;
+    if (gameObject()->name() == "AutoButton") {
+        hideSkipButton();
+        keys::tutorial2.set("Yes");
+        finish();
+        return;
+    }
+    setShown(NextButton, true);
+    showChild(NextButton.get(), 0, true);
+    finish();
+    if (gameObject()->name() == "Button-InevDlg")
+        if (GameController* controller = GameController::_instance.get())
+            setShown(controller->InvArrowTutorial, true);
+}
+
+void TutorialHandler::MapButtonNExt() {
+    engine::Minimap::setTutorialFlag(true);
+    setShown(NextButton, true);
+    showChild(NextButton.get(), 0, true);
+    finish();
+}
+
+void TutorialHandler::mapTutorialStep(TutorialHandler* mapStep) {
+    if (keys::mission.get() != 1 || !engine::Minimap::tutorialFlag() || keys::tutorial1.exists()) return;
+    engine::Minimap::setTutorialFlag(false);
+    if (mapStep) mapStep->MapButtonNExt();
+}

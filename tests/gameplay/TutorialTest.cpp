@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "GamePlayFixture.h"
+#include "gameplay/TutorialHandler.h"
+#include "persistence/PrefKeys.h"
+#include "platform/packages/minimap/Minimap.h"
+#include "platform/packages/touch/TouchControl.h"
+#include "platform/packages/touch/TouchControls.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+
+using engine::GameObject;
+
+class TutorialTest : public GamePlayTest {
+protected:
+    void TearDown() override {
+        engine::Minimap::setTutorialFlag(true);
+        GamePlayTest::TearDown();
+    }
+
+    // Enters the game scene at `mission` and runs past the tutorial set-up, 1 s after start-up.
+    void enterAt(int mission) {
+        keys::mission.set(mission);
+        enter();
+        run(1.1);
+    }
+    GameObject* control(const std::string& name) const {
+        for (const auto& c : gc().tutorialButtons)
+            if (c && c->name() == name) return c.get();
+        ADD_FAILURE() << "no tutorial control " << name;
+        return nullptr;
+    }
+    // The names of the tutorial controls shown now, in list order.
+    std::vector<std::string> shownControls() const {
+        std::vector<std::string> names;
+        for (const auto& c : gc().tutorialButtons)
+            if (c && c->activeSelf()) names.push_back(c->name());
+        return names;
+    }
+    static bool childShown(GameObject* object, int index) {
+        engine::Transform* child = object ? object->transform().getChild(index) : nullptr;
+        return child && child->gameObject()->activeSelf();
+    }
+    void click(GameObject* object) { engine::EventSystem::current()->click(object); }
+    void tap(const std::string& touchControl) {
+        ASSERT_TRUE(engine::TouchControls::press(touchControl)) << touchControl;
+        engine.frame(kFrame);
+        engine.frame(kFrame);
+    }
+    void hold(const std::string& touchControl) {
+        ASSERT_TRUE(engine::TouchControls::hold(touchControl, true)) << touchControl;
+        engine.frame(kFrame);
+    }
+};
+
+const std::vector<std::string> kAllControls{
+    "Button-FullMap", "Button-MapClose", "Look-TrackPad",      "Joystick-Walk-Region",  "Button-Jump",
+    "Button-Fire",    "Button-InevDlg",  "Button-CraftingDlg", "Button-MissionAndTask", "AutoButton"};
+
+TEST_F(TutorialTest, TheSetUpShowsWhatTheSlotsStageNeeds) {
+    const std::vector<std::string> stageOne(kAllControls.begin(), kAllControls.begin() + 4);
+    std::vector<std::string> stageTwoStart = stageOne;
+    stageTwoStart.push_back("Button-Jump");
+    struct Case {
+        int mission;
+        bool tutorial1, tutorial2;
+        bool skip, mapArrow, jumpArrow;
+        std::vector<std::string> controls;
+    } cases[] = {
+        {0, false, false, false, false, false, kAllControls},
+        {1, false, false, true, true, false, {"Button-FullMap"}},
+        {1, true, false, true, false, false, stageOne},
+        {2, true, false, true, false, true, stageTwoStart},
+        {2, true, true, true, false, false, kAllControls},
+        {3, true, false, true, false, false, kAllControls},
+        {4, false, false, false, false, false, kAllControls},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission) + (c.tutorial1 ? " Tutorial1" : "") +
+                     (c.tutorial2 ? " Tutorial2" : ""));
+        engine::Prefs::deleteAll();
+        if (c.tutorial1) keys::tutorial1.set("Yes");
+        if (c.tutorial2) keys::tutorial2.set("Yes");
+        enterAt(c.mission);
+        EXPECT_EQ(shown(gc().SkipTutorialButton), c.skip);
+        EXPECT_EQ(shown(gc().MiniMapArrowTutorial), c.mapArrow);
+        EXPECT_EQ(shown(gc().JumpArrowTutorial), c.jumpArrow);
+        EXPECT_EQ(shownControls(), c.controls);
+        EXPECT_EQ(gc().knifflag, c.jumpArrow) << "stage 2 hands the player the knife";
+    }
+}
+
+TEST_F(TutorialTest, StageOneLeadsFromTheMapThroughLookingToWalking) {
+    enterAt(1);
+    GameController& c = gc();
+    GameObject* fullMap = control("Button-FullMap");
+    GameObject* mapClose = control("Button-MapClose");
+    GameObject* look = control("Look-TrackPad");
+    GameObject* walk = control("Joystick-Walk-Region");
+
+    click(fullMap);  // opens the full map
+    engine.frame(kFrame);
+    EXPECT_TRUE(mapClose->activeSelf());
+    EXPECT_TRUE(childShown(mapClose, 0));
+    EXPECT_FALSE(childShown(fullMap, 0));
+    EXPECT_FALSE(fullMap->getComponent<TutorialHandler>()->enabled());
+
+    click(mapClose);
+    engine.frame(kFrame);
+    EXPECT_TRUE(engine::Minimap::tutorialFlag()) << "the map step sets the flag again";
+    EXPECT_TRUE(look->activeSelf());
+    EXPECT_TRUE(childShown(look, 0));
+    EXPECT_FALSE(childShown(mapClose, 0));
+    EXPECT_FALSE(look->activeSelf() && walk->activeSelf());
+
+    hold("Look-TrackPad");
+    EXPECT_TRUE(walk->activeSelf());
+    EXPECT_TRUE(childShown(walk, 1)) << "the joystick shows";
+    EXPECT_FALSE(childShown(look, 0));
+    EXPECT_FALSE(keys::tutorial1.exists());
+    EXPECT_TRUE(shown(c.SkipTutorialButton));
+
+    hold("Joystick");
+    EXPECT_EQ(keys::tutorial1.get(), "Yes");
+    EXPECT_FALSE(shown(c.SkipTutorialButton));
+    EXPECT_FALSE(walk->getComponent<TutorialHandler>()->enabled());
+}
+
+TEST_F(TutorialTest, TheWalkingStepFiresWhateverStepTheChainIsAt) {
+    enterAt(1);
+    control("Joystick-Walk-Region")->setActive(true);
+    hold("Joystick");
+    EXPECT_EQ(keys::tutorial1.get(), "Yes");
+    EXPECT_FALSE(shown(gc().SkipTutorialButton));
+}
+
+TEST_F(TutorialTest, TheMapStepsDoNotFireOnceStageOneIsDone) {
+    enterAt(1);
+    keys::tutorial1.set("Yes");
+    GameObject* mapClose = control("Button-MapClose");
+    click(control("Button-FullMap"));
+    engine.frame(kFrame);
+    EXPECT_FALSE(mapClose->activeSelf());
+    mapClose->setActive(true);
+    click(mapClose);
+    engine.frame(kFrame);
+    EXPECT_FALSE(control("Look-TrackPad")->activeSelf());
+    EXPECT_TRUE(mapClose->getComponent<TutorialHandler>()->enabled());
+}
+
+TEST_F(TutorialTest, StageTwoLeadsThroughPressesThenClicksToThePickUpButton) {
+    keys::tutorial1.set("Yes");
+    enterAt(2);
+    GameController& c = gc();
+    GameObject* jump = control("Button-Jump");
+    GameObject* fire = control("Button-Fire");
+    GameObject* backpack = control("Button-InevDlg");
+    GameObject* crafting = control("Button-CraftingDlg");
+    GameObject* tasks = control("Button-MissionAndTask");
+    GameObject* autoPick = control("AutoButton");
+
+    tap("Button-Jump");
+    EXPECT_TRUE(fire->activeSelf());
+    EXPECT_TRUE(childShown(fire, 5));
+    EXPECT_TRUE(childShown(fire, 1));
+    EXPECT_FALSE(childShown(fire, 0));
+    EXPECT_FALSE(childShown(jump, 0));
+
+    tap("Button-Fire");
+    EXPECT_FALSE(childShown(fire, 5));
+    EXPECT_TRUE(backpack->activeSelf());
+    EXPECT_TRUE(childShown(backpack, 0));
+
+    click(backpack);
+    EXPECT_TRUE(crafting->activeSelf());
+    EXPECT_TRUE(childShown(crafting, 0));
+    EXPECT_TRUE(shown(c.InvArrowTutorial));
+    EXPECT_FALSE(childShown(backpack, 0));
+
+    click(crafting);
+    EXPECT_TRUE(tasks->activeSelf());
+    click(tasks);
+    EXPECT_TRUE(autoPick->activeSelf());
+    EXPECT_TRUE(childShown(autoPick, 0));
+    EXPECT_FALSE(keys::tutorial2.exists());
+
+    click(autoPick);
+    EXPECT_EQ(keys::tutorial2.get(), "Yes");
+    EXPECT_FALSE(childShown(autoPick, 0));
+    EXPECT_FALSE(shown(c.SkipTutorialButton));
+    EXPECT_EQ(keys::mission.get(), 2) << "finishing stage 2 leaves the mission alone";
+}
+
+TEST_F(TutorialTest, AClickStepControlDoesNotFireOnAPressAndOnlyWhileEnabled) {
+    keys::tutorial1.set("Yes");
+    enterAt(2);
+    GameObject* crafting = control("Button-CraftingDlg");
+    crafting->setActive(true);
+    auto* handler = crafting->getComponent<TutorialHandler>();
+    // Even a touch button on it would not fire the step through the per-frame check.
+    crafting->addComponent<engine::TouchButton>();
+    tap("Button-CraftingDlg");
+    EXPECT_TRUE(handler->enabled());
+    EXPECT_FALSE(control("Button-MissionAndTask")->activeSelf());
+
+    handler->setEnabled(false);
+    handler->InvItemsHandle();
+    EXPECT_FALSE(control("Button-MissionAndTask")->activeSelf());
+}
+
+TEST_F(TutorialTest, SkipStoresBothStagesMovesToMission4AndReloads) {
+    struct Case {
+        int mission;
+        bool mapArrow;
+    } cases[] = {{1, true}, {2, false}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission));
+        engine::Prefs::deleteAll();
+        if (c.mission > 1) keys::tutorial1.set("Yes");
+        enterAt(c.mission);
+        click(gc().SkipTutorialButton.get());
+        EXPECT_EQ(keys::tutorial1.get(), "Yes");
+        EXPECT_EQ(keys::tutorial2.get(), "Yes");
+        EXPECT_EQ(keys::mission.get(), 4);
+        EXPECT_FALSE(shown(gc().SkipTutorialButton));
+        EXPECT_EQ(shown(gc().MiniMapArrowTutorial), c.mapArrow);
+        EXPECT_TRUE(shown(gc().Fadebackground)) << "the reload is under way";
+        if (c.mission == 1) {
+            EXPECT_FALSE(control("Button-FullMap")->activeSelf());
+            EXPECT_TRUE(control("Joystick-Walk-Region")->activeSelf());
+        }
+        if (c.mission == 2) {
+            EXPECT_TRUE(childShown(control("Button-Fire"), 0));
+            EXPECT_FALSE(childShown(control("Button-Fire"), 5));
+            EXPECT_TRUE(control("AutoButton")->activeSelf());
+        }
+        EXPECT_GT(runUntilNewController(6), 0);
+        EXPECT_EQ(keys::mission.get(), 4);
+    }
+}
+
+}  // namespace
