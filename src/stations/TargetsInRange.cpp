@@ -1,0 +1,81 @@
+#include "stations/TargetsInRange.h"
+
+#include <algorithm>
+
+#include "gameplay/GameController.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "stations/PickUpItem.h"
+
+namespace {
+
+bool automaticMode() {
+    return keys::pickItemMode.get() == "Auto";
+}
+
+void showPickupButton(bool shown) {
+    GameController* gc = GameController::_instance.get();
+    if (!gc) return;
+    if (engine::GameObject* button = gc->Pickup_Button.get()) button->setActive(shown);
+}
+
+// True when `obj` leaves the world this frame (destroyed or switched off) instead of moving away.
+bool takenAway(const engine::GameObject* obj) {
+    for (const engine::GameObject* g = obj; g; g = g->parentObject())
+        if (g->isDestroying()) return true;
+    return !obj->activeInHierarchy();
+}
+
+}  // namespace
+
+TargetsInRange::TargetsInRange() {
+    registerOperation("PickItemsFromGround", [this](const engine::OpArg&) { PickItemsFromGround(); });
+}
+
+PickUpItem* TargetsInRange::groundItemOf(engine::GameObject* obj) {
+    for (engine::GameObject* g = obj; g; g = g->parentObject())
+        if (auto* ground = g->getComponent<PickUpItem>()) return ground;
+    return nullptr;
+}
+
+void TargetsInRange::onTriggerEnter(engine::Collider& other) {
+    PickUpItem* ground = groundItemOf(other.gameObject());
+    if (!ground) return;
+    if (automaticMode()) {
+        GameController::dailyrewardflg = true;
+        ground->Test_Pickup();
+        return;
+    }
+    showPickupButton(true);
+    AddTarget(other.gameObject());
+}
+
+void TargetsInRange::onTriggerExit(engine::Collider& other) {
+    const bool manual = !automaticMode();
+    if (manual) RemoveTarget(other.gameObject());
+    // A ground item taken away (picked up, or gone by its countdown) has not walked out of reach:
+    // the button stays for the entries that are still listed.
+    showPickupButton(manual && takenAway(other.gameObject()) && !targets.empty());
+}
+
+void TargetsInRange::AddTarget(engine::GameObject* obj) {
+    if (PickUpItem* ground = groundItemOf(obj)) targets.emplace_back(ground);
+}
+
+void TargetsInRange::RemoveTarget(engine::GameObject* obj) {
+    PickUpItem* ground = groundItemOf(obj);
+    if (!ground) return;
+    const auto listed =
+        std::find_if(targets.begin(), targets.end(),
+                     [ground](const engine::Ref<PickUpItem>& t) { return t.get() == ground; });
+    if (listed != targets.end()) targets.erase(listed);
+}
+
+void TargetsInRange::PickItemsFromGround() {
+    if (targets.empty()) return;
+    const engine::Ref<PickUpItem> first = targets.front();
+    targets.erase(targets.begin());
+    if (PickUpItem* ground = first.get()) ground->Test_Pickup();
+    showPickupButton(!targets.empty());
+}
