@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// What the last frame cost the renderer.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;      // sent to the GPU (instances times triangles)
+    int instances = 0;      // mesh objects drawn
+    int culledObjects = 0;  // mesh objects left out by the frustum or the draw distance
+    int uiQuads = 0;
+    int postPasses = 0;
+    double cpuMilliseconds = 0;  // building and submitting the frame
+};
+
+// Draws the running game: the 3D world from the main camera, the camera's image effects, then
+// the interface canvases. It reads the scene graph and never changes game state (image effects
+// keep their own drawing state). One renderer is installed for the running game.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Draws one frame of the current scenes.
+    virtual void renderFrame() = 0;
+    // Writes the last drawn frame as a PNG; false with `error` set when it cannot.
+    virtual bool writeScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+    virtual const FrameStats& lastFrame() const = 0;
+
+    // The installed renderer, nullptr while none is (the console runs without one).
+    static Renderer* current();
+    // Installs `renderer` for the running game (nullptr removes it); returns the previous one.
+    static std::unique_ptr<Renderer> install(std::unique_ptr<Renderer> renderer);
+};
+
+// The renderer of a machine without a display: it gathers the frame as the window would draw it
+// (culling, batching, image effects) and counts the draw calls, but draws no pixels.
+class HeadlessRenderer : public Renderer {
+public:
+    void renderFrame() override;
+    // Always false: there are no pixels to write.
+    bool writeScreenshot(const std::filesystem::path& file, std::string& error) override;
+    const FrameStats& lastFrame() const override { return stats_; }
+
+private:
+    FrameStats stats_;
+};
+
+}  // namespace engine
