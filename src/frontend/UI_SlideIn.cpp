@@ -10,10 +10,11 @@ UI_SlideIn::UI_SlideIn() {
 
 void UI_SlideIn::awake() {
     rectObject = &engine::RectTransform::of(*gameObject());
-    anchoredPosition = startingPosition = rectObject->anchoredPosition();
+    anchoredPosition = startingPosition = restingPosition_ = rectObject->anchoredPosition();
 }
 
 void UI_SlideIn::onEnable() {
+    anchoredPosition = restingPosition_;
     OpenWindow();
     flag = false;
     startRoutine(Delay());

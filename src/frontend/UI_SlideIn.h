@@ -25,7 +25,8 @@ public:
 
     // Takes the panel's rectangle; its anchored position becomes the resting place.
     void awake() override;
-    // Moves the panel off screen and starts the delay before the motion.
+    // Aims the motion at the resting place again (a close only lasts until the panel is shown
+    // again), moves the panel off screen and starts the delay before the motion.
     void onEnable() override;
     // Eases the moving coordinate towards the resting place while `flag` is set.
     void update() override;
@@ -33,7 +34,8 @@ public:
     // Moves the panel off screen from where it is: a screen height down (FromBottom) or up
     // (FromTop), two screen widths left (FromLeft) or one right (FromRight).
     void OpenWindow();
-    // Sets the resting height to 1.25 screen heights, so vertical panels glide out past the top.
+    // Aims the motion at 1.25 screen heights up, so vertical panels glide out past the top; the
+    // resting place is kept for the next time the panel is shown.
     void CloseWindow();
     // Waits `delayTime` seconds of game time, then lets the motion run.
     engine::Routine Delay();
@@ -43,4 +45,6 @@ public:
 
 private:
     void place();
+
+    engine::Vector2 restingPosition_;
 };

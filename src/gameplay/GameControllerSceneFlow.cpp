@@ -88,6 +88,8 @@ void GameController::GernericFun(const std::string& action) {
     } else if (action == "Pause") {
         setShown(PasueDlg, true);
     } else if (action == "MainMenu") {
+        // The pause dialog halts game time; the loading screen waits in game time.
+        engine::Time::setTimeScale(1);
         startRoutine(LoadingFun("MainMenu"));
     } else if (action == "TaskDone") {
         setShown(TaskDoneDlg, false);

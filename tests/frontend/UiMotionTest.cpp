@@ -97,6 +97,20 @@ TEST_F(UiMotionTest, ShowingAgainRestartsTheMotionAndClosingSendsVerticalPanelsU
     EXPECT_EQ(at(sideways), (Vector2{40, 30})) << "sideways panels move only in x";
 }
 
+TEST_F(UiMotionTest, APanelClosedOnceSlidesBackToItsRestingPlaceWhenShownAgain) {
+    UI_SlideIn* slide = slidingPanel(SlideType::FromTop, 0, 1);
+    slide->gameObject()->setActive(true);
+    step(3);
+    slide->CloseWindow();
+    step();
+    ASSERT_EQ(at(slide), (Vector2{40, 750}));
+    slide->gameObject()->setActive(false);
+    slide->gameObject()->setActive(true);
+    EXPECT_EQ(slide->anchoredPosition, (Vector2{40, 30}));
+    step(3);
+    EXPECT_EQ(at(slide), (Vector2{40, 30}));
+}
+
 TEST_F(UiMotionTest, SmoothStepIsTheHermiteBlend) {
     EXPECT_FLOAT_EQ(UI_SlideIn::smoothStep(0, 10, 0.5f), 5);
     EXPECT_FLOAT_EQ(UI_SlideIn::smoothStep(0, 10, 0.25f), 10 * (3 * 0.0625f - 2 * 0.015625f));

@@ -65,6 +65,19 @@ TEST_F(GamePlayTest, AfterTheLastMissionTheNextSceneChangeGoesToTheMainMenu) {
     EXPECT_GT(runUntilScene("MainMenu", 6), 0);
 }
 
+TEST_F(GamePlayTest, LeavingAPausedGameForTheMenuReachesTheMenu) {
+    keys::mission.set(8);
+    keys::tutorial2.set("Yes");
+    enter();
+    GameController& c = gc();
+    c.GernericFun("Pause");
+    engine::Time::setTimeScale(0);
+    c.GernericFun("MainMenu");
+    for (int frame = 0; frame < 6 * 60 && sceneName() != "MainMenu"; ++frame) engine.frame(kFrame);
+    EXPECT_EQ(sceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the menu runs in normal time";
+}
+
 TEST_F(GamePlayTest, Mission4EndsInTheInterludeOnceAndTheInterludeReturnsToTheGame) {
     keys::mission.set(4);
     keys::tutorial2.set("Yes");

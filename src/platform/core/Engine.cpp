@@ -247,7 +247,9 @@ void Engine::destroyNow(GameObject* object) {
     else if (object->rootScene_)
         list = &object->rootScene_->roots_;
     if (!list) return;
-    for (size_t i = 0; i < list->size(); ++i) {
+    // Teardown goes from the back, so the object is searched for from the back: linear, not
+    // quadratic, in the number of siblings.
+    for (size_t i = list->size(); i-- > 0;) {
         if ((*list)[i].get() != object) continue;
         std::unique_ptr<GameObject> dying = std::move((*list)[i]);
         list->erase(list->begin() + static_cast<long>(i));
@@ -468,6 +470,11 @@ bool Engine::requestLoad(const std::string& name, std::shared_ptr<AsyncOperation
     if (!hasScene(name)) {
         Log::error("no scene named '" + name + "'");
         return false;
+    }
+    if (pending_ && pending_->async) {
+        Log::info("scene load of '" + pending_->name + "' superseded by '" + name + "'");
+        pending_->async->superseded = true;
+        pending_->async->isDone = true;
     }
     pending_ = std::make_unique<PendingLoad>(PendingLoad{name, std::move(async), 0});
     return true;

@@ -39,10 +39,13 @@ private:
 // Builds a scene's objects; it runs with that scene as the scene being built.
 using SceneBuilder = std::function<void(Scene&)>;
 
-// Progress of an asynchronous scene load: 0..0.9 while loading, then done one frame later.
+// Progress of an asynchronous scene load: 0..0.9 while loading, then done one frame later. A load
+// that a later request replaces is done at once, with `superseded` set and its progress left as it
+// was, so nothing waits on it for ever.
 struct AsyncOperation {
     float progress = 0;
     bool isDone = false;
+    bool superseded = false;
 };
 
 // Scenes by name and build position, and the current and persistent scenes.

@@ -140,6 +140,42 @@ TEST_F(CoreTest, AsyncLoadReportsProgressThenIsDoneOneFrameAfterNineTenths) {
     EXPECT_NE(GameObject::find("Island"), nullptr);
 }
 
+TEST_F(CoreTest, ALoadReplacedByALaterRequestReportsDoneAndSuperseded) {
+    SceneManager::registerScene("GamePlay", 2, [](engine::Scene&) { GameObject::create("Island"); });
+    SceneManager::registerScene("MainMenu", 1, [](engine::Scene&) { GameObject::create("Menu"); });
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<engine::AsyncOperation>()> second;
+    };
+    const Case cases[] = {
+        {"async after async", [] { return SceneManager::loadSceneAsync("MainMenu"); }},
+        {"at once after async",
+         [] {
+             SceneManager::loadScene("MainMenu");
+             return std::shared_ptr<engine::AsyncOperation>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = SceneManager::loadSceneAsync("GamePlay");
+        ASSERT_NE(first, nullptr);
+        step();
+        const float progressBefore = first->progress;
+        ASSERT_GT(progressBefore, 0);
+        auto second = c.second();
+        EXPECT_TRUE(first->isDone);
+        EXPECT_TRUE(first->superseded);
+        EXPECT_EQ(first->progress, progressBefore);
+        step(6);
+        EXPECT_EQ(SceneManager::activeScene()->name(), "MainMenu");
+        if (second) {
+            EXPECT_TRUE(second->isDone);
+            EXPECT_FALSE(second->superseded);
+        }
+        EXPECT_EQ(GameObject::find("Island"), nullptr) << "the replaced load never builds its scene";
+    }
+}
+
 TEST_F(CoreTest, MarkedObjectsSurviveLoadsAndTheRestIsDestroyed) {
     SceneManager::registerScene("GamePlay", 1,
                                 [this](engine::Scene&) { probe(GameObject::create("Tree"), "Tree"); });
