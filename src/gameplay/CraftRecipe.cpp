@@ -22,7 +22,7 @@ const std::vector<CraftRecipe>& table() {
          0,
          &keys::campfire},
         {"Rope", K::Material, 9, {{"Fiber", 3}}, 42, nullptr},
-        {"WoodBoard", K::Material, 27, {{"Wood", 5}}, 47, nullptr},
+        {"WoodBoard", K::Material, 25, {{"Wood", 5}}, 47, nullptr},
         {"Bow", K::Tool, 17, {{"Wood", 10}, {"Rope", 5}, {"Metal", 5}}, 0, &keys::bowHave},
         {"TanningRack", K::Structure, 18, {{"Wood", 3}, {"Stone", 5}, {"Fiber", 2}}, 0, &keys::tanningrack},
         {"ThickClothes", K::Material, 21, {{"Leather", 3}, {"Fiber", 2}}, 44, nullptr},

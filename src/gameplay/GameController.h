@@ -364,6 +364,9 @@ private:
 
     void bindPlayerVitals();
     void applyCharacterModel(int mission);
+    // Brings the slot's mission number, task counter and tool uses back into the game's range.
+    void clampStoredProgress();
+    void clampStoredToolUses();
 
     engine::RoutineId craftFill;  // the craft button's running fill
 };

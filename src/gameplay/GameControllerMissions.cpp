@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "frontend/MainMenuController.h"
@@ -6,6 +7,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/KillHandling.h"
 #include "gameplay/MissionTable.h"
+#include "gameplay/StoredRange.h"
 #include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -45,7 +47,7 @@ engine::GameObject* pressedObject() {
 }
 
 void raiseMission() {
-    keys::mission.set(keys::mission.get() + 1);
+    keys::mission.set(std::min(keys::mission.get() + 1, kLastMission));
 }
 
 }  // namespace
@@ -88,10 +90,20 @@ void GameController::TasklistHandler() {
     if (mission <= kLastTutorialMission && TapToContinueText) TapToContinueText->text = kTutorialContinue;
 }
 
+void GameController::clampStoredProgress() {
+    clampStored(keys::mission, 0, kLastMission);
+    clampStored(keys::allCounter, 0, std::numeric_limits<int>::max());
+}
+
 void GameController::OpenTaskDone() {
     const int mission = keys::mission.get();
     engine::Analytics::customEvent(std::to_string(currentSlot()) + "Level" + std::to_string(mission));
-    keys::mission.set(mission + 1);
+    // There is no mission after the last: completing it ends the chain, and the next scene change
+    // leads to the menu.
+    if (mission >= kLastMission)
+        keys::lastMission.set(kLastMission);
+    else
+        keys::mission.set(mission + 1);
     setShown(TaskDoneDlg, true);
     startRoutine(ShowAds());
 }
@@ -133,7 +145,7 @@ void GameController::mission3handlefunc() {
 void GameController::animalKilled(const std::string& animalName) {
     const int mission = keys::mission.get();
     auto countKill = [this](int quantity) {
-        keys::allCounter.set(keys::allCounter.get() + 1);
+        keys::allCounter.set(plusOne(keys::allCounter.get()));
         MissionsHandler(quantity);
     };
     if (animalName == "Rabbit") {

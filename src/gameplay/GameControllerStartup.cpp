@@ -58,6 +58,8 @@ void GameController::registerStartupOperations() {
 void GameController::awake() {
     _instance = this;
     if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+    clampStoredProgress();
+    clampStoredToolUses();
 
     const int bag = keys::bagPack.get();
     if (bag >= 1 && bag <= static_cast<int>(Inventories.size()) && Inventories[static_cast<size_t>(bag - 1)])

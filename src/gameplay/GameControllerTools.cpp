@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "frontend/MenuSupport.h"
 #include "gameplay/FireButtonIcon.h"
 #include "gameplay/GameController.h"
+#include "gameplay/StoredRange.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -51,8 +53,11 @@ const ToolSpec* toolNamed(std::string_view name) {
 // The order in which a worn-out tool is looked for: only the first one found breaks.
 constexpr std::array<std::string_view, 4> kBreakOrder{"Axe", "PickAxe", "Bow", "Knife"};
 
-constexpr float kKnifeWear = 0.35f;
-constexpr float kBowWear = 0.30f;
+// The gauge of a tool used `used` times: the share of its uses left (full when unused).
+float gaugeLeft(const ToolSpec& tool, int used) {
+    if (used <= 0) return 1.0f;
+    return static_cast<float>(tool.lasts - std::min(used, tool.lasts)) / static_cast<float>(tool.lasts);
+}
 
 // The image of a tool bar slot: its own, else the first below it.
 engine::Image* slotImage(engine::GameObject* slot) {
@@ -75,6 +80,10 @@ void GameController::registerToolOperations() {
     registerOperation("BarController", [this](const OpArg&) { BarController(); });
 }
 
+void GameController::clampStoredToolUses() {
+    for (const ToolSpec& tool : tools()) clampStored(*tool.uses, 0, tool.lasts);
+}
+
 void GameController::WeaponStates() {
     if (engine::WeaponManager* manager = obj.get()) FireButtonIcon::attach(*manager);
     for (const auto& slot : ToolBar_Button) setShown(slot, false);
@@ -82,10 +91,8 @@ void GameController::WeaponStates() {
         if (tool.owned->get() != "Yes") continue;
         this->*tool.flag = true;
         ToolBarHandler(std::string(tool.name));
-        const int used = tool.uses->get();
-        const float left =
-            used == 0 ? 1.0f : static_cast<float>(tool.lasts - used) / static_cast<float>(tool.lasts);
-        if (engine::Image* gauge = (this->*tool.gauge).get()) gauge->setFillAmount(left);
+        if (engine::Image* gauge = (this->*tool.gauge).get())
+            gauge->setFillAmount(gaugeLeft(tool, tool.uses->get()));
     }
     setweapons();
 }
@@ -150,17 +157,18 @@ void GameController::wearHuntingWeapon() {
                 return weapon->gameObject()->activeInHierarchy();
         return false;
     };
-    auto wear = [this](const ToolSpec& tool, float step) {
-        *tool.counter += 1;
+    // The gauge reads as it will after a restart: thirds for the knife, quarters for the bow.
+    auto wear = [this](const ToolSpec& tool) {
+        if (*tool.counter < tool.lasts) *tool.counter += 1;
         tool.uses->set(*tool.counter);
         if (engine::Image* gauge = (this->*tool.gauge).get())
-            gauge->setFillAmount(gauge->fillAmount() - step);
+            gauge->setFillAmount(gaugeLeft(tool, *tool.counter));
         Weapons_Reset();
     };
     if (inHand("Knife"))
-        wear(*toolNamed("Knife"), kKnifeWear);
+        wear(*toolNamed("Knife"));
     else if (inHand("Bow"))
-        wear(*toolNamed("Bow"), kBowWear);
+        wear(*toolNamed("Bow"));
 }
 
 void GameController::SwitchWeapon_ToolBar() {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kNotEnough},
         RefusalCase{"StorageBoxBuiltBefore", "StorageBox", 11, kPlenty, {&keys::storagebox}, kOnce},
         RefusalCase{"BowBeforeMissionSeventeen", "Bow", 16, kPlenty, {}, kTooEarly},
-        RefusalCase{"WoodBoardsAtTheLastMission", "WoodBoard", 25, kPlenty, {}, kTooEarly},
+        RefusalCase{"WoodBoardsBeforeTheLastMission", "WoodBoard", 24, kPlenty, {}, kTooEarly},
         RefusalCase{"ClothesAtMissionTwentyOne",
                     "Clothes",
                     21,
@@ -438,6 +438,32 @@ TEST_F(CraftingTest, TheTaskPanelUnlocksTheFirstRecipeButtons) {
     for (const auto& button : c.CraftItems_Button) pressable.push_back(button->interactable());
     EXPECT_THAT(std::vector<bool>(pressable.begin(), pressable.begin() + 4),
                 ElementsAre(true, true, true, false));
+}
+
+TEST_F(CraftingTest, AtMission24TheKnifeAndAtMission25WoodBoardsCanBeCrafted) {
+    auto pressable = [this](const std::string& recipe) {
+        for (const auto& button : gc().CraftItems_Button)
+            if (button->gameObject()->name() == recipe) return button->interactable();
+        return false;
+    };
+    startAt(24);
+    EXPECT_TRUE(pressable("Knife"));
+    EXPECT_TRUE(pressable("Bow"));
+    give({{Wood, 2}, {Metal, 2}, {Fiber, 2}});
+    select("Knife");
+    gc().CraftingItems();
+    EXPECT_EQ(keys::knifeHave.get(), "Yes");
+    run(kFillSeconds);
+
+    startAt(25);
+    EXPECT_TRUE(pressable("WoodBoard"));
+    give(Wood, 10);
+    select("WoodBoard");
+    gc().MultipleCraftItems("Plus");
+    gc().MultipleCraftItems("Plus");
+    gc().CraftingItems();
+    run(0.1);
+    EXPECT_THAT(backpack(), ElementsAre("WoodBoard x2"));
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(MissionsTest, TheTaskPanelShowsTheMissionAndUnlocksItsRecipes) {
         int unlocked;  // -1: all of them
         bool tutorialContinue;
     };
-    const Case cases[] = {{1, 0, true},   {3, 0, true},    {4, 0, false},  {5, 1, false},
-                          {13, 6, false}, {22, 11, false}, {24, 3, false}, {25, -1, false}};
+    const Case cases[] = {{1, 0, true},   {3, 0, true},    {4, 0, false},   {5, 1, false},
+                          {13, 6, false}, {22, 11, false}, {24, 11, false}, {25, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
         play(c.mission);

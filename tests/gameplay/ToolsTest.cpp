@@ -87,7 +87,7 @@ TEST_F(ToolsTest, TheKnifeBreaksOnItsThirdKill) {
     kill("Rabbit");
     kill("Stag");
     EXPECT_EQ(keys::knifeCount.get(), 2);
-    EXPECT_NEAR(gc().Knife_Fill->fillAmount(), 0.3f, 1e-5);
+    EXPECT_NEAR(gc().Knife_Fill->fillAmount(), 1.0f / 3, 1e-5);
     EXPECT_THAT(toolBar(), ElementsAre("Knife"));
 
     kill("Rabbit");
@@ -119,13 +119,40 @@ TEST_F(ToolsTest, TheBowBreaksOnItsFourthKill) {
     EXPECT_EQ(fireIcon(), 2);
     for (int i = 0; i < 3; ++i) kill("Stag");
     EXPECT_EQ(keys::bowCount.get(), 3);
-    EXPECT_NEAR(gc().Bow_Fill->fillAmount(), 0.1f, 1e-5);
+    EXPECT_NEAR(gc().Bow_Fill->fillAmount(), 0.25f, 1e-5);
     EXPECT_EQ(keys::bowHave.get(), "Yes");
     kill("Stag");
     EXPECT_EQ(keys::bowHave.get(), "No");
     EXPECT_EQ(keys::bowCount.get(), 0);
     EXPECT_FALSE(weapon("Bow")->haveWeapon);
     EXPECT_THAT(toolBar(), IsEmpty());
+}
+
+TEST_F(ToolsTest, AHuntingWeaponsGaugeReadsTheSameInPlayAndAfterARestart) {
+    struct Case {
+        const char* name;
+        const StringKey* owned;
+        const IntKey* uses;
+        engine::Ref<engine::Image> GameController::*gauge;
+        int slot;
+        int kills;
+    };
+    const Case cases[] = {
+        {"knife once", &keys::knifeHave, &keys::knifeCount, &GameController::Knife_Fill, kKnifeSlot, 1},
+        {"knife twice", &keys::knifeHave, &keys::knifeCount, &GameController::Knife_Fill, kKnifeSlot, 2},
+        {"bow once", &keys::bowHave, &keys::bowCount, &GameController::Bow_Fill, kBowSlot, 1},
+        {"bow three times", &keys::bowHave, &keys::bowCount, &GameController::Bow_Fill, kBowSlot, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        own(*c.owned, *c.uses, 0);
+        play(17);
+        takeOut(c.slot);
+        for (int i = 0; i < c.kills; ++i) kill("Stag");
+        const float inPlay = (gc().*c.gauge)->fillAmount();
+        play(17);
+        EXPECT_FLOAT_EQ((gc().*c.gauge)->fillAmount(), inPlay);
+    }
 }
 
 TEST_F(ToolsTest, AKillWithTheKnifeInHandWearsOnlyTheKnife) {
