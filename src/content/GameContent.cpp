@@ -3,8 +3,9 @@
 #include "ads/AdsConfig.h"
 #include "content/InventoryTemplates.h"
 #include "content/SceneList.h"
-#include "gameplay/GameController.h"
 #include "content/scenes/GamePlayScenes.h"
+#include "content/scenes/MenuPictures.h"
+#include "gameplay/GameController.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemResources.h"
 #include "platform/packages/ads/HouseAds.h"
@@ -19,6 +20,7 @@ void registerGameContent(const DeviceSettings& device) {
     registerAdsResources();
     registerInventoryTemplates();
     registerGamePlayPictures();
+    registerMenuPictures();
     registerSceneList();
 }
 

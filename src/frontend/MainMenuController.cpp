@@ -62,6 +62,9 @@ MainMenuController::MainMenuController() {
     registerOperation("ButtonSounds", [this](const OpArg&) { ButtonSounds(); });
     registerOperation("setGamePlaySound", [this](const OpArg&) { setGamePlaySound(); });
 
+    registerSettingOperations();
+    registerSpinOperations();
+
     registerObjectField("LoadingImage", [this] { return objectOf(LoadingImage); });
     registerObjectField("LoadingFill", [this] { return objectOf(LoadingFill); });
     registerObjectField("dropdwn", [this] { return objectOf(dropdwn); });
@@ -105,9 +108,7 @@ void MainMenuController::start() {
 
     applyStoredSettings();
 
-    const std::string daily = keys::dailyReward.get();
-    if (DailyRewardButton && daily == "false") DailyRewardButton->setInteractable(false);
-    if (DailyRewardButton && daily == "true") DailyRewardButton->setInteractable(true);
+    applyDailyReward();
 
     engine::Cursor::release();
 }

@@ -80,7 +80,39 @@ public:
     // Writes nothing.
     void setGamePlaySound();
 
+    // ---- settings (each stores its setting the moment it changes) ----
+    // The music slider: non-zero switches the music off, zero on.
+    void soundmange();
+    // "On" / "Off" switch the music and the bird ambience and store "sound"; "Volume" sets and
+    // stores the volume from Volumeslider; any other text does nothing.
+    void SoundControl(const std::string& soundaction);
+    // "Open" shows the settings dialog over the menu; any other text closes it. Clicks.
+    void onGraphicDlg(const std::string& action);
+    // The quality dropdown: the picked option sets and stores the quality level.
+    void OnGraphicSetting();
+    // The camera slider: 1 stores "First", 0 "Second", with the matching indicator; clicks.
+    void OnControlSetting();
+    // The pick-up slider: 1 stores "Auto", 0 "Mannual"; clicks.
+    void OnPickItemMode();
+    // "FPS" / "TPS" store "First" / "Second" and move the camera slider and indicators; silent.
+    void SetControlMode(const std::string& Mode);
+
+    // ---- daily spin ----
+    // "Open" / "Close" show or hide the wheel dialog, "Run" turns the wheel; every task clicks.
+    void SpinRun(const std::string& task);
+    // One step of the wheel: after 0.05 s a random picture; the 40th step stores it as the prize.
+    engine::Routine SpinHandler();
+    // The countdown ran out: stores "DailyReward" = "true" and lets the daily-reward button work.
+    void DailyRewardAvailable();
+
 private:
     void applyStoredSettings();
+    // At menu start: a reward taken on an earlier day is available again; one taken today keeps
+    // the button disabled and counts down the rest of the day.
+    void applyDailyReward();
+    // Sets the countdown to the time left in the day (as the wheel counts it) and starts it.
+    void startCountdownFromClock();
+    void registerSettingOperations();
+    void registerSpinOperations();
     void showSlotCaption(engine::Text* caption, int slot);
 };

@@ -5,5 +5,5 @@
 // Returns `when` as the slot list's local date-time text, e.g. "12/23/2026 7:05:09 PM".
 std::string dateTimeText(std::time_t when);
 
-// Returns the current local date and time as the slot list's text.
+// Returns the local date and time the game reads now (engine::Clock) as the slot list's text.
 std::string currentDateTimeText();

@@ -159,6 +159,8 @@ inline constexpr IntKey sound{"sound", 0, KeyScope::Global, false, false};
 inline constexpr StringKey mode{"Mode", "Second", KeyScope::Global, false, false};
 inline constexpr StringKey pickItemMode{"PickItemMode", "Mannual", KeyScope::Global, false, false};
 inline constexpr StringKey dailyReward{"DailyReward", "", KeyScope::Global, false, false};
+// The local date ("YYYY-MM-DD") the daily reward was last taken; a later day brings it back.
+inline constexpr StringKey dailyRewardDate{"DailyRewardDate", "", KeyScope::Global, false, false};
 inline constexpr IntKey spinValue{"SpinValue", 0, KeyScope::Global, false, false};
 inline constexpr StringKey spinTemp{"SpinTemp", "", KeyScope::Global, false, false};
 inline constexpr StringKey privcy{"Privcy", "", KeyScope::Global, false, false};

@@ -10,6 +10,7 @@
 #include "frontend/MainMenuController.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -58,6 +59,7 @@ protected:
         engine::HouseAds::takeShown();
     }
     void TearDown() override {
+        engine::Clock::reset();
         engine::Prefs::shutdown();
         MainMenuController::slotvalue = 0;
         engine::DataFolder::reset();

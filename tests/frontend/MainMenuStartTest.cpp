@@ -7,6 +7,7 @@
 #include "frontend/SoundManager.h"
 #include "frontend/TimeCounter.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/data/PreferenceStore.h"
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Prefs::setString("Mode", "First");
                                          Prefs::setString("PickItemMode", "Auto");
                                          Prefs::setString("DailyReward", "false");
+                                         Prefs::setString("DailyRewardDate", engine::Clock::now().dateText());
                                      },
                                      4, 0.3f, false, true, true, false}),
     [](const ::testing::TestParamInfo<StoredSettings>& info) { return std::string(info.param.name); });

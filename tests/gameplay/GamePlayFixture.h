@@ -11,6 +11,7 @@
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -48,6 +49,7 @@ protected:
         engine::Resources::clearCache();
     }
     void TearDown() override {
+        engine::Clock::reset();
         engine::Prefs::shutdown();
         MainMenuController::slotvalue = 0;
         EndPointsController::tutorialscenefor = false;

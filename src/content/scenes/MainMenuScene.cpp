@@ -4,6 +4,7 @@
 
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/FrontEndUi.h"
+#include "content/scenes/MenuPictures.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/TimeCounter.h"
 #include "platform/audio/AudioClip.h"
@@ -40,8 +41,8 @@ void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const F
     constexpr int rows = 4;
     ui::button("PlayButton", closeThings, "开始游戏", layout, {0, rowY(layout, 0, rows)})
         ->onClick.addCall(&menu, "NewGame");
-    // The settings and daily-reward buttons open dialogs whose operations come with the settings.
-    ui::button("SettingsButton", closeThings, "设置", layout, {0, rowY(layout, 1, rows)});
+    ui::button("SettingsButton", closeThings, "设置", layout, {0, rowY(layout, 1, rows)})
+        ->onClick.addCall(&menu, "onGraphicDlg", std::string("Open"));
     ui::button("MoreGamesButton", closeThings, "更多游戏", layout, {0, rowY(layout, 2, rows)})
         ->onClick.addCall(&menu, "OnLink", layout.moreGamesLink);
     ui::button("ExitButton", closeThings, "退出", layout, {0, rowY(layout, 3, rows)})
@@ -50,6 +51,7 @@ void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const F
     const Vector2 corner{layout.referenceWidth / 2 - layout.buttonWidth / 2 - layout.buttonSpacing,
                          layout.referenceHeight / 2 - layout.buttonHeight / 2 - layout.buttonSpacing};
     menu.DailyRewardButton = ui::button("DailyRewardButton", closeThings, "每日奖励", layout, corner);
+    menu.DailyRewardButton->onClick.addCall(&menu, "SpinRun", std::string("Open"));
     menu.Timeobj->TimerText =
         ui::label("TimerText", closeThings, "", layout.bodyFontSize,
                   {corner.x, corner.y - layout.buttonHeight}, {layout.buttonWidth, layout.buttonHeight / 2});
@@ -108,12 +110,16 @@ void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const Fro
     ui::label("QualityLabel", d, "画质", layout.labelFontSize, {labelX, row(0)}, labelSize);
     menu.dropdwn = ui::dropdown("QualityDropdown", d, layout, {widgetX, row(0)},
                                 {"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    menu.dropdwn->onValueChanged.addCall(&menu, "OnGraphicSetting");
     ui::label("MusicLabel", d, "关闭音乐", layout.labelFontSize, {labelX, row(1)}, labelSize);
     menu.SoundHandler = ui::slider("SoundSlider", d, layout, {widgetX, row(1)}, true);
+    menu.SoundHandler->onValueChanged.addCall(&menu, "soundmange");
     ui::label("VolumeLabel", d, "音量", layout.labelFontSize, {labelX, row(2)}, labelSize);
     menu.Volumeslider = ui::slider("VolumeSlider", d, layout, {widgetX, row(2)}, false);
+    menu.Volumeslider->onValueChanged.addCall(&menu, "SoundControl", std::string("Volume"));
     ui::label("ControlLabel", d, "视角", layout.labelFontSize, {labelX, row(3)}, labelSize);
     menu.ControlHandler = ui::slider("ControlSlider", d, layout, {widgetX, row(3)}, true);
+    menu.ControlHandler->onValueChanged.addCall(&menu, "OnControlSetting");
     const Vector2 markSize{layout.sliderWidth / 2, layout.sliderHeight};
     GameObject* tps =
         ui::rectObject("TPSbutton", d, {widgetX - markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
@@ -125,28 +131,25 @@ void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const Fro
     menu.FPSbutton = fps;
     ui::label("PickItemLabel", d, "自动拾取", layout.labelFontSize, {labelX, row(4)}, labelSize);
     menu.PickItemHandler = ui::slider("PickItemSlider", d, layout, {widgetX, row(4)}, true);
-    ui::button("CloseButton", d, "关闭", layout, {0, row(5)});
+    menu.PickItemHandler->onValueChanged.addCall(&menu, "OnPickItemMode");
+    ui::button("CloseButton", d, "关闭", layout, {0, row(5)})
+        ->onClick.addCall(&menu, "onGraphicDlg", std::string("Close"));
 }
 
 void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
     GameObject* d = dialog("SpinDlg", canvas, layout);
     menu.SpinDlg = d;
-    const std::vector<std::pair<std::string, Color>> prizes{
-        {"Apple", {0.85f, 0.15f, 0.15f, 1}},  {"Meat", {0.7f, 0.35f, 0.3f, 1}},
-        {"Coconut", {0.55f, 0.4f, 0.25f, 1}}, {"Wood", {0.6f, 0.45f, 0.2f, 1}},
-        {"Stone", {0.55f, 0.55f, 0.55f, 1}},  {"Metal", {0.7f, 0.75f, 0.8f, 1}},
-    };
-    for (const auto& [name, color] : prizes)
-        menu.SpinSprites.push_back(engine::Sprite::solid("Spin " + name, 64, 64, color));
+    menu.SpinSprites = wheelPictures();
     GameObject* wheel = ui::rectObject("SpinChangeImage", d, {0, layout.buttonHeight / 2},
                                        {layout.wheelSize, layout.wheelSize});
     menu.SpinChangeImage = ui::paint(wheel, Color::white());
-    menu.SpinChangeImage->sprite = menu.SpinSprites.front();
+    if (!menu.SpinSprites.empty()) menu.SpinChangeImage->sprite = menu.SpinSprites.front();
     const float y = -layout.dialogHeight / 2 + layout.buttonHeight;
     const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
-    // Bound by the daily spin, which comes with its own operations.
-    ui::button("RunButton", d, "转动", layout, {-halfGap, y});
-    ui::button("CloseButton", d, "关闭", layout, {halfGap, y});
+    ui::button("RunButton", d, "转动", layout, {-halfGap, y})
+        ->onClick.addCall(&menu, "SpinRun", std::string("Run"));
+    ui::button("CloseButton", d, "关闭", layout, {halfGap, y})
+        ->onClick.addCall(&menu, "SpinRun", std::string("Close"));
 }
 
 void buildLoadingScreen(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
@@ -175,10 +178,13 @@ void buildMainMenuScene(engine::Scene&) {
     ensureSoundManager();
     addSceneServices();
 
+    // The countdown comes first on the controller's object, so that it starts before the menu
+    // sets it from the daily reward's state.
     GameObject* host = GameObject::create("MainMenuController");
     auto* counter = host->addComponent<TimeCounter>();
     auto* menu = host->addComponent<MainMenuController>();
     menu->Timeobj = counter;
+    counter->onElapsed.addCall(menu, "DailyRewardAvailable");
 
     GameObject* birds = GameObject::create("BirdSound");
     auto* birdSource = birds->addComponent<engine::AudioSource>();

@@ -1,0 +1,12 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/ui/Sprite.h"
+
+// The six pictures of the daily wheel, in prize order (1 apple, 2 meat, 3 coconut, 4 wood,
+// 5 stone, 6 metal): the built-in pictures "Spin/Apple" ... "Spin/Metal".
+std::vector<std::shared_ptr<engine::Sprite>> wheelPictures();
+
+// Registers plain stand-ins for the wheel pictures that no one else has registered.
+void registerMenuPictures();

@@ -1,0 +1,81 @@
+#include "frontend/MainMenuController.h"
+#include "frontend/MenuSupport.h"
+#include "frontend/SoundManager.h"
+#include "gameplay/QualityChoice.h"
+#include "persistence/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+
+void MainMenuController::registerSettingOperations() {
+    using engine::OpArg;
+    registerOperation("soundmange", [this](const OpArg&) { soundmange(); });
+    registerOperation("SoundControl", [this](const OpArg& a) { SoundControl(engine::opArgText(a)); });
+    registerOperation("onGraphicDlg", [this](const OpArg& a) { onGraphicDlg(engine::opArgText(a)); });
+    registerOperation("OnGraphicSetting", [this](const OpArg&) { OnGraphicSetting(); });
+    registerOperation("OnControlSetting", [this](const OpArg&) { OnControlSetting(); });
+    registerOperation("OnPickItemMode", [this](const OpArg&) { OnPickItemMode(); });
+    registerOperation("SetControlMode", [this](const OpArg& a) { SetControlMode(engine::opArgText(a)); });
+}
+
+void MainMenuController::soundmange() {
+    if (!SoundHandler) return;
+    SoundControl(SoundHandler->value() != 0 ? "Off" : "On");
+}
+
+void MainMenuController::SoundControl(const std::string& soundaction) {
+    SoundManager* sound = SoundManager::Instance();
+    if (soundaction == "On") {
+        setShown(BirdSound, true);
+        if (sound) sound->StartGamePlaySound();
+        playClickSound();
+        keys::sound.set(0);
+    } else if (soundaction == "Off") {
+        setShown(BirdSound, false);
+        if (sound) sound->StopGamePlaySound();
+        keys::sound.set(1);
+    } else if (soundaction == "Volume") {
+        if (!Volumeslider) return;
+        const float volume = Volumeslider->value();
+        if (sound && sound->audio_source) sound->audio_source->setVolume(volume);
+        keys::volume.set(volume);
+        setShown(BirdSound, volume != 0);
+    }
+}
+
+void MainMenuController::onGraphicDlg(const std::string& action) {
+    playClickSound();
+    const bool open = action == "Open";
+    setShown(Graphicdlg, open);
+    setShown(CloseThings, !open);
+}
+
+void MainMenuController::OnGraphicSetting() {
+    applyQualityChoice(dropdwn.get());
+}
+
+void MainMenuController::OnControlSetting() {
+    playClickSound();
+    if (!ControlHandler) return;
+    const float value = ControlHandler->value();
+    if (value != 0 && value != 1) return;
+    const bool firstPerson = value == 1;
+    keys::mode.set(firstPerson ? "First" : "Second");
+    setShown(FPSbutton, firstPerson);
+    setShown(TPSbutton, !firstPerson);
+}
+
+void MainMenuController::OnPickItemMode() {
+    playClickSound();
+    if (!PickItemHandler) return;
+    const float value = PickItemHandler->value();
+    if (value == 1) keys::pickItemMode.set("Auto");
+    if (value == 0) keys::pickItemMode.set("Mannual");
+}
+
+void MainMenuController::SetControlMode(const std::string& Mode) {
+    if (Mode != "FPS" && Mode != "TPS") return;
+    const bool firstPerson = Mode == "FPS";
+    keys::mode.set(firstPerson ? "First" : "Second");
+    setShown(FPSbutton, firstPerson);
+    setShown(TPSbutton, !firstPerson);
+    if (ControlHandler) ControlHandler->setValueWithoutNotify(firstPerson ? 1.0f : 0.0f);
+}

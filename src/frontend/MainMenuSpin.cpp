@@ -1,0 +1,86 @@
+#include "frontend/DailyReward.h"
+#include "frontend/MainMenuController.h"
+#include "frontend/MenuSupport.h"
+#include "frontend/SoundManager.h"
+#include "frontend/TimeCounter.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+// Steps of one turn of the wheel, each 0.05 s of game time.
+constexpr int kSpinSteps = 40;
+constexpr int kWheelPictures = 6;
+
+}  // namespace
+
+void MainMenuController::registerSpinOperations() {
+    using engine::OpArg;
+    registerOperation("SpinRun", [this](const OpArg& a) { SpinRun(engine::opArgText(a)); });
+    registerOperation("SpinHandler", [this](const OpArg&) { startRoutine(SpinHandler()); });
+    registerOperation("DailyRewardAvailable", [this](const OpArg&) { DailyRewardAvailable(); });
+    registerOperation("ClaimCalendarReward",
+                      [](const OpArg& a) { claimCalendarReward(engine::opArgText(a)); });
+}
+
+void MainMenuController::SpinRun(const std::string& task) {
+    playClickSound();
+    if (task == "Open") {
+        setShown(SpinDlg, true);
+        if (SpinChangeImage && !SpinSprites.empty()) SpinChangeImage->sprite = SpinSprites.front();
+        setShown(CloseThings, false);
+        setShown(ModelDaily, true);
+    } else if (task == "Close") {
+        setShown(SpinDlg, false);
+        setShown(CloseThings, true);
+        setShown(ModelDaily, false);
+    } else if (task == "Run") {
+        count = 0;
+        if (DailyRewardButton) DailyRewardButton->setInteractable(false);
+        startCountdownFromClock();
+        startRoutine(SpinHandler());
+    }
+}
+
+void MainMenuController::startCountdownFromClock() {
+    TimeCounter* counter = Timeobj.get();
+    if (!counter) return;
+    const engine::LocalDateTime now = engine::Clock::now();
+    counter->Hours = static_cast<float>(24 - now.hour);
+    counter->Minutes = static_cast<float>(60 - now.minute);
+    counter->Seconds = 0;
+    counter->StartTime();
+    counter->check = true;
+}
+
+engine::Routine MainMenuController::SpinHandler() {
+    count += 1;
+    co_await engine::seconds(0.05);
+    const int picture = engine::Random::range(0, kWheelPictures);
+    if (SpinChangeImage && static_cast<size_t>(picture) < SpinSprites.size())
+        SpinChangeImage->sprite = SpinSprites[static_cast<size_t>(picture)];
+    if (SoundManager* sound = SoundManager::Instance()) sound->SpinnerRotationSound();
+    if (count == kSpinSteps) {
+        takeDailyReward(picture + 1);
+        co_return;
+    }
+    startRoutine(SpinHandler());
+}
+
+void MainMenuController::applyDailyReward() {
+    const bool spent = keys::dailyReward.get() == "false";
+    if (spent && dailyRewardDueAgain()) keys::dailyReward.set("true");
+    const std::string daily = keys::dailyReward.get();
+    if (DailyRewardButton && daily == "false") DailyRewardButton->setInteractable(false);
+    if (DailyRewardButton && daily == "true") DailyRewardButton->setInteractable(true);
+    if (daily == "false")
+        startCountdownFromClock();
+    else if (TimeCounter* counter = Timeobj.get())
+        counter->Halt();
+}
+
+void MainMenuController::DailyRewardAvailable() {
+    keys::dailyReward.set("true");
+    if (DailyRewardButton) DailyRewardButton->setInteractable(true);
+}

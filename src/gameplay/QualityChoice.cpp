@@ -1,0 +1,31 @@
+#include "gameplay/QualityChoice.h"
+
+#include <array>
+
+#include "persistence/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/device/QualitySettings.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+
+int qualityLevelForOption(std::string_view optionName) {
+    static constexpr std::array<std::string_view, 5> kOptions{
+        "Item 0: Fast", "Item 1: Simple", "Item 2: Good", "Item 3: Beautiful", "Item 4: Fantastic"};
+    for (size_t i = 0; i < kOptions.size(); ++i)
+        if (optionName == kOptions[i]) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void applyQualityChoice(engine::Dropdown* dropdown) {
+    if (!dropdown || !dropdown->gameObject()->activeInHierarchy()) return;
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const engine::GameObject* picked = events ? events->currentSelectedGameObject() : nullptr;
+    if (const int level = picked ? qualityLevelForOption(picked->name()) : 0; level > 0) {
+        engine::QualitySettings::setLevel(level);
+        keys::graphic.set(level);
+        return;
+    }
+    const int stored = keys::graphic.get();
+    engine::QualitySettings::setLevel(stored);
+    dropdown->setValueWithoutNotify(stored - 1);
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrontEndFixture.h"
+#include "frontend/MainMenuController.h"
+#include "frontend/SoundManager.h"
+#include "persistence/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/device/QualitySettings.h"
+
+namespace {
+
+using engine::GameObject;
+
+class MenuSettingsTest : public FrontEndFixture {
+protected:
+    void SetUp() override {
+        FrontEndFixture::SetUp();
+        startMenu();
+    }
+    void startMenu() {
+        enter("MainMenu");
+        menu = GameObject::findObjectOfType<MainMenuController>(true);
+        ASSERT_NE(menu, nullptr);
+        takeOneShots();
+    }
+    void openSettings() {
+        press("Canvas/CloseThings/SettingsButton");
+        takeOneShots();
+    }
+    engine::AudioSource& music() const { return *SoundManager::Instance()->audio_source.get(); }
+
+    MainMenuController* menu = nullptr;
+};
+
+TEST_F(MenuSettingsTest, TheSettingsDialogOpensOverTheMenuAndCloses) {
+    openSettings();
+    EXPECT_TRUE(menu->Graphicdlg->activeSelf());
+    EXPECT_FALSE(menu->CloseThings->activeSelf());
+    press("Canvas/Graphicdlg/CloseButton");
+    EXPECT_FALSE(menu->Graphicdlg->activeSelf());
+    EXPECT_TRUE(menu->CloseThings->activeSelf());
+    EXPECT_EQ(takeOneShots(), std::vector<std::string>{"Click"});
+}
+
+TEST_F(MenuSettingsTest, SwitchingTheMusicOffStoresItStopsTheMusicAndLasts) {
+    openSettings();
+    ASSERT_TRUE(music().isPlaying());
+    menu->SoundHandler->setValue(1);
+    EXPECT_EQ(keys::sound.get(), 1);
+    EXPECT_FALSE(music().isPlaying());
+    EXPECT_FALSE(menu->BirdSound->activeSelf());
+    EXPECT_TRUE(takeOneShots().empty()) << "switching off is silent";
+
+    startMenu();
+    EXPECT_FALSE(music().isPlaying());
+    EXPECT_EQ(menu->SoundHandler->value(), 1);
+
+    menu->SoundHandler->setValue(0);
+    EXPECT_EQ(keys::sound.get(), 0);
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_TRUE(menu->BirdSound->activeSelf());
+    EXPECT_EQ(takeOneShots(), std::vector<std::string>{"Click"});
+}
+
+TEST_F(MenuSettingsTest, TheVolumeIsStoredAndSilenceHidesTheBirds) {
+    for (float volume : {0.0f, 0.4f, 1.0f, 0.0f}) {
+        menu->Volumeslider->setValue(volume);
+        EXPECT_FLOAT_EQ(keys::volume.get(), volume);
+        EXPECT_FLOAT_EQ(music().volume(), volume);
+        EXPECT_EQ(menu->BirdSound->activeSelf(), volume != 0) << volume;
+    }
+    menu->SoundControl("Loud");
+    EXPECT_FLOAT_EQ(keys::volume.get(), 0);
+}
+
+TEST_F(MenuSettingsTest, PickingAQualityOptionStoresItsLevelAndAStartShowsIt) {
+    openSettings();
+    GameObject* dropdown = menu->dropdwn->gameObject();
+    engine::EventSystem::current()->click(dropdown);
+    GameObject* beautiful =
+        GameObject::find("Canvas/Graphicdlg/QualityDropdown/Dropdown List/Item 3: Beautiful");
+    ASSERT_NE(beautiful, nullptr);
+    engine::EventSystem::current()->click(beautiful);
+    EXPECT_EQ(keys::graphic.get(), 4);
+    EXPECT_EQ(engine::QualitySettings::level(), 4);
+
+    engine::QualitySettings::reset();
+    startMenu();
+    EXPECT_EQ(menu->dropdwn->value(), 3);
+    EXPECT_EQ(engine::QualitySettings::level(), 4);
+}
+
+TEST_F(MenuSettingsTest, EveryOptionNameMapsToItsLevel) {
+    const std::vector<std::string> names{"Item 0: Fast", "Item 1: Simple", "Item 2: Good",
+                                         "Item 3: Beautiful", "Item 4: Fantastic"};
+    openSettings();
+    for (size_t i = 0; i < names.size(); ++i) {
+        engine.frame(kFrame);  // the closed list goes at the end of the frame
+        engine::EventSystem::current()->click(menu->dropdwn->gameObject());
+        GameObject* option = GameObject::find("Canvas/Graphicdlg/QualityDropdown/Dropdown List/" + names[i]);
+        ASSERT_NE(option, nullptr) << names[i];
+        engine::EventSystem::current()->click(option);
+        EXPECT_EQ(keys::graphic.get(), static_cast<int>(i) + 1) << names[i];
+        EXPECT_EQ(engine::QualitySettings::level(), static_cast<int>(i) + 1);
+    }
+}
+
+TEST_F(MenuSettingsTest, AQualityChangeWithoutAPickedOptionGoesBackToTheStoredLevel) {
+    keys::graphic.set(2);
+    startMenu();
+    openSettings();
+    // The dropdown changes while the settings button is still the selected object.
+    menu->dropdwn->setValue(4);
+    EXPECT_EQ(menu->dropdwn->value(), 1);
+    EXPECT_EQ(engine::QualitySettings::level(), 2);
+    EXPECT_EQ(keys::graphic.get(), 2);
+
+    // While the dialog is closed the dropdown's changes are not looked at.
+    press("Canvas/Graphicdlg/CloseButton");
+    engine::QualitySettings::setLevel(5);
+    menu->OnGraphicSetting();
+    EXPECT_EQ(engine::QualitySettings::level(), 5);
+}
+
+TEST_F(MenuSettingsTest, ControlAndPickUpModes) {
+    openSettings();
+    menu->ControlHandler->setValue(1);
+    EXPECT_EQ(keys::mode.get(), "First");
+    EXPECT_TRUE(menu->FPSbutton->activeSelf());
+    EXPECT_FALSE(menu->TPSbutton->activeSelf());
+    EXPECT_EQ(takeOneShots(), std::vector<std::string>{"Click"});
+
+    menu->SetControlMode("TPS");
+    EXPECT_EQ(keys::mode.get(), "Second");
+    EXPECT_EQ(menu->ControlHandler->value(), 0);
+    EXPECT_FALSE(menu->FPSbutton->activeSelf());
+    EXPECT_TRUE(menu->TPSbutton->activeSelf());
+    EXPECT_TRUE(takeOneShots().empty()) << "SetControlMode is silent";
+    menu->SetControlMode("VR");
+    EXPECT_EQ(keys::mode.get(), "Second");
+
+    menu->PickItemHandler->setValue(1);
+    EXPECT_EQ(keys::pickItemMode.get(), "Auto");
+    menu->PickItemHandler->setValue(0);
+    EXPECT_EQ(keys::pickItemMode.get(), "Mannual");
+}
+
+}  // namespace
