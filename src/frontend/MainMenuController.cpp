@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "frontend/MenuSupport.h"
-#include "frontend/SoundManager.h"
+#include "ads/OfferInterstitial.h"
 #include "frontend/TimeCounter.h"
 #include "persistence/DateText.h"
 #include "persistence/PrefKeys.h"
@@ -17,6 +16,8 @@
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/Cursor.h"
 #include "platform/packages/device/QualitySettings.h"
+#include "services/MenuSupport.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/SlotKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -45,7 +46,7 @@ public:
     engine::Ref<engine::Text> HintTextLoading;
     engine::Ref<engine::Text> Slot1_Text, Slot2_Text;
     // The current save slot, 1 or 2; 0 until a slot is chosen in this run of the app.
-    static inline int slotvalue = 0;
+    static inline int& slotvalue = savedGameSlot;
     engine::Ref<engine::GameObject> ModelDaily;
     int32_t count = 0;
     engine::Ref<engine::GameObject> TPSbutton, FPSbutton;

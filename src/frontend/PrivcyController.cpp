@@ -1,6 +1,6 @@
 #include "frontend/PrivcyController.h"
 
-#include "frontend/MenuSupport.h"
+#include "ads/OfferInterstitial.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -10,6 +10,7 @@
 #include "platform/packages/device/Cursor.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "services/MenuSupport.h"
 
 PrivcyController::PrivcyController() {
     using engine::OpArg;

@@ -1,6 +1,5 @@
 #include "frontend/StartUpVideo.h"
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -8,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/packages/waypoints/WaypointMover.h"
 #include "platform/physics/Collider.h"
+#include "services/MenuSupport.h"
 
 StartUpVideo::StartUpVideo() {
     using engine::OpArg;

@@ -1,10 +1,10 @@
 #include "gameplay/EndPointsController.h"
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "services/MenuSupport.h"
 
 EndPointsController::EndPointsController() {
     registerOperation("EndResult", [this](const engine::OpArg&) { EndResult(); });

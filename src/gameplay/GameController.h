@@ -367,6 +367,17 @@ private:
     // Brings the slot's mission number, task counter and tool uses back into the game's range.
     void clampStoredProgress();
     void clampStoredToolUses();
+    // Hands the item panels this scene's objects and listens to their events (while this
+    // controller is `_instance`).
+    void connectInventories();
+    void disconnectInventories();
+    // The goal checks of the gathering missions, over the items of a rewritten inventory record.
+    void onInventoryRecordRebuilt(Inventory& panel, const std::vector<std::shared_ptr<Item>>& items);
+    // Shows the first-pickup help of an item once per save slot, while items come from the ground.
+    void onHelpWanted(const std::string& itemName);
+
+    int recordRebuiltSubscription_ = 0;
+    int helpWantedSubscription_ = 0;
 
     engine::RoutineId craftFill;  // the craft button's running fill
 };

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/CraftRecipe.h"
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/ui/EventSystem.h"
+#include "services/MenuSupport.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #include <algorithm>
 
 #include "ads/AdsController.h"
-#include "frontend/MenuSupport.h"
-#include "frontend/SoundManager.h"
 #include "gameplay/Consumables.h"
 #include "gameplay/GameController.h"
-#include "interaction/ItemOnObject.h"
 #include "items/Inventory.h"
+#include "items/ItemOnObject.h"
+#include "items/PickUpItem.h"
 #include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +16,8 @@
 #include "platform/packages/ads/VideoAds.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/physics/Collider.h"
-#include "stations/PickUpItem.h"
+#include "services/MenuSupport.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 #include <limits>
 #include <string_view>
 
-#include "frontend/MainMenuController.h"
-#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "gameplay/KillHandling.h"
 #include "gameplay/MissionTable.h"
@@ -17,6 +15,7 @@
 #include "platform/packages/character/Vitals.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Sprite.h"
+#include "services/MenuSupport.h"
 
 namespace {
 

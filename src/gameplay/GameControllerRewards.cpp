@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "ads/AdsController.h"
-#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/data/Resources.h"
+#include "services/MenuSupport.h"
 
 void GameController::registerRewardOperations() {
     using engine::OpArg;

@@ -1,5 +1,5 @@
 #include "ads/AdsController.h"
-#include "frontend/MenuSupport.h"
+#include "ads/OfferInterstitial.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
 #include "persistence/PrefKeys.h"
@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/data/Resources.h"
+#include "services/MenuSupport.h"
 
 void GameController::registerSceneFlowOperations() {
     using engine::OpArg;

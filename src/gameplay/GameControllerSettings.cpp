@@ -1,8 +1,8 @@
-#include "frontend/MenuSupport.h"
-#include "frontend/SoundManager.h"
 #include "gameplay/GameController.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "services/MenuSupport.h"
+#include "services/SoundManager.h"
 
 void GameController::registerSettingOperations() {
     using engine::OpArg;

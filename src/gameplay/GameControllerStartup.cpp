@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
 #include "items/PlayerInventory.h"
@@ -16,6 +15,7 @@
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponManager.h"
 #include "platform/packages/device/Application.h"
+#include "services/MenuSupport.h"
 
 namespace {
 
@@ -45,9 +45,11 @@ GameController::GameController() {
     registerRewardOperations();
     registerSettingOperations();
     registerObjectFields();
+    connectInventories();
 }
 
 GameController::~GameController() {
+    disconnectInventories();
     if (_instance.get() == this) _instance.reset();
 }
 

@@ -2,7 +2,6 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/FireButtonIcon.h"
 #include "gameplay/GameController.h"
 #include "gameplay/StoredRange.h"
@@ -13,6 +12,7 @@
 #include "platform/packages/character/WeaponManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "services/MenuSupport.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "gameplay/MissionControl.h"
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/TowJoint.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "services/MenuSupport.h"
 
 namespace {
 constexpr int kTowMission = 1;

@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
+#include "items/EquipmentSystem.h"
 #include "items/Item.h"
 #include "items/ItemType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-class EquipmentSystem;
 class Tooltip;
 
 // An item view's direct action (use up, equip). `eS` is the equipment panel the views equip into;
@@ -19,6 +19,6 @@ public:
     engine::Ref<engine::GameObject> duplication;
 
     static inline engine::Ref<Tooltip> tooltip;
-    static inline engine::Ref<EquipmentSystem> eS;
+    static inline engine::Ref<EquipmentSystem>& eS = EquipmentSystem::current;
     static inline engine::Ref<engine::GameObject> mainInventory;
 };

@@ -1,6 +1,5 @@
 #include "items/EquipmentSystem.h"
 
-#include "interaction/ConsumeItem.h"
 #include "items/Inventory.h"
 
 EquipmentSystem::EquipmentSystem() {
@@ -8,7 +7,7 @@ EquipmentSystem::EquipmentSystem() {
 }
 
 void EquipmentSystem::start() {
-    ConsumeItem::eS = this;
+    current = this;
 }
 
 int EquipmentSystem::getSlotsInTotal() {

@@ -3,6 +3,7 @@
 
 #include "items/ItemType.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 // Marks the equipment panel; equipment slot i takes items of kind itemTypeOfSlots[i].
 class EquipmentSystem : public engine::Behaviour {
@@ -12,7 +13,10 @@ public:
     int slotsInTotal = 0;
     std::vector<ItemType> itemTypeOfSlots = std::vector<ItemType>(999, ItemType::None);
 
-    // Becomes the equipment panel the item views equip into.
+    // The equipment panel the item views equip into: the one that started last.
+    static inline engine::Ref<EquipmentSystem> current;
+
+    // Becomes the current equipment panel.
     void start() override;
     // Sets slotsInTotal to width × height of the panel's Inventory and returns it.
     int getSlotsInTotal();

@@ -4,12 +4,11 @@
 #include <array>
 #include <string_view>
 
-#include "gameplay/GameController.h"
-#include "interaction/CraftSystem.h"
-#include "interaction/Hotbar.h"
-#include "interaction/ItemOnObject.h"
+#include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
-#include "items/StorageInventory.h"
+#include "items/Hotbar.h"
+#include "items/InventoryScene.h"
+#include "items/ItemOnObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
@@ -77,11 +76,10 @@ Inventory::Inventory() {
 // ---- lifecycle ----
 
 void Inventory::start() {
-    if (auto controller = GameController::_instance) {
-        if (engine::GameObject* box = controller->StorageBox.get()) {
-            if (auto* storage = box->getComponent<StorageInventory>()) StoragePannel = storage->inventory;
-        }
-        InventoryPannel = controller->InventoryPannel;
+    if (InventoryScene::source) {
+        const InventoryScene scene = InventoryScene::current();
+        if (scene.storagePanel) StoragePannel = scene.storagePanel;
+        InventoryPannel = scene.mainPanel;
     }
     if (!getComponent<Hotbar>()) gameObject()->setActive(false);
     inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
@@ -307,7 +305,7 @@ bool Inventory::characterSystem() const {
 }
 
 void Inventory::Assi() {
-    if (auto controller = GameController::_instance) InventoryPannel = controller->InventoryPannel;
+    if (InventoryScene::source) InventoryPannel = InventoryScene::current().mainPanel;
 }
 
 // ---- opening and closing ----
@@ -318,9 +316,7 @@ void Inventory::openInventory() {
 }
 
 void Inventory::closeInventory() {
-    if (auto controller = GameController::_instance) {
-        if (auto bar = controller->Buttons_ICIPannel) bar->setActive(false);
-    }
+    if (engine::GameObject* bar = InventoryScene::current().actionBar.get()) bar->setActive(false);
     if (engine::GameObject* panel = InventoryPannel.get()) {
         for (int index : {3, 4})
             if (engine::Transform* control = panel->transform().getChild(index))

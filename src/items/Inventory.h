@@ -83,6 +83,11 @@ public:
     static inline ClassEvent<const ItemPtr&> UnEquipItem;
     static inline ClassEvent<> InventoryOpen;
     static inline ClassEvent<> AllInventoriesClosed;
+    // Raised while the main inventory rewrites its record, before the write, with the panel and the
+    // items of its slots in slot order; the game's goal checks listen here.
+    static inline ClassEvent<Inventory&, const std::vector<ItemPtr>&> RecordRebuilt;
+    // Raised with the item's name when a grant places a new stack (the first-pickup help listens).
+    static inline ClassEvent<const std::string&> HelpWanted;
 
     void start() override;
     void update() override;
@@ -117,7 +122,7 @@ public:
     void changeInventoryPanelDesign(const engine::Image& image);
     // Returns true when the panel carries an EquipmentSystem.
     bool characterSystem() const;
-    // Re-reads InventoryPannel from the game controller.
+    // Re-reads InventoryPannel from the scene (InventoryScene).
     void Assi();
 
     // ---- opening and closing ----
@@ -198,8 +203,8 @@ public:
     void SaveInventoryData();
     // Writes the storage record list under "DataStorage" + slot and flushes the store.
     void SaveStorageData();
-    // Rebuilds the inventory record list from this panel's slots, runs the mission goal checks and
-    // writes the inventory record. While a restore is pending the write waits for its end.
+    // Rebuilds the inventory record list from this panel's slots, raises RecordRebuilt and writes
+    // the inventory record. While a restore is pending the write waits for its end.
     void updateDataBaseStroage();
     // Rebuilds and writes the storage record from the storage panel and the inventory record from
     // the main inventory panel, each only while that panel is shown.
@@ -212,7 +217,7 @@ public:
     void FetchDataBaseStroage();
     // Refills the panel from the inventory record without rewriting it.
     void FetchFromdata();
-    // Shows the first-pickup help for `itemhelp` once per save slot, while items come from the ground.
+    // Asks for the first-pickup help of `itemhelp` (raises HelpWanted).
     void HandleHelpDlg(const std::string& itemhelp);
     // True between FetchDataBaseStroage and FetchFromdata.
     bool restorePending() const { return restorePending_; }
@@ -233,7 +238,6 @@ private:
     engine::GameObject* addStack(int ignoreSlot, int itemID, int itemValue);
     bool loadTemplate(std::shared_ptr<engine::Prefab>& field, const char* path);
     std::shared_ptr<ItemDataBaseList>& database();
-    void runMissionChecks(const Item& item);
     static bool readRecord(const std::string& key, std::vector<ItemPtr>& into);
     static void writeRecord(const std::string& key, const std::vector<ItemPtr>& list);
     void rebuildFromSlots(ItemDataBaseList& list, engine::GameObject* panel);

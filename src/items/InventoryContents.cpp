@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "interaction/DragItem.h"
-#include "interaction/ItemOnObject.h"
 #include "items/Inventory.h"
+#include "items/ItemOnObject.h"
 #include "items/StorageInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -276,5 +275,5 @@ void Inventory::UnEquipItem1(const ItemPtr& item) {
 }
 
 void Inventory::ConsumeItemFunction() {
-    if (DragItem::temp) ConsumeItem(DragItem::temp);
+    if (ItemOnObject::lastPressed) ConsumeItem(ItemOnObject::lastPressed);
 }

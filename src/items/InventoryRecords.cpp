@@ -1,7 +1,5 @@
-#include <map>
 #include <string>
 
-#include "gameplay/GameController.h"
 #include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SlotKeys.h"
@@ -113,49 +111,10 @@ void Inventory::updateDataBaseStroage() {
     if (!staging) return;
     staging->itemList.clear();
     stackableSettings();
-    for (engine::GameObject* slot : slots()) {
-        ItemPtr item = itemOf(slot);
-        if (!item) continue;
-        staging->itemList.push_back(item);
-        runMissionChecks(*item);
-    }
+    for (engine::GameObject* slot : slots())
+        if (ItemPtr item = itemOf(slot)) staging->itemList.push_back(std::move(item));
+    RecordRebuilt.raise(*this, staging->itemList);
     SaveInventoryData();
-}
-
-void Inventory::runMissionChecks(const Item& item) {
-    GameController* controller = GameController::_instance.get();
-    auto tally = [&](int32_t& counter, int goal, auto&& onGoal) {
-        counter += item.itemValue;
-        if (counter < goal) {
-            counter = 0;
-            return;
-        }
-        if (controller)
-            onGoal(*controller);
-        else
-            engine::Log::warning("Inventory: mission goal reached with no game controller in the scene");
-    };
-    const int mission = keys::mission.get();
-    if (mission == 2 || mission == 3) {
-        if (item.itemName == "Apple")
-            tally(applecount, 10, [](GameController& c) { c.mission2handlefunc(); });
-        if (item.itemName == "Coconut")
-            tally(coconutcount, 4, [](GameController& c) { c.mission3handlefunc(); });
-    } else if (mission == 7 && item.itemName == "Apple") {
-        tally(applecount, 20, [](GameController& c) { c.OpenTaskDone(); });
-    } else if (mission == 18 && item.itemName == "Leather") {
-        tally(applecount, 5, [](GameController& c) { c.OpenTaskDone(); });
-    } else if (mission == 25 && item.itemName == "Screw") {
-        tally(applecount, 5, [](GameController& c) {
-            if (engine::GameObject* dialog = c.TaskDoneDlg.get()) {
-                engine::Transform* first = dialog->transform().getChild(0);
-                if (engine::Transform* inner = first ? first->getChild(0) : nullptr)
-                    inner->gameObject()->setActive(true);
-                dialog->setActive(true);
-            }
-            keys::lastMission.set(25);
-        });
-    }
 }
 
 void Inventory::PlayerStorageUpdateList() {
@@ -231,14 +190,5 @@ void Inventory::finishPendingWrites() {
 }
 
 void Inventory::HandleHelpDlg(const std::string& itemhelp) {
-    if (!GameController::dailyrewardflg) return;
-    static const std::map<std::string, std::string> helpKeys = {
-        {"Apple", "AppleHelp"}, {"Coconut", "CoconutHelp"}, {"Fiber", "FiberHelp"},
-        {"Metal", "MetalHelp"}, {"Stone", "StoneHelp"},     {"Wood", "WoodHelp"},
-    };
-    const auto it = helpKeys.find(itemhelp);
-    if (it == helpKeys.end()) return;
-    if (engine::Prefs::hasKey(slotKey(it->second))) return;
-    if (auto controller = GameController::_instance) controller->DetailTaskHandler(itemhelp);
-    engine::Prefs::setString(slotKey(it->second), "Done");
+    HelpWanted.raise(itemhelp);
 }

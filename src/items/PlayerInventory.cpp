@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "interaction/CraftSystem.h"
-#include "interaction/Tooltip.h"
+#include "items/CraftSystem.h"
 #include "items/Inventory.h"
+#include "items/PickUpItem.h"
+#include "items/Tooltip.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/input/Input.h"
-#include "stations/PickUpItem.h"
 
 namespace {
 

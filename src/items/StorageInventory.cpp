@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gameplay/GameController.h"
-#include "interaction/Tooltip.h"
 #include "items/Inventory.h"
+#include "items/InventoryScene.h"
+#include "items/Tooltip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
@@ -38,7 +38,7 @@ StorageInventory::StorageInventory() {
 
 void StorageInventory::start() {
     if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
-    if (auto controller = GameController::_instance) player = controller->PlayerObj;
+    if (InventoryScene::source) player = InventoryScene::current().player;
     inv = inventory ? inventory->getComponent<Inventory>() : nullptr;
     storageItems.clear();
     if (Inventory* panel = inv.get()) {
@@ -74,8 +74,7 @@ void StorageInventory::openstorage() {
 }
 
 Inventory* StorageInventory::mainPanelInventory() const {
-    auto controller = GameController::_instance;
-    engine::GameObject* panel = controller ? controller->InventoryPannel.get() : nullptr;
+    engine::GameObject* panel = InventoryScene::current().mainPanel.get();
     return panel ? panel->getComponent<Inventory>() : nullptr;
 }
 
@@ -94,11 +93,9 @@ engine::Routine StorageInventory::openOrClose() {
     if (panel && panel->activeSelf()) setListofStorage();
     if (panel) panel->setActive(false);
     if (Inventory* main = mainPanelInventory()) main->closeInventory();
-    if (auto controller = GameController::_instance) {
-        for (GameController* c = controller.get();
-             auto* button : {&c->Buttons_ICIPannel, &c->SplitItem_Button, &c->DropItem_Button})
-            if (engine::GameObject* object = button->get()) object->setActive(false);
-    }
+    const InventoryScene scene = InventoryScene::current();
+    for (const auto* button : {&scene.actionBar, &scene.splitButton, &scene.dropButton})
+        if (engine::GameObject* object = button->get()) object->setActive(false);
     if (Inventory* grid = inv.get()) grid->deleteAllItems();
 }
 

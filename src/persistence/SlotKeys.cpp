@@ -1,9 +1,7 @@
 #include "persistence/SlotKeys.h"
 
-#include "frontend/MainMenuController.h"
-
 int currentSlot() {
-    return MainMenuController::slotvalue;
+    return savedGameSlot;
 }
 
 std::string slotKey(std::string_view base) {

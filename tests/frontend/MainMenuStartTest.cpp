@@ -4,7 +4,6 @@
 
 #include "FrontEndFixture.h"
 #include "frontend/MainMenuController.h"
-#include "frontend/SoundManager.h"
 #include "frontend/TimeCounter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
@@ -14,6 +13,7 @@
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/Cursor.h"
 #include "platform/packages/device/QualitySettings.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "FrontEndFixture.h"
 #include "frontend/MainMenuController.h"
-#include "frontend/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/QualitySettings.h"
+#include "services/SoundManager.h"
 
 namespace {
 

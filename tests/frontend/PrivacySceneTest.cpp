@@ -6,12 +6,12 @@
 #include "FrontEndFixture.h"
 #include "content/SceneList.h"
 #include "frontend/PrivcyController.h"
-#include "frontend/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Application.h"
 #include "platform/ui/Image.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include "content/GameContent.h"
 #include "content/scenes/FrontEndUi.h"
 #include "gameplay/Consumables.h"
-#include "interaction/ItemOnObject.h"
 #include "items/InventoryReadout.h"
+#include "items/ItemOnObject.h"
+#include "items/PickUpItem.h"
 #include "items/StorageInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioBackend.h"
@@ -24,7 +25,6 @@
 #include "platform/packages/character/Vitals.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "stations/PickUpItem.h"
 
 namespace {
 

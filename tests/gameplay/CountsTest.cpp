@@ -3,7 +3,7 @@
 #include <array>
 
 #include "CraftingFixture.h"
-#include "interaction/ItemOnObject.h"
+#include "items/ItemOnObject.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "GamePlayFixture.h"
-#include "interaction/ItemOnObject.h"
+#include "items/ItemOnObject.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 

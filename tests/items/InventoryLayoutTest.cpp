@@ -1,6 +1,6 @@
-#include "interaction/CraftSystem.h"
-#include "interaction/Hotbar.h"
+#include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
+#include "items/Hotbar.h"
 #include "items/InventoryFixture.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <set>
 
-#include "interaction/CraftSystem.h"
+#include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
 #include "items/InventoryFixture.h"
+#include "items/PickUpItem.h"
 #include "items/PlayerInventory.h"
 #include "platform/core/Log.h"
-#include "stations/PickUpItem.h"
 
 namespace invtest {
 namespace {

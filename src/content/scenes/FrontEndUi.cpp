@@ -4,7 +4,6 @@
 
 #include "ads/InitializeAds.h"
 #include "content/scenes/UiKit.h"
-#include "frontend/SoundManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "services/SoundManager.h"
 
 using engine::Color;
 using engine::GameObject;

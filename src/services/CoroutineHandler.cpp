@@ -1,4 +1,4 @@
-#include "frontend/CoroutineHandler.h"
+#include "services/CoroutineHandler.h"
 
 #include <exception>
 #include <string>

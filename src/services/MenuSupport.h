@@ -5,13 +5,10 @@
 
 #include "platform/ui/Sprite.h"
 
-// Small services the front-end screens share.
+// Small services the screens of both scenes share.
 
 // Plays the interface click on the current sound manager; silent when there is none.
 void playClickSound();
-
-// Offers an interstitial ad through the ad controller (creating it when needed).
-void offerInterstitial();
 
 // Returns the pictures of the built-in folder `folder` ("Loading" gives "Loading/1",
 // "Loading/2", ... up to the first number that has none), in that order.

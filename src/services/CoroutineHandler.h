@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "frontend/Singleton.h"
 #include "platform/core/Routine.h"
+#include "services/Singleton.h"
 
 // A persistent host that runs routines and delayed actions for code without a scene object of its
 // own. Everything runs on the host's frame ticks and stops if the host is destroyed.

@@ -13,5 +13,7 @@ class ItemOnObject : public engine::Behaviour {
 public:
     std::shared_ptr<Item> item;
     engine::Ref<engine::Text> text;
+    // The item of the view the player pressed last (DragItem::temp), whatever panel it is in.
+    static inline std::shared_ptr<Item> lastPressed;
     engine::Ref<engine::Image> image;
 };

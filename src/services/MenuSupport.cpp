@@ -1,15 +1,10 @@
-#include "frontend/MenuSupport.h"
+#include "services/MenuSupport.h"
 
-#include "ads/AdsController.h"
-#include "frontend/SoundManager.h"
 #include "platform/data/Resources.h"
+#include "services/SoundManager.h"
 
 void playClickSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->ButtonSound();
-}
-
-void offerInterstitial() {
-    if (AdsController* ads = AdsController::Instance()) ads->ShowInterstitial();
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> loadFolderPictures(const std::string& folder) {

@@ -1,4 +1,4 @@
-#include "frontend/SoundManager.h"
+#include "services/SoundManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/Canvas3d_Handler.h"
+#include "services/Canvas3d_Handler.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Camera.h"

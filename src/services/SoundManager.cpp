@@ -1,4 +1,4 @@
-#include "frontend/SoundManager.h"
+#include "services/SoundManager.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

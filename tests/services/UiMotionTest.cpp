@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "frontend/Canvas3d_Handler.h"
-#include "frontend/UI_SlideIn.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "services/Canvas3d_Handler.h"
+#include "services/UI_SlideIn.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frontend/UI_SlideIn.h"
+#include "services/UI_SlideIn.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Screen.h"

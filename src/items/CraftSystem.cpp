@@ -1,9 +1,9 @@
-#include "interaction/CraftSystem.h"
+#include "items/CraftSystem.h"
 
 #include <string>
 
-#include "interaction/ItemOnObject.h"
 #include "items/Inventory.h"
+#include "items/ItemOnObject.h"
 #include "items/PlayerInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "frontend/Singleton.h"
+#include "services/Singleton.h"
 
 #include "platform/core/Scene.h"
 #include "platform/core/TypeName.h"

@@ -1,0 +1,4 @@
+#pragma once
+
+// Offers an interstitial ad through the ad controller (creating it when needed).
+void offerInterstitial();

@@ -1,0 +1,89 @@
+#include <map>
+#include <string>
+
+#include "gameplay/GameController.h"
+#include "items/Inventory.h"
+#include "items/InventoryScene.h"
+#include "items/StorageInventory.h"
+#include "persistence/PrefKeys.h"
+#include "persistence/SlotKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/data/PreferenceStore.h"
+
+void GameController::connectInventories() {
+    InventoryScene::source = [] {
+        InventoryScene scene;
+        GameController* c = _instance.get();
+        if (!c) return scene;
+        scene.mainPanel = c->InventoryPannel;
+        if (engine::GameObject* box = c->StorageBox.get())
+            if (auto* storage = box->getComponent<StorageInventory>())
+                scene.storagePanel = storage->inventory;
+        scene.actionBar = c->Buttons_ICIPannel;
+        scene.splitButton = c->SplitItem_Button;
+        scene.dropButton = c->DropItem_Button;
+        scene.player = c->PlayerObj;
+        return scene;
+    };
+    recordRebuiltSubscription_ = Inventory::RecordRebuilt.add(
+        [this](Inventory& panel, const std::vector<std::shared_ptr<Item>>& items) {
+            if (_instance.get() == this) onInventoryRecordRebuilt(panel, items);
+        });
+    helpWantedSubscription_ = Inventory::HelpWanted.add([this](const std::string& itemName) {
+        if (_instance.get() == this) onHelpWanted(itemName);
+    });
+}
+
+void GameController::disconnectInventories() {
+    Inventory::RecordRebuilt.remove(recordRebuiltSubscription_);
+    Inventory::HelpWanted.remove(helpWantedSubscription_);
+    // The source reads whichever controller is live; it goes with the last one.
+    if (!_instance || _instance.get() == this) InventoryScene::source = nullptr;
+}
+
+void GameController::onInventoryRecordRebuilt(Inventory& panel,
+                                              const std::vector<std::shared_ptr<Item>>& items) {
+    for (const std::shared_ptr<Item>& entry : items) {
+        const Item& item = *entry;
+        auto tally = [&](int32_t& counter, int goal, auto&& onGoal) {
+            counter += item.itemValue;
+            if (counter < goal) {
+                counter = 0;
+                return;
+            }
+            onGoal();
+        };
+        const int mission = keys::mission.get();
+        if (mission == 2 || mission == 3) {
+            if (item.itemName == "Apple") tally(panel.applecount, 10, [this] { mission2handlefunc(); });
+            if (item.itemName == "Coconut") tally(panel.coconutcount, 4, [this] { mission3handlefunc(); });
+        } else if (mission == 7 && item.itemName == "Apple") {
+            tally(panel.applecount, 20, [this] { OpenTaskDone(); });
+        } else if (mission == 18 && item.itemName == "Leather") {
+            tally(panel.applecount, 5, [this] { OpenTaskDone(); });
+        } else if (mission == 25 && item.itemName == "Screw") {
+            tally(panel.applecount, 5, [this] {
+                if (engine::GameObject* dialog = TaskDoneDlg.get()) {
+                    engine::Transform* first = dialog->transform().getChild(0);
+                    if (engine::Transform* inner = first ? first->getChild(0) : nullptr)
+                        inner->gameObject()->setActive(true);
+                    dialog->setActive(true);
+                }
+                keys::lastMission.set(25);
+            });
+        }
+    }
+}
+
+void GameController::onHelpWanted(const std::string& itemhelp) {
+    if (!dailyrewardflg) return;
+    static const std::map<std::string, std::string> helpKeys = {
+        {"Apple", "AppleHelp"}, {"Coconut", "CoconutHelp"}, {"Fiber", "FiberHelp"},
+        {"Metal", "MetalHelp"}, {"Stone", "StoneHelp"},     {"Wood", "WoodHelp"},
+    };
+    const auto it = helpKeys.find(itemhelp);
+    if (it == helpKeys.end()) return;
+    if (engine::Prefs::hasKey(slotKey(it->second))) return;
+    DetailTaskHandler(itemhelp);
+    engine::Prefs::setString(slotKey(it->second), "Done");
+}
