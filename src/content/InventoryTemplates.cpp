@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "items/GroundDrop.h"
 #include "platform/data/Resources.h"
+#include "stations/PickUpItem.h"
 
 namespace {
 
@@ -20,4 +22,7 @@ void registerInventoryTemplates() {
     registerTemplate("Prefabs/Item", itemViewTemplate);
     registerTemplate("Prefabs/DraggingItem", draggingItemTemplate);
     registerTemplate("Prefabs/Panel - Inventory", inventoryPanelTemplate);
+    GroundDrop::spawn = [](std::shared_ptr<Item> item, engine::Vector3 position) {
+        return PickUpItem::spawn(std::move(item), position);
+    };
 }

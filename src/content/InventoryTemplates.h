@@ -9,5 +9,6 @@ engine::Prefab itemViewTemplate();         // "Prefabs/Item"
 engine::Prefab draggingItemTemplate();     // "Prefabs/DraggingItem"
 engine::Prefab inventoryPanelTemplate();   // "Prefabs/Panel - Inventory"
 
-// Registers the six templates under their "Prefabs/..." paths. Calling it again changes nothing.
+// Registers the six templates under their "Prefabs/..." paths and makes dropped items ground items
+// (PickUpItem). Calling it again changes nothing.
 void registerInventoryTemplates();

@@ -3,9 +3,9 @@
 #include "ads/AdsController.h"
 #include "gameplay/Consumables.h"
 #include "gameplay/GameController.h"
+#include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
-#include "items/PickUpItem.h"
 #include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -290,21 +290,12 @@ void GameController::DropItemFromInventory() {
         return;
     }
     const std::shared_ptr<Item> item = _SplitItemSpecfication;
-    engine::GameObject* dropped = nullptr;
-    if (engine::Resources::exists(item->itemModel.path))
-        if (auto model = engine::Resources::load<engine::Prefab>(item->itemModel.path))
-            dropped = engine::instantiate(*model);
-    if (!dropped) {
-        dropped = engine::GameObject::create(item->itemName);
-        engine::addSphereCollider(dropped, 0.3f);
-    }
-    // A resource tag would make the ground item trade the dropped stack for a single fresh unit.
-    dropped->setTag("Untagged");
-    dropped->addComponent<PickUpItem>()->item = item;
-    if (engine::GameObject* at = DropItemTransform.get())
-        dropped->transform().setPosition(at->transform().position());
+    engine::Vector3 at = engine::Vector3::zero();
+    if (engine::GameObject* point = DropItemTransform.get())
+        at = point->transform().position();
     else if (engine::GameObject* player = PlayerObj.get())
-        dropped->transform().setPosition(player->transform().position());
+        at = player->transform().position();
+    if (!GroundDrop::drop(item, at)) return;
     engine::GameObject::destroy(view);
     hideItemActions(*this);
     invoke("UpdateInventoryUser", 1.0f);

@@ -1,11 +1,11 @@
 #include <cstddef>
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "gameplay/TutorialHandler.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "services/MenuSupport.h"
 
 namespace {
 

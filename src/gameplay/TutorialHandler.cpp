@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/MenuSupport.h"
 #include "gameplay/GameController.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/touch/Joystick.h"
 #include "platform/packages/touch/TouchControl.h"
 #include "platform/packages/touch/TrackPad.h"
+#include "services/MenuSupport.h"
 
 namespace {
 

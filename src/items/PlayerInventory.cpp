@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "items/CraftSystem.h"
+#include "items/GroundDrop.h"
 #include "items/Inventory.h"
-#include "items/PickUpItem.h"
 #include "items/Tooltip.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -182,15 +182,7 @@ void PlayerInventory::dropTheRestItems(int size) {
     const engine::Vector3 where =
         player ? player->transform().position() : gameObject()->transform().position();
     for (size_t i = static_cast<size_t>(size); i < main->ItemsInInventory.size(); ++i) {
-        const std::shared_ptr<Item>& item = main->ItemsInInventory[i];
-        engine::GameObject* dropped = nullptr;
-        if (engine::Resources::exists(item->itemModel.path)) {
-            if (auto model = engine::Resources::load<engine::Prefab>(item->itemModel.path))
-                dropped = engine::instantiate(*model);
-        }
-        if (!dropped) dropped = engine::GameObject::create(item->itemName);
-        dropped->addComponent<PickUpItem>()->item = item;
-        dropped->transform().setPosition(where);
+        GroundDrop::drop(main->ItemsInInventory[i], where);
     }
 }
 

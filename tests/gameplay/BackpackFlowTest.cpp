@@ -12,7 +12,6 @@
 #include "gameplay/Consumables.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemOnObject.h"
-#include "items/PickUpItem.h"
 #include "items/StorageInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioBackend.h"
@@ -25,6 +24,7 @@
 #include "platform/packages/character/Vitals.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "stations/PickUpItem.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
 #include "items/InventoryFixture.h"
-#include "items/PickUpItem.h"
 #include "items/PlayerInventory.h"
 #include "platform/core/Log.h"
+#include "stations/PickUpItem.h"
 
 namespace invtest {
 namespace {

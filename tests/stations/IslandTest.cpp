@@ -12,7 +12,6 @@
 
 #include "content/island/Island.h"
 #include "items/ItemResources.h"
-#include "items/PickUpItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,6 +24,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "stations/CoconutCut.h"
+#include "stations/PickUpItem.h"
 #include "stations/ResourceHitDelivery.h"
 #include "stations/StoneCut.h"
 #include "stations/TreeCut.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interaction/CraftSystem.h"
+#include "items/CraftSystem.h"
 #include "items/PlayerInventory.h"
 #include "platform/input/Input.h"
 #include "stations/NodeFixture.h"
