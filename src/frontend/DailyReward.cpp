@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "frontend/SoundManager.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Clock.h"
+#include "services/SoundManager.h"
 
 void takeDailyReward(int prize) {
     if (prize > 0) keys::spinValue.set(prize);

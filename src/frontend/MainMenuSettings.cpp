@@ -1,9 +1,9 @@
 #include "frontend/MainMenuController.h"
-#include "frontend/MenuSupport.h"
-#include "frontend/SoundManager.h"
 #include "gameplay/QualityChoice.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "services/MenuSupport.h"
+#include "services/SoundManager.h"
 
 void MainMenuController::registerSettingOperations() {
     using engine::OpArg;

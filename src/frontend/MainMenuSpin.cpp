@@ -1,11 +1,11 @@
 #include "frontend/DailyReward.h"
 #include "frontend/MainMenuController.h"
-#include "frontend/MenuSupport.h"
-#include "frontend/SoundManager.h"
 #include "frontend/TimeCounter.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "services/MenuSupport.h"
+#include "services/SoundManager.h"
 
 namespace {
 

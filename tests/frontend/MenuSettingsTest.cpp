@@ -5,11 +5,11 @@
 
 #include "FrontEndFixture.h"
 #include "frontend/MainMenuController.h"
-#include "frontend/SoundManager.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/device/QualitySettings.h"
+#include "services/SoundManager.h"
 
 namespace {
 
