@@ -38,13 +38,19 @@ bool ResourceHitDelivery::installed() {
     return g_handlerId != 0;
 }
 
+std::string_view ResourceHitDelivery::weaponFor(const engine::GameObject& object) {
+    if (object.compareTag("Wood") || object.compareTag("Coconut")) return "Axe";
+    if (object.compareTag("Stone")) return "PickAxe";
+    return {};
+}
+
 bool ResourceHitDelivery::deliver(const engine::WeaponHit& hit) {
     engine::Collider* collider = hit.target.get();
     if (!collider || !collider->gameObject()) return false;
     engine::GameObject& object = *collider->gameObject();
-    const std::string_view weapon = hit.weaponName;
-    if (object.compareTag("Wood") && weapon == "Axe") return hitNode<TreeCut>(object);
-    if (object.compareTag("Stone") && weapon == "PickAxe") return hitNode<StoneCut>(object);
-    if (object.compareTag("Coconut") && weapon == "Axe") return hitNode<CoconutCut>(object);
-    return false;
+    const std::string_view needed = weaponFor(object);
+    if (needed.empty() || hit.weaponName != needed) return false;
+    if (object.compareTag("Wood")) return hitNode<TreeCut>(object);
+    if (object.compareTag("Stone")) return hitNode<StoneCut>(object);
+    return hitNode<CoconutCut>(object);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/console/ConsoleFormat.h"
 
 Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out), strict_(strict) {
     addSessionCommands(commands_);
@@ -12,11 +13,33 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addInventoryCommands(commands_);
     addServiceCommands(commands_);
     addPlayCommands(commands_);
-    commands_["help"] = {"help", [this](ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
-                             if (!args.empty()) return false;
-                             for (const auto& [name, command] : commands_) ctx.out << command.usage << '\n';
-                             return true;
-                         }};
+    addFindCommands(commands_);
+    commands_["help"] = {
+        "help [COMMAND]",
+        [this](ConsoleContext& ctx, const std::vector<ConsoleWord>& args) { return help(ctx, args); },
+        "Lists every command's usage, or explains one command with an example.", "help grant"};
+}
+
+bool Console::help(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) const {
+    if (args.size() > 1) return false;
+    if (args.empty()) {
+        for (const auto& [name, command] : commands_) ctx.out << command.usage << '\n';
+        return true;
+    }
+    auto it = commands_.find(args[0].text);
+    if (it == commands_.end())
+        return ctx.fail("no command '" + echoInput(args[0].text) + "' (help lists them)");
+    const ConsoleCommand& command = it->second;
+    ctx.out << "usage: " << command.usage << '\n';
+    if (!command.summary.empty()) ctx.out << command.summary << '\n';
+    if (!command.example.empty()) ctx.out << "example: " << command.example << '\n';
+    return true;
+}
+
+// An error line stays one line of readable text, however long or odd the input it repeats.
+std::string Console::errorLine(std::string_view what) {
+    constexpr size_t kLongest = 200;
+    return "error: " + echoInput(what, kLongest);
 }
 
 bool Console::execute(std::string_view line) {
@@ -31,13 +54,13 @@ bool Console::execute(std::string_view line) {
         words->erase(words->begin());
         auto it = commands_.find(name);
         if (it == commands_.end())
-            ctx.fail("unknown command '" + name + "'");
+            ctx.fail("unknown command '" + echoInput(name) + "'");
         else if (!it->second.run(ctx, *words) && ctx.error.empty())
             ctx.fail("usage: " + it->second.usage);
     }
     out_.flush();
     if (!ctx.error.empty()) {
-        out_ << "error: " << ctx.error << '\n';
+        out_ << errorLine(ctx.error) << '\n';
         out_.flush();
         if (strict_) {
             exitCode_ = 2;

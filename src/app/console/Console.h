@@ -1,7 +1,9 @@
 #pragma once
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/console/ConsoleCommand.h"
 
@@ -19,6 +21,10 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
+    // `help` lists every usage; `help NAME` prints NAME's usage, summary and example.
+    bool help(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) const;
+    static std::string errorLine(std::string_view what);
+
     App& app_;
     std::ostream& out_;
     bool strict_;

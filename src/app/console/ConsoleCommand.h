@@ -27,9 +27,13 @@ struct ConsoleContext {
 // A console command: the words after its name; returns false after ctx.fail().
 using ConsoleCommandFn = std::function<bool(ConsoleContext& ctx, const std::vector<ConsoleWord>& args)>;
 
+// A command's usage line, what it runs, and what `help NAME` says of it: one sentence on what it
+// does and an example line.
 struct ConsoleCommand {
     std::string usage;
     ConsoleCommandFn run;
+    std::string summary;
+    std::string example;
 };
 
 using ConsoleCommandTable = std::map<std::string, ConsoleCommand>;
@@ -42,3 +46,4 @@ void addObjectCommands(ConsoleCommandTable& table);
 void addInventoryCommands(ConsoleCommandTable& table);
 void addServiceCommands(ConsoleCommandTable& table);
 void addPlayCommands(ConsoleCommandTable& table);
+void addFindCommands(ConsoleCommandTable& table);

@@ -6,6 +6,25 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Reads "..." from line[i] (at the opening quote) into `text`; false with `error` when broken.
+bool readQuoted(std::string_view line, size_t& i, std::string& text, std::string& error) {
+    ++i;
+    while (i < line.size()) {
+        char c = line[i++];
+        if (c == '"') return true;
+        if (c == '\\') {
+            if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
+                error = "bad escape in quoted text";
+                return false;
+            }
+            c = line[i++];
+        }
+        text.push_back(c);
+    }
+    error = "unterminated quote";
+    return false;
+}
+
 }  // namespace
 
 bool isSkippedConsoleLine(std::string_view line) {
@@ -27,31 +46,17 @@ std::optional<std::vector<ConsoleWord>> splitConsoleLine(std::string_view line, 
         ConsoleWord word;
         if (line[i] == '"') {
             word.quoted = true;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\') {
-                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
-                        error = "bad escape in quoted text";
-                        return std::nullopt;
-                    }
-                    c = line[i++];
-                }
-                word.text.push_back(c);
-            }
-            if (!closed) {
-                error = "unterminated quote";
-                return std::nullopt;
-            }
+            if (!readQuoted(line, i, word.text, error)) return std::nullopt;
             if (i < line.size() && !isBlank(line[i])) {
                 error = "text after closing quote";
                 return std::nullopt;
             }
+        } else if (line[i] == '*' && i + 1 < line.size() && line[i + 1] == '"') {
+            // *"A B" names an object with blanks in its name; a path or :I may follow.
+            word.text = "*";
+            ++i;
+            if (!readQuoted(line, i, word.text, error)) return std::nullopt;
+            while (i < line.size() && !isBlank(line[i])) word.text.push_back(line[i++]);
         } else {
             while (i < line.size() && !isBlank(line[i])) word.text.push_back(line[i++]);
         }

@@ -10,7 +10,8 @@ struct ConsoleWord {
     bool quoted = false;
 };
 
-// Splits a line into words: blanks separate words, "..." is one word with \" and \\ escapes.
+// Splits a line into words: blanks separate words, "..." is one word with \" and \\ escapes, and
+// *"A B" is the unquoted word *A B (a target by a name with blanks, a path or :I may follow).
 // Returns nullopt and sets `error` on an unterminated quote or a bad escape.
 std::optional<std::vector<ConsoleWord>> splitConsoleLine(std::string_view line, std::string& error);
 

@@ -44,5 +44,8 @@ bool invCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }  // namespace
 
 void addInventoryCommands(ConsoleCommandTable& table) {
-    table["inv"] = {"inv [PANEL]", invCommand};
+    table["inv"] = {
+        "inv [PANEL]", invCommand,
+        "Prints the main inventory (or PANEL): I \"NAME\" xN per occupied slot, then items=K slots=M.",
+        "inv $StorageInventory.inventory"};
 }

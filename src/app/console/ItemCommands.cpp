@@ -22,5 +22,7 @@ bool itemCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }  // namespace
 
 void addItemCommands(ConsoleCommandTable& table) {
-    table["item"] = {"item ID", itemCommand};
+    table["item"] = {"item ID", itemCommand,
+                     "Prints the item database's template: item ID \"NAME\" type=T maxStack=M rarity=R.",
+                     "item 45"};
 }

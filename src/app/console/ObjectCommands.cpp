@@ -21,7 +21,7 @@ bool pressCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     engine::GameObject* pressed = t.object;
     if (t.isSlot) {
         engine::Transform* view = t.object->transform().getChild(0);
-        if (!view) return ctx.fail("slot " + args[0].text + " is empty");
+        if (!view) return ctx.fail("slot " + echoInput(args[0].text) + " is empty");
         pressed = view->gameObject();
     }
     std::string error;
@@ -47,13 +47,22 @@ bool callCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
         component->callOperation(operation, arg);
         return true;
     }
-    return ctx.fail("no operation '" + operation + "' on " + args[0].text);
+    return ctx.fail("no operation '" + echoInput(operation) + "' on " + echoInput(args[0].text));
 }
 
 }  // namespace
 
 void addObjectCommands(ConsoleCommandTable& table) {
-    table["get"] = {"get TARGET", getCommand};
-    table["press"] = {"press TARGET", pressCommand};
-    table["call"] = {"call TARGET OPERATION [ARG]", callCommand};
+    table["get"] = {
+        "get TARGET", getCommand,
+        "Prints the object's state: active=, and text=, fill=, value=, interactable=, color=, sprite= "
+        "where it has them.",
+        "get @MissionTextButton"};
+    table["press"] = {"press TARGET", pressCommand,
+                      "Clicks the target with the primary button; for PANEL:I the item view in that slot.",
+                      "press @TaskDoneDlg/Continue"};
+    table["call"] = {"call TARGET OPERATION [ARG]", callCommand,
+                     "Runs a named operation of the first component on TARGET that has it, with one optional "
+                     "int or text argument.",
+                     "call $GameController CraftItemDesicion \"Axe\""};
 }

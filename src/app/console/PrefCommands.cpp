@@ -39,11 +39,11 @@ bool prefSet(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (key.empty()) return ctx.fail("empty key");
     if (type == "int") {
         auto v = parseIntWord(value);
-        if (!v) return ctx.fail("not an int: " + value);
+        if (!v) return ctx.fail("not an int: " + echoInput(value));
         Prefs::setInt(key, *v);
     } else if (type == "float") {
         auto v = parseFloatWord(value);
-        if (!v) return ctx.fail("not a float: " + value);
+        if (!v) return ctx.fail("not a float: " + echoInput(value));
         Prefs::setFloat(key, *v);
     } else if (type == "string") {
         Prefs::setString(key, value);
@@ -90,11 +90,14 @@ bool prefCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
         if (verb.run(ctx, rest)) return true;
         return ctx.error.empty() ? ctx.fail(std::string("usage: ") + verb.usage) : false;
     }
-    return ctx.fail("unknown pref verb '" + args[0].text + "'");
+    return ctx.fail("unknown pref verb '" + echoInput(args[0].text) + "'");
 }
 
 }  // namespace
 
 void addPrefCommands(ConsoleCommandTable& table) {
-    table["pref"] = {"pref get|set|del|keys|flush ...", prefCommand};
+    table["pref"] = {"pref get|set|del|keys|flush ...", prefCommand,
+                     "The preference store: pref get KEY, pref set KEY int|float|string VALUE, pref del KEY, "
+                     "pref keys [PREFIX], pref flush.",
+                     "pref get Mission1"};
 }

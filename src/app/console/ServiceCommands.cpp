@@ -27,7 +27,9 @@ bool onlineCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }  // namespace
 
 void addServiceCommands(ConsoleCommandTable& table) {
-    table["events"] = {"events", eventsCommand};
-    table["ads"] = {"ads", adsCommand};
-    table["online"] = {"online yes|no", onlineCommand};
+    table["events"] = {"events", eventsCommand,
+                       "Prints the analytics events recorded since the last call: event NAME.", "events"};
+    table["ads"] = {"ads", adsCommand, "Prints the ad placements shown since the last call: ad PLACEMENT.",
+                    "ads"};
+    table["online"] = {"online yes|no", onlineCommand, "The device gains or loses its network.", "online no"};
 }

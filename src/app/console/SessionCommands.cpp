@@ -8,10 +8,12 @@
 
 namespace {
 
+constexpr float kMaxSeconds = 1e6f;
+
 bool framesCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (args.size() != 1) return false;
     auto n = parseIntWord(args[0].text);
-    if (!n || *n < 0) return ctx.fail("frames needs a count of 0 or more");
+    if (!n || *n < 0) return ctx.fail("frames needs a count from 0 to " + std::to_string(kMaxIntWord));
     ctx.app.runFrames(*n);
     return true;
 }
@@ -19,7 +21,7 @@ bool framesCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 bool secondsCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (args.size() != 1) return false;
     auto s = parseFloatWord(args[0].text);
-    if (!s || *s < 0 || *s > 1e6f) return ctx.fail("seconds needs a time of 0 or more");
+    if (!s || *s < 0 || *s > kMaxSeconds) return ctx.fail("seconds needs a time from 0 to 1000000");
     double frames = static_cast<double>(*s) * ctx.app.options().fps;
     ctx.app.runFrames(static_cast<int>(std::ceil(frames - 1e-6)));
     return true;
@@ -35,7 +37,7 @@ bool sceneCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 bool loadCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (args.size() != 1) return false;
     if (!engine::SceneManager::hasScene(args[0].text))
-        return ctx.fail("no scene named " + quoteText(args[0].text));
+        return ctx.fail("no scene named " + quoteText(echoInput(args[0].text)));
     engine::SceneManager::loadScene(args[0].text);
     ctx.app.engine().applyPendingSceneLoad();
     return true;
@@ -64,10 +66,15 @@ bool quitCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }  // namespace
 
 void addSessionCommands(ConsoleCommandTable& table) {
-    table["frames"] = {"frames N", framesCommand};
-    table["seconds"] = {"seconds S", secondsCommand};
-    table["scene"] = {"scene", sceneCommand};
-    table["load"] = {"load NAME", loadCommand};
-    table["slot"] = {"slot N", slotCommand};
-    table["quit"] = {"quit [CODE]", quitCommand};
+    table["frames"] = {"frames N", framesCommand, "Runs N frames at the fixed frame time (1/fps).",
+                       "frames 60"};
+    table["seconds"] = {"seconds S", secondsCommand,
+                        "Runs frames until S seconds of unscaled time have passed.", "seconds 1.5"};
+    table["scene"] = {"scene", sceneCommand, "Prints the running scene: scene NAME.", "scene"};
+    table["load"] = {"load NAME", loadCommand, "Loads that scene at once, as a scene change would.",
+                     "load MainMenu"};
+    table["slot"] = {"slot N", slotCommand, "Sets the current save slot, 1 or 2.", "slot 2"};
+    table["quit"] = {"quit [CODE]", quitCommand,
+                     "Finishes the saves, flushes the store and exits with CODE (0..255, default 0).",
+                     "quit 3"};
 }

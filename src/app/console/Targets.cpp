@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "app/console/ConsoleFormat.h"
 #include "platform/core/GameObject.h"
 
 using engine::Component;
@@ -42,25 +43,25 @@ TargetLookup fieldTarget(std::string_view typeName, std::string_view fieldSpec, 
     std::string_view field;
     int index = 0;
     if (!splitIndex(fieldSpec, field, index)) {
-        out.error = "bad index in " + std::string(whole);
+        out.error = "bad index in " + echoInput(whole);
         return out;
     }
     Component* c = findComponentByTypeName(typeName);
     if (!c) {
-        out.error = "no " + std::string(typeName) + " in the scene";
+        out.error = "no " + echoInput(typeName) + " in the scene";
         return out;
     }
     for (const auto& f : c->objectFields()) {
         if (f.name != field) continue;
         auto objects = f.objects();
         if (index >= static_cast<int>(objects.size()) || !objects[static_cast<size_t>(index)]) {
-            out.error = std::string(whole) + " is empty";
+            out.error = echoInput(whole) + " is empty";
             return out;
         }
         out.object = objects[static_cast<size_t>(index)];
         return out;
     }
-    out.error = std::string(typeName) + " has no object field '" + std::string(field) + "'";
+    out.error = echoInput(typeName) + " has no object field '" + echoInput(field) + "'";
     return out;
 }
 
@@ -76,11 +77,26 @@ TargetLookup pathTarget(std::string_view path) {
         if (t) out.object = t->gameObject();
         return out.object == nullptr;
     });
-    if (!out.object) out.error = "no object at " + std::string(path);
+    if (!out.object) out.error = "no object at " + echoInput(path);
     return out;
 }
 
 }  // namespace
+
+GameObject* findObjectByName(std::string_view name) {
+    GameObject* found = nullptr;
+    for (bool activePass : {true, false}) {
+        GameObject::forEachRoot([&](GameObject& root) {
+            root.visit(true, [&](GameObject& g) {
+                if (g.activeInHierarchy() == activePass && g.name() == name) found = &g;
+                return found == nullptr;
+            });
+            return found == nullptr;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
 
 Component* findComponentByTypeName(std::string_view typeName) {
     Component* found = nullptr;
@@ -112,8 +128,7 @@ TargetLookup resolveTarget(std::string_view target) {
             engine::Transform* slots = panel.object->transform().getChild(1);
             engine::Transform* slot = slots ? slots->getChild(*index) : nullptr;
             if (!slot) {
-                out.error =
-                    "no slot " + std::to_string(*index) + " in " + std::string(target.substr(0, colon));
+                out.error = "no slot " + std::to_string(*index) + " in " + echoInput(target.substr(0, colon));
                 return out;
             }
             out.object = slot->gameObject();
@@ -128,7 +143,7 @@ TargetLookup resolveTarget(std::string_view target) {
             if (!base.object) return base;
             engine::Transform* below = base.object->transform().find(target.substr(slash + 1));
             if (!below) {
-                out.error = "no object at " + std::string(target);
+                out.error = "no object at " + echoInput(target);
                 return out;
             }
             out.object = below->gameObject();
@@ -138,9 +153,13 @@ TargetLookup resolveTarget(std::string_view target) {
     switch (target.front()) {
         case '/':
             return pathTarget(target);
+        case '*':
+            out.object = findObjectByName(target.substr(1));
+            if (!out.object) out.error = "no object named " + quoteText(echoInput(target.substr(1)));
+            return out;
         case '#':
             out.object = GameObject::findWithTag(target.substr(1));
-            if (!out.object) out.error = "no active object tagged " + std::string(target.substr(1));
+            if (!out.object) out.error = "no active object tagged " + echoInput(target.substr(1));
             return out;
         case '@':
             return fieldTarget("GameController", target.substr(1), target);
@@ -153,11 +172,12 @@ TargetLookup resolveTarget(std::string_view target) {
                 out.object = c->gameObject();
                 return out;
             }
-            out.error = "no " + std::string(typeAndField) + " in the scene";
+            out.error = "no " + echoInput(typeAndField) + " in the scene";
             return out;
         }
         default:
-            out.error = "bad target " + std::string(target) + " (use /path, #Tag, $Type, @Field or PANEL:I)";
+            out.error =
+                "bad target " + echoInput(target) + " (use /path, *Name, #Tag, $Type, @Field or PANEL:I)";
             return out;
     }
 }

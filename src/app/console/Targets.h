@@ -9,6 +9,7 @@ class Component;
 
 // A scene object named by a console TARGET:
 //   /A/B/C          a path of object names from a root of the current (or persistent) scene
+//   *Name           the first object with that name, depth first, active ones first
 //   #Tag            the first active object with that tag
 //   $Type           the first object carrying a component of that type, active ones first
 //   $Type.Field[i]  an object-valued field of that component (element i of an array field)
@@ -23,6 +24,10 @@ struct TargetLookup {
 
 // Resolves a TARGET; `object` is nullptr and `error` says why when nothing matches.
 TargetLookup resolveTarget(std::string_view target);
+
+// The first object named `name` in the current scene, then the persistent scene, depth first,
+// active objects before inactive ones; nullptr when none has that name.
+engine::GameObject* findObjectByName(std::string_view name);
 
 // The first component of the given type name on the loaded scenes (active objects first).
 engine::Component* findComponentByTypeName(std::string_view typeName);
