@@ -13,7 +13,11 @@
 
 App::App(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir) engine::DataFolder::set(*options_.dataDir);
-    engine::Prefs::install(std::make_unique<engine::SqlitePreferenceStore>(engine::DataFolder::path()));
+    const std::filesystem::path folder = engine::DataFolder::path();
+    std::string error;
+    folderLock_ = engine::DataFolderLock::claim(folder, error);
+    if (!folderLock_) throw DataFolderInUse(error);
+    engine::Prefs::install(std::make_unique<engine::SqlitePreferenceStore>(folder));
     engine::Random::seed(options_.seed);
     engine_ = std::make_unique<engine::Engine>();
     engine::Time::setTargetFrameRate(options_.fps);

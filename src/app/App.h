@@ -1,13 +1,24 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 #include "app/AppOptions.h"
 #include "platform/core/Engine.h"
+#include "platform/data/DataFolderLock.h"
+
+// Thrown by App's constructor when another running game holds the data folder; what() names it.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The running game: the engine, the preference store, the registered content and scenes. The
 // console and the desktop client both drive one App; only their input and output differ.
 class App {
 public:
+    // Claims the data folder (throws DataFolderInUse when another game holds it), opens the
+    // preference store in it and registers the content.
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -28,6 +39,7 @@ public:
 
 private:
     AppOptions options_;
+    std::optional<engine::DataFolderLock> folderLock_;
     std::unique_ptr<engine::Engine> engine_;
     bool shutDown_ = false;
 };

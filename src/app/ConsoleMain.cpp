@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace {
 // sysexits: a bad command line, an input file that cannot be read.
 constexpr int kUsageError = 64;
 constexpr int kNoInput = 66;
+// sysexits: try again later (another running game holds the data folder).
+constexpr int kTryAgainLater = 75;
 
 bool asksForHelp(const std::vector<std::string>& args) {
     return std::any_of(args.begin(), args.end(),
@@ -67,7 +70,14 @@ int runConsoleMain(const std::vector<std::string>& args) {
         }
     }
     stop_signal::install();
-    App app(*options);
+    std::unique_ptr<App> started;
+    try {
+        started = std::make_unique<App>(*options);
+    } catch (const DataFolderInUse& e) {
+        std::cerr << "castaway: " << e.what() << '\n';
+        return kTryAgainLater;
+    }
+    App& app = *started;
     app.boot();
     Console console(app, std::cout, options->strict);
     if (!options->script && isatty(STDIN_FILENO))

@@ -31,8 +31,8 @@ const char* typeText(PrefType type) {
     return "?";
 }
 
-// True when `from` exists with `type`; a value of another type is logged and not copied, so the
-// target keeps what it holds.
+// True when `from` exists with `type`; a value of another type is logged and not copied (the game
+// reads it as absent, so the target then loses its key as for an absent one).
 bool copyable(const std::string& from, PrefType type) {
     const auto held = storedType(from);
     if (!held) return false;
@@ -82,6 +82,9 @@ void SavedGame::SaveSlotsData(int slot) {
     }
     Prefs::setInt(keys::solt.nameFor(slot), 1);
     Prefs::setString(keys::slotTime.nameFor(slot), currentDateTimeText());
+    // The copy replaces a whole saved game: on disk now, not at the next periodic flush.
+    if (!Prefs::flush())
+        engine::Log::error("SavedGame: the copy into slot " + std::to_string(slot) + " is not saved yet");
     showDate(slot == 1 ? SaveSlot1_Text : SaveSlot2_Text, slot);
     if (engine::GameObject* indicator = SaveGameLoading.get()) indicator->setActive(true);
     startRoutine(LoadFun());
@@ -89,21 +92,31 @@ void SavedGame::SaveSlotsData(int slot) {
 
 void SavedGame::setIntValue(const std::string& id, int slot) {
     const std::string from = slotKey(id);
-    if (copyable(from, PrefType::Int)) {
-        Prefs::setInt(slotKey(id, slot), Prefs::getInt(from, 0));
-    } else if (id == keys::bagPack.base() && !Prefs::hasKey(from)) {
-        Prefs::setInt(slotKey(id, slot), Prefs::getInt(from, keys::bagPack.fallback()));
-    }
+    const std::string to = slotKey(id, slot);
+    if (copyable(from, PrefType::Int))
+        Prefs::setInt(to, Prefs::getInt(from, 0));
+    else if (id == keys::bagPack.base())
+        Prefs::setInt(to, keys::bagPack.fallback());
+    else
+        Prefs::deleteKey(to);
 }
 
 void SavedGame::setStringValue(const std::string& id, int slot) {
     const std::string from = slotKey(id);
-    if (copyable(from, PrefType::String)) Prefs::setString(slotKey(id, slot), Prefs::getString(from));
+    const std::string to = slotKey(id, slot);
+    if (copyable(from, PrefType::String))
+        Prefs::setString(to, Prefs::getString(from));
+    else
+        Prefs::deleteKey(to);
 }
 
 void SavedGame::setFloatValue(const std::string& id, int slot) {
     const std::string from = slotKey(id);
-    if (copyable(from, PrefType::Float)) Prefs::setFloat(slotKey(id, slot), Prefs::getFloat(from, 0.0f));
+    const std::string to = slotKey(id, slot);
+    if (copyable(from, PrefType::Float))
+        Prefs::setFloat(to, Prefs::getFloat(from, 0.0f));
+    else
+        Prefs::deleteKey(to);
 }
 
 engine::Routine SavedGame::LoadFun() {

@@ -22,15 +22,16 @@ public:
     // its text.
     void onEnable() override;
 
-    // Copies the current slot into `slot` (1 or 2), marks it played, dates it and shows the date;
-    // keys the current slot lacks stay as they are in the target. Any other slot is refused.
+    // Makes `slot` (1 or 2) an exact copy of the current slot's saved game (a key the current slot
+    // lacks is deleted in the target), marks it played, dates it, flushes the store and shows the
+    // date. Any other slot is refused.
     void SaveSlotsData(int slot);
-    // Copies the int `id` + current slot to `id` + `slot`; an absent key copies nothing, except
-    // "BagPack", which the target then gets as 1.
+    // Copies the int `id` + current slot to `id` + `slot`; an absent key is deleted in the target,
+    // except "BagPack", which the target then gets as 1.
     void setIntValue(const std::string& id, int slot);
-    // Copies the text `id` + current slot to `id` + `slot`; an absent key copies nothing.
+    // Copies the text `id` + current slot to `id` + `slot`; an absent key is deleted in the target.
     void setStringValue(const std::string& id, int slot);
-    // Copies the float `id` + current slot to `id` + `slot`; an absent key copies nothing.
+    // Copies the float `id` + current slot to `id` + `slot`; an absent key is deleted in the target.
     void setFloatValue(const std::string& id, int slot);
     // Hides the saving indicator one second (game time) after it starts.
     engine::Routine LoadFun();

@@ -110,21 +110,26 @@ TEST_F(SavedGameTest, CopyCarriesEveryCopiedKeyWithItsType) {
     EXPECT_EQ(Prefs::getString("Time1"), "old date 1");
 }
 
-TEST_F(SavedGameTest, KeysAbsentInTheCurrentSlotLeaveTheTargetAsItWas) {
+TEST_F(SavedGameTest, TargetBecomesAnExactCopyAndKeepsNothingOfItsOldGame) {
     Prefs::setInt("Mission1", 9);
+    // The old game of slot 2: a built boat, the large bag, vitals, a backpack, tools.
     Prefs::setString("Boat2", "Done");
     Prefs::setInt("BagPack2", 2);
     Prefs::setFloat("Health2", 55.0f);
     Prefs::setString("DataInventory2", "{\"Items\":[]}");
+    Prefs::setInt("AxeCount2", 3);
+    Prefs::setString("AxeHave2", "Yes");
+    Prefs::setFloat("MeatTimer2", 0.5f);
 
     saved->SaveSlotsData(2);
 
     EXPECT_EQ(Prefs::getInt("Mission2"), 9);
-    EXPECT_EQ(Prefs::getString("Boat2"), "Done");
-    EXPECT_EQ(Prefs::getFloat("Health2"), 55.0f);
-    EXPECT_EQ(Prefs::getString("DataInventory2"), "{\"Items\":[]}");
     EXPECT_EQ(Prefs::getInt("BagPack2"), 1) << "an absent backpack level copies as the small backpack";
-    EXPECT_FALSE(Prefs::hasKey("AxeHave2"));
+    for (const KeyInfo& k : slotCopyKeys()) {
+        if (k.base == "Mission" || k.base == "BagPack") continue;
+        EXPECT_FALSE(Prefs::hasKey(slotKey(k.base, 2))) << k.base << " of the old game survived";
+    }
+    EXPECT_FALSE(Prefs::store().hasPendingChanges()) << "the copy is flushed when it is done";
 }
 
 TEST_F(SavedGameTest, CopyOntoTheCurrentSlotKeepsItsValuesAndRefreshesItsDate) {
@@ -141,7 +146,7 @@ TEST_F(SavedGameTest, CopyOntoTheCurrentSlotKeepsItsValuesAndRefreshesItsDate) {
     EXPECT_EQ(label2->text, "label 2");
 }
 
-TEST_F(SavedGameTest, ValueOfAnotherTypeIsLoggedAndNotCopied) {
+TEST_F(SavedGameTest, ValueOfAnotherTypeIsLoggedAndCopiedAsTheAbsentKeyItReadsAs) {
     engine::LogCapture log;
     Prefs::setString("Mission1", "twelve");
     Prefs::setInt("Mission2", 5);
@@ -150,8 +155,8 @@ TEST_F(SavedGameTest, ValueOfAnotherTypeIsLoggedAndNotCopied) {
 
     saved->SaveSlotsData(2);
 
-    EXPECT_EQ(Prefs::getInt("Mission2"), 5);
-    EXPECT_EQ(Prefs::getInt("BagPack2"), 2);
+    EXPECT_FALSE(Prefs::hasKey("Mission2"));
+    EXPECT_EQ(Prefs::getInt("BagPack2"), 1);
     EXPECT_TRUE(log.contains("Mission1"));
     EXPECT_TRUE(log.contains("BagPack1"));
 }

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/console/ConsoleFormat.h"
+#include "platform/data/PreferenceStore.h"
 
 Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out), strict_(strict) {
     addSessionCommands(commands_);
@@ -47,6 +48,7 @@ bool Console::execute(std::string_view line) {
     std::string error;
     auto words = splitConsoleLine(line, error);
     ConsoleContext ctx{app_, out_, {}, std::nullopt};
+    const int failedFlushes = engine::Prefs::store().failedFlushes();
     if (!words) {
         ctx.fail(error);
     } else {
@@ -58,6 +60,9 @@ bool Console::execute(std::string_view line) {
         else if (!it->second.run(ctx, *words) && ctx.error.empty())
             ctx.fail("usage: " + it->second.usage);
     }
+    // A save that the command (or the frames it ran) asked for and that did not reach the disk.
+    if (ctx.error.empty() && engine::Prefs::store().failedFlushes() != failedFlushes)
+        ctx.fail(engine::Prefs::store().lastFlushError());
     out_.flush();
     if (!ctx.error.empty()) {
         out_ << errorLine(ctx.error) << '\n';

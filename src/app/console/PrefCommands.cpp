@@ -59,9 +59,9 @@ bool prefDel(ConsoleContext&, const std::vector<ConsoleWord>& args) {
     return true;
 }
 
-bool prefFlush(ConsoleContext&, const std::vector<ConsoleWord>& args) {
+bool prefFlush(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (!args.empty()) return false;
-    Prefs::flush();
+    if (!Prefs::flush()) return ctx.fail(Prefs::store().lastFlushError());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -47,7 +48,53 @@ bool companionsFree(const fs::path& base, const std::vector<std::string>& suffix
     return true;
 }
 
+// Copies `from` to `to` (a real copy: SQLite rewrites some of its files in place) and syncs it;
+// never replaces `to`.
+bool copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::copy_file(from, to, fs::copy_options::none, ec)) {
+        errno = ec ? ec.value() : EIO;
+        return false;
+    }
+    const int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> keepCopyAside(const std::filesystem::path& file,
+                                                   const std::vector<std::string>& companionSuffixes,
+                                                   const std::string& label) {
+    const std::string stem = file.string() + "." + label + "-" + timeStamp();
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const fs::path target =
+            attempt == 1 ? fs::path(stem) : fs::path(stem + "-" + std::to_string(attempt));
+        if (pathExists(target) || !companionsFree(target, companionSuffixes)) continue;
+        if (!copyFile(file, target)) {
+            if (errno == EEXIST) continue;
+            Log::error("cannot keep a copy of " + file.string() + ": " + std::strerror(errno));
+            return std::nullopt;
+        }
+        for (const std::string& suffix : companionSuffixes) {
+            const fs::path companion = file.string() + suffix;
+            if (!pathExists(companion)) continue;
+            if (!copyFile(companion, target.string() + suffix)) {
+                Log::error("cannot keep a copy of " + companion.string() + ": " + std::strerror(errno));
+                std::error_code ec;
+                for (const std::string& done : companionSuffixes) fs::remove(target.string() + done, ec);
+                fs::remove(target, ec);
+                return std::nullopt;
+            }
+        }
+        return target;
+    }
+    Log::error("cannot keep a copy of " + file.string() + ": no free name");
+    return std::nullopt;
+}
 
 std::optional<std::filesystem::path> moveDamagedFileAside(const std::filesystem::path& file,
                                                           const std::vector<std::string>& companionSuffixes) {

@@ -12,4 +12,11 @@ namespace engine {
 std::optional<std::filesystem::path> moveDamagedFileAside(const std::filesystem::path& file,
                                                           const std::vector<std::string>& companionSuffixes);
 
+// Keeps a copy of `file` and of each existing
+// FILE+suffix companion as FILE.LABEL-YYYYMMDD-HHMMSS (+ suffix), leaving the originals in place.
+// Never overwrites anything. Returns the copy's name, or nullopt (logged) when no copy was made.
+std::optional<std::filesystem::path> keepCopyAside(const std::filesystem::path& file,
+                                                   const std::vector<std::string>& companionSuffixes,
+                                                   const std::string& label);
+
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-bool MemoryPreferenceStore::write(const Changes&) {
+std::optional<std::string> MemoryPreferenceStore::write(const Changes&) {
     ++flushCount_;
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace engine

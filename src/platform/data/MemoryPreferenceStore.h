@@ -13,7 +13,7 @@ public:
     int flushCount() const { return flushCount_; }
 
 protected:
-    bool write(const Changes& changes) override;
+    std::optional<std::string> write(const Changes& changes) override;
 
 private:
     int flushCount_ = 0;

@@ -59,7 +59,7 @@ void PreferenceStore::deleteAll() {
     clearAll_ = true;
 }
 
-void PreferenceStore::flush() {
+bool PreferenceStore::flush() {
     Changes changes;
     changes.clearAll = clearAll_;
     changes.keys.reserve(dirty_.size());
@@ -68,9 +68,14 @@ void PreferenceStore::flush() {
         changes.keys.push_back({key, value ? std::optional<PrefValue>(*value) : std::nullopt});
     }
     if (clock_) lastFlushAt_ = *clock_;
-    if (!write(changes)) return;
+    if (std::optional<std::string> error = write(changes)) {
+        ++failedFlushes_;
+        lastFlushError_ = std::move(*error);
+        return false;
+    }
     dirty_.clear();
     clearAll_ = false;
+    return true;
 }
 
 std::vector<PrefEntry> PreferenceStore::entries(std::string_view prefix) const {

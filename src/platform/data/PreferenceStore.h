@@ -12,6 +12,17 @@
 
 namespace engine {
 
+// A key for a flush to write to a store's backing: its new value, or nullopt when it was deleted.
+struct PrefChange {
+    std::string key;
+    std::optional<PrefValue> value;
+};
+// Everything a flush writes: first the backing is emptied when clearAll is set, then each change.
+struct PrefChanges {
+    bool clearAll = false;
+    std::vector<PrefChange> keys;
+};
+
 // Int, float and string values by key. Reads and writes go to a working copy in memory; flush()
 // writes the changes since the last flush to the store's backing as one unit. A key reads back with
 // the type it was last set with; a read with another type gets the default.
@@ -40,9 +51,13 @@ public:
     // Removes every key; the backing is emptied at the next flush.
     void deleteAll();
 
-    // Writes every pending change to the backing, all or nothing. When the backing fails (logged) the
-    // changes stay pending for the next flush.
-    void flush();
+    // Writes every pending change to the backing, all or nothing; returns false when the backing
+    // failed (logged), and the changes then stay pending for the next flush.
+    bool flush();
+    // How many flushes have failed since the store was made (callers compare it around an action).
+    int failedFlushes() const { return failedFlushes_; }
+    // Why the last failed flush failed; empty before the first failure.
+    const std::string& lastFlushError() const { return lastFlushError_; }
     // True while some change has not been written by a flush.
     bool hasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
@@ -59,20 +74,12 @@ public:
 protected:
     PreferenceStore() = default;
 
-    // A key to write to the backing: its new value, or nullopt when it was deleted.
-    struct Change {
-        std::string key;
-        std::optional<PrefValue> value;
-    };
-    // Everything a flush writes: first the backing is emptied when clearAll is set, then each change.
-    struct Changes {
-        bool clearAll = false;
-        std::vector<Change> keys;
-    };
+    using Change = PrefChange;
+    using Changes = PrefChanges;
 
-    // Writes `changes` to the backing as one unit (also called with no changes); returns false,
-    // having logged why, when nothing was written.
-    virtual bool write(const Changes& changes) = 0;
+    // Writes `changes` to the backing as one unit (also called with no changes); returns nullopt when
+    // written, else why nothing was written (the backing logs it as it sees fit).
+    virtual std::optional<std::string> write(const Changes& changes) = 0;
 
     // Adds a value read from the backing to the working copy, unless the key has been set, deleted
     // or cleared since the store was created.
@@ -87,6 +94,8 @@ private:
     bool clearAll_ = false;
     std::optional<double> clock_;
     double lastFlushAt_ = 0;
+    int failedFlushes_ = 0;
+    std::string lastFlushError_;
 };
 
 // The process-wide preference store that game code uses. The app owns its lifetime: it installs
@@ -116,7 +125,7 @@ public:
     static bool hasKey(const std::string& key) { return store().hasKey(key); }
     static void deleteKey(const std::string& key) { store().deleteKey(key); }
     static void deleteAll() { store().deleteAll(); }
-    static void flush() { store().flush(); }
+    static bool flush() { return store().flush(); }
 };
 
 }  // namespace engine

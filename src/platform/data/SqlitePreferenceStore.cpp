@@ -4,15 +4,21 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/data/DamagedFile.h"
+#include "platform/data/WalCheck.h"
 
 // prefs.db holds one table; PRAGMA user_version is 1 for this layout:
 //   prefs(key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID
@@ -56,7 +62,14 @@ void syncFolder(const fs::path& dir) {
     ::close(fd);
 }
 
+// The bytes of a column: a text converted to UTF-8 whatever the file's own text encoding, a blob
+// as it is.
 std::string columnBytes(sqlite3_stmt* stmt, int column) {
+    if (sqlite3_column_type(stmt, column) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+                    : std::string();
+    }
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
                  : std::string();
@@ -137,26 +150,79 @@ std::string firstOr(const std::vector<std::string>& rows, const char* none) {
     return rows.empty() ? std::string(none) : rows.front();
 }
 
+// What the start-up check learnt of an existing file.
+struct FileState {
+    bool empty = true;          // no schema yet
+    std::string rebuildReason;  // set when the file reads but this game must not write it as it is
+    Rows rows;
+};
+
+// The write version in a database file's header (byte 18), or 0 when the file has no such header.
+int headerWriteVersion(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return 0;
+    if (std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16)) return 0;
+    return static_cast<unsigned char>(header[18]);
+}
+
 // Checks `file` and reads its keys through a read-only connection, which leaves every file as it
-// found it (a writing connection deletes a write-ahead log it cannot use when it closes). `empty`
-// tells whether the file holds no schema yet. Rows that make no sense are logged and skipped.
-Failure inspect(const fs::path& file, bool& empty, Rows& rows) {
+// found it (a writing connection deletes a write-ahead log it cannot use when it closes). Rows that
+// make no sense are logged and skipped.
+// How inspect() reaches a file whose log index (-shm) cannot be made by a reader.
+enum class Access {
+    Shared,     // the usual read-only connection, sharing the -shm index
+    OwnIndex,   // the index in the connection's own memory, which SQLite allows only to a
+                // connection that may write (a full disk refuses to make the -shm); it only reads
+    Immutable,  // the file as it is, for a read-only folder when no log is left to replay
+};
+
+// A "file:" URI for `file` that tells SQLite the file cannot change.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+Failure inspect(const fs::path& file, FileState& state, Access access = Access::Shared) {
     Connection connection;
-    if (Failure f = connection.open(file, SQLITE_OPEN_READONLY); f.failed()) return f;
+    Failure opened = access == Access::Immutable
+                         ? connection.open(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                     : access == Access::OwnIndex ? connection.open(file, SQLITE_OPEN_READWRITE)
+                                                  : connection.open(file, SQLITE_OPEN_READONLY);
+    if (opened.failed()) return opened;
+    if (access == Access::OwnIndex)
+        if (Failure f = connection.exec("PRAGMA locking_mode = EXCLUSIVE"); f.failed()) return f;
 
     std::vector<std::string> check;
     if (Failure f = connection.query("PRAGMA quick_check", check); f.failed()) return f;
     if (check != std::vector<std::string>{"ok"})
         return {SQLITE_CORRUPT, "it fails its check: " + firstOr(check, "no answer")};
 
-    std::vector<std::string> tables, version, columns;
+    std::vector<std::string> tables, version, columns, encoding;
     if (Failure f =
             connection.query("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", tables);
         f.failed())
         return f;
     if (Failure f = connection.query("PRAGMA user_version", version); f.failed()) return f;
-    empty = tables.empty() && firstOr(version, "0") == "0";
-    if (empty) return {};
+    if (Failure f = connection.query("PRAGMA encoding", encoding); f.failed()) return f;
+    // Texts go in and out as UTF-8; a file of another encoding would hand back other bytes.
+    if (firstOr(encoding, "UTF-8") != "UTF-8")
+        state.rebuildReason = "keeps its texts as " + firstOr(encoding, "");
+    else if (const int writeVersion = headerWriteVersion(file); writeVersion > 2)
+        state.rebuildReason =
+            "needs a newer SQLite to be written (write version " + std::to_string(writeVersion) + ")";
+    state.empty = tables.empty() && firstOr(version, "0") == "0";
+    if (state.empty) return {};
     if (Failure f = connection.query("SELECT name FROM pragma_table_info('prefs') ORDER BY cid", columns);
         f.failed())
         return f;
@@ -171,26 +237,12 @@ Failure inspect(const fs::path& file, bool& empty, Rows& rows) {
     while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
         std::string key = columnBytes(select.stmt, 0);
         if (std::optional<PrefValue> value = rowValue(select.stmt))
-            rows.emplace_back(std::move(key), std::move(*value));
+            state.rows.emplace_back(std::move(key), std::move(*value));
         else
             Log::warning(file.string() + ": key '" + key +
                          "' has a type or value this game cannot read; ignored");
     }
     return rc == SQLITE_DONE ? Failure{} : connection.fail(rc, "cannot read the keys");
-}
-
-// Failures that say nothing about the file itself: the store waits instead of moving it aside.
-bool isTransient(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return true;
-        default:
-            return false;
-    }
 }
 
 // True for the read-only refusals that mean a crash left work for a writing connection to replay.
@@ -199,14 +251,45 @@ bool needsRecovery(int rc) {
             rc == SQLITE_READONLY_CANTINIT);
 }
 
+// Only these say that the file itself is broken; every other failure (a full disk, a read-only
+// folder, an I/O error, a busy file) leaves the file as it is and is tried again later.
 bool isDamage(int rc) {
     return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
-}  // namespace
+// inspect(), after letting SQLite's own crash recovery run where a crash left a hot journal or an
+// unrecovered log that only a writer may replay.
+Failure inspectRecovering(const fs::path& file, FileState& state) {
+    Failure failure = inspect(file, state);
+    if (failure.failed() && !isDamage(failure.rc) && !needsRecovery(failure.rc)) {
+        // Perhaps only the -shm index cannot be had.
+        std::error_code ec;
+        const bool logLeft = fs::file_size(file.string() + "-wal", ec) > 0 && !ec;
+        for (const Access access : {Access::OwnIndex, Access::Immutable}) {
+            if (access == Access::Immutable && logLeft) break;
+            state = FileState{};
+            if (Failure f = inspect(file, state, access); !f.failed() || isDamage(f.rc)) return f;
+        }
+        state = FileState{};
+        return failure;
+    }
+    if (!needsRecovery(failure.rc)) return failure;
+    {
+        Connection writer;
+        std::vector<std::string> ignored;
+        if (!writer.open(file, SQLITE_OPEN_READWRITE).failed()) writer.query("PRAGMA quick_check", ignored);
+    }
+    state = FileState{};
+    return inspect(file, state);
+}
+
+void removeQuietly(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
 
 // The writing connection and its prepared statements.
-struct SqlitePreferenceStore::Database {
+struct Writer {
     Connection connection;  // first, so that it closes after the statements are finalized
     Statement upsert, remove, clear, begin, commit, rollback;
 
@@ -214,6 +297,8 @@ struct SqlitePreferenceStore::Database {
     Failure open(const fs::path& file, bool empty) {
         if (Failure f = connection.open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); f.failed())
             return f;
+        if (sqlite3_db_readonly(connection.get(), "main") == 1)
+            return {SQLITE_READONLY, "the file may only be read"};
         std::vector<std::string> mode;
         if (Failure f = connection.query("PRAGMA journal_mode = WAL", mode); f.failed()) return f;
         if (mode != std::vector<std::string>{"wal"})
@@ -276,22 +361,68 @@ struct SqlitePreferenceStore::Database {
         return run(upsert);
     }
 
-    // Commits `changes` in one transaction; returns SQLITE_DONE, or the first failure after rolling back.
-    int commitChanges(const Changes& changes) {
+    // Commits `changes` in one transaction; on a failure rolls back and returns it, with SQLite's
+    // own message for the step that failed.
+    Failure commitChanges(const PrefChanges& changes) {
         int rc = run(begin);
-        if (rc != SQLITE_DONE) return rc;
-        if (changes.clearAll) rc = run(clear);
+        if (rc == SQLITE_DONE && changes.clearAll) rc = run(clear);
         for (size_t i = 0; rc == SQLITE_DONE && i < changes.keys.size(); ++i)
             rc = writeChange(changes.keys[i].key, changes.keys[i].value);
         if (rc == SQLITE_DONE) rc = run(commit);
-        if (rc != SQLITE_DONE && !sqlite3_get_autocommit(connection.get())) run(rollback);
-        return rc;
+        if (rc == SQLITE_DONE) return {};
+        Failure failure = connection.fail(rc, "cannot commit");
+        if (!sqlite3_get_autocommit(connection.get())) run(rollback);
+        return failure;
     }
 };
 
+// Replaces `file`, which reads but must not be written as it is, by a new file with the same keys;
+// the old file and its companions are kept under another name.
+Failure rebuild(const fs::path& file, const FileState& state) {
+    // The new file is built whole beside the old one before it takes the old one's place.
+    const fs::path fresh = file.string() + ".rebuild";
+    const std::vector<std::string> companions{"-wal", "-shm", "-journal"};
+    const auto dropFresh = [&] {
+        removeQuietly(fresh);
+        for (const std::string& suffix : companions) removeQuietly(fresh.string() + suffix);
+    };
+    dropFresh();
+    {
+        Writer db;
+        Failure f = db.open(fresh, true);
+        PrefChanges all;
+        for (const auto& [key, value] : state.rows) all.keys.push_back({key, value});
+        if (!f.failed()) f = db.commitChanges(all);
+        if (f.failed()) {
+            dropFresh();
+            return f;
+        }
+    }
+    const std::optional<fs::path> old = keepCopyAside(file, {"-wal", "-journal"}, "replaced");
+    if (!old) {
+        dropFresh();
+        return {SQLITE_CANTOPEN, "no copy of the old file could be kept"};
+    }
+    for (const std::string& suffix : companions) removeQuietly(file.string() + suffix);
+    if (::rename(fresh.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        dropFresh();
+        return {SQLITE_CANTOPEN,
+                std::string("cannot put the rebuilt file in place: ") + std::strerror(error)};
+    }
+    syncFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+    Log::warning(file.string() + " " + state.rebuildReason + "; rebuilt it with its " +
+                 std::to_string(state.rows.size()) + " keys and kept the old file as " + old->string());
+    return {};
+}
+
+}  // namespace
+
+struct SqlitePreferenceStore::Database : Writer {};
+
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path folder)
     : file_(std::move(folder) / "prefs.db") {
-    attach(false);
+    failing_ = !attach(false);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -302,75 +433,81 @@ const std::filesystem::path& SqlitePreferenceStore::file() const {
     return file_;
 }
 
+void SqlitePreferenceStore::keepDamagedLog() {
+    if (logChecked_) return;
+    logChecked_ = true;
+    const fs::path wal = file_.string() + "-wal";
+    const std::optional<std::string> damage = walDamage(wal);
+    if (!damage) return;
+    if (const std::optional<fs::path> copy = keepCopyAside(wal, {}, "damaged"))
+        Log::error(wal.string() + " is damaged (" + *damage + "); kept it as " + copy->string() +
+                   "; the preferences hold what SQLite could recover");
+    else
+        Log::error(wal.string() + " is damaged (" + *damage + ") and no copy of it could be kept");
+}
+
 bool SqlitePreferenceStore::attach(bool quiet) {
+    keepDamagedLog();
     std::error_code ec;
-    const bool present = fs::exists(file_, ec);
-    bool empty = true;
-    Rows rows;
+    const bool present = fs::exists(file_, ec) || ec;  // when that cannot be told, the check tells
+    FileState state;
     Failure failure;
-    bool damaged = false;
-    if (present) {
-        failure = inspect(file_, empty, rows);
-        if (needsRecovery(failure.rc)) {
-            // A crash left a hot journal or an unrecovered log that only a writer may replay:
-            // let SQLite's own crash recovery run, then look again.
-            Connection writer;
-            std::vector<std::string> ignored;
-            if (!writer.open(file_, SQLITE_OPEN_READWRITE).failed())
-                writer.query("PRAGMA quick_check", ignored);
-            rows.clear();
-            failure = inspect(file_, empty, rows);
-        }
-        damaged = failure.failed() && !isTransient(failure.rc);
-    }
-    auto db = std::make_unique<Database>();
-    if (!failure.failed()) {
-        failure = db->open(file_, empty);
-        damaged = isDamage(failure.rc);
-    }
-    if (damaged) {
-        db.reset();
-        const std::optional<fs::path> aside = moveDamagedFileAside(file_, {"-wal", "-shm", "-journal"});
-        if (!aside) {
-            if (!quiet)
-                Log::error(file_.string() + " cannot be used (" + failure.reason + ") nor moved aside");
-            return false;
-        }
-        Log::error(file_.string() + " cannot be used (" + failure.reason + "); kept it as " +
-                   aside->string() + " and started with no preferences");
-        rows.clear();
-        db = std::make_unique<Database>();
-        failure = db->open(file_, true);
-    }
+    if (present) failure = inspectRecovering(file_, state);
+    if (isDamage(failure.rc)) return startAfresh(failure.reason, quiet);
+
     // Keys that were read stay usable even when the file cannot be written now.
-    for (auto& [key, value] : rows) loadValue(std::move(key), std::move(value));
+    for (const auto& [key, value] : state.rows) loadValue(key, value);
+    auto db = std::make_unique<Database>();
+    if (!failure.failed() && !state.rebuildReason.empty()) failure = rebuild(file_, state);
+    if (!failure.failed()) failure = db->open(file_, state.empty && state.rebuildReason.empty());
+    if (isDamage(failure.rc)) return startAfresh(failure.reason, quiet);
     if (failure.failed()) {
+        unavailable_ = file_.string() + " cannot be written: " + failure.reason;
         if (!quiet)
-            Log::error(file_.string() + " cannot be opened (" + failure.reason +
-                       "); preferences stay in memory for now");
+            Log::error(unavailable_ +
+                       (state.rows.empty() ? "; preferences stay in memory"
+                                           : "; opened read-only, changes stay in memory") +
+                       " and are saved once the file can be written");
         return false;
     }
     db_ = std::move(db);
     return true;
 }
 
-bool SqlitePreferenceStore::write(const Changes& changes) {
-    if (!changes.clearAll && changes.keys.empty()) return true;
-    if (!db_ && !attach(failing_)) {
-        failing_ = true;
+bool SqlitePreferenceStore::startAfresh(const std::string& reason, bool quiet) {
+    const std::optional<fs::path> aside = moveDamagedFileAside(file_, {"-wal", "-shm", "-journal"});
+    if (!aside) {
+        unavailable_ = file_.string() + " cannot be used (" + reason + ") nor moved aside";
+        if (!quiet) Log::error(unavailable_);
         return false;
     }
-    const int rc = db_->commitChanges(changes);
-    if (rc != SQLITE_DONE) {
-        if (!failing_)
-            Log::error(file_.string() + ": cannot save the preferences, will try again: " +
-                       describe(db_->connection.get(), rc));
-        failing_ = true;
+    Log::error(file_.string() + " cannot be used (" + reason + "); kept it as " + aside->string() +
+               " and started with no preferences");
+    auto db = std::make_unique<Database>();
+    if (Failure f = db->open(file_, true); f.failed()) {
+        unavailable_ = file_.string() + " cannot be written: " + f.reason;
+        if (!quiet) Log::error(unavailable_ + "; preferences stay in memory for now");
         return false;
+    }
+    db_ = std::move(db);
+    return true;
+}
+
+std::optional<std::string> SqlitePreferenceStore::write(const Changes& changes) {
+    if (!changes.clearAll && changes.keys.empty()) return std::nullopt;
+    if (!db_ && !attach(failing_)) {
+        failing_ = true;
+        return unavailable_;
+    }
+    if (const Failure f = db_->commitChanges(changes); f.failed()) {
+        const std::string reason = file_.string() + ": cannot save the preferences: " + f.reason;
+        if (!failing_) Log::error(reason + "; will try again");
+        failing_ = true;
+        return reason;
     }
     if (failing_) Log::info(file_.string() + ": preferences saved again");
     failing_ = false;
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace engine

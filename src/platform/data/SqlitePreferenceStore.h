@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/data/DataFolder.h"
 #include "platform/data/PreferenceStore.h"
@@ -9,13 +11,17 @@ namespace engine {
 
 // The game's preference store: the SQLite file prefs.db in a folder. Every row is loaded into the
 // working copy when the store opens; flush() commits the changed and deleted keys in one
-// transaction that is on disk when flush() returns. A file that cannot be used (not a database,
-// failing its check, another schema, unreadable) is moved aside as prefs.db.damaged-DATE-TIME,
-// never deleted, and the store starts empty with a fresh file.
+// transaction that is on disk when flush() returns. A damaged file (not a database, failing its
+// check, another schema) is moved aside as prefs.db.damaged-DATE-TIME, never deleted, and the store
+// starts empty with a fresh file. A file that cannot be read or written now (a full disk, a
+// read-only folder, an I/O error) is left as it is: the store keeps what it could read, works in
+// memory and tries again at each flush. A file that reads but must not be written as it is (texts
+// in UTF-16, made by a newer SQLite) is rebuilt with its keys and kept as prefs.db.replaced-DATE-TIME.
+// A damaged prefs.db-wal is kept as prefs.db-wal.damaged-DATE-TIME.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-    // Opens, or creates, `folder`/prefs.db and loads its keys. When no file can be opened at all
-    // (logged) the store keeps its keys in memory and tries again at each flush.
+    // Opens, or creates, `folder`/prefs.db and loads its keys. When the file cannot be written
+    // (logged once) the store keeps its keys in memory and tries again at each flush.
     explicit SqlitePreferenceStore(std::filesystem::path folder = DataFolder::path());
     // Flushes, then closes the file.
     ~SqlitePreferenceStore() override;
@@ -24,17 +30,23 @@ public:
     const std::filesystem::path& file() const;
 
 protected:
-    bool write(const Changes& changes) override;
+    std::optional<std::string> write(const Changes& changes) override;
 
 private:
     struct Database;
     // Opens file_ and loads its keys; `quiet` leaves out the log lines of a file that cannot be opened
     // or moved aside (a retry after a logged failure).
     bool attach(bool quiet);
+    // Moves the damaged file_ aside and opens a fresh one.
+    bool startAfresh(const std::string& reason, bool quiet);
+    // Keeps a copy of a damaged prefs.db-wal, once, before SQLite opens the file and drops it.
+    void keepDamagedLog();
 
     std::unique_ptr<Database> db_;
     std::filesystem::path file_;
     bool failing_ = false;
+    bool logChecked_ = false;
+    std::string unavailable_;  // why file_ cannot be written, while db_ is null
 };
 
 }  // namespace engine

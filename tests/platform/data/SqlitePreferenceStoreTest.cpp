@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -174,14 +175,19 @@ TEST_F(SqlitePreferenceStoreTest, FailedFlushIsLoggedAndKeepsTheChangesForTheNex
     store->deleteKey("First");
     {
         engine::LogCapture log;
-        store->flush();
+        EXPECT_FALSE(store->flush());
         EXPECT_TRUE(log.contains("prefs.db")) << ::testing::PrintToString(log.lines());
+        EXPECT_TRUE(log.contains("database is locked")) << ::testing::PrintToString(log.lines());
+        EXPECT_FALSE(log.contains("not an error"));
     }
+    EXPECT_EQ(store->failedFlushes(), 1);
+    EXPECT_NE(store->lastFlushError().find("database is locked"), std::string::npos)
+        << store->lastFlushError();
     EXPECT_TRUE(store->hasPendingChanges());
     other.query("ROLLBACK");
 
     engine::LogCapture quiet;
-    store->flush();
+    EXPECT_TRUE(store->flush());
     EXPECT_FALSE(store->hasPendingChanges());
     EXPECT_EQ(other.query("SELECT key, value FROM prefs"), std::vector<std::string>{"Second|2"});
 }
@@ -313,6 +319,104 @@ TEST_F(SqlitePreferenceStoreTest, MissingFolderKeepsKeysInMemoryAndSavesOnceItEx
     store.flush();
     EXPECT_FALSE(store.hasPendingChanges());
     EXPECT_EQ(SqlitePreferenceStore(later).getInt("Kept"), 3);
+}
+
+std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (const std::string name = entry.path().filename().string();
+            name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-journal"))
+            found.push_back(entry.path());
+    return found;
+}
+
+// Files that read but that this game must not write as they are: each is rebuilt with every key,
+// new writes survive a restart, and the old file is kept.
+TEST_F(SqlitePreferenceStoreTest, FileInAnotherFormatIsRebuiltWithItsKeysAndKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+    };
+    const Case cases[] = {
+        {"texts kept as UTF-16",
+         [](const fs::path& file) {
+             RawDb db(file);
+             db.query("PRAGMA encoding = 'UTF-16le'");
+             db.query(
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                 "WITHOUT ROWID; PRAGMA user_version = 1");
+             db.query(
+                 "INSERT INTO prefs VALUES ('Mission1', 0, 7), ('AxeHave1', 2, 'Yes'), "
+                 "('名字', 2, '小岛')");
+         }},
+        {"a newer SQLite's write version",
+         [](const fs::path& file) {
+             {
+                 SqlitePreferenceStore store(file.parent_path());
+                 store.setInt("Mission1", 7);
+                 store.setString("AxeHave1", "Yes");
+                 store.setString("名字", "小岛");
+             }
+             std::string bytes = fileBytes(file);
+             bytes[18] = 3;
+             writeBytes(file, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempDir dir;
+        const fs::path file = dir / "prefs.db";
+        c.make(file);
+        const std::string oldBytes = fileBytes(file);
+        engine::LogCapture log;
+        {
+            SqlitePreferenceStore store(dir.path());
+            EXPECT_EQ(store.getInt("Mission1"), 7);
+            EXPECT_EQ(store.getString("AxeHave1"), "Yes");
+            EXPECT_EQ(store.getString("名字"), "小岛");
+            store.setString("Written", "later");
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(log.contains("rebuilt")) << ::testing::PrintToString(log.lines());
+        SqlitePreferenceStore reopened(dir.path());
+        EXPECT_EQ(reopened.getString("Written"), "later");
+        EXPECT_EQ(reopened.getInt("Mission1"), 7);
+        EXPECT_EQ(reopened.getString("名字"), "小岛");
+        const std::vector<fs::path> kept = filesStartingWith(dir.path(), "prefs.db.replaced-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(fileBytes(kept.front()) == oldBytes) << "the old file was not kept as it was";
+        EXPECT_TRUE(damagedFiles(dir.path()).empty());
+    }
+}
+
+// A log that SQLite would drop as garbage is kept beside the store, whose file and keys stay.
+TEST_F(SqlitePreferenceStoreTest, DamagedLogIsKeptAsideAndTheStoreKeepsItsKeys) {
+    {
+        auto store = open();
+        store->setInt("Kept", 1);
+    }
+    const std::string garbage = randomBytes(5000, 7);
+    writeBytes(dir_ / "prefs.db-wal", garbage);
+    engine::LogCapture log;
+    {
+        auto store = open();
+        EXPECT_EQ(store->getInt("Kept"), 1);
+        store->setInt("After", 2);
+    }
+    EXPECT_TRUE(log.contains("prefs.db-wal is damaged")) << ::testing::PrintToString(log.lines());
+    const std::vector<fs::path> kept = filesStartingWith(dir_.path(), "prefs.db-wal.damaged-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fileBytes(kept.front()) == garbage) << "the damaged log was not kept as it was";
+    EXPECT_TRUE(damagedFiles(dir_.path()).empty());
+    EXPECT_EQ(open()->getInt("After"), 2);
+
+    // A log left by an ordinary crash (an open writer, here) is no damage.
+    log.clear();
+    auto writer = open();
+    writer->setInt("Live", 3);
+    writer->flush();
+    EXPECT_EQ(open()->getInt("Live"), 3);
+    EXPECT_FALSE(log.contains("damaged")) << ::testing::PrintToString(log.lines());
 }
 
 }  // namespace

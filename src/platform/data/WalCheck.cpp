@@ -1,0 +1,89 @@
+#include "platform/data/WalCheck.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kMagicLittleEndian = 0x377f0682;
+constexpr uint32_t kMagicBigEndian = 0x377f0683;
+constexpr uint32_t kWalVersion = 3007000;
+constexpr size_t kHeaderSize = 32;
+constexpr size_t kFrameHeaderSize = 24;
+
+uint32_t bigEndian(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+uint32_t littleEndian(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 4; i-- > 0;) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+// SQLite's running checksum over [at, at + size) (size a multiple of 8), continuing from `sum`.
+struct Checksum {
+    uint32_t s0 = 0, s1 = 0;
+    bool operator==(const Checksum&) const = default;
+};
+
+Checksum addChecksum(Checksum sum, const std::string& bytes, size_t at, size_t size, bool big) {
+    for (size_t i = at; i + 8 <= at + size; i += 8) {
+        const uint32_t x0 = big ? bigEndian(bytes, i) : littleEndian(bytes, i);
+        const uint32_t x1 = big ? bigEndian(bytes, i + 4) : littleEndian(bytes, i + 4);
+        sum.s0 += x0 + sum.s1;
+        sum.s1 += x1 + sum.s0;
+    }
+    return sum;
+}
+
+bool validPageSize(uint32_t size) {
+    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> walDamage(const std::filesystem::path& wal) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(wal, ec)) return std::nullopt;  // SQLite makes only plain files
+    std::ifstream in(wal, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (bytes.empty()) return std::nullopt;
+    if (bytes.size() < kHeaderSize) return "its header is cut short";
+    const uint32_t magic = bigEndian(bytes, 0);
+    if (magic != kMagicLittleEndian && magic != kMagicBigEndian) return "its header is not a log header";
+    const bool big = magic == kMagicBigEndian;
+    const uint32_t pageSize = bigEndian(bytes, 8);
+    if (bigEndian(bytes, 4) != kWalVersion || !validPageSize(pageSize))
+        return "its header is not a log header";
+    Checksum sum = addChecksum({}, bytes, 0, 24, big);
+    if (sum != Checksum{bigEndian(bytes, 24), bigEndian(bytes, 28)}) return "its header fails its checksum";
+
+    const uint32_t salt1 = bigEndian(bytes, 16), salt2 = bigEndian(bytes, 20);
+    const size_t frameSize = kFrameHeaderSize + pageSize;
+    bool broken = false;
+    for (size_t frame = kHeaderSize; frame + frameSize <= bytes.size(); frame += frameSize) {
+        const bool ours = bigEndian(bytes, frame + 8) == salt1 && bigEndian(bytes, frame + 12) == salt2;
+        if (!broken) {
+            if (!ours) return std::nullopt;  // the rest belongs to an older generation of the log
+            sum = addChecksum(sum, bytes, frame, 8, big);
+            sum = addChecksum(sum, bytes, frame + kFrameHeaderSize, pageSize, big);
+            if (sum == Checksum{bigEndian(bytes, frame + 16), bigEndian(bytes, frame + 20)}) continue;
+            broken = true;
+            continue;
+        }
+        // A crash leaves at most the unfinished last transaction behind the break; a committed one
+        // there was written after the break and SQLite will never replay it.
+        if (ours && bigEndian(bytes, frame + 4) != 0)
+            return "committed transactions follow a frame that fails its checksum";
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Looks at an SQLite write-ahead log the way SQLite replays it, without changing it. Returns why the
+// log is damaged (a header SQLite cannot use, or committed transactions behind a frame that fails
+// its checksum, which SQLite would drop without a word), or nullopt when the log is absent, empty or
+// holds only what a crash leaves (an unfinished last transaction, frames of an older generation).
+std::optional<std::string> walDamage(const std::filesystem::path& wal);
+
+}  // namespace engine
