@@ -40,4 +40,8 @@ function(castaway_test name dir)
   target_link_libraries(${name} PRIVATE ${A_DEPS} castaway_test_support GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "CASTAWAY_DATA_ROOT=${PROJECT_SOURCE_DIR}/data")
+  # A parameterised test's row without a printer shows up in CTest as raw bytes and pointer values;
+  # every row type prints as its name.
+  add_test(NAME ${name}.readable_test_names
+           COMMAND sh -c "! \"$0\" --gtest_list_tests | grep 'byte object'" $<TARGET_FILE:${name}>)
 endfunction()

@@ -210,6 +210,8 @@ struct CompleteCase {
     bool videoReady;
     int apiLevel;
     Shown expected;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const CompleteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CompleteAdsTest : public AdsTest, public ::testing::WithParamInterface<CompleteCase> {};

@@ -37,6 +37,8 @@ struct StoredSettings {
     bool firstPerson;
     bool autoPickUp;
     bool dailyInteractable;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const StoredSettings& c, std::ostream* os) { *os << c.name; }
 };
 
 class MainMenuSettingsTest : public MainMenuStartTest,

@@ -89,6 +89,8 @@ TEST_F(StartUpVideoTest, TheBoatsSoundStartsHalfASecondIn) {
 struct Contact {
     const char* tag;
     bool endsIntro;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const Contact& c, std::ostream* os) { *os << c.tag; }
 };
 
 class StartUpVideoContactTest : public StartUpVideoTest, public ::testing::WithParamInterface<Contact> {};

@@ -40,6 +40,10 @@ struct ConsumeCase {
     float hungerAfter, thirstAfter, healthAfter;
     bool usedUp;
     ConsumeSound sound;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const ConsumeCase& c, std::ostream* os) {
+        *os << c.name << "AtHunger" << c.hunger << "Thirst" << c.thirst << "Health" << c.health;
+    }
 };
 
 class ConsumableTable : public ::testing::TestWithParam<ConsumeCase> {
@@ -76,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConsumeCase{"CookedMeat", 2, 1, 100, 0, 0, 100, false, ConsumeSound::None},
                       ConsumeCase{"CookedMeat", 2, 10, 100, 0, 0, 100, true, ConsumeSound::Eating},
                       ConsumeCase{"Meat", 50, 50, 50, 50, 50, 50, false, ConsumeSound::None},
-                      ConsumeCase{"apple", 50, 50, 50, 50, 50, 50, false, ConsumeSound::None}));
+                      ConsumeCase{"apple", 50, 50, 50, 50, 50, 50, false, ConsumeSound::None}),
+    ::testing::PrintToStringParamName());
 
 TEST(ConsumableTableDead, ADeadPlayerEatsNothing) {
     engine::Engine engine;
@@ -442,6 +447,8 @@ TEST_F(BackpackFlowTest, ThePickUpModeToggleSwitchesAndPaintsItsButton) {
 struct BagCase {
     const char* name;
     bool online, adsReady, grows;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const BagCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LargeBackpackTest : public BackpackFlowTest, public ::testing::WithParamInterface<BagCase> {};

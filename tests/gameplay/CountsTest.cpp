@@ -49,6 +49,8 @@ struct TakeCase {
     std::vector<std::string> names;
     std::vector<int32_t> amounts;
     std::vector<std::string> left;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TakeTest : public CraftingTest, public testing::WithParamInterface<TakeCase> {};
@@ -108,6 +110,8 @@ TEST_F(CountsTest, ALoweredStackShowsItsNewAmountAtOnce) {
 struct AvailableCase {
     const char* recipe;
     std::array<const char*, 4> texts;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const AvailableCase& c, std::ostream* os) { *os << c.recipe; }
 };
 
 class AvailableTest : public CraftingTest, public testing::WithParamInterface<AvailableCase> {};

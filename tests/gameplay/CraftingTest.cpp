@@ -29,6 +29,8 @@ struct RefusalCase {
     std::vector<std::pair<int, int>> stacks;
     std::vector<const StringKey*> presentKeys;  // set to "Yes" / "Done" before the press
     const char* message;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefusalTest : public CraftingTest, public testing::WithParamInterface<RefusalCase> {};
@@ -295,6 +297,8 @@ struct BuildCase {
     const StringKey* key;
     engine::Ref<engine::GameObject> GameController::*structure;
     bool completesTask;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.recipe; }
 };
 
 class BuildTest : public CraftingTest, public testing::WithParamInterface<BuildCase> {};
@@ -368,6 +372,10 @@ struct HeldCase {
     int held;
     int counted;  // tempcount after the press: only missions 9 and 21 count
     bool completes;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const HeldCase& c, std::ostream* os) {
+        *os << "mission" << c.mission << "Holding" << c.held;
+    }
 };
 
 class HeldTaskTest : public CraftingTest, public testing::WithParamInterface<HeldCase> {};
@@ -391,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(Missions, HeldTaskTest,
                                          HeldCase{9, CraftingTest::Rope, 3, 3, false},
                                          HeldCase{21, CraftingTest::Thick, 4, 4, true},
                                          HeldCase{21, CraftingTest::Thick, 3, 3, false},
-                                         HeldCase{10, CraftingTest::Rope, 6, 0, false}));
+                                         HeldCase{10, CraftingTest::Rope, 6, 0, false}),
+                         testing::PrintToStringParamName());
 
 TEST_F(CraftingTest, MissionNineCompletesOnceWhenTheCraftIsPressedTwiceInTheWait) {
     startAt(9);

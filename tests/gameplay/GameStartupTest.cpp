@@ -108,6 +108,11 @@ struct ModelCase {
     int portrait;
     bool firstDressed;
     bool secondDressed;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const ModelCase& c, std::ostream* os) {
+        *os << "mission" << c.mission << (c.firstOutfit ? "WithFirstOutfit" : "")
+            << (c.secondOutfit ? "WithSecondOutfit" : "");
+    }
 };
 
 class CharacterModelTest : public GamePlayTest, public testing::WithParamInterface<ModelCase> {};
@@ -136,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Missions, CharacterModelTest,
                                          ModelCase{21, true, false, 1, 1, false, false},
                                          ModelCase{5, false, true, 0, 0, false, false},
                                          ModelCase{24, true, true, 0, 4, true, true},
-                                         ModelCase{23, true, true, 1, 3, true, false}));
+                                         ModelCase{23, true, true, 1, 3, true, false}),
+                         testing::PrintToStringParamName());
 
 TEST_F(GamePlayTest, ThePendingSpinPrizeIsGrantedOnceWithoutAHelpCard) {
     struct Case {

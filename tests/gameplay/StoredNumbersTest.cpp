@@ -17,6 +17,8 @@ struct StoredCase {
     const IntKey* key;
     int stored;
     int loaded;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StoredNumberOnLoad : public StoredNumbersTest, public testing::WithParamInterface<StoredCase> {};

@@ -10,6 +10,8 @@ struct AmountCase {
     int requested;
     int placedByAdd;         // addItemToInventory(id, value)
     int placedByIgnoreSlot;  // addItemToInventory(ignoreSlot, id, value)
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AmountRules : public InventoryTest, public ::testing::WithParamInterface<AmountCase> {};
@@ -142,6 +144,8 @@ TEST_F(InventoryTest, AmountTextsShowOnlyForStackingItems) {
 struct SortCase {
     const char* name;
     std::vector<int> occupied;  // slots holding A, B, ... in order
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SortItems : public InventoryTest, public ::testing::WithParamInterface<SortCase> {};

@@ -13,6 +13,8 @@ struct KindCase {
     const char* kind;
     bool hotbar, craft, equipment;
     int width, height, slotSize, betweenX, betweenY, leftRight, bottom, top;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind; }
 };
 
 class DefaultSettings : public InventoryTest, public ::testing::WithParamInterface<KindCase> {};

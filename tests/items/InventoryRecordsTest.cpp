@@ -211,6 +211,8 @@ struct GoalCase {
     std::vector<std::pair<int, int>> stacks;  // (id, amount) in slot order
     int missionAfter;
     bool taskDoneShown;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MissionGoals : public InventoryTest, public ::testing::WithParamInterface<GoalCase> {};

@@ -44,6 +44,8 @@ struct SlideCase {
     const char* name;
     SlideType type;
     Vector2 start;
+    // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
+    friend void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SlideStart : public UiMotionTest, public ::testing::WithParamInterface<SlideCase> {};
