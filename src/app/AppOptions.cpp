@@ -1,6 +1,9 @@
 #include "app/AppOptions.h"
 
+#include "app/console/ConsoleFormat.h"
+
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -31,33 +34,38 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         }
         const std::string& value = args[++i];
         long long n = 0;
+        // The accepted values, as the error states them.
+        std::string wanted;
+        auto inRange = [&](long long lo, long long hi) {
+            wanted = "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+            return parseInt(value, n) && n >= lo && n <= hi;
+        };
         bool ok = true;
         if (flag == "--data") {
             o.dataDir = value;
         } else if (flag == "--script") {
             o.script = value;
         } else if (flag == "--seed") {
-            ok = parseInt(value, n) && n >= 0;
+            ok = inRange(0, std::numeric_limits<long long>::max());
             o.seed = static_cast<uint64_t>(n);
         } else if (flag == "--fps") {
-            ok = parseInt(value, n) && n > 0 && n <= 1000;
+            ok = inRange(1, 1000);
             o.fps = static_cast<int>(n);
         } else if (flag == "--api-level") {
-            ok = parseInt(value, n) && n > 0 && n < 1000;
+            ok = inRange(1, 999);
             o.apiLevel = static_cast<int>(n);
         } else if (flag == "--memory-mb") {
-            ok = parseInt(value, n) && n > 0 && n < (1LL << 31);
+            ok = inRange(1, std::numeric_limits<int>::max());
             o.memoryMb = static_cast<int>(n);
-        } else if (flag == "--online") {
-            ok = parseYesNo(value, o.online);
-        } else if (flag == "--ads-ready") {
-            ok = parseYesNo(value, o.adsReady);
+        } else if (flag == "--online" || flag == "--ads-ready") {
+            wanted = "yes or no";
+            ok = parseYesNo(value, flag == "--online" ? o.online : o.adsReady);
         } else {
             error = "unknown option " + flag;
             return std::nullopt;
         }
         if (!ok) {
-            error = "bad value for " + flag + ": " + value;
+            error = flag + " needs " + wanted + ", not '" + echoInput(value) + "'";
             return std::nullopt;
         }
     }
