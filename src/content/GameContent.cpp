@@ -5,11 +5,13 @@
 #include "content/SceneList.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/MenuPictures.h"
+#include "content/stations/StationContent.h"
 #include "gameplay/GameController.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemResources.h"
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Device.h"
+#include "stations/ProcessingStation.h"
 
 void registerGameContent(const DeviceSettings& device) {
     engine::Device::setOnline(device.online);
@@ -19,6 +21,7 @@ void registerGameContent(const DeviceSettings& device) {
     registerItemResources();
     registerAdsResources();
     registerInventoryTemplates();
+    stations_content::registerStationTemplates();
     registerGamePlayPictures();
     registerMenuPictures();
     registerSceneList();
@@ -26,5 +29,6 @@ void registerGameContent(const DeviceSettings& device) {
 
 void runPendingSavesBeforeExit() {
     if (GameController* controller = GameController::_instance.get()) controller->finishPendingWrites();
+    ProcessingStation::finishPendingWrites();
     finishPendingInventoryWrites();
 }

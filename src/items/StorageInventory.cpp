@@ -40,12 +40,12 @@ void StorageInventory::start() {
     if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
     if (InventoryScene::source) player = InventoryScene::current().player;
     inv = inventory ? inventory->getComponent<Inventory>() : nullptr;
-    storageItems.clear();
-    if (Inventory* panel = inv.get()) {
-        panel->ReturnStorageData();
-        storageItems.insert(storageItems.end(), panel->LoadStorageList.begin(), panel->LoadStorageList.end());
-    } else {
+    if (!lootChest) storageItems.clear();
+    if (!inv) {
         engine::Log::warning("StorageInventory: \"" + gameObject()->name() + "\" has no storage panel");
+    } else if (!lootChest) {
+        inv->ReturnStorageData();
+        storageItems.insert(storageItems.end(), inv->LoadStorageList.begin(), inv->LoadStorageList.end());
     }
     if (engine::GameObject* tip = engine::GameObject::findWithTag("Tooltip"))
         tooltip = tip->getComponent<Tooltip>();

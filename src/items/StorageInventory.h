@@ -32,6 +32,8 @@ public:
     engine::Ref<Inventory> inv;
     engine::Ref<engine::GameObject> player;
     bool showStorage = false;
+    // A loot chest keeps the contents it was filled with: it reads no storage record when it starts.
+    bool lootChest = false;
 
     // Clear only while the storage panel is being filled; adds then leave the inventory record alone.
     static inline bool storageflag = true;

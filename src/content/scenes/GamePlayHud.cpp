@@ -95,6 +95,8 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
                 ui::bind(b, &c, "HandleConsumeItems", std::string("Delete"));
     }
     hud.storagePanel = inventoryPanel("Storage", "Panel", canvas, {layout.referenceWidth / 4, 0}, 5, 5);
+    // Its Inventory hides the panel when it starts; that must happen before the box first opens it.
+    if (hud.storagePanel) hud.storagePanel->setActive(true);
     hud.storageButton = ui::button("StorageButton", canvas, "Storage", {0, -layout.referenceHeight / 2 + 160},
                                    {layout.textButtonWidth, layout.textButtonHeight})
                             ->gameObject();

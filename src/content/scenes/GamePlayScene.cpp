@@ -8,6 +8,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/GamePlayWidgets.h"
+#include "content/stations/StationContent.h"
 #include "frontend/StartUpVideo.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
@@ -258,6 +259,7 @@ void buildGamePlayScene(engine::Scene&) {
     controller->Missions =
         buildMissions(layout, hud, tube ? tube->gameObject()->getComponent<engine::Rigidbody>() : nullptr);
     buildStructures(*controller, layout, hud);
+    stations_content::buildStations(*controller, layout, *hud.canvas);
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));
     auto* birdSong = birds->addComponent<engine::AudioSource>();

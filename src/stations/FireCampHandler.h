@@ -1,0 +1,18 @@
+#pragma once
+#include "stations/ProcessingStation.h"
+
+// The campfire: 10 wood and 1 meat cook into one item 48 ("CookedMeat"), with the fire (child 1)
+// burning meanwhile. Progress is stored under "MeatTimer" + slot.
+class FireCampHandler : public ProcessingStation {
+public:
+    FireCampHandler();
+
+    // Shared by every campfire: no cooking under way; the cook button may show.
+    static inline bool flag = true;
+    static inline bool Buttonflag = true;
+    static inline bool tempflag = false;  // not used
+
+protected:
+    bool& idleFlag() override { return flag; }
+    bool& buttonFlag() override { return Buttonflag; }
+};

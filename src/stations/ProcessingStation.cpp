@@ -1,0 +1,215 @@
+#include "stations/ProcessingStation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "gameplay/GameController.h"
+#include "items/Inventory.h"
+#include "items/PlayerInventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+constexpr float kShowWithin = 3;
+constexpr float kHideWithin = 4;
+constexpr float kFillStep = 0.001f;
+constexpr float kProductDelay = 1;
+constexpr float kNoticeTime = 2;
+constexpr int kMissingNotice = 0;
+
+void setShown(engine::GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+Inventory* mainInventoryOf(engine::GameObject* player) {
+    auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr;
+    engine::GameObject* panel = binding ? binding->inventory.get() : nullptr;
+    return panel ? panel->getComponent<Inventory>() : nullptr;
+}
+
+}  // namespace
+
+ProcessingStation::ProcessingStation(StationRecipe recipe) : recipe_(std::move(recipe)) {
+    using engine::OpArg;
+    registerOperation("CookedItem", [this](const OpArg&) { CookedItem(); });
+    registerOperation("CraftButtonFill", [this](const OpArg&) { startProcess(); });
+    registerOperation("additem", [this](const OpArg&) { additem(); });
+    registerOperation("SaveDataAfterDel", [this](const OpArg&) { SaveDataAfterDel(); });
+    registerOperation("ErrorDlg", [this](const OpArg&) { ErrorDlg(); });
+    registerObjectField("PickupButton",
+                        [this] { return std::vector<engine::GameObject*>{PickupButton.get()}; });
+    registerObjectField("cookfill", [this] {
+        return std::vector<engine::GameObject*>{cookfill ? cookfill->gameObject() : nullptr};
+    });
+    registerObjectField("ItemCraftNotificationdlg",
+                        [this] { return std::vector<engine::GameObject*>{ItemCraftNotificationdlg.get()}; });
+}
+
+GameController* ProcessingStation::controller() {
+    if (!gamecontrollerprop) gamecontrollerprop = GameController::_instance;
+    return gamecontrollerprop.get();
+}
+
+engine::GameObject* ProcessingStation::child(int index) const {
+    engine::Transform* c = transform().getChild(index);
+    return c ? c->gameObject() : nullptr;
+}
+
+void ProcessingStation::start() {
+    _player = engine::GameObject::findWithTag("Player");
+    engine::GameObject* buttons = engine::GameObject::findWithTag("PickupButton");
+    engine::Transform* button = buttons ? buttons->transform().getChild(recipe_.buttonChild) : nullptr;
+    PickupButton = button ? button->gameObject() : nullptr;
+    if (!PickupButton)
+        engine::Log::warning(std::string(recipe_.kind) + ": no button at child " +
+                             std::to_string(recipe_.buttonChild) + " of the object tagged \"PickupButton\"");
+
+    // The flags outlive the scene: only a stored fill means a process is still under way.
+    if (recipe_.progressKey->exists()) {
+        fill_ = std::clamp(recipe_.progressKey->get(), 0.0f, 1.0f);
+        if (engine::Image* bar = cookfill.get()) bar->setFillAmount(fill_);
+        startProcess();
+        setShown(child(0), true);
+        idleFlag() = false;
+        buttonFlag() = false;
+    } else {
+        idleFlag() = true;
+        buttonFlag() = true;
+    }
+
+    if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+    if (engine::GameObject* player = _player.get()) _inventory = mainInventoryOf(player);
+    controller();
+}
+
+void ProcessingStation::update() {
+    engine::GameObject* player = _player.get();
+    engine::GameObject* button = PickupButton.get();
+    if (!player || !button) return;
+    distance = engine::Vector3::distance(transform().position(), player->transform().position());
+    if (distance >= 0 && distance <= kShowWithin && !button->activeSelf()) {
+        setShown(child(0), true);
+        if (buttonFlag()) button->setActive(true);
+        return;
+    }
+    if (distance > kShowWithin && distance <= kHideWithin && button->activeSelf()) {
+        if (buttonFlag()) setShown(child(0), false);
+        button->setActive(false);
+    }
+}
+
+void ProcessingStation::CookedItem() {
+    if (!idleFlag()) return;
+    GameController* gc = controller();
+    if (!gc) {
+        engine::Log::warning(std::string(recipe_.kind) + ": no game controller; nothing started");
+        return;
+    }
+    gc->ResetAllCounter();
+    gc->CountTotalitems();
+    const bool enough = std::all_of(recipe_.ingredients.begin(), recipe_.ingredients.end(),
+                                    [gc](const StationIngredient& i) { return gc->*i.counter >= i.amount; });
+    gc->ResetAllCounter();
+    if (!enough) {
+        showNotice(kMissingNotice);
+        return;
+    }
+    if (recipe_.showsEffect) setShown(child(1), true);
+    startProcess();
+    setShown(PickupButton.get(), false);
+    idleFlag() = false;
+    buttonFlag() = false;
+    listitem.clear();
+    listitemamount.clear();
+    for (const StationIngredient& i : recipe_.ingredients) {
+        listitem.emplace_back(i.itemName);
+        listitemamount.push_back(i.amount);
+    }
+    gc->HandleInventoryToCraftThings(listitem, listitemamount);
+    invoke("SaveDataAfterDel", recipe_.saveDelay);
+}
+
+void ProcessingStation::startProcess() {
+    stopRoutine(process_);
+    process_ = startRoutine(CraftButtonFill());
+}
+
+engine::Routine ProcessingStation::CraftButtonFill() {
+    while (true) {
+        co_await engine::endOfFrame();
+        fill_ = std::min(fill_ + kFillStep, 1.0f);
+        if (engine::Image* bar = cookfill.get()) bar->setFillAmount(fill_);
+        recipe_.progressKey->set(fill_);
+        if (fill_ == 1.0f) break;
+    }
+    recipe_.progressKey->erase();
+    fill_ = 0;
+    if (engine::Image* bar = cookfill.get()) bar->setFillAmount(0);
+    if (recipe_.showsEffect) setShown(child(1), false);
+    idleFlag() = true;
+    buttonFlag() = true;
+    invoke("additem", kProductDelay);
+}
+
+void ProcessingStation::additem() {
+    onProductReady();
+    showNotice(recipe_.doneNotice);
+    Inventory* inventory = _inventory.get();
+    if (!inventory) inventory = mainInventoryOf(_player.get());
+    if (!inventory) {
+        engine::Log::warning(std::string(recipe_.kind) + ": no backpack; item " +
+                             std::to_string(recipe_.productId) + " is lost");
+        return;
+    }
+    if (inventory->checkIfItemAllreadyExist(recipe_.productId, 1)) {
+        inventory->updateDataBaseStroage();
+        return;
+    }
+    const bool full =
+        static_cast<int>(inventory->ItemsInInventory.size()) >= inventory->width * inventory->height;
+    if (full || !inventory->addItemToInventory(recipe_.productId, 1)) {
+        if (GameController* gc = controller()) gc->InventoryFullDialoug();
+        return;
+    }
+    inventory->updateItemList();
+    inventory->stackableSettings();
+}
+
+void ProcessingStation::SaveDataAfterDel() {
+    if (GameController* gc = controller())
+        gc->UpdateInventoryUser();
+    else
+        engine::Log::warning(std::string(recipe_.kind) + ": no game controller; the backpack record is left");
+}
+
+void ProcessingStation::showNotice(int index) {
+    engine::GameObject* dialog = ItemCraftNotificationdlg.get();
+    if (!dialog) {
+        engine::Log::warning(std::string(recipe_.kind) + ": no notice dialog for notice " +
+                             std::to_string(index));
+        return;
+    }
+    dialog->setActive(true);
+    if (engine::Transform* notice = dialog->transform().getChild(index))
+        notice->gameObject()->setActive(true);
+    invoke("ErrorDlg", kNoticeTime);
+}
+
+void ProcessingStation::ErrorDlg() {
+    engine::GameObject* dialog = ItemCraftNotificationdlg.get();
+    if (!dialog) return;
+    dialog->setActive(false);
+    for (int i = 0; i < dialog->transform().childCount(); ++i)
+        dialog->transform().getChild(i)->gameObject()->setActive(false);
+}
+
+void ProcessingStation::finishPendingWrites() {
+    for (ProcessingStation* station : engine::GameObject::findObjectsOfType<ProcessingStation>(true)) {
+        if (!station->isInvoking("SaveDataAfterDel")) continue;
+        station->cancelInvoke("SaveDataAfterDel");
+        station->SaveDataAfterDel();
+    }
+}

@@ -1,0 +1,28 @@
+#include "stations/TanningRackHandler.h"
+
+#include "gameplay/GameController.h"
+#include "platform/core/Log.h"
+
+TanningRackHandler::TanningRackHandler()
+    : ProcessingStation(StationRecipe{
+          .kind = "TanningRackHandler",
+          .buttonChild = 2,
+          .progressKey = &keys::leatherTimer,
+          .ingredients = {{"Rawhide", &GameController::rawhidecount, 1}},
+          .showsEffect = false,
+          .saveDelay = 0.5f,
+          .doneNotice = 5,
+          .productId = 39,
+      }) {}
+
+void TanningRackHandler::onProductReady() {
+    if (keys::mission.get() != kCountedMission) return;
+    const int counted = keys::allCounter.get() + 1;
+    keys::allCounter.set(counted);
+    if (counted < kLeatherForTask) return;
+    if (GameController* gc = controller())
+        gc->OpenTaskDone();
+    else
+        engine::Log::warning("TanningRackHandler: no game controller to complete the leather task");
+    keys::allCounter.set(0);
+}
