@@ -1,5 +1,6 @@
 #include "stations/RandomChestLootSystem.h"
 
+#include <string>
 #include <vector>
 
 #include "items/StorageInventory.h"
@@ -69,6 +70,7 @@ void RandomChestLootSystem::start() {
             engine::GameObject::destroy(chest);
             return;
         }
+        chest->setName("Chest" + std::to_string(counter));
         storage->inventory = panel;
         for (const std::shared_ptr<Item>& item : chosen) {
             std::shared_ptr<Item> fresh = inventoryItemList->getItemByID(item->itemID);

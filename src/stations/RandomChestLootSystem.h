@@ -12,7 +12,7 @@
 // `minItemInChest` to `maxItemInChest` - 1 stacks, each entry drawn again until its rarity passes a
 // roll of 1..99, with an amount from 1 to below the item's maxStack. A chest stands 2 units above
 // the terrain at a random spot 5 units inside its edges, under this object (which stands at the
-// terrain's origin).
+// terrain's origin), named "Chest1", "Chest2", ... in the order placed.
 class RandomChestLootSystem : public engine::Behaviour {
 public:
     int32_t amountOfChest = 10;

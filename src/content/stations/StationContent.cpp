@@ -33,7 +33,8 @@ constexpr Color kPanel{0.12f, 0.1f, 0.08f, 0.9f};
 constexpr Color kBarBack{0, 0, 0, 0.6f};
 constexpr Color kCookBar{0.95f, 0.55f, 0.15f, 1};
 constexpr Color kTanBar{0.65f, 0.45f, 0.25f, 1};
-constexpr float kPickUpRadius = 1.2f;
+// Small enough that an item dropped 1.5 units ahead lies out of reach until the player steps to it.
+constexpr float kPickUpRadius = 1.0f;
 
 // The station's display (its child 0, hidden): a bar over it that shows the process.
 engine::Image* addDisplay(GameObject& station, Color barColor) {
