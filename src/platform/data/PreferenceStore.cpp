@@ -45,7 +45,7 @@ bool PreferenceStore::hasKey(const std::string& key) const {
 }
 
 void PreferenceStore::deleteKey(const std::string& key) {
-    if (values_.erase(key) == 0) return;
+    if (values_.erase(key) == 0 && !backingUnread_) return;
     // After a pending clear the backing loses the key anyway.
     if (clearAll_)
         dirty_.erase(key);

@@ -84,6 +84,9 @@ protected:
     // Adds a value read from the backing to the working copy, unless the key has been set, deleted
     // or cleared since the store was created.
     void loadValue(std::string key, PrefValue value);
+    // Tells whether the backing's keys could not be read yet: a delete must then reach the backing
+    // even for a key the working copy lacks.
+    void setBackingUnread(bool unread) { backingUnread_ = unread; }
 
 private:
     const PrefValue* find(const std::string& key) const;
@@ -94,6 +97,7 @@ private:
     bool clearAll_ = false;
     std::optional<double> clock_;
     double lastFlushAt_ = 0;
+    bool backingUnread_ = false;
     int failedFlushes_ = 0;
     std::string lastFlushError_;
 };

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -157,6 +158,20 @@ struct FileState {
     Rows rows;
 };
 
+// The first error code that the check's answer gives for a page it could not get, when that is no
+// sign of damage (an I/O error, no memory); SQLITE_OK otherwise.
+int unreadPageError(const std::vector<std::string>& check) {
+    static constexpr std::string_view kMarker = "error code=";
+    for (const std::string& row : check) {
+        for (size_t at = row.find(kMarker); at != std::string::npos; at = row.find(kMarker, at + 1)) {
+            const int rc = std::atoi(row.c_str() + at + kMarker.size());
+            const int primary = rc & 0xff;
+            if (primary != SQLITE_OK && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
 // The write version in a database file's header (byte 18), or 0 when the file has no such header.
 int headerWriteVersion(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -205,8 +220,16 @@ Failure inspect(const fs::path& file, FileState& state, Access access = Access::
 
     std::vector<std::string> check;
     if (Failure f = connection.query("PRAGMA quick_check", check); f.failed()) return f;
-    if (check != std::vector<std::string>{"ok"})
+    if (check != std::vector<std::string>{"ok"}) {
+        // The check lists pages it could not read with the reason; a read that failed says nothing
+        // about the file.
+        if (const int rc = unreadPageError(check); rc != SQLITE_OK)
+            return {rc, "cannot read it: " + firstOr(check, "")};
+        int lastErrno = 0;
+        sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &lastErrno);
+        if (lastErrno != 0) return {SQLITE_IOERR, std::string("cannot read it: ") + std::strerror(lastErrno)};
         return {SQLITE_CORRUPT, "it fails its check: " + firstOr(check, "no answer")};
+    }
 
     std::vector<std::string> tables, version, columns, encoding;
     if (Failure f =
@@ -454,6 +477,7 @@ bool SqlitePreferenceStore::attach(bool quiet) {
     Failure failure;
     if (present) failure = inspectRecovering(file_, state);
     if (isDamage(failure.rc)) return startAfresh(failure.reason, quiet);
+    setBackingUnread(failure.failed());
 
     // Keys that were read stay usable even when the file cannot be written now.
     for (const auto& [key, value] : state.rows) loadValue(key, value);
@@ -483,6 +507,7 @@ bool SqlitePreferenceStore::startAfresh(const std::string& reason, bool quiet) {
     }
     Log::error(file_.string() + " cannot be used (" + reason + "); kept it as " + aside->string() +
                " and started with no preferences");
+    setBackingUnread(false);
     auto db = std::make_unique<Database>();
     if (Failure f = db->open(file_, true); f.failed()) {
         unavailable_ = file_.string() + " cannot be written: " + f.reason;
@@ -503,6 +528,12 @@ std::optional<std::string> SqlitePreferenceStore::write(const Changes& changes) 
         const std::string reason = file_.string() + ": cannot save the preferences: " + f.reason;
         if (!failing_) Log::error(reason + "; will try again");
         failing_ = true;
+        // A connection that met a fault may keep it (a log it opened read-only stays so): the next
+        // flush starts from a new one. A file another connection holds only needs waiting for.
+        if ((f.rc & 0xff) != SQLITE_BUSY && (f.rc & 0xff) != SQLITE_LOCKED) {
+            db_.reset();
+            unavailable_ = reason;
+        }
         return reason;
     }
     if (failing_) Log::info(file_.string() + ": preferences saved again");
