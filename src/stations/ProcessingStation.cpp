@@ -86,6 +86,11 @@ void ProcessingStation::start() {
 }
 
 void ProcessingStation::update() {
+    // The player may come into the scene after the station started.
+    if (!_player) {
+        _player = engine::GameObject::findWithTag("Player");
+        if (_player && !_inventory) _inventory = mainInventoryOf(_player.get());
+    }
     engine::GameObject* player = _player.get();
     engine::GameObject* button = PickupButton.get();
     if (!player || !button) return;

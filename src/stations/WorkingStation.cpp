@@ -31,7 +31,8 @@ void WorkingStation::start() {
 }
 
 void WorkingStation::update() {
-    engine::GameObject* player = engine::GameObject::findWithTag("Player");
+    if (!player_) player_ = engine::GameObject::findWithTag("Player");
+    engine::GameObject* player = player_.get();
     if (!player) return;
     const float d = engine::Vector3::distance(transform().position(), player->transform().position());
     const float reach = static_cast<float>(distanceToOpenWorkingStation);

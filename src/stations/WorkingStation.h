@@ -33,4 +33,6 @@ public:
 
 private:
     void handBackAndClose();
+
+    engine::Ref<engine::GameObject> player_;
 };

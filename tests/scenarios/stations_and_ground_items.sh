@@ -90,6 +90,24 @@ expect_line "$out" 'MeatTimer1 absent'
 expect_line "$out" '0 "CookedMeat" x1'
 expect_line "$out" '$FireCampHandler.ItemCraftNotificationdlg/FoodCooked active=1 text="食物煮好了，已放进背包" color=#323232FF'
 
+# ---- quitting right after a press: the restart neither returns the meat nor cooks for free ----
+printf '%s' "${setup}slot 1
+pref set Mission1 int 12
+pref set Campfire1 string Yes
+load GamePlay
+seconds 1
+grant 45 10
+grant 46 1
+tp @Campfire
+frames 2
+press #PickupButton/CookButton
+frames 1
+quit
+" | console "$WORK/quit" --strict >/dev/null
+out=$(printf 'slot 1\npref get DataInventory1\npref get MeatTimer1\n' | console "$WORK/quit" --strict)
+expect_line "$out" 'DataInventory1 string "{\"Items\":[]}"'
+grep -q '^MeatTimer1 float 0\.00' <<<"$out" || fail "the cooking was not kept: $out"
+
 # ---- tanning at mission 20: the ninth and tenth leather ----
 out=$(printf '%s' "${setup}slot 1
 pref set Mission1 int 20

@@ -197,6 +197,20 @@ TEST_F(Stations, WhileCookingWalkingAwayKeepsTheProgressShown) {
     }
 }
 
+TEST_F(Stations, APlayerWhoComesAfterTheStationStartedStillSeesTheButton) {
+    player->setTag("Untagged");
+    begin();
+    player->setTag("Player");
+    standFrom(campfire, 2);
+    EXPECT_TRUE(cookButton()->activeSelf());
+    grant(45, 10);
+    grant(46, 1);
+    campfire->CookedItem();
+    step(1010);
+    runSeconds(1);
+    EXPECT_EQ(held("CookedMeat"), 1) << "the product reaches the late player's backpack";
+}
+
 // ---- the tanning rack ----
 
 TEST_F(Stations, OneRawhideStartsTanningAndTheRecordLosesItHalfASecondLater) {
