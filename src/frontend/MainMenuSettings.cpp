@@ -1,9 +1,7 @@
 #include "frontend/MainMenuController.h"
-#include "gameplay/QualityChoice.h"
+#include "gameplay/SettingChoices.h"
 #include "persistence/PrefKeys.h"
-#include "platform/audio/AudioSource.h"
 #include "services/MenuSupport.h"
-#include "services/SoundManager.h"
 
 void MainMenuController::registerSettingOperations() {
     using engine::OpArg;
@@ -22,22 +20,14 @@ void MainMenuController::soundmange() {
 }
 
 void MainMenuController::SoundControl(const std::string& soundaction) {
-    SoundManager* sound = SoundManager::Instance();
     if (soundaction == "On") {
-        setShown(BirdSound, true);
-        if (sound) sound->StartGamePlaySound();
+        switchMusic(true, BirdSound.get());
         playClickSound();
-        keys::sound.set(0);
     } else if (soundaction == "Off") {
-        setShown(BirdSound, false);
-        if (sound) sound->StopGamePlaySound();
-        keys::sound.set(1);
+        switchMusic(false, BirdSound.get());
     } else if (soundaction == "Volume") {
-        if (!Volumeslider) return;
-        const float volume = Volumeslider->value();
-        if (sound && sound->audio_source) sound->audio_source->setVolume(volume);
-        keys::volume.set(volume);
-        setShown(BirdSound, volume != 0);
+        if (const std::optional<float> volume = storeVolume(Volumeslider.get()))
+            setShown(BirdSound, *volume != 0);
     }
 }
 

@@ -77,6 +77,7 @@ public:
     engine::Ref<engine::WeaponManager> obj;
     engine::Ref<engine::CameraRig> ChangeMode;
     engine::Ref<Animator> OpenBar, ToolBarPannal;
+    std::string StorePageLink;  // the game's store page, opened by five stars (a setting)
 
     // ---- state ----
     bool OpenBarFlag = false, ToolBarFlag = false, axeflag = false, pickaxeflag = false, knifflag = false,
@@ -312,16 +313,22 @@ public:
     void finishPendingWrites();
 
     // ---- rewards and dialogs ----
-    // The rewarded-video buttons ("Thirst", "Hunger", "Health", "Rawhide"); do nothing yet.
+    // The rewarded-video buttons ("Thirst", "Hunger", "Health", "Rawhide"): online with a video
+    // ready, shows it and grants the reward at once; otherwise a "SORRY" notification says why.
     void WatchVideoAdded(const std::string& actions);
+    // Grants a video's reward: thirst or hunger 20 lower (to 0 when nearly sated), 10 health below
+    // 100, or one rawhide; any other text grants nothing.
+    void VideoReward(const std::string& actions);
     // Grants the stored spin prize (one unit of its item) and deletes "SpinValue"; an unknown
     // prize grants nothing.
     void SpinItemsAdd();
-    // The rating dialog's star buttons (1..5); do nothing yet.
+    // The rating dialog's star buttons: 1..5 fill the star gauge, 5 also stores "RateUS" and opens
+    // the store page; every press closes the dialog 0.25 s later.
     void RateUsHandler(int val);
-    // Closes the rating dialog after a star press; does nothing yet.
+    // Hides the rating dialog.
     void Rate();
-    // Opens `str` in the platform's browser; does nothing yet.
+    // Opens `str` in the platform's browser when it is an http or https address; logs a refusal
+    // otherwise.
     void OpenLink(const std::string& str);
     // The ad break after a task: game time runs again, a loading picture and hint cover the screen
     // for 2 s while the ad controller offers the task-complete ad.
@@ -338,11 +345,13 @@ public:
     // Applies the stored music switch: music on or off, and from mission 5 on the bird ambience
     // with it. Writes nothing.
     void setGamePlaySound();
-    // The pause screen's music and volume controls ("On", "Off", "Volume"); do nothing yet.
+    // The pause screen's music and volume controls: "On" / "Off" switch the music and store
+    // "sound"; "Volume" sets and stores the volume (from mission 5 on, silence hides the birds).
     void SoundControl(const std::string& soundaction);
-    // The pause screen's camera switch; does nothing yet.
+    // The pause screen's camera slider: 1 stores "First" and leaves the third-person view, 0
+    // stores "Second" and enters it; other values change nothing.
     void OnControlSetting();
-    // The pause screen's quality drop-down; does nothing yet.
+    // The pause screen's quality dropdown: the picked option sets and stores the quality level.
     void OnGraphicSetting();
 
 private:

@@ -10,6 +10,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/data/Resources.h"
+#include "platform/packages/ads/VideoAds.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/packages/device/Application.h"
 #include "services/MenuSupport.h"
 
 void GameController::registerRewardOperations() {
@@ -25,6 +28,7 @@ void GameController::registerRewardOperations() {
                       [this](const OpArg& arg) { Animated_Images(engine::opArgText(arg)); });
     registerOperation("AnimationSoundPlay", [this](const OpArg&) { AnimationSoundPlay(); });
     registerOperation("ButtonSounds", [this](const OpArg&) { ButtonSounds(); });
+    registerOperation("VideoReward", [this](const OpArg& arg) { VideoReward(engine::opArgText(arg)); });
 }
 
 void GameController::SpinItemsAdd() {
@@ -87,12 +91,55 @@ void GameController::AnimationSoundPlay() {
     source->setEnabled(true);
 }
 
-// Rewarded videos and the rating dialog arrive with the rewards work; until then these do nothing.
+void GameController::WatchVideoAdded(const std::string& actions) {
+    playClickSound();
+    AdsController* ads = AdsController::Instance();
+    if (!ads || !ads->CheckInternet()) {
+        Custome_Notification_Pannel("SORRY", "Internet is Not Available at this moments");
+        return;
+    }
+    if (!engine::VideoAds::isReady() || ads->_API_Level == "27") {
+        Custome_Notification_Pannel("SORRY", "Video Not Available");
+        return;
+    }
+    engine::VideoAds::show();
+    VideoReward(actions);
+}
 
-void GameController::WatchVideoAdded(const std::string&) {}
+void GameController::VideoReward(const std::string& actions) {
+    engine::Vitals* vitals = fps.get();
+    if (actions == "Thirst" && vitals) {
+        if (vitals->thirstLevel() - 2 > 0)
+            vitals->lowerThirst(20);
+        else
+            vitals->setThirstLevel(0);
+    } else if (actions == "Hunger" && vitals) {
+        if (vitals->hungerLevel() - 2 > 0)
+            vitals->lowerHunger(20);
+        else
+            vitals->setHungerLevel(0);
+    } else if (actions == "Health" && vitals) {
+        if (vitals->health() < 100) vitals->heal(10);
+    } else if (actions == "Rawhide") {
+        additeminventory(41, 1);
+    }
+}
 
-void GameController::RateUsHandler(int) {}
+void GameController::RateUsHandler(int val) {
+    static constexpr float kStars[] = {0.21f, 0.4f, 0.6f, 0.79f, 1.0f};
+    playClickSound();
+    if (val >= 1 && val <= 5 && RateusFill) RateusFill->setFillAmount(kStars[val - 1]);
+    if (val == 5) {
+        keys::rateUs.set("Yes");
+        engine::Application::openURL(StorePageLink);
+    }
+    invoke("Rate", 0.25f);
+}
 
-void GameController::Rate() {}
+void GameController::Rate() {
+    setShown(RateUsDialoug, false);
+}
 
-void GameController::OpenLink(const std::string&) {}
+void GameController::OpenLink(const std::string& str) {
+    engine::Application::openURL(str);
+}

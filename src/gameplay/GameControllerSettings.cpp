@@ -1,6 +1,8 @@
 #include "gameplay/GameController.h"
+#include "gameplay/SettingChoices.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/packages/character/CameraRig.h"
 #include "services/MenuSupport.h"
 #include "services/SoundManager.h"
 
@@ -27,11 +29,24 @@ void GameController::setGamePlaySound() {
     if (birdsDue) setShown(AudioBirdVoice, true);
 }
 
-// The in-game music switch, volume, camera and quality controls arrive with the settings work;
-// until then they do nothing.
+void GameController::SoundControl(const std::string& soundaction) {
+    if (soundaction == "On" || soundaction == "Off") {
+        switchMusic(soundaction == "On", AudioBirdVoice.get());
+    } else if (soundaction == "Volume") {
+        const std::optional<float> volume = storeVolume(Volumeslider.get());
+        if (volume && keys::mission.get() > 4) setShown(AudioBirdVoice, *volume != 0);
+    }
+}
 
-void GameController::SoundControl(const std::string&) {}
+void GameController::OnControlSetting() {
+    if (!ControlHandler) return;
+    const float value = ControlHandler->value();
+    if (value != 0 && value != 1) return;
+    const bool firstPerson = value == 1;
+    keys::mode.set(firstPerson ? "First" : "Second");
+    if (engine::CameraRig* camera = ChangeMode.get()) camera->setThirdPerson(!firstPerson);
+}
 
-void GameController::OnControlSetting() {}
-
-void GameController::OnGraphicSetting() {}
+void GameController::OnGraphicSetting() {
+    applyQualityChoice(dropdwn.get());
+}

@@ -27,6 +27,7 @@
 #include "platform/packages/device/QualitySettings.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Sprite.h"
+#include "support/LoadingPictures.h"
 #include "support/TempDir.h"
 
 // A fresh install for each test: an empty preference store and data folder, the game's content
@@ -48,13 +49,7 @@ protected:
         MainMenuController::slotvalue = 0;
         registerGameContent(DeviceSettings{});
         registerAdsResources();
-        // Every loading screen draws from these five pictures.
-        for (int n = 1; n <= 5; ++n) {
-            const std::string path = "Loading/" + std::to_string(n);
-            if (!engine::Resources::exists(path))
-                engine::Resources::registerLoader<engine::Sprite>(
-                    path, [path] { return engine::Sprite::solid(path, 4, 4, engine::Color::white()); });
-        }
+        support::registerLoadingPictures();
         engine::Analytics::takeRecent();
         engine::HouseAds::takeShown();
     }

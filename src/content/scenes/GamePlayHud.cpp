@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/GamePlayOffers.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayTutorial.h"
 #include "content/scenes/GamePlayWidgets.h"
@@ -537,6 +538,7 @@ GamePlayHud buildGamePlayHud(GameController& controller, const GamePlayLayout& l
     buildCraftPanel(controller, layout, canvas);
     buildTaskPanel(controller, layout, canvas);
     buildDialogs(controller, layout, canvas);
+    buildOffers(controller, layout, canvas);
     buildControls(controller, layout, canvas, hud);
     wireTutorialChain(controller);
     buildStoryCanvas(controller, layout, hud);

@@ -1,5 +1,7 @@
 #include "platform/packages/ads/VideoAds.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/packages/ads/HouseAds.h"
@@ -12,6 +14,7 @@ struct VideoState {
     bool testMode = false;
     std::string gameId;
     double readyAt = 0;
+    std::optional<ShowResult> nextOutcome;
 };
 
 VideoState& state() {
@@ -53,11 +56,20 @@ void VideoAds::show(const std::string& placementId, std::function<void(ShowResul
         result(ShowResult::Failed);
         return;
     }
-    bool up = HouseAds::present("video", [result](bool watchedToEnd) {
+    const std::optional<ShowResult> forced = std::exchange(state().nextOutcome, std::nullopt);
+    if (forced == ShowResult::Failed) {
+        result(ShowResult::Failed);
+        return;
+    }
+    bool up = HouseAds::present("video", [result, forced](bool watchedToEnd) {
         state().readyAt = Time::unscaledTime() + HouseAds::kLoadSeconds;
-        result(watchedToEnd ? ShowResult::Finished : ShowResult::Skipped);
+        result(forced ? *forced : watchedToEnd ? ShowResult::Finished : ShowResult::Skipped);
     });
     if (!up) result(ShowResult::Failed);
+}
+
+void VideoAds::setNextOutcome(std::optional<ShowResult> outcome) {
+    state().nextOutcome = outcome;
 }
 
 void VideoAds::reset() {

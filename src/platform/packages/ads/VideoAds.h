@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -21,7 +22,11 @@ public:
     // Shows a video full screen (recorded as "video"); `onResult` learns Finished when it ran its
     // full time, Skipped when dismissed early, Failed at once when no video was ready.
     static void show(const std::string& placementId = "", std::function<void(ShowResult)> onResult = {});
-    // Forgets the initialisation (as a fresh start of the app).
+    // The outcome the next shown video reports whatever the viewer does: Failed at once (nothing
+    // shown), Skipped or Finished when it closes. nullopt (the default) reports what happened.
+    // One video uses it up.
+    static void setNextOutcome(std::optional<ShowResult> outcome);
+    // Forgets the initialisation and the next outcome (as a fresh start of the app).
     static void reset();
 };
 

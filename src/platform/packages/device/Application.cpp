@@ -15,6 +15,7 @@ struct AppState {
     bool quit = false;
     bool neverSleep = false;
     std::vector<std::string> links;
+    std::function<void(const std::string&)> opener;
     Cursor::LockMode lock = Cursor::LockMode::None;
     bool cursorVisible = true;
     int quality = 1;
@@ -36,13 +37,34 @@ bool Application::quitRequested() {
     return state().quit;
 }
 
-void Application::openURL(const std::string& url) {
-    if (url.empty()) {
-        Log::warning("openURL: no link given");
-        return;
+bool Application::isOpenableLink(std::string_view url) {
+    std::string_view rest;
+    if (url.starts_with("https://"))
+        rest = url.substr(8);
+    else if (url.starts_with("http://"))
+        rest = url.substr(7);
+    else
+        return false;
+    if (rest.empty() || rest.front() == '/') return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f;
+    });
+}
+
+bool Application::openURL(const std::string& url) {
+    if (!isOpenableLink(url)) {
+        Log::warning("open link refused: \"" + url + "\" is not an http or https address");
+        return false;
     }
     Log::info("open link " + url);
     state().links.push_back(url);
+    if (state().opener) state().opener(url);
+    return true;
+}
+
+void Application::setLinkOpener(std::function<void(const std::string&)> opener) {
+    state().opener = std::move(opener);
 }
 
 std::vector<std::string> Application::takeOpenedLinks() {
@@ -98,6 +120,16 @@ void QualitySettings::setLevel(int level) {
 
 void QualitySettings::reset() {
     state().quality = 1;
+}
+
+QualityProfile QualitySettings::profile(int level) {
+    static const QualityProfile kProfiles[] = {
+        {"Fast", false, 0, 120, 0.6f, 0, false},       {"Simple", false, 0, 180, 0.8f, 0, false},
+        {"Good", true, 1024, 260, 1.0f, 0, true},      {"Beautiful", true, 2048, 400, 1.0f, 2, true},
+        {"Fantastic", true, 4096, 600, 1.0f, 4, true},
+    };
+    const int index = std::clamp(level, 1, kMaxLevel) - 1;
+    return kProfiles[index];
 }
 
 }  // namespace engine

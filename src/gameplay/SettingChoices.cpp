@@ -1,6 +1,10 @@
-#include "gameplay/QualityChoice.h"
+#include "gameplay/SettingChoices.h"
 
 #include <array>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Slider.h"
+#include "services/SoundManager.h"
 
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -28,4 +32,24 @@ void applyQualityChoice(engine::Dropdown* dropdown) {
     const int stored = keys::graphic.get();
     engine::QualitySettings::setLevel(stored);
     dropdown->setValueWithoutNotify(stored - 1);
+}
+
+void switchMusic(bool on, engine::GameObject* birds) {
+    if (birds) birds->setActive(on);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        if (on)
+            sound->StartGamePlaySound();
+        else
+            sound->StopGamePlaySound();
+    }
+    keys::sound.set(on ? 0 : 1);
+}
+
+std::optional<float> storeVolume(const engine::Slider* slider) {
+    if (!slider) return std::nullopt;
+    const float volume = slider->value();
+    if (SoundManager* sound = SoundManager::Instance(); sound && sound->audio_source)
+        sound->audio_source->setVolume(volume);
+    keys::volume.set(volume);
+    return volume;
 }

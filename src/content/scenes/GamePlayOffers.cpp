@@ -1,0 +1,94 @@
+#include "content/scenes/GamePlayOffers.h"
+
+#include <string>
+
+#include "ads/AdDialogs.h"
+#include "content/scenes/GamePlayLayout.h"
+#include "content/scenes/GamePlayWidgets.h"
+#include "gameplay/GameController.h"
+#include "platform/core/Log.h"
+#include "platform/data/Json.h"
+#include "platform/data/JsonResource.h"
+
+namespace ui = gameplay_ui;
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+// The addresses the game scene opens, read from data/gameplay/Links.json.
+struct GamePlayLinks {
+    std::string storePage;
+    std::string moreGames;
+};
+ENGINE_JSON_FIELDS(GamePlayLinks, storePage, moreGames)
+
+GamePlayLinks loadLinks() {
+    GamePlayLinks links;
+    const auto text = engine::readDataFile("gameplay/Links.json");
+    std::string error;
+    if (text && !engine::json::read(*text, links, &error))
+        engine::Log::error("game scene links are damaged (" + error + "); no store page");
+    return links;
+}
+
+// The picture that covers a dialog while it opens: its last child, so that it draws on top.
+GameObject* loadingCover(GameObject* dialog) {
+    GameObject* cover = ui::stretched("Loading", dialog);
+    ui::paint(cover, Color::white());
+    cover->setActive(false);
+    return cover;
+}
+
+// A rewarded-video button on `dialog` whose finished video grants `reward`.
+void videoButton(GameController& c, GameObject* dialog, Vector2 position, Vector2 size,
+                 const std::string& reward) {
+    engine::Button* button = ui::button("WatchVideo", dialog, "Video", position, size);
+    auto* watch = button->gameObject()->addComponent<WatchVideo>();
+    watch->WatchVideoButton = button;
+    watch->RewadFunction.addCall(&c, "VideoReward", reward);
+}
+
+void showsOnClick(engine::Button* button, const engine::Ref<GameObject>& object) {
+    button->onClick.addListener([object] {
+        if (object) object->setActive(true);
+    });
+}
+
+}  // namespace
+
+void buildOffers(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
+    const GamePlayLinks links = loadLinks();
+    c.StorePageLink = links.storePage;
+
+    const Vector2 side{80, layout.textButtonHeight};
+    const Vector2 textButton{layout.textButtonWidth, layout.textButtonHeight};
+    if (GameObject* pause = c.PasueDlg.get()) {
+        const float x = layout.dialogWidth / 2 - side.x / 2 - 5;
+        const float top = layout.panelHeight / 2;
+        videoButton(c, pause, {x, top - 50}, side, "Rawhide");
+        engine::Button* rate =
+            ui::button("RateButton", pause, "Rate", {x, top - 130}, side, &c, "ButtonSounds");
+        showsOnClick(rate, c.RateUsDialoug);
+        ui::button("MoreGames", pause, "More", {x, top - 190}, side, &c, "OpenLink", links.moreGames);
+        pause->addComponent<PauseCompleteDlg>()->Loading = loadingCover(pause);
+    }
+
+    if (GameObject* rating = c.RateUsDialoug.get())
+        ui::button("Later", rating, "Later", {0, -layout.dialogHeight / 2 + 50}, textButton, &c, "Rate");
+
+    GameObject* failed = ui::rect("FailedDialog", canvas, {0, 0}, {layout.dialogWidth, layout.dialogHeight});
+    ui::paint(failed, Color{0.12f, 0.1f, 0.08f, 0.9f});
+    ui::label("Title", failed, "任务失败", layout.titleFontSize, {0, layout.dialogHeight / 2 - 50},
+              {layout.dialogWidth - 40, 50});
+    const float y = -layout.dialogHeight / 2 + 50;
+    engine::Button* retry = ui::button("Retry", failed, "Retry", {-layout.textButtonWidth / 2 - 10, y},
+                                       textButton, &c, "GernericFun", std::string("Resume"));
+    ui::hidesOnClick(retry, failed);
+    ui::bind(retry, &c, "EndResultNextMission");
+    videoButton(c, failed, {layout.textButtonWidth / 2 + 10, y}, textButton, "Health");
+    failed->addComponent<FailedDlg>()->Loading = loadingCover(failed);
+    failed->setActive(false);
+}

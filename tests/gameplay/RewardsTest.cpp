@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "GamePlayFixture.h"
+#include "ads/AdsController.h"
+#include "persistence/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/packages/ads/VideoAds.h"
+#include "platform/packages/character/CameraRig.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/packages/device/QualitySettings.h"
+#include "platform/ui/EventSystem.h"
+#include "services/SoundManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+class RewardsTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        engine::VideoAds::reset();
+        keys::mission.set(6);
+        keys::tutorial1.set("Yes");
+        keys::tutorial2.set("Yes");
+    }
+    void TearDown() override {
+        engine::VideoAds::reset();
+        engine::QualitySettings::reset();
+        GamePlayTest::TearDown();
+    }
+    // Enters the game scene and waits until the video-ad SDK has a video ready.
+    void enterWithVideoReady() {
+        enter();
+        run(1.2);
+    }
+    engine::Vitals& vitals() const { return *gc().fps.get(); }
+    std::string notification() const {
+        return shown(gc().ItemCraftNotificationdlg)
+                   ? gc().NotifcationTitleText->text + " / " + gc().NotifcationText->text
+                   : "";
+    }
+};
+
+TEST_F(RewardsTest, AWatchedVideoGrantsItsRewardAtOnce) {
+    enterWithVideoReady();
+    struct Case {
+        const char* action;
+        float thirst, hunger, health;
+        float thirstAfter, hungerAfter, healthAfter;
+    } cases[] = {
+        {"Thirst", 50, 50, 50, 30, 50, 50},  {"Thirst", 2, 50, 50, 0, 50, 50},
+        {"Hunger", 50, 10, 50, 50, 0, 50},   {"Hunger", 50, 1.5f, 50, 50, 0, 50},
+        {"Health", 50, 50, 95, 50, 50, 100}, {"Health", 50, 50, 100, 50, 50, 100},
+        {"Stamina", 50, 50, 50, 50, 50, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.thirst) + "/" + std::to_string(c.hunger) +
+                     "/" + std::to_string(c.health));
+        engine::HouseAds::dismiss();
+        run(1.1);  // the next video is ready
+        engine::HouseAds::takeShown();
+        vitals().setThirstLevel(c.thirst);
+        vitals().setHungerLevel(c.hunger);
+        vitals().setHealth(c.health);
+        gc().WatchVideoAdded(c.action);
+        EXPECT_NEAR(vitals().thirstLevel(), c.thirstAfter, 0.01f);
+        EXPECT_NEAR(vitals().hungerLevel(), c.hungerAfter, 0.01f);
+        EXPECT_NEAR(vitals().health(), c.healthAfter, 0.01f);
+        EXPECT_EQ(engine::HouseAds::takeShown(), std::vector<std::string>{"video"});
+    }
+}
+
+TEST_F(RewardsTest, TheRawhideVideoAddsOneRawhide) {
+    enterWithVideoReady();
+    gc().WatchVideoAdded("Rawhide");
+    EXPECT_THAT(backpack(), testing::Contains("Rawhide x1"));
+}
+
+TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotification) {
+    struct Case {
+        const char* name;
+        bool online;
+        int apiLevel;
+        bool waitForVideo;
+        const char* message;
+    } cases[] = {
+        {"offline", false, 30, true, "SORRY / Internet is Not Available at this moments"},
+        {"no video yet", true, 30, false, "SORRY / Video Not Available"},
+        {"API level 27", true, 27, true, "SORRY / Video Not Available"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Device::setApiLevel(c.apiLevel);
+        engine::Device::setOnline(true);
+        AdsController::_instance.reset();
+        engine::VideoAds::reset();
+        enter();
+        if (c.waitForVideo) run(1.2);
+        engine::Device::setOnline(c.online);
+        vitals().setThirstLevel(50);
+        engine::HouseAds::takeShown();
+        gc().WatchVideoAdded("Thirst");
+        EXPECT_EQ(notification(), c.message);
+        EXPECT_FLOAT_EQ(vitals().thirstLevel(), 50);
+        EXPECT_TRUE(engine::HouseAds::takeShown().empty());
+    }
+}
+
+TEST_F(RewardsTest, StarsFillTheGaugeAndFiveStarsOpenTheStorePage) {
+    enter();
+    GameController& c = gc();
+    ASSERT_TRUE(engine::Application::isOpenableLink(c.StorePageLink)) << c.StorePageLink;
+    const float fills[] = {0.21f, 0.4f, 0.6f, 0.79f};
+    for (int stars = 1; stars <= 4; ++stars) {
+        c.RateUsDialoug->setActive(true);
+        c.RateUsHandler(stars);
+        EXPECT_FLOAT_EQ(c.RateusFill->fillAmount(), fills[stars - 1]);
+        run(0.2);
+        EXPECT_TRUE(shown(c.RateUsDialoug));
+        run(0.1);
+        EXPECT_FALSE(shown(c.RateUsDialoug)) << "closed 0.25 s after the press";
+    }
+    EXPECT_FALSE(keys::rateUs.exists());
+    EXPECT_TRUE(engine::Application::takeOpenedLinks().empty());
+
+    c.RateUsHandler(7);
+    EXPECT_FLOAT_EQ(c.RateusFill->fillAmount(), 0.79f) << "out of range leaves the gauge";
+
+    c.RateUsHandler(5);
+    EXPECT_FLOAT_EQ(c.RateusFill->fillAmount(), 1.0f);
+    EXPECT_EQ(keys::rateUs.get(), "Yes");
+    EXPECT_EQ(engine::Application::takeOpenedLinks(), std::vector<std::string>{c.StorePageLink});
+}
+
+TEST_F(RewardsTest, OpenLinkOpensOnlyWebAddresses) {
+    enter();
+    engine::LogCapture log;
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://example.com",
+                                "https://example.com/a b", "market://details?id=x"})
+        gc().OpenLink(refused);
+    EXPECT_TRUE(engine::Application::takeOpenedLinks().empty());
+    EXPECT_TRUE(log.contains("open link refused"));
+    gc().OpenLink("https://example.com/?q=a;b&c=$(id)");
+    gc().OpenLink("http://example.com");
+    EXPECT_EQ(engine::Application::takeOpenedLinks(),
+              (std::vector<std::string>{"https://example.com/?q=a;b&c=$(id)", "http://example.com"}));
+}
+
+TEST_F(RewardsTest, TheSpinPrizeIsGrantedOnceAtStartUp) {
+    struct Case {
+        int prize;
+        const char* item;
+    } cases[] = {{1, "Apple x1"}, {2, "Meat x1"}, {6, "Metal x1"}, {9, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prize);
+        engine::Prefs::deleteKey("DataInventory1");
+        keys::spinTemp.erase();
+        keys::spinValue.set(c.prize);
+        enter();
+        run(0.6);
+        EXPECT_FALSE(keys::spinValue.exists());
+        EXPECT_EQ(keys::spinTemp.get(), "Yes");
+        if (c.item)
+            EXPECT_EQ(backpack(), std::vector<std::string>{c.item});
+        else
+            EXPECT_TRUE(backpack().empty());
+        EXPECT_FALSE(shown(gc().HelpDialoug)) << "a prize shows no first-time help";
+    }
+}
+
+TEST_F(RewardsTest, TheInGameSettingsStoreWhatTheyChange) {
+    keys::mission.set(3);
+    enter();
+    GameController& c = gc();
+    auto& music = *SoundManager::Instance()->audio_source.get();
+
+    c.SoundControl("Off");
+    EXPECT_EQ(keys::sound.get(), 1);
+    EXPECT_FALSE(music.isPlaying());
+    c.SoundControl("On");
+    EXPECT_EQ(keys::sound.get(), 0);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(shown(c.AudioBirdVoice)) << "music on shows the birds whatever the mission";
+
+    c.Volumeslider->setValue(0);
+    EXPECT_FLOAT_EQ(keys::volume.get(), 0);
+    EXPECT_FLOAT_EQ(music.volume(), 0);
+    EXPECT_TRUE(shown(c.AudioBirdVoice)) << "before mission 5 the volume leaves the birds alone";
+
+    c.ControlHandler->setValue(1);
+    EXPECT_EQ(keys::mode.get(), "First");
+    EXPECT_FALSE(c.ChangeMode->isThirdPerson());
+    c.ControlHandler->setValue(0);
+    EXPECT_EQ(keys::mode.get(), "Second");
+    EXPECT_TRUE(c.ChangeMode->isThirdPerson());
+
+    c.PasueDlg->setActive(true);
+    engine::EventSystem::current()->click(c.dropdwn->gameObject());
+    GameObject* fantastic =
+        c.dropdwn->gameObject()->transform().find("Dropdown List/Item 4: Fantastic")->gameObject();
+    engine::EventSystem::current()->click(fantastic);
+    EXPECT_EQ(keys::graphic.get(), 5);
+    EXPECT_EQ(engine::QualitySettings::level(), 5);
+}
+
+TEST_F(RewardsTest, FromMission5SilenceHidesTheBirds) {
+    enter();
+    GameController& c = gc();
+    c.Volumeslider->setValue(0);
+    EXPECT_FALSE(shown(c.AudioBirdVoice));
+    c.Volumeslider->setValue(0.5f);
+    EXPECT_TRUE(shown(c.AudioBirdVoice));
+}
+
+TEST_F(RewardsTest, ThePauseDialogPausesTheGameTwoSecondsAfterItOpens) {
+    enter();
+    gc().GernericFun("Pause");
+    GameObject* cover = gc().PasueDlg->transform().find("Loading")->gameObject();
+    EXPECT_TRUE(cover->activeSelf());
+    engine.runFrames(123);  // game time stops at 2 s
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    gc().GernericFun("Resume");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace
