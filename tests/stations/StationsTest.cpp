@@ -130,24 +130,39 @@ TEST_F(Stations, TheProductJoinsAStackWithRoomAndIsLostWhenTheBackpackIsFull) {
     }
 }
 
-TEST_F(Stations, AStoredFillResumesWithoutTakingIngredientsAgain) {
+TEST_F(Stations, StoredFillsResumeWithoutTakingIngredientsAgain) {
     keys::meatTimer.set(0.4f);
+    keys::leatherTimer.set(0.7f);
     begin();
-    EXPECT_GT(fill(campfire), 0.4f);
-    EXPECT_LT(fill(campfire), 0.45f) << "the bar goes on from the stored fill";
-    EXPECT_TRUE(display(campfire)->activeSelf());
+    const float cooking = fill(campfire), tanning = fill(rack);
     EXPECT_FALSE(fire()->activeSelf()) << "the fire is not lit again";
     EXPECT_FALSE(FireCampHandler::flag || FireCampHandler::Buttonflag);
+    EXPECT_FALSE(TanningRackHandler::flag || TanningRackHandler::Buttonflag);
     grant(45, 10);
     grant(46, 1);
-    standFrom(campfire, 1);
-    EXPECT_FALSE(cookButton()->activeSelf());
-    campfire->CookedItem();
-    const float at = keys::meatTimer.get();
-    step(100);
+    grant(41, 1);
+    struct Case {
+        ProcessingStation* station;
+        const FloatKey& key;
+        float stored, shown;
+        GameObject* button;
+    };
+    for (const Case& c : std::vector<Case>{{campfire, keys::meatTimer, 0.4f, cooking, cookButton()},
+                                           {rack, keys::leatherTimer, 0.7f, tanning, tanButton()}}) {
+        SCOPED_TRACE(c.station->recipe().kind);
+        EXPECT_GT(c.shown, c.stored);
+        EXPECT_LT(c.shown, c.stored + 0.05f) << "the bar goes on from the stored fill";
+        EXPECT_TRUE(display(c.station)->activeSelf());
+        standFrom(c.station, 1);
+        EXPECT_FALSE(c.button->activeSelf());
+        c.station->CookedItem();
+        const float at = c.key.get();
+        step(100);
+        EXPECT_NEAR(c.key.get(), at + 0.1f, 0.002f);
+    }
     EXPECT_EQ(held("Wood"), 10);
     EXPECT_EQ(held("Meat"), 1);
-    EXPECT_NEAR(keys::meatTimer.get(), at + 0.1f, 0.002f);
+    EXPECT_EQ(held("Rawhide"), 1);
 }
 
 TEST_F(Stations, FlagsLeftByAnotherSlotOrSceneDoNotKeepTheButtonsHidden) {
