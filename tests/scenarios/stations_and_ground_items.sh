@@ -188,6 +188,23 @@ expect_line "$out" 'WoodHelp1 string "Done"'
 [ "$(grep -c '^@HelpDialoug active=0' <<<"$out")" -eq 1 ] || fail "the wood's card showed twice in slot 1: $out"
 grep -q '^0 "Wood" x[1-9]' <<<"$out" || fail "the wood walked over was not collected: $out"
 
+# ---- the built storage box opens on its first press, with what the storage record holds ----
+out=$(printf '%s' "${setup}slot 1
+pref set Mission1 int 12
+pref set Storagebox1 string Yes
+pref set DataStorage1 string \"{\\\"Items\\\":[{\\\"itemID\\\":43,\\\"itemValue\\\":5}]}\"
+load GamePlay
+seconds 1
+tp @StorageBox
+frames 2
+press /Canvas/StorageButton
+seconds 0.6
+get /Canvas/Storage
+inv /Canvas/Storage
+" | console "$WORK/box" --strict)
+expect_line "$out" '/Canvas/Storage active=1'
+expect_line "$out" '0 "Stone" x5'
+
 # ---- loot and chests: 10 of each, 2 to 9 stacks a chest, the same for the same seed ----
 chests=""
 for n in 1 2 3 4 5 6 7 8 9 10; do
