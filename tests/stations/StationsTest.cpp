@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "platform/physics/Rigidbody.h"
+#include "stations/PickUpItem.h"
 #include "stations/StationFixture.h"
+#include "stations/TargetsInRange.h"
 
 namespace stationtest {
 namespace {
@@ -282,6 +285,26 @@ TEST_F(Stations, CookingAndTanningRunTogetherEachWithItsBarAndKey) {
     EXPECT_NEAR(fill(campfire), 0.3f, 0.003f);
     EXPECT_NEAR(fill(rack), 0.1f, 0.003f);
     EXPECT_FALSE(FireCampHandler::flag || TanningRackHandler::flag);
+}
+
+// ---- the player's pick-up trigger ----
+
+TEST_F(Stations, AnItemDroppedAtTheDropPointStaysOutOfReachUntilThePlayerStepsToIt) {
+    player->addComponent<engine::Rigidbody>()->isKinematic = true;
+    stations_content::equipPickUpTrigger(*player, *controller);
+    controller->PickUpButton = controller->Pickup_Button = hidden("PickUpButton");
+    keys::pickItemMode.set("Auto");
+    begin();
+    const float dropPointAhead = loadGamePlayLayout().dropPointAhead;
+    auto stone = engine::Resources::load<ItemDataBaseList>("ItemDatabase")->getItemByID(43);
+    GameObject* dropped =
+        PickUpItem::spawn(stone, player->transform().position() + Vector3{0, 0.5f, dropPointAhead});
+    step(3);
+    EXPECT_EQ(held("Stone"), 0);
+    EXPECT_FALSE(dropped->isDestroying());
+    player->transform().setPosition(player->transform().position() + Vector3{0, 0, 0.5f});
+    step(2);
+    EXPECT_EQ(held("Stone"), 1);
 }
 
 }  // namespace
