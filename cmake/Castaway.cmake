@@ -1,6 +1,7 @@
 # castaway_library(NAME DIR DEPS ...): a static library from every .cpp under DIR (header-only while
 # DIR holds none). Later layers list the earlier ones they use in DEPS. A folder that does not exist
-# or a dependency that is not a library defined before is a configure error.
+# or a dependency that is not a library defined before is a configure error. The desktop backends
+# (folders gl/ and sdl/) are left out: they form the platform_desktop library.
 function(castaway_library name dir)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${dir})
@@ -12,6 +13,7 @@ function(castaway_library name dir)
     endif()
   endforeach()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/platform/.*/(gl|sdl)/")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -46,6 +46,17 @@ void printConsoleUsage(std::ostream& out) {
            "option; 66 when the script cannot be read.\n";
 }
 
+bool openScript(const AppOptions& options, std::ifstream& script) {
+    if (!options.script) return true;
+    std::error_code ec;
+    const bool directory = std::filesystem::is_directory(*options.script, ec);
+    if (!directory) script.open(*options.script);
+    if (!directory && script) return true;
+    std::cerr << "castaway: cannot read script " << options.script->string() << (directory ? " (it is a directory)" : "")
+              << '\n';
+    return false;
+}
+
 int runConsoleMain(const std::vector<std::string>& args) {
     if (asksForHelp(args)) {
         printConsoleUsage(std::cout);
@@ -59,16 +70,7 @@ int runConsoleMain(const std::vector<std::string>& args) {
         return kUsageError;
     }
     std::ifstream script;
-    if (options->script) {
-        std::error_code ec;
-        const bool directory = std::filesystem::is_directory(*options->script, ec);
-        if (!directory) script.open(*options->script);
-        if (directory || !script) {
-            std::cerr << "castaway: cannot read script " << options->script->string()
-                      << (directory ? " (it is a directory)" : "") << '\n';
-            return kNoInput;
-        }
-    }
+    if (!openScript(*options, script)) return kNoInput;
     stop_signal::install();
     std::unique_ptr<App> started;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 #include <ostream>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,3 +10,7 @@ int runConsoleMain(const std::vector<std::string>& args);
 
 // The console's usage: its options, what it reads and its exit statuses.
 void printConsoleUsage(std::ostream& out);
+struct AppOptions;
+// Opens the options' script, if any, into `script`; false (with a line on standard error) when it
+// cannot be read.
+bool openScript(const AppOptions& options, std::ifstream& script);

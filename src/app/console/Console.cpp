@@ -15,6 +15,7 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addServiceCommands(commands_);
     addPlayCommands(commands_);
     addFindCommands(commands_);
+    addScreenshotCommands(commands_);
     commands_["help"] = {
         "help [COMMAND]",
         [this](ConsoleContext& ctx, const std::vector<ConsoleWord>& args) { return help(ctx, args); },

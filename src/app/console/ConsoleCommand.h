@@ -47,3 +47,4 @@ void addInventoryCommands(ConsoleCommandTable& table);
 void addServiceCommands(ConsoleCommandTable& table);
 void addPlayCommands(ConsoleCommandTable& table);
 void addFindCommands(ConsoleCommandTable& table);
+void addScreenshotCommands(ConsoleCommandTable& table);

@@ -9,6 +9,7 @@
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/GamePlayWidgets.h"
 #include "content/stations/StationContent.h"
+#include "content/world/WorldLook.h"
 #include "frontend/StartUpVideo.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
@@ -268,6 +269,7 @@ void buildGamePlayScene(engine::Scene&) {
     birdSong->setPlayOnAwake(true);
     birds->setActive(false);
     controller->AudioBirdVoice = birds;
+    dressGamePlayWorld(camera, player);
 }
 
 void registerGamePlayPictures() {

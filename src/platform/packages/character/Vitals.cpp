@@ -29,6 +29,7 @@ void Vitals::heal(float amount) {
 void Vitals::damage(float amount) {
     if (dead_ || !(amount > 0)) return;
     health_ = clampVital(health_ - amount);
+    onDamaged.invoke(*this, amount);
     if (health_ <= 0) die();
 }
 

@@ -61,6 +61,8 @@ public:
     CallbackList<Vitals&> onStarted;
     // Run once, when health reaches 0.
     CallbackList<Vitals&> onDeath;
+    // Run when damage() takes health, with the amount asked for (before the death it may cause).
+    CallbackList<Vitals&, float> onDamaged;
     // Run in the frame after a read-out's number changes (and in the first frame, for all four).
     CallbackList<Vitals&, Vital> onReadoutChanged;
 

@@ -1,0 +1,131 @@
+#include "app/ClientMain.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/App.h"
+#include "app/ConsoleMain.h"
+#include "app/StopSignal.h"
+#include "app/console/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/input/sdl/SdlInput.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlWindow.h"
+
+namespace {
+
+// The first CJK-capable font found among the Debian font packages the game asks for.
+std::string findFont() {
+    for (const char* path : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                             "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                             "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"})
+        if (std::filesystem::exists(path)) return path;
+    return "";
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t a = 0, b = 0;
+        w = std::stoi(text.substr(0, x), &a);
+        h = std::stoi(text.substr(x + 1), &b);
+        return a == x && b == text.size() - x - 1 && w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+}  // namespace
+
+int runClientMain(const std::vector<std::string>& args) {
+    engine::WindowOptions window;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--fullscreen") {
+            window.fullscreen = true;
+        } else if (args[i] == "--window") {
+            if (i + 1 >= args.size() || !parseSize(args[i + 1], window.width, window.height)) {
+                std::cerr << "castaway: --window needs a size such as 1280x720\n";
+                return 64;
+            }
+            ++i;
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    std::string error;
+    auto options = parseAppOptions(rest, error);
+    if (!options) {
+        std::cerr << "castaway: " << error << '\n'
+                  << "usage: castaway [--data DIR] [--window WxH] [--fullscreen] [--seed N] [--script FILE]\n"
+                     "       castaway console [options]   (the headless console)\n";
+        return 64;
+    }
+    if (!hasDisplay()) {
+        std::cerr
+            << "castaway: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); starting the console\n";
+        return runConsoleMain(rest);
+    }
+    std::ifstream script;
+    if (!openScript(*options, script)) return 66;
+    auto gl = engine::GlWindow::open(window, error);
+    if (!gl) {
+        if (error.find("OpenGL") != std::string::npos) {
+            std::cerr << "castaway: " << error << '\n';
+            return 1;
+        }
+        std::cerr << "castaway: " << error << "; starting the console\n";
+        return runConsoleMain(rest);
+    }
+    std::string font = findFont();
+    if (font.empty())
+        std::cerr << "castaway: no CJK font found (install fonts-wqy-microhei); text is not drawn\n";
+    auto renderer = std::make_unique<engine::GlRenderer>(*gl, font, error);
+    if (!renderer->ok()) {
+        std::cerr << "castaway: the renderer cannot start: " << error << '\n';
+        return 1;
+    }
+    engine::GlRenderer* gr = renderer.get();
+    stop_signal::install();
+    int code = 0;
+    {
+        std::unique_ptr<App> started;
+        try {
+            started = std::make_unique<App>(*options);
+        } catch (const DataFolderInUse& e) {
+            std::cerr << "castaway: " << e.what() << '\n';
+            return 75;
+        }
+        App& app = *started;
+        engine::Renderer::install(std::move(renderer));
+        app.engine().addSystem(engine::FramePhase::Render, [gr] { gr->renderFrame(); });
+        app.boot();
+        if (options->script) {
+            Console console(app, std::cout, options->strict);
+            code = console.run(script);
+        } else {
+            auto last = std::chrono::steady_clock::now();
+            while (!app.quitRequested()) {
+                engine::WindowRequests r = engine::pumpSdlEvents(*gl);
+                if (r.quit) break;
+                auto now = std::chrono::steady_clock::now();
+                float dt = std::chrono::duration<float>(now - last).count();
+                last = now;
+                app.engine().frame(std::min(dt, 0.1f));
+            }
+        }
+        app.shutdown();
+        engine::Renderer::install(nullptr);
+    }
+    return code;
+}

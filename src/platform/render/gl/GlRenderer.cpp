@@ -1,0 +1,211 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <stb_image_write.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/FrameScene.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/PostEffects.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlWindow.h"
+#include "platform/render/gl/UiRenderer.h"
+#include "platform/render/gl/WorldRenderer.h"
+#include "platform/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+const char* kCopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D _MainTex;
+out vec4 outColor;
+void main() { outColor = vec4(texture(_MainTex, vUv).rgb, 1.0); }
+)";
+
+// The blood overlay: the normal map bends the frame behind the blood, the blood picture's alpha
+// says how far in from the edges the blood reaches, and the strength pushes it inwards.
+const char* kBloodFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform sampler2D _BlendTex;
+uniform sampler2D _BumpMap;
+uniform float _BlendAmount;
+uniform float _EdgeSharpness;
+uniform float _Distortion;
+out vec4 outColor;
+void main() {
+    float amount = clamp(_BlendAmount, 0.0, 1.0);
+    vec2 pictureUv = vec2(vUv.x, 1.0 - vUv.y);
+    vec2 bend = texture(_BumpMap, pictureUv).xy * 2.0 - 1.0;
+    vec4 blood = texture(_BlendTex, pictureUv);
+    float reach = clamp((blood.a - (1.0 - amount)) * max(_EdgeSharpness, 0.01) * 3.0, 0.0, 1.0);
+    vec2 uv = vUv + bend * _Distortion * 0.05 * reach;
+    vec3 frame = texture(_MainTex, uv).rgb;
+    frame *= mix(vec3(1.0), vec3(1.0, 0.72, 0.72), amount * 0.55);
+    outColor = vec4(mix(frame, blood.rgb, reach * 0.92), 1.0);
+}
+)";
+
+}  // namespace
+
+// The frame as an image effect sees it: each blit draws the current frame through the effect's
+// shader into the other target, which then becomes the current frame.
+class GlRenderer::Image : public RenderImage {
+public:
+    Image(GlRenderer& r, Target* source, Target* spare) : r_(r), source_(source), spare_(spare) {}
+    void blit(const EffectMaterial& material) override {
+        const GlProgram* program =
+            material.shader == "Castaway/BloodScreen" ? &r_.bloodProgram_ : &r_.copyProgram_;
+        if (program == &r_.copyProgram_ && material.shader != "Castaway/Copy" && warned_ != material.shader) {
+            Log::warning("unknown post shader \"" + material.shader + "\"; the frame is copied unchanged");
+            warned_ = material.shader;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, spare_->fbo);
+        glViewport(0, 0, spare_->width, spare_->height);
+        program->use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, source_->color);
+        glUniform1i(program->uniform("_MainTex"), 0);
+        int unit = 1;
+        for (const auto& [name, sprite] : material.textures) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, r_.textures_.get(sprite, false));
+            glUniform1i(program->uniform(name.c_str()), unit);
+            ++unit;
+        }
+        for (const auto& [name, value] : material.floats) glUniform1f(program->uniform(name.c_str()), value);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(r_.emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        std::swap(source_, spare_);
+        ++passes;
+    }
+    Target* result() const { return source_; }
+    int passes = 0;
+
+private:
+    GlRenderer& r_;
+    Target* source_;
+    Target* spare_;
+    std::string warned_;
+};
+
+GlRenderer::GlRenderer(GlWindow& window, const std::string& fontPath, std::string& error) : window_(window) {
+    world_ = std::make_unique<WorldRenderer>(error);
+    if (error.empty()) ui_ = std::make_unique<UiRenderer>(fontPath, error);
+    if (error.empty()) copyProgram_ = GlProgram(kFullScreenTriangleVertex, kCopyFragment, error);
+    if (error.empty()) bloodProgram_ = GlProgram(kFullScreenTriangleVertex, kBloodFragment, error);
+    glGenVertexArrays(1, &emptyVao_);
+    ok_ = error.empty();
+}
+
+GlRenderer::~GlRenderer() {
+    releaseTarget(scene_);
+    releaseTarget(effect_);
+    releaseTarget(final_);
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
+void GlRenderer::releaseTarget(Target& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t = {};
+}
+
+void GlRenderer::ensureTarget(Target& t, int width, int height, bool withDepth) {
+    if (t.fbo && t.width == width && t.height == height) return;
+    releaseTarget(t);
+    t.width = width;
+    t.height = height;
+    t.color = createRgbaTexture(width, height, nullptr, false);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    if (withDepth) {
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::error("an off-screen render target is incomplete");
+}
+
+void GlRenderer::renderFrame() {
+    auto begin = std::chrono::steady_clock::now();
+    int w = std::max(1, window_.width()), h = std::max(1, window_.height());
+    Screen::setSize(w, h);
+    RenderQuality quality = RenderQuality::current();
+    int sw = std::max(1, static_cast<int>(std::lround(w * quality.renderScale)));
+    int sh = std::max(1, static_cast<int>(std::lround(h * quality.renderScale)));
+    ensureTarget(scene_, sw, sh, true);
+    ensureTarget(effect_, sw, sh, false);
+    ensureTarget(final_, w, h, false);
+    stats_ = {};
+
+    const RenderSettings& s = RenderSettings::current();
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glViewport(0, 0, sw, sh);
+    glClearColor(s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    FrameScene scene = FrameScene::collect(static_cast<float>(w) / h, quality);
+    stats_.culledObjects = scene.culledObjects;
+    world_->draw(scene, quality, static_cast<float>(Time::unscaledTime()), stats_);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    Image image(*this, &scene_, &effect_);
+    runImageEffects(image);
+    stats_.postPasses = image.passes;
+    stats_.drawCalls += image.passes;
+
+    // The (possibly scaled) world goes to the window-sized target, the interface on top of it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, image.result()->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.fbo);
+    glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo);
+    glViewport(0, 0, w, h);
+    stats_.drawCalls += ui_->draw(w, h);
+    stats_.uiQuads = ui_->quadsLastFrame();
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (overlay_) overlay_();
+    stats_.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    window_.present();
+    drawn_ = true;
+}
+
+bool GlRenderer::writeScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (!drawn_) renderFrame();
+    int w = final_.width, h = final_.height;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    // GL rows run bottom-up; PNG rows top-down.
+    std::vector<uint8_t> flipped(pixels.size());
+    size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row));
+    if (!stbi_write_png(file.string().c_str(), w, h, 4, flipped.data(), static_cast<int>(row))) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTexture.h"
+
+namespace engine {
+
+class GlWindow;
+class UiRenderer;
+class WorldRenderer;
+struct Sprite;
+
+// The desktop renderer on OpenGL 3.3: the world into an off-screen target at the quality level's
+// render scale, the main camera's image effects as full-screen passes, the interface on top at
+// the window's size, then the frame to the window. The last composed frame stays readable for
+// screenshots.
+class GlRenderer : public Renderer {
+public:
+    // Builds the shaders and passes; on failure ok() is false and `error` says why.
+    GlRenderer(GlWindow& window, const std::string& fontPath, std::string& error);
+    ~GlRenderer() override;
+    bool ok() const { return ok_; }
+
+    void renderFrame() override;
+    bool writeScreenshot(const std::filesystem::path& file, std::string& error) override;
+    const FrameStats& lastFrame() const override { return stats_; }
+
+    // Called after the interface is drawn and before the frame is shown (the developer overlay).
+    void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+
+private:
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    class Image;
+    void ensureTarget(Target& t, int width, int height, bool withDepth);
+    void releaseTarget(Target& t);
+
+    GlWindow& window_;
+    bool ok_ = false;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<UiRenderer> ui_;
+    GlProgram copyProgram_, bloodProgram_;
+    GLuint emptyVao_ = 0;
+    Target scene_, effect_, final_;
+    SpriteTextures textures_;
+    FrameStats stats_;
+    bool drawn_ = false;
+    std::function<void()> overlay_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// How the desktop window opens.
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Castaway";
+};
+
+// The game's window with its OpenGL 3.3 core context (SDL2, functions loaded by libepoxy).
+class GlWindow {
+public:
+    // Opens the window; nullptr with `error` set when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<GlWindow> open(const WindowOptions& options, std::string& error);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    // Shows the frame drawn into the default framebuffer.
+    void present();
+    void setFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    // The drawable size in pixels.
+    int width() const;
+    int height() const;
+    SDL_Window* sdlWindow() const { return window_; }
+    void* glContext() const { return context_; }
+
+private:
+    GlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool fullscreen_ = false;
+};
+
+}  // namespace engine
