@@ -1,5 +1,6 @@
 #include "app/ClientMain.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,16 @@ bool hasDisplay() {
 }  // namespace
 
 int runClientMain(const std::vector<std::string>& args) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
+        std::cout
+            << "usage: castaway [--window WxH] [--fullscreen] [console options]\n"
+               "Opens the game in a window (1280x720 unless --window says otherwise); --script FILE runs\n"
+               "console commands in the window, and `screenshot FILE` among them saves the frame.\n"
+               "Without a display it starts the console instead.\n";
+        printConsoleUsage(std::cout);
+        return 0;
+    }
     engine::WindowOptions window;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {

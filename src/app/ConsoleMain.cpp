@@ -52,8 +52,8 @@ bool openScript(const AppOptions& options, std::ifstream& script) {
     const bool directory = std::filesystem::is_directory(*options.script, ec);
     if (!directory) script.open(*options.script);
     if (!directory && script) return true;
-    std::cerr << "castaway: cannot read script " << options.script->string() << (directory ? " (it is a directory)" : "")
-              << '\n';
+    std::cerr << "castaway: cannot read script " << options.script->string()
+              << (directory ? " (it is a directory)" : "") << '\n';
     return false;
 }
 

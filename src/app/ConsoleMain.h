@@ -1,6 +1,6 @@
 #pragma once
-#include <ostream>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -35,7 +35,7 @@ tree -1'
 out=$(console "$WORK/d" <<<"$script")
 expect_line "$out" 'TaskDone inactive [RectTransform Image]'
 expect_line "$out" '  Continue [RectTransform Image Button]'
-expect_line "$out" 'Main Camera tag=MainCamera [Camera CameraRig]'
+expect_line "$out" 'Main Camera tag=MainCamera [Camera CameraRig BloodScreenEffect]'
 expect_line "$out" '*Main Camera active=1'
 expect_line "$out" 'error: no object named "NoSuchThing"'
 expect_line "$out" 'granted 45 x5'
