@@ -89,7 +89,9 @@ void GameController::GernericFun(const std::string& action) {
     } else if (action == "Pause") {
         setShown(PasueDlg, true);
     } else if (action == "MainMenu") {
-        // The pause dialog halts game time; the loading screen waits in game time.
+        // The pause dialog halts game time (and would halt it again while still open); the loading
+        // screen waits in game time.
+        setShown(PasueDlg, false);
         engine::Time::setTimeScale(1);
         startRoutine(LoadingFun("MainMenu"));
     } else if (action == "TaskDone") {

@@ -66,16 +66,22 @@ TEST_F(GamePlayTest, AfterTheLastMissionTheNextSceneChangeGoesToTheMainMenu) {
 }
 
 TEST_F(GamePlayTest, LeavingAPausedGameForTheMenuReachesTheMenu) {
-    keys::mission.set(8);
-    keys::tutorial2.set("Yes");
-    enter();
-    GameController& c = gc();
-    c.GernericFun("Pause");
-    engine::Time::setTimeScale(0);
-    c.GernericFun("MainMenu");
-    for (int frame = 0; frame < 6 * 60 && sceneName() != "MainMenu"; ++frame) engine.frame(kFrame);
-    EXPECT_EQ(sceneName(), "MainMenu");
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the menu runs in normal time";
+    // The pause dialog stops game time 2 s after it opens; the way out may be pressed before or after.
+    for (double pausedFor : {3.0, 1.0}) {
+        SCOPED_TRACE(pausedFor);
+        keys::mission.set(8);
+        keys::tutorial2.set("Yes");
+        enter();
+        GameController& c = gc();
+        c.GernericFun("Pause");
+        for (int frame = 0; frame < static_cast<int>(pausedFor * 60); ++frame) engine.frame(kFrame);
+        EXPECT_EQ(engine::Time::timeScale(), pausedFor > 2 ? 0 : 1);
+        c.GernericFun("MainMenu");
+        EXPECT_FALSE(shown(c.PasueDlg));
+        for (int frame = 0; frame < 6 * 60 && sceneName() != "MainMenu"; ++frame) engine.frame(kFrame);
+        EXPECT_EQ(sceneName(), "MainMenu");
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the menu runs in normal time";
+    }
 }
 
 TEST_F(GamePlayTest, Mission4EndsInTheInterludeOnceAndTheInterludeReturnsToTheGame) {
