@@ -2,6 +2,7 @@
 
 #include "app/StopSignal.h"
 #include "content/GameContent.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -21,6 +22,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     engine::Random::seed(options_.seed);
     engine_ = std::make_unique<engine::Engine>();
     engine::Time::setTargetFrameRate(options_.fps);
+    if (options_.clock)
+        if (const auto when = engine::LocalDateTime::parse(*options_.clock)) engine::Clock::set(*when);
     DeviceSettings device;
     device.online = options_.online;
     device.adsReady = options_.adsReady;

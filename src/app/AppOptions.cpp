@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "app/console/ConsoleFormat.h"
+#include "platform/core/Clock.h"
 
 #include <charconv>
 #include <limits>
@@ -57,6 +58,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
         } else if (flag == "--memory-mb") {
             ok = inRange(1, std::numeric_limits<int>::max());
             o.memoryMb = static_cast<int>(n);
+        } else if (flag == "--clock") {
+            wanted = "a local date and time as YYYY-MM-DD HH:MM:SS";
+            ok = engine::LocalDateTime::parse(value).has_value();
+            o.clock = value;
         } else if (flag == "--online" || flag == "--ads-ready") {
             wanted = "yes or no";
             ok = parseYesNo(value, flag == "--online" ? o.online : o.adsReady);

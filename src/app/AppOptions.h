@@ -16,6 +16,7 @@ struct AppOptions {
     bool adsReady = true;
     int apiLevel = 30;
     int memoryMb = 4096;
+    std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS": the local time the game reads at start
 };
 
 // Parses options such as "--data DIR --seed 3"; returns nullopt and sets `error` on a bad option.

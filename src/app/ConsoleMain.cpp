@@ -31,6 +31,7 @@ bool asksForHelp(const std::vector<std::string>& args) {
 void printConsoleUsage(std::ostream& out) {
     out << "usage: castaway console [--data DIR] [--seed N] [--fps N] [--script FILE] [--strict]\n"
            "                        [--online yes|no] [--ads-ready yes|no] [--api-level N] [--memory-mb N]\n"
+           "                        [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
            "       castaway console --help\n"
            "Runs the game headless and reads one command a line from standard input (or FILE);\n"
            "'help' lists the commands, 'help COMMAND' explains one, docs/console.md has them all.\n"
@@ -42,6 +43,8 @@ void printConsoleUsage(std::ostream& out) {
            "  --strict           the first error line ends the console with exit status 2\n"
            "  --online yes|no, --ads-ready yes|no, --api-level N (1 to 999), --memory-mb N\n"
            "                     device facts for the ads (defaults yes, yes, 30, 4096)\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local date and time the game reads (default: the "
+           "system's)\n"
            "Exit status: 0, or the code given to quit; 2 after an error with --strict; 64 for a bad\n"
            "option; 66 when the script cannot be read.\n";
 }

@@ -16,6 +16,7 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addPlayCommands(commands_);
     addFindCommands(commands_);
     addScreenshotCommands(commands_);
+    addFrontEndCommands(commands_);
     commands_["help"] = {
         "help [COMMAND]",
         [this](ConsoleContext& ctx, const std::vector<ConsoleWord>& args) { return help(ctx, args); },

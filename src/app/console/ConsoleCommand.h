@@ -48,3 +48,4 @@ void addServiceCommands(ConsoleCommandTable& table);
 void addPlayCommands(ConsoleCommandTable& table);
 void addFindCommands(ConsoleCommandTable& table);
 void addScreenshotCommands(ConsoleCommandTable& table);
+void addFrontEndCommands(ConsoleCommandTable& table);

@@ -147,13 +147,16 @@ InjectionQueue& queueForCurrentEngine() {
     return *q;
 }
 
-bool inject(std::string_view name, Injection::Kind kind, Vector2 value = {}) {
-    TouchControl* c = TouchControls::find(name);
+bool inject(TouchControl* c, Injection::Kind kind, Vector2 value = {}) {
     if (!c) return false;
     if (kind == Injection::Kind::Axis && !dynamic_cast<Joystick*>(c)) return false;
     if (kind == Injection::Kind::Drag && !dynamic_cast<TrackPad*>(c)) return false;
     queueForCurrentEngine().waiting.push_back({kind, Ref<TouchControl>(c), value});
     return true;
+}
+
+bool inject(std::string_view name, Injection::Kind kind, Vector2 value = {}) {
+    return inject(TouchControls::find(name), kind, value);
 }
 
 }  // namespace
@@ -166,6 +169,14 @@ TouchControl* TouchControls::find(std::string_view name) {
 
 bool TouchControls::press(std::string_view name) {
     return inject(name, Injection::Kind::Tap);
+}
+
+void TouchControls::press(TouchControl& control) {
+    inject(&control, Injection::Kind::Tap);
+}
+
+void TouchControls::hold(TouchControl& control, bool on) {
+    inject(&control, on ? Injection::Kind::Down : Injection::Kind::Up);
 }
 
 bool TouchControls::hold(std::string_view name, bool on) {

@@ -15,6 +15,9 @@ public:
     static TouchControl* find(std::string_view name);
     // Taps the control: down in the next frame, released the frame after. False when not found.
     static bool press(std::string_view name);
+    static void press(TouchControl& control);
+    // Holds `control` down from the next frame on (`on`), or releases it then.
+    static void hold(TouchControl& control, bool on);
     // Holds the control down from the next frame on (`on`), or releases it. False when not found.
     static bool hold(std::string_view name, bool on);
     // Holds a joystick deflected by `axis` (a zero axis releases it). False when no joystick of
