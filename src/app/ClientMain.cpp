@@ -13,6 +13,8 @@
 #include "app/console/Console.h"
 #include "platform/core/Engine.h"
 #include "platform/input/sdl/SdlInput.h"
+#include "platform/packages/device/Application.h"
+#include "platform/packages/device/SystemBrowser.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
 
@@ -87,6 +89,8 @@ int runClientMain(const std::vector<std::string>& args) {
             << "castaway: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); starting the console\n";
         return runConsoleMain(rest);
     }
+    // A person at the window gets links in the desktop's browser; a scripted run only records them.
+    if (!options->script) engine::Application::setLinkOpener(engine::openInSystemBrowser);
     std::ifstream script;
     if (!openScript(*options, script)) return 66;
     auto gl = engine::GlWindow::open(window, error);

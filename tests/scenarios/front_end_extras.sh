@@ -58,7 +58,7 @@ expect_line "$out" 'music playing "Island Theme" volume=0.7'
 expect_line "$out" 'sound int 1'
 expect_line "$out" 'music stopped volume=0.7'
 expect_line "$out" 'Graphic int 4'
-expect_line "$out" 'quality 4 "Beautiful" shadows=1 shadowMap=2048 drawDistance=400 renderScale=1 msaa=2 post=1'
+expect_line "$out" 'quality 4 drawDistance=260 shadows=1 shadowMap=2048 renderScale=1 terrainDetail=1'
 out=$(printf 'load MainMenu\nframes 1\nget $MainMenuController.dropdwn\nmusic\nquality\n' | console "$data")
 grep -q '^$MainMenuController.dropdwn active=0 value=3 ' <<<"$out" || fail "option 3 not shown: $out"
 expect_line "$out" 'music stopped volume=0.7'

@@ -13,6 +13,7 @@
 #include "platform/packages/device/QualitySettings.h"
 #include "platform/packages/touch/TouchControl.h"
 #include "platform/packages/touch/TouchControls.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/ui/Slider.h"
 #include "services/SoundManager.h"
 
@@ -82,12 +83,11 @@ bool videoCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 
 bool qualityCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (!args.empty()) return false;
-    const int level = engine::QualitySettings::level();
-    const engine::QualityProfile p = engine::QualitySettings::current();
-    ctx.out << "quality " << level << ' ' << quoteText(p.name) << " shadows=" << (p.shadows ? 1 : 0)
-            << " shadowMap=" << p.shadowMapSize << " drawDistance=" << formatFloat(p.drawDistance)
-            << " renderScale=" << formatFloat(p.renderScale) << " msaa=" << p.msaaSamples
-            << " post=" << (p.postEffects ? 1 : 0) << '\n';
+    const engine::RenderQuality q = engine::RenderQuality::current();
+    ctx.out << "quality " << engine::QualitySettings::level()
+            << " drawDistance=" << formatFloat(q.drawDistance) << " shadows=" << (q.shadows ? 1 : 0)
+            << " shadowMap=" << q.shadowMapSize << " renderScale=" << formatFloat(q.renderScale)
+            << " terrainDetail=" << formatFloat(q.terrainDetail) << '\n';
     return true;
 }
 

@@ -122,14 +122,4 @@ void QualitySettings::reset() {
     state().quality = 1;
 }
 
-QualityProfile QualitySettings::profile(int level) {
-    static const QualityProfile kProfiles[] = {
-        {"Fast", false, 0, 120, 0.6f, 0, false},       {"Simple", false, 0, 180, 0.8f, 0, false},
-        {"Good", true, 1024, 260, 1.0f, 0, true},      {"Beautiful", true, 2048, 400, 1.0f, 2, true},
-        {"Fantastic", true, 4096, 600, 1.0f, 4, true},
-    };
-    const int index = std::clamp(level, 1, kMaxLevel) - 1;
-    return kProfiles[index];
-}
-
 }  // namespace engine
