@@ -268,13 +268,13 @@ public:
     void BarController();
 
     // ---- item flow ----
-    // Adds `itemvalue` of item `itemid` to the main inventory: onto a stack with room for all of it,
-    // else as a new stack (an amount beyond one stack goes in as several stacks); a full backpack
-    // shows "ALERT" / "InventoryFull....!" and the rest is lost. An unknown id or a missing
-    // inventory is logged and adds nothing.
-    void additeminventory(int itemid, int itemvalue);
-    // Puts the ground item `d` holding `pick` into the backpack and takes `d` away; a full backpack
-    // leaves `d` where it lies and switches "PickItemMode" back to "Mannual".
+    // Grants `itemvalue` of item `itemid` to the main inventory (Inventory::grant: onto a stack with
+    // room for all of each stack-sized part, else a new stack); a full backpack shows "ALERT" /
+    // "InventoryFull....!" and the rest is lost. Returns the units not placed. An unknown id or a
+    // missing inventory is logged and adds nothing; an amount below 1 is refused (logged).
+    int additeminventory(int itemid, int itemvalue);
+    // Grants the ground item `d` holding `pick` to the backpack and takes `d` away; what a full
+    // backpack cannot take stays in `d` where it lies, and "PickItemMode" goes back to "Mannual".
     void additeminventoryforPickup(const std::shared_ptr<Item>& pick, engine::GameObject* d);
     // Shows "ALERT" / "InventoryFull....!" through the notification dialog.
     void InventoryFullDialoug();

@@ -24,10 +24,6 @@ namespace {
 constexpr engine::Color kManualPickUp = engine::Color::white();
 constexpr engine::Color kAutoPickUp{0, 1, 0, 1};
 
-bool hasRoom(const Inventory& inventory) {
-    return static_cast<int>(inventory.ItemsInInventory.size()) < inventory.width * inventory.height;
-}
-
 SoundManager* sounds() {
     return SoundManager::Instance();
 }
@@ -117,38 +113,26 @@ void GameController::registerItemFlowOperations() {
 
 // ---- items coming in ----
 
-void GameController::additeminventory(int itemid, int itemvalue) {
+int GameController::additeminventory(int itemid, int itemvalue) {
     Inventory* inventory = _inventory.get();
     if (!inventory) {
         engine::Log::warning("GameController: no main inventory; " + std::to_string(itemvalue) + " of item " +
                              std::to_string(itemid) + " not added");
-        return;
+        return std::max(0, itemvalue);
     }
     const std::shared_ptr<Item> kind = itemDatabase ? itemDatabase->getItemByID(itemid) : nullptr;
     if (!kind) {
         engine::Log::warning("GameController: unknown item id " + std::to_string(itemid) + "; nothing added");
-        return;
+        return std::max(0, itemvalue);
     }
     if (itemvalue < 1) {
         engine::Log::warning("GameController: " + std::to_string(itemvalue) + " of item " +
                              std::to_string(itemid) + " is no amount to add");
-        return;
+        return 0;
     }
-    // A grant larger than one stack goes in as several full stacks, never as a stack of 1.
-    const int stackLimit = std::max(1, kind->maxStack);
-    for (int left = itemvalue; left > 0;) {
-        const int part = std::min(left, stackLimit);
-        if (inventory->checkIfItemAllreadyExist(itemid, part)) {
-            inventory->updateDataBaseStroage();
-        } else if (!hasRoom(*inventory) || !inventory->addItemToInventory(itemid, part)) {
-            InventoryFullDialoug();
-            return;
-        } else {
-            inventory->updateItemList();
-            inventory->stackableSettings();
-        }
-        left -= part;
-    }
+    const int lost = inventory->grant(itemid, itemvalue);
+    if (lost > 0) InventoryFullDialoug();
+    return lost;
 }
 
 void GameController::InventoryFullDialoug() {
@@ -178,17 +162,13 @@ void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick
         if (SoundManager* sound = sounds()) sound->PickUpItemSoundfun();
         Animated_Images(pick->itemName);
     };
-    if (inventory->checkIfItemAllreadyExist(pick->itemID, pick->itemValue)) {
-        inventory->updateDataBaseStroage();
+    const int left = inventory->grant(pick->itemID, pick->itemValue);
+    if (left == 0) {
         pickedUp();
         return;
     }
-    if (hasRoom(*inventory) && inventory->addItemToInventory(pick->itemID, pick->itemValue)) {
-        inventory->updateItemList();
-        inventory->stackableSettings();
-        pickedUp();
-        return;
-    }
+    // What did not fit stays on the ground.
+    pick->itemValue = left;
     pickupitemflag = false;
     InventoryFullDialoug();
     keys::pickItemMode.set("Mannual");
@@ -265,21 +245,13 @@ void GameController::AddSplitItem(int itemid, int itemvalue) {
         finish();
         return;
     }
-    if (!hasRoom(*inventory)) {
-        finish();
-        InventoryFullDialoug();
-        return;
-    }
     Item& selected = *_SplitItemSpecfication;
     selected.itemValue -= itemvalue;
     _splititemflag = true;
-    if (!inventory->addItemToInventory(itemid, itemvalue)) {
-        selected.itemValue += itemvalue;
-        engine::Log::warning("GameController: no free slot for the split stack; the stack is left whole");
-    }
-    inventory->updateItemList();
-    inventory->stackableSettings();
+    const int left = inventory->grant(itemid, itemvalue, GrantPlacement::NewStacks);
+    selected.itemValue += left;
     finish();
+    if (left > 0) InventoryFullDialoug();  // no free slot: the selected stack stays whole
 }
 
 void GameController::DropItemFromInventory() {

@@ -64,10 +64,15 @@ void GameController::awake() {
     clampStoredToolUses();
 
     const int bag = keys::bagPack.get();
-    if (bag >= 1 && bag <= static_cast<int>(Inventories.size()) && Inventories[static_cast<size_t>(bag - 1)])
+    if (bag >= 1 && bag <= static_cast<int>(Inventories.size()) &&
+        Inventories[static_cast<size_t>(bag - 1)]) {
         InventoryPannel = Inventories[static_cast<size_t>(bag - 1)];
-    else if (!Inventories.empty())
-        engine::Log::warning("GameController: no backpack panel for bag level " + std::to_string(bag));
+    } else if (!Inventories.empty()) {
+        // The player's inventory falls back to the small bag as well, so both name one panel.
+        engine::Log::warning("GameController: no backpack panel for bag level " + std::to_string(bag) +
+                             "; using the small bag");
+        InventoryPannel = Inventories.front();
+    }
     setShown(InventoryPannel, true);
     setShown(Env, true);
 

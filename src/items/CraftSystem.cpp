@@ -61,10 +61,12 @@ void CraftSystem::backToInventory() {
                           : nullptr;
     for (size_t i = 0; i < itemInCraftSystem.size(); ++i) {
         const auto& item = itemInCraftSystem[i];
-        if (!main || !main->addItemToInventory(item->itemID, item->itemValue)) {
-            engine::Log::warning("CraftSystem: no room for " + item->itemName + " x" +
-                                 std::to_string(item->itemValue) +
+        const int left =
+            main ? main->grant(item->itemID, item->itemValue, GrantPlacement::NewStacks) : item->itemValue;
+        if (left > 0) {
+            engine::Log::warning("CraftSystem: no room for " + item->itemName + " x" + std::to_string(left) +
                                  " in the main inventory; it stays in the craft grid");
+            item->itemValue = left;
             continue;
         }
         if (auto* view = itemInCraftSystemGameObject[i].get()) engine::GameObject::destroy(view);

@@ -21,7 +21,7 @@ public:
     // Re-reads the grid's items and views in slot order and lists the results the blueprints allow;
     // leaves the slots alone.
     void ListWithItem();
-    // Moves every item of the grid into a new stack of the player's main inventory and destroys its
-    // view; an item the full inventory cannot take stays in the grid (logged).
+    // Moves every item of the grid into new stacks of the player's main inventory and destroys its
+    // view; what the full inventory cannot take stays in the grid (logged).
     void backToInventory();
 };

@@ -81,10 +81,14 @@ void Inventory::start() {
         if (scene.storagePanel) StoragePannel = scene.storagePanel;
         InventoryPannel = scene.mainPanel;
     }
-    if (!getComponent<Hotbar>()) gameObject()->setActive(false);
+    started_ = true;
+    // Panels start hidden, except the hotbar and a panel opened before its first frame (a storage
+    // box opened for the first time).
+    if (!getComponent<Hotbar>() && !shownBeforeStart_) gameObject()->setActive(false);
     inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
     updateItemList();
-    if (gameObject()->compareTag("MainInventory")) FetchDataBaseStroage();
+    // A grant before this start restored the record already.
+    if (gameObject()->compareTag("MainInventory") && !recordRestored_) FetchDataBaseStroage();
     inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
 }
 
@@ -311,8 +315,13 @@ void Inventory::Assi() {
 // ---- opening and closing ----
 
 void Inventory::openInventory() {
-    gameObject()->setActive(true);
+    show();
     InventoryOpen.raise();
+}
+
+void Inventory::show() {
+    if (!started_) shownBeforeStart_ = true;
+    gameObject()->setActive(true);
 }
 
 void Inventory::closeInventory() {

@@ -17,6 +17,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+// How a grant places each stack-sized part of its amount.
+enum class GrantPlacement {
+    MergeFirst,  // into the first stack of the item with room for the whole part, else a new stack
+    NewStacks,   // always a new stack (a split, a restored record entry)
+};
+
 // The grid behind every item panel (main inventory, storage panel, equipment panel, craft grid,
 // hotbar). The panel's child 0 is its frame (whose child 0 holds the background image), child 1 the
 // slot container; each slot holds at most one item view (an object with an ItemOnObject). The slots
@@ -128,6 +134,8 @@ public:
     // ---- opening and closing ----
     // Shows the panel and raises InventoryOpen.
     void openInventory();
+    // Shows the panel; a panel shown before its start step stays shown through it.
+    void show();
     // Hides the controller's button bar, children 3 and 4 of InventoryPannel and the panel, then
     // checks whether every inventory is closed.
     void closeInventory();
@@ -136,15 +144,24 @@ public:
     void checkIfAllInventoryClosed();
 
     // ---- adding ----
+    // Places `amount` units of item `id` in stack-sized parts (full stacks for amounts above the
+    // item's maxStack) as `placement` says, then refreshes the list and the amount texts and writes
+    // the inventory record once (unless restoring or filling the storage panel). The main inventory
+    // restores its record first when it has not yet, so a grant never overwrites it. Returns the
+    // units it could not place: 0 when all fit, `amount` for an unknown id; nothing is placed and 0
+    // returned for an amount below 1 (logged).
+    int grant(int id, int amount, GrantPlacement placement = GrantPlacement::MergeFirst);
     // Returns the new view holding `value` units of item `id` in the first free slot (1 unit when
-    // `value` or the template amount exceeds maxStack), or nullptr when no slot is free or the id is
-    // unknown. Rewrites the inventory record unless restoring or filling the storage panel.
+    // `value` or the template amount exceeds maxStack), or nullptr when no slot is free, the id is
+    // unknown or `value` is below 1. Rewrites the inventory record unless restoring or filling the
+    // storage panel.
     engine::GameObject* addItemToInventory(int id, int value);
     // Places a fresh copy of item `id` with its template amount in the first free slot, then
     // refreshes texts and the item list; nothing is placed when no slot is free.
     void addItemToInventory(int id);
     // Places a new stack in the first free slot other than `ignoreSlot` (1 unit when the template
-    // amount reaches maxStack or `itemValue` exceeds it); no record write, no help check.
+    // amount reaches maxStack or `itemValue` exceeds it); no record write, no help check; an amount
+    // below 1 places nothing.
     void addItemToInventory(int ignoreSlot, int itemID, int itemValue);
     // The same as the form above without a slot to skip.
     void addItemToInventoryStorage(int itemID, int value);
@@ -153,7 +170,7 @@ public:
 
     // ---- stacking ----
     // Returns true after adding `itemValue` to the first stack of `itemID` with room for all of it;
-    // false, changing nothing, when no single stack has room.
+    // false, changing nothing, when no single stack has room or `itemValue` is below 1.
     bool checkIfItemAllreadyExist(int itemID, int itemValue);
     // Returns true when some stack of `itemID` has room for `itemValue`; changes nothing.
     bool checkIfItem_Exist(int itemID, int itemValue);
@@ -204,7 +221,9 @@ public:
     // Writes the storage record list under "DataStorage" + slot and flushes the store.
     void SaveStorageData();
     // Rebuilds the inventory record list from this panel's slots, raises RecordRebuilt and writes
-    // the inventory record. While a restore is pending the write waits for its end.
+    // the inventory record. While a restore is pending the write waits for its end; a main
+    // inventory that has not restored yet restores first. Any other panel rewrites the record from
+    // the main inventory (InventoryPannel) instead, or not at all when it has none.
     void updateDataBaseStroage();
     // Rebuilds and writes the storage record from the storage panel and the inventory record from
     // the main inventory panel, each only while that panel is shown.
@@ -213,14 +232,19 @@ public:
     void ReturnInventoryData();
     // Reads the storage record into LoadStorageList; an absent or damaged record leaves it alone.
     void ReturnStorageData();
-    // Empties the panel and restores it from the inventory record 0.5 s later.
+    // Empties the panel at once and restores it from the inventory record 0.5 s later.
     void FetchDataBaseStroage();
-    // Refills the panel from the inventory record without rewriting it.
+    // Refills the panel from the inventory record without rewriting it: each entry as a grant of
+    // its amount in new stacks (so an amount above maxStack comes back as full stacks and the
+    // rest); entries below 1 unit are skipped (logged). Afterwards ItemsInInventory matches the
+    // slots.
     void FetchFromdata();
     // Asks for the first-pickup help of `itemhelp` (raises HelpWanted).
     void HandleHelpDlg(const std::string& itemhelp);
     // True between FetchDataBaseStroage and FetchFromdata.
     bool restorePending() const { return restorePending_; }
+    // True once FetchFromdata has run on this panel.
+    bool recordRestored() const { return recordRestored_; }
     // Completes a pending restore now when a record write waits for it (before the app quits).
     void finishPendingWrites();
 
@@ -236,6 +260,12 @@ private:
     engine::GameObject* firstFreeSlot(int ignoreSlot = -1) const;
     engine::GameObject* placeView(engine::GameObject& slot, const ItemPtr& item, bool setIcon);
     engine::GameObject* addStack(int ignoreSlot, int itemID, int itemValue);
+    // Places a copy of `kind` holding `value` units (as given) in `slot`; returns its view.
+    engine::GameObject* placeStack(engine::GameObject& slot, const ItemPtr& kind, int value);
+    // Restores the main inventory's record now when it has not been restored yet (a pending
+    // restore runs at once).
+    void restoreBeforeGrant();
+    bool shownBeforeStart_ = false;
     bool loadTemplate(std::shared_ptr<engine::Prefab>& field, const char* path);
     std::shared_ptr<ItemDataBaseList>& database();
     static bool readRecord(const std::string& key, std::vector<ItemPtr>& into);
@@ -244,6 +274,8 @@ private:
 
     bool restorePending_ = false;
     bool writeAfterRestore_ = false;
+    bool recordRestored_ = false;
+    bool started_ = false;
 };
 
 // The record wrapper: the compact JSON text {"Items":[...]} of an item list.

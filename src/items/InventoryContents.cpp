@@ -16,6 +16,14 @@ void logUnknownId(int id) {
                          " in the item database; nothing added");
 }
 
+// Logs and returns true for an amount that is no stack (below 1 unit).
+bool refusedAmount(int id, int value) {
+    if (value >= 1) return false;
+    engine::Log::warning("Inventory: " + std::to_string(value) + " of item " + std::to_string(id) +
+                         " is no amount to add; nothing added");
+    return true;
+}
+
 }  // namespace
 
 // ---- placing ----
@@ -48,7 +56,54 @@ engine::GameObject* Inventory::placeView(engine::GameObject& slot, const ItemPtr
     return view;
 }
 
+engine::GameObject* Inventory::placeStack(engine::GameObject& slot, const ItemPtr& kind, int value) {
+    ItemPtr copy = kind->getCopy();
+    engine::GameObject* view = placeView(slot, copy, true);
+    if (!view) return nullptr;
+    copy->itemValue = value;
+    copy->indexItemInList = static_cast<int32_t>(ItemsInInventory.size()) - 1;
+    return view;
+}
+
+void Inventory::restoreBeforeGrant() {
+    if (recordRestored_ || isFetch || !gameObject()->compareTag("MainInventory")) return;
+    cancelInvoke("FetchFromdata");
+    FetchFromdata();
+}
+
+int Inventory::grant(int id, int amount, GrantPlacement placement) {
+    if (refusedAmount(id, amount)) return 0;
+    const ItemPtr kind = database() ? database()->getItemByID(id) : nullptr;
+    if (!kind) {
+        logUnknownId(id);
+        return amount;
+    }
+    restoreBeforeGrant();
+    const int stackLimit = std::max(1, kind->maxStack);
+    int left = amount;
+    bool newStack = false;
+    while (left > 0) {
+        const int part = std::min(left, stackLimit);
+        if (placement == GrantPlacement::MergeFirst && checkIfItemAllreadyExist(id, part)) {
+            left -= part;
+            continue;
+        }
+        engine::GameObject* slot = firstFreeSlot();
+        if (!slot || !placeStack(*slot, kind, part)) break;
+        newStack = true;
+        left -= part;
+    }
+    if (left == amount) return left;
+    stackableSettings();
+    updateItemList();
+    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+    if (!isFetch && StorageInventory::storageflag) updateDataBaseStroage();
+    if (newStack) HandleHelpDlg(kind->itemName);
+    return left;
+}
+
 engine::GameObject* Inventory::addItemToInventory(int id, int value) {
+    if (refusedAmount(id, value)) return nullptr;
     engine::GameObject* slot = firstFreeSlot();
     ItemPtr copy = slot && database() ? database()->getItemByID(id) : nullptr;
     if (slot && !copy) logUnknownId(id);
@@ -80,6 +135,7 @@ void Inventory::addItemToInventory(int id) {
 }
 
 engine::GameObject* Inventory::addStack(int ignoreSlot, int itemID, int itemValue) {
+    if (refusedAmount(itemID, itemValue)) return nullptr;
     engine::GameObject* view = nullptr;
     if (engine::GameObject* slot = firstFreeSlot(ignoreSlot)) {
         if (ItemPtr copy = database() ? database()->getItemByID(itemID) : nullptr) {
@@ -123,8 +179,9 @@ void Inventory::addAllItemsToInventory() {
 
 bool Inventory::checkIfItemAllreadyExist(int itemID, int itemValue) {
     updateItemList();
+    if (itemValue < 1) return false;
     for (const ItemPtr& item : ItemsInInventory) {
-        if (item->itemID == itemID && item->maxStack >= item->itemValue + itemValue) {
+        if (item->itemID == itemID && item->itemValue >= 1 && item->maxStack >= item->itemValue + itemValue) {
             item->itemValue += itemValue;
             return true;
         }

@@ -103,10 +103,18 @@ void Inventory::rebuildFromSlots(ItemDataBaseList& list, engine::GameObject* pan
 }
 
 void Inventory::updateDataBaseStroage() {
+    if (!gameObject()->compareTag("MainInventory")) {
+        // The record is the backpack's: a change in another panel rewrites it from the backpack.
+        Inventory* main = InventoryPannel ? InventoryPannel->getComponent<Inventory>() : nullptr;
+        if (main && main != this) main->updateDataBaseStroage();
+        return;
+    }
     if (restorePending_) {
         writeAfterRestore_ = true;
         return;
     }
+    // Nothing written before the restore is lost: the record comes back first, the write holds both.
+    restoreBeforeGrant();
     auto staging = loadList(inventStroage, "InventoryStorage");
     if (!staging) return;
     staging->itemList.clear();
@@ -132,6 +140,7 @@ void Inventory::PlayerStorageUpdateList() {
             main->writeAfterRestore_ = true;
             return;
         }
+        if (main) main->restoreBeforeGrant();
         rebuildFromSlots(*inventStroage, mainPanel);
         SaveInventoryData();
     }
@@ -163,19 +172,34 @@ void Inventory::ReturnStorageData() {
 
 void Inventory::FetchDataBaseStroage() {
     loadList(inventStroage, "InventoryStorage");
-    deleteAllItems();
+    // Emptied now, not at the end of the frame, so that a grant in this frame finds the free slots.
+    for (engine::GameObject* slot : slots())
+        if (engine::GameObject* view = itemViewOf(slot)) engine::GameObject::destroyImmediate(view);
     restorePending_ = true;
     invoke("FetchFromdata", 0.5f);
 }
 
 void Inventory::FetchFromdata() {
     ReturnInventoryData();
-    for (const ItemPtr& entry : LoadInventoryList) {
-        isFetch = true;
-        addItemToInventory(entry->itemID, entry->itemValue);
+    // Set first: the grants below must not restore again.
+    recordRestored_ = true;
+    isFetch = true;
+    for (size_t i = 0; i < LoadInventoryList.size(); ++i) {
+        const Item& entry = *LoadInventoryList[i];
+        if (entry.itemValue < 1) {
+            engine::Log::warning("Inventory: record entry " + std::to_string(i) + " (" + entry.itemName +
+                                 ", id " + std::to_string(entry.itemID) + ") holds " +
+                                 std::to_string(entry.itemValue) + " units; skipped");
+            continue;
+        }
+        const int lost = grant(entry.itemID, entry.itemValue, GrantPlacement::NewStacks);
+        if (lost > 0 && database() && database()->getItemByID(entry.itemID))
+            engine::Log::error("Inventory: no room for " + std::to_string(lost) + " of " + entry.itemName +
+                               " from the record");
     }
     isFetch = false;
     stackableSettings();
+    updateItemList();
     restorePending_ = false;
     if (writeAfterRestore_) {
         writeAfterRestore_ = false;

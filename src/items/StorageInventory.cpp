@@ -45,7 +45,15 @@ void StorageInventory::start() {
         engine::Log::warning("StorageInventory: \"" + gameObject()->name() + "\" has no storage panel");
     } else if (!lootChest) {
         inv->ReturnStorageData();
-        storageItems.insert(storageItems.end(), inv->LoadStorageList.begin(), inv->LoadStorageList.end());
+        for (const auto& item : inv->LoadStorageList) {
+            if (item && item->itemValue >= 1) {
+                storageItems.push_back(item);
+                continue;
+            }
+            engine::Log::warning("StorageInventory: a stored " +
+                                 (item ? item->itemName : std::string("entry")) + " holds " +
+                                 std::to_string(item ? item->itemValue : 0) + " units; skipped");
+        }
     }
     if (engine::GameObject* tip = engine::GameObject::findWithTag("Tooltip"))
         tooltip = tip->getComponent<Tooltip>();
@@ -85,7 +93,7 @@ engine::Routine StorageInventory::openOrClose() {
         panel = inventory.get();
         if (!showStorage || !panel || !inv || panel->activeSelf()) co_return;
         inv->ItemsInInventory.clear();
-        panel->setActive(true);
+        inv->show();
         if (Inventory* main = mainPanelInventory()) main->openInventory();
         addItemsToInventory();
         co_return;
@@ -103,7 +111,10 @@ void StorageInventory::addItemsToInventory() {
     Inventory* grid = inv.get();
     if (!grid) return;
     storageflag = false;
-    for (const auto& item : storageItems) grid->addItemToInventory(item->itemID, item->itemValue);
+    for (const auto& item : storageItems)
+        if (const int lost = grid->grant(item->itemID, item->itemValue, GrantPlacement::NewStacks); lost > 0)
+            engine::Log::warning("StorageInventory: the storage panel has no room for " +
+                                 std::to_string(lost) + " of " + item->itemName + "; they are not shown");
     grid->stackableSettings();
     storageflag = true;
 }
@@ -117,12 +128,17 @@ void StorageInventory::addItemToStorage(int id, int value) {
     setImportantVariables();
     Inventory* grid = inv.get();
     if (!grid) return;
+    if (value < 1) {
+        engine::Log::warning("StorageInventory: " + std::to_string(value) + " of item " + std::to_string(id) +
+                             " is no amount to store; nothing stored");
+        return;
+    }
     engine::GameObject* panel = inventory.get();
     if (panel && panel->activeSelf()) {
         storageflag = false;
-        engine::GameObject* placed = grid->addItemToInventory(id, value);
+        const int lost = grid->grant(id, value, GrantPlacement::NewStacks);
         storageflag = true;
-        if (!placed) {
+        if (lost == value) {
             engine::Log::warning("StorageInventory: the storage panel has no room for item " +
                                  std::to_string(id));
             return;

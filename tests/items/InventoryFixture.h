@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -113,6 +115,13 @@ protected:
         }
         return out;
     }
+    // The occupied slots only, in slot order: {"Wood x50", ...}.
+    static std::vector<std::string> occupied(Inventory* inv) {
+        std::vector<std::string> out;
+        for (const std::string& entry : contents(inv))
+            if (!entry.empty()) out.push_back(entry);
+        return out;
+    }
     // Places a stack of `value` units of item `id` into slot `index` (no record write).
     static ItemPtr put(Inventory* inv, int index, int id, int value) {
         StorageInventory::storageflag = false;
@@ -132,6 +141,15 @@ protected:
     GameObject* canvas = nullptr;
     GameController* controller = nullptr;
 };
+
+// The (id, amount) pairs of a record text, in order.
+inline std::vector<std::pair<int, int>> entries(const std::string& record) {
+    std::vector<std::pair<int, int>> out;
+    const auto parsed = nlohmann::json::parse(record);
+    for (const auto& item : parsed.at("Items"))
+        out.emplace_back(item.at("itemID").get<int>(), item.at("itemValue").get<int>());
+    return out;
+}
 
 // An item database of made-up items with chosen limits, for the amount rules.
 inline std::shared_ptr<ItemDataBaseList> smallDatabase() {

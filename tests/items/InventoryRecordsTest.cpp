@@ -8,14 +8,6 @@ namespace {
 
 using engine::Prefs;
 
-std::vector<std::pair<int, int>> entries(const std::string& record) {
-    std::vector<std::pair<int, int>> out;
-    const auto parsed = nlohmann::json::parse(record);
-    for (const auto& item : parsed.at("Items"))
-        out.emplace_back(item.at("itemID").get<int>(), item.at("itemValue").get<int>());
-    return out;
-}
-
 TEST_F(InventoryTest, TheRecordHoldsTheSlotsInOrderAndARestoreFillsTheFirstSlots) {
     Inventory* inv = mainPanel();
     put(inv, 0, 45, 3);
@@ -99,8 +91,9 @@ TEST_F(InventoryTest, AHandWrittenRecordRestoresItsKnownEntries) {
     step();
     runSeconds(0.5f);
     const auto shown = contents(inv);
-    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 4),
-                ::testing::ElementsAre("Wood x7", "Stone x1", "Apple x1", ""));
+    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 5),
+                ::testing::ElementsAre("Wood x7", "Stone x1", "Apple x20", "Apple x10", ""))
+        << "an amount above the stack size comes back as full stacks and the rest";
     EXPECT_TRUE(log.contains("no item with id 777"));
     EXPECT_TRUE(log.contains("no item with id 0"));
     EXPECT_TRUE(log.contains("not an item"));
@@ -194,7 +187,7 @@ TEST_F(InventoryTest, TheStorageRecordIsWrittenOnlyWhileItsPanelIsShown) {
 }
 
 TEST_F(InventoryTest, TheStagingListsAreSharedByName) {
-    Inventory* a = panel();
+    Inventory* a = panel("MainInventory");
     Inventory* b = panel();
     put(a, 0, 45, 1);
     a->updateDataBaseStroage();

@@ -58,8 +58,9 @@ TEST_F(StorageTest, APressOpensThePanelAfterTheWaitWithoutRewritingTheInventoryR
     EXPECT_TRUE(storagePanel->gameObject()->activeSelf());
     EXPECT_TRUE(main->gameObject()->activeSelf());
     const auto shown = contents(storagePanel);
-    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 4),
-                ::testing::ElementsAre("Stone x5", "Wood x30", "Apple x1", ""));
+    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 5),
+                ::testing::ElementsAre("Stone x5", "Wood x30", "Apple x20", "Apple x5", ""))
+        << "the stored 25 apples come back as a full stack and the rest";
     EXPECT_FALSE(Prefs::hasKey("DataInventory1"));
     EXPECT_TRUE(StorageInventory::storageflag);
 }
@@ -85,7 +86,7 @@ TEST_F(StorageTest, ThreeQuickPressesFillThePanelOnce) {
     box->openstorage();
     runSeconds(1.0f);
     EXPECT_TRUE(storagePanel->gameObject()->activeSelf());
-    EXPECT_EQ(storagePanel->getItemList().size(), 3u);
+    EXPECT_EQ(storagePanel->getItemList().size(), 4u) << "stone, wood and the apples in two stacks";
 }
 
 TEST_F(StorageTest, WalkingAwayHidesThePanelAndKeepsItsItemsButLeavesTheMainInventoryOpen) {
@@ -119,7 +120,7 @@ TEST_F(StorageTest, ASecondPressClosesTheBoxAndTheInventoryControls) {
     for (auto* ref :
          {&controller->Buttons_ICIPannel, &controller->SplitItem_Button, &controller->DropItem_Button})
         EXPECT_FALSE((*ref)->activeSelf());
-    ASSERT_EQ(box->storageItems.size(), 2u);
+    ASSERT_EQ(box->storageItems.size(), 3u) << "the wood taken out, the apples in two stacks";
     EXPECT_EQ(box->storageItems[1]->itemName, "Apple");
 }
 
@@ -132,8 +133,9 @@ TEST_F(StorageTest, AddingToTheBoxWritesTheStorageRecord) {
 
     openAndWait();
     box->addItemToStorage(40, 2);
-    EXPECT_EQ(storagePanel->getItemList().size(), 5u);
-    EXPECT_EQ(nlohmann::json::parse(Prefs::getString("DataStorage1")).at("Items").size(), 5u);
+    EXPECT_EQ(storagePanel->getItemList().size(), 6u)
+        << "four stored entries, the apples in two stacks, and the new one";
+    EXPECT_EQ(nlohmann::json::parse(Prefs::getString("DataStorage1")).at("Items").size(), 6u);
 }
 
 TEST_F(StorageTest, AFullBoxRefusesMore) {
