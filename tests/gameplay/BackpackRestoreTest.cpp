@@ -49,6 +49,7 @@ struct StartCase {
     bool tutorialDone;
     int spinPrize;  // 0: none pending
     std::vector<std::string> first, afterRestart;
+    friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartUpGrantTest : public BackpackRestoreTest, public ::testing::WithParamInterface<StartCase> {};

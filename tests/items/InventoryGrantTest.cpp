@@ -20,6 +20,7 @@ struct GrantCase {
     GrantPlacement placement;
     std::vector<std::string> after;  // the occupied slots afterwards
     int lost;
+    friend void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GrantPlacementTest : public InventoryTest, public ::testing::WithParamInterface<GrantCase> {};
