@@ -59,6 +59,16 @@ expect_line "$out" 'error: tree needs a depth from 0 to 2147483647'
 # TaskDone's children are not printed at depth 0.
 [ "$(grep -c '^  Continue ' <<<"$out")" -eq 1 ] || fail "depth 0 printed children: $out"
 
+# A grant in the first frame of the game scene, before the backpack has restored its record, counts
+# against the restored contents: eleven full stacks of stone and 48 wood leave no room for 5 wood.
+stones=$(printf '{"itemID":43,"itemValue":50},%.0s' {1..11})
+stored="{\"Items\":[${stones}{\"itemID\":45,\"itemValue\":48}]}"
+out=$(printf 'slot 2\npref set Mission2 int 10\npref set Tutorial22 string Yes\npref set DataInventory2 string %s\nload GamePlay\nframes 1\ngrant 45 5\ngrant 45 2\nseconds 1\ninv\n' \
+    "\"${stored//\"/\\\"}\"" | console "$WORK/g")
+expect_line "$out" 'granted 45 x0 lost 5'
+expect_line "$out" 'granted 45 x2'
+expect_line "$out" '11 "Wood" x50'
+
 # Odd bytes in an echoed word come back escaped, a long word is cut, and one line stays one line.
 long=$(printf 'x%.0s' {1..300})
 out=$(printf 'frob\001\377nicate\n%s\n' "$long" | console "$WORK/e")

@@ -31,14 +31,6 @@ engine::WeaponManager* playerWeapons() {
     return GameObject::findObjectOfType<engine::WeaponManager>();
 }
 
-// Units of item `id` in the panel's slots.
-long long unitsOf(const Inventory& inventory, int id) {
-    long long units = 0;
-    for (engine::GameObject* slot : inventory.slots())
-        if (const auto item = Inventory::itemOf(slot); item && item->itemID == id) units += item->itemValue;
-    return units;
-}
-
 bool grantCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (args.size() != 2) return false;
     auto id = parseIntWord(args[0].text);
@@ -49,14 +41,10 @@ bool grantCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (!gc) return ctx.fail("no game controller in this scene");
     auto database = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
     if (!database || !database->getItemByID(*id)) return ctx.fail("no item " + std::to_string(*id));
-    Inventory* backpack = gc->_inventory.get();
-    if (!backpack) return ctx.fail("the game controller has no main inventory");
-    const long long before = unitsOf(*backpack, *id);
-    gc->additeminventory(*id, *amount);
-    const long long placed =
-        std::clamp(unitsOf(*backpack, *id) - before, 0LL, static_cast<long long>(*amount));
-    ctx.out << "granted " << *id << " x" << placed;
-    if (placed < *amount) ctx.out << " lost " << (*amount - placed);
+    if (!gc->_inventory) return ctx.fail("the game controller has no main inventory");
+    const int lost = std::clamp(gc->additeminventory(*id, *amount), 0, *amount);
+    ctx.out << "granted " << *id << " x" << (*amount - lost);
+    if (lost > 0) ctx.out << " lost " << lost;
     ctx.out << '\n';
     return true;
 }
