@@ -1,6 +1,7 @@
 #include "frontend/StartUpVideo.h"
 
 #include "gameplay/GameController.h"
+#include "gameplay/StoredRange.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -42,5 +43,5 @@ void StartUpVideo::BoatFalse() {
         controller->EndResultNextMission();
     else
         engine::Log::warning("intro: no game controller to reload the scene");
-    keys::mission.set(keys::mission.get() + 1);
+    raiseMission();
 }

@@ -1,6 +1,7 @@
 #include "gameplay/EndPointsController.h"
 
 #include "gameplay/GameController.h"
+#include "gameplay/StoredRange.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -27,7 +28,7 @@ void EndPointsController::onTriggerEnter(engine::Collider& other) {
 }
 
 void EndPointsController::EndResult() {
-    keys::mission.set(keys::mission.get() + 1);
+    raiseMission();
     if (GameController* controller = GameController::_instance.get())
         controller->EndResultNextMission();
     else

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kFirstMission = 1;
-constexpr int kLastMission = 25;
 // The missions whose story panel offers help instead of a plain continue.
 constexpr int kLastTutorialMission = 3;
 constexpr std::string_view kTutorialContinue = "辅助";
@@ -43,10 +42,6 @@ engine::GameObject* parentOf(engine::GameObject* object) {
 engine::GameObject* pressedObject() {
     engine::EventSystem* events = engine::EventSystem::current();
     return events ? events->currentSelectedGameObject() : nullptr;
-}
-
-void raiseMission() {
-    keys::mission.set(std::min(keys::mission.get() + 1, kLastMission));
 }
 
 }  // namespace

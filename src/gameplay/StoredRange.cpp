@@ -20,3 +20,10 @@ int clampStored(const IntKey& key, int lo, int hi) {
 int plusOne(int value) {
     return value == std::numeric_limits<int>::max() ? value : value + 1;
 }
+
+int raiseMission() {
+    const int mission = keys::mission.get();
+    const int raised = mission >= kLastMission ? kLastMission : mission + 1;
+    keys::mission.set(raised);
+    return raised;
+}

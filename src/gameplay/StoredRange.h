@@ -8,3 +8,9 @@ int clampStored(const IntKey& key, int lo, int hi);
 
 // `value` + 1, or `value` itself at the largest int: a counter never wraps round.
 int plusOne(int value);
+
+// The last mission of the chain; there is no mission after it.
+inline constexpr int kLastMission = 25;
+
+// Raises the slot's mission number by one, never past the last mission; returns the new number.
+int raiseMission();

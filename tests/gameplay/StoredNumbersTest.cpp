@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "PlayFixture.h"
+#include "gameplay/StoredRange.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -70,6 +71,15 @@ TEST_F(StoredNumbersTest, ATaskCounterAtTheLargestIntCompletesTheTaskInsteadOfWr
     kill("Rabbit");
     EXPECT_EQ(keys::mission.get(), 14);
     EXPECT_EQ(keys::allCounter.get(), 0);
+}
+
+TEST_F(StoredNumbersTest, RaisingTheMissionNeverGoesPastTheLastOrWrapsRound) {
+    const std::pair<int, int> cases[] = {{0, 1}, {3, 4}, {24, 25}, {25, 25}, {26, 25}, {kMaxInt, 25}};
+    for (const auto& [stored, raised] : cases) {
+        keys::mission.set(stored);
+        EXPECT_EQ(raiseMission(), raised) << stored;
+        EXPECT_EQ(keys::mission.get(), raised) << stored;
+    }
 }
 
 TEST_F(StoredNumbersTest, CompletingTheLastMissionLeadsToTheMenuNotToAMission26) {
