@@ -4,10 +4,14 @@
 
 class CraftSystem;
 
-// The result slot of a craft panel (its child 3, tagged "ResultSlot").
+// The result slot of a craft panel (its child 3, tagged "ResultSlot"): shows result `temp` of the
+// craft system's possible items in a view that cannot be dragged, nothing when there is none.
 class CraftResultSlot : public engine::Behaviour {
 public:
     engine::Ref<CraftSystem> craftSystem;
     int temp = 0;
     engine::Ref<engine::GameObject> itemGameObject;
+
+    void start() override;
+    void update() override;
 };

@@ -52,6 +52,33 @@ void CraftSystem::ListWithItem() {
     }
 }
 
+void CraftSystem::deleteItems(const std::shared_ptr<Item>& item) {
+    if (!blueprintDatabase || !item) return;
+    for (const Blueprint& blueprint : blueprintDatabase->blueprints) {
+        if (blueprint.finalItem != item) continue;
+        for (size_t j = 0; j < blueprint.ingredients.size(); ++j) {
+            const int32_t need = j < blueprint.amount.size() ? blueprint.amount[j] : 0;
+            for (size_t k = 0; k < itemInCraftSystem.size(); ++k) {
+                const auto& record = itemInCraftSystem[k];
+                if (record->itemID != blueprint.ingredients[j] || record->itemValue < need) continue;
+                if (record->itemValue == need) {
+                    if (engine::GameObject* view = itemInCraftSystemGameObject[k].get()) {
+                        view->transform().setParent(nullptr, false);
+                        engine::GameObject::destroy(view);
+                    }
+                    itemInCraftSystem.erase(itemInCraftSystem.begin() + static_cast<std::ptrdiff_t>(k));
+                    itemInCraftSystemGameObject.erase(itemInCraftSystemGameObject.begin() +
+                                                      static_cast<std::ptrdiff_t>(k));
+                } else {
+                    record->itemValue -= need;
+                }
+                ListWithItem();
+                break;
+            }
+        }
+    }
+}
+
 void CraftSystem::backToInventory() {
     ListWithItem();
     auto* player = engine::GameObject::findWithTag("Player");

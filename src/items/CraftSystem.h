@@ -21,6 +21,10 @@ public:
     // Re-reads the grid's items and views in slot order and lists the results the blueprints allow;
     // leaves the slots alone.
     void ListWithItem();
+    // Takes the ingredients of every blueprint whose result is the record `item` out of the grid:
+    // for each ingredient the first record with enough units loses them (its view goes when that
+    // empties it); an ingredient no record has enough of is skipped. The results are listed anew.
+    void deleteItems(const std::shared_ptr<Item>& item);
     // Moves every item of the grid into new stacks of the player's main inventory and destroys its
     // view; what the full inventory cannot take stays in the grid (logged).
     void backToInventory();

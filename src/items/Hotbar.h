@@ -1,11 +1,27 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
 
-// Marks an inventory panel as the hotbar; key i fires the item view in slot i.
+namespace engine {
+class GameObject;
+}
+
+// Marks an inventory panel as the hotbar; the key keyCodesForSlots[i] fires the item view in slot i
+// through `fire` (ammunition is left alone). What firing does lives above the item layer, so the
+// scene installs it.
 class Hotbar : public engine::Behaviour {
 public:
+    Hotbar();
+
     std::vector<int> keyCodesForSlots = std::vector<int>(999, 0);
     int slotsInTotal = 0;
+
+    // The action of a hotbar key on the item view in its slot; unset, the keys do nothing.
+    static inline std::function<void(engine::GameObject& view)> fire;
+
+    void update() override;
+    // Sets slotsInTotal to width × height of the panel's Inventory and returns it.
+    int getSlotsInTotal();
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "items/Item.h"
 #include "platform/core/Component.h"
@@ -9,6 +10,7 @@
 
 // Marks a UI object as an item view and holds the item it shows; whoever creates the view sets
 // `item`. Child 0 of the view is the icon, child 1 the amount text, child 2 the slot-sized cover.
+// Every frame the amount text shows the item's amount and the icon its picture.
 class ItemOnObject : public engine::Behaviour {
 public:
     std::shared_ptr<Item> item;
@@ -16,4 +18,10 @@ public:
     // The item of the view the player pressed last (DragItem::temp), whatever panel it is in.
     static inline std::shared_ptr<Item> lastPressed;
     engine::Ref<engine::Image> image;
+
+    void start() override;
+    void update() override;
+
+private:
+    std::string shownIcon_;
 };

@@ -6,15 +6,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
-// The tooltip panel (the object tagged "Tooltip"): child 0 background, 1 icon, 2 name, 3 description.
+// The tooltip panel (the object tagged "Tooltip"): child 0 background, 1 icon, 2 name, 3
+// description. The panel object stays active; its parts show and hide.
 class Tooltip : public engine::Behaviour {
 public:
+    Tooltip();
+
     std::shared_ptr<Item> item;
     int tooltipHeight = 0;
     engine::Ref<engine::GameObject> tooltipTextName;
     engine::Ref<engine::GameObject> tooltipTextDesc;
     engine::Ref<engine::GameObject> tooltipImageIcon;
 
-    // Hides the panel; leaves `item` alone.
-    void deactivateTooltip() { gameObject()->setActive(false); }
+    // Shows the background, icon, name and description of `item`; without an item nothing shows.
+    void activateTooltip();
+    // Hides the background, icon, name and description; leaves `item` alone.
+    void deactivateTooltip();
 };

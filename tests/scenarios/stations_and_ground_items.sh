@@ -199,10 +199,10 @@ tp @StorageBox
 frames 2
 press /Canvas/StorageButton
 seconds 0.6
-get /Canvas/Storage
-inv /Canvas/Storage
+get \"/Canvas/Panel - Storage\"
+inv \"/Canvas/Panel - Storage\"
 " | console "$WORK/box" --strict)
-expect_line "$out" '/Canvas/Storage active=1'
+expect_line "$out" '/Canvas/Panel - Storage active=1'
 expect_line "$out" '0 "Stone" x5'
 
 # ---- loot and chests: 10 of each, 2 to 9 stacks a chest, the same for the same seed ----

@@ -14,6 +14,7 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addInventoryCommands(commands_);
     addServiceCommands(commands_);
     addPlayCommands(commands_);
+    addPointerCommands(commands_);
     addFindCommands(commands_);
     addScreenshotCommands(commands_);
     addFrontEndCommands(commands_);

@@ -49,3 +49,4 @@ void addPlayCommands(ConsoleCommandTable& table);
 void addFindCommands(ConsoleCommandTable& table);
 void addScreenshotCommands(ConsoleCommandTable& table);
 void addFrontEndCommands(ConsoleCommandTable& table);
+void addPointerCommands(ConsoleCommandTable& table);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/console/ConsoleFormat.h"
+#include "items/ItemOnObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -27,6 +28,12 @@ std::string colorText(engine::Color c) {
 std::string describeObject(engine::GameObject& object) {
     using namespace engine;
     std::string out = std::string("active=") + (object.activeInHierarchy() ? "1" : "0");
+    // An item view: the amount it shows and the picture of its item.
+    if (auto* shown = object.getComponent<ItemOnObject>()) {
+        if (Text* amount = shown->text.get()) out += " text=" + quoteText(amount->text);
+        if (shown->item) out += " sprite=" + quoteText(shown->item->itemIcon.path);
+        return out;
+    }
     auto* text = object.getComponent<Text>();
     auto* image = object.getComponent<Image>();
     if (text) out += " text=" + quoteText(text->text);

@@ -10,6 +10,7 @@
 #include "content/scenes/GamePlayWidgets.h"
 #include "content/stations/StationContent.h"
 #include "content/world/WorldLook.h"
+#include "content/scenes/InventoryInteractionPanels.h"
 #include "frontend/StartUpVideo.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
@@ -261,6 +262,7 @@ void buildGamePlayScene(engine::Scene&) {
         buildMissions(layout, hud, tube ? tube->gameObject()->getComponent<engine::Rigidbody>() : nullptr);
     buildStructures(*controller, layout, hud);
     stations_content::buildStations(*controller, layout, *hud.canvas);
+    buildInventoryInteraction(*controller, layout, hud, player);
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));
     auto* birdSong = birds->addComponent<engine::AudioSource>();

@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/console/ConsoleCommand.h"
+#include "app/console/ConsoleFormat.h"
+#include "app/console/Targets.h"
+#include "items/Inventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// A point off the screen, where nothing is under the pointer.
+constexpr Vector2 kNowhere{-100, -100};
+constexpr int kDragSteps = 6;
+
+// The screen point at the centre of the object's rectangle.
+Vector2 screenCentre(GameObject& object) {
+    engine::Canvas* canvas = object.getComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+    const auto corners = engine::RectTransform::of(object).worldCorners();
+    return engine::RectTransform::worldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+}
+
+// The object a pointer over TARGET aims at: for a slot, its item's icon when it holds one.
+GameObject* aimOf(const TargetLookup& t) {
+    if (!t.isSlot) return t.object;
+    GameObject* view = Inventory::itemViewOf(t.object);
+    engine::Transform* icon = view ? view->transform().getChild(0) : nullptr;
+    return icon ? icon->gameObject() : t.object;
+}
+
+bool isAtOrBelow(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* g = object; g; g = g->parentObject())
+        if (g == ancestor) return true;
+    return false;
+}
+
+std::string nameOf(const GameObject* object) {
+    return object ? quoteText(object->name()) : std::string("nothing");
+}
+
+// Moves the pointer to `at` and runs the move; fails, changing nothing, when something else lies
+// on top of `aim` there.
+bool pointAt(ConsoleContext& ctx, engine::EventSystem& events, GameObject* aim, Vector2 at,
+             const std::string& word) {
+    if (aim) {
+        GameObject* under = engine::EventSystem::objectAt(at);
+        if (!isAtOrBelow(under, aim)) return ctx.fail(word + " is covered by " + nameOf(under));
+    }
+    events.pointerMove(at);
+    events.processQueuedEvents();
+    return true;
+}
+
+bool dragCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 2) return false;
+    TargetLookup from = resolveTarget(args[0].text);
+    if (!from.object) return ctx.fail(from.error);
+    if (!from.isSlot) return ctx.fail(args[0].text + " is not a PANEL:I slot");
+    GameObject* view = Inventory::itemViewOf(from.object);
+    if (!view) return ctx.fail("slot " + args[0].text + " is empty");
+    GameObject* grip = aimOf(from);
+    if (!grip->activeInHierarchy()) return ctx.fail(args[0].text + " is not shown");
+    GameObject* aim = nullptr;
+    if (args[1].text != "ground" || args[1].quoted) {
+        TargetLookup to = resolveTarget(args[1].text);
+        if (!to.object) return ctx.fail(to.error);
+        aim = aimOf(to);
+        if (!aim->activeInHierarchy()) return ctx.fail(args[1].text + " is not shown");
+    }
+    engine::EventSystem& events = engine::EventSystem::ensure();
+    engine::Canvas::layoutAll();
+    const Vector2 start = screenCentre(*grip);
+    const Vector2 end = aim ? screenCentre(*aim) : kNowhere;
+    // Both ends are checked first, so that a covered one changes nothing.
+    GameObject* atStart = engine::EventSystem::objectAt(start);
+    if (!isAtOrBelow(atStart, grip)) return ctx.fail(args[0].text + " is covered by " + nameOf(atStart));
+    if (aim) {
+        GameObject* atEnd = nullptr;
+        for (const engine::RaycastResult& hit : engine::EventSystem::raycastAll(end))
+            if (GameObject* g = hit.gameObject.get(); g && !isAtOrBelow(g, view)) {
+                atEnd = g;
+                break;
+            }
+        if (!isAtOrBelow(atEnd, aim)) return ctx.fail(args[1].text + " is covered by " + nameOf(atEnd));
+    }
+    events.pointerMove(start);
+    events.pointerDown(engine::PointerButton::Primary, start);
+    for (int i = 1; i <= kDragSteps; ++i)
+        events.pointerMove(start + (end - start) * (static_cast<float>(i) / kDragSteps));
+    events.pointerUp(engine::PointerButton::Primary, end);
+    events.processQueuedEvents();
+    return true;
+}
+
+bool rpressCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    TargetLookup t = resolveTarget(args[0].text);
+    if (!t.object) return ctx.fail(t.error);
+    GameObject* target = t.object;
+    if (t.isSlot) {
+        target = Inventory::itemViewOf(t.object);
+        if (!target) return ctx.fail("slot " + args[0].text + " is empty");
+    }
+    if (!target->activeInHierarchy()) return ctx.fail("'" + target->name() + "' is inactive");
+    if (!engine::EventSystem::ensure().click(target, engine::PointerButton::Secondary))
+        return ctx.fail("'" + target->name() + "' cannot be pressed");
+    return true;
+}
+
+bool hoverCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() != 1) return false;
+    engine::EventSystem& events = engine::EventSystem::ensure();
+    engine::Canvas::layoutAll();
+    if (args[0].text == "none" && !args[0].quoted) return pointAt(ctx, events, nullptr, kNowhere, "none");
+    TargetLookup t = resolveTarget(args[0].text);
+    if (!t.object) return ctx.fail(t.error);
+    GameObject* aim = aimOf(t);
+    if (!aim->activeInHierarchy()) return ctx.fail(args[0].text + " is not shown");
+    return pointAt(ctx, events, aim, screenCentre(*aim), args[0].text);
+}
+
+bool keyCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.empty() || args.size() > 2) return false;
+    std::string name = args[0].text;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const int code = engine::KeyCode::fromName(name);
+    if (code == engine::KeyCode::None) return ctx.fail("no key named " + quoteText(args[0].text));
+    if (args.size() == 1) {
+        engine::Input::tap(code);
+    } else if (args[1].text == "down") {
+        engine::Input::keyDown(code);
+    } else if (args[1].text == "up") {
+        engine::Input::keyUp(code);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void addPointerCommands(ConsoleCommandTable& table) {
+    table["drag"] = {"drag FROM TO|ground", dragCommand,
+                     "Drags the item in slot FROM (PANEL:I) with the primary button and lets go over TO "
+                     "(a slot, any target, or ground).",
+                     "drag #MainInventory:0 #MainInventory:3"};
+    table["rpress"] = {"rpress TARGET", rpressCommand,
+                       "A secondary-button press on the target (the item of a PANEL:I slot).",
+                       "rpress #MainInventory:0"};
+    table["hover"] = {
+        "hover TARGET|none", hoverCommand,
+        "Moves the pointer over the target (entering it, leaving the last one), or off the screen.",
+        "hover #MainInventory:0"};
+    table["key"] = {"key NAME [down|up]", keyCommand,
+                    "Taps a key (down in the next frame, up in the one after), or holds or releases it.",
+                    "key 1"};
+}

@@ -1,0 +1,215 @@
+#include "content/scenes/InventoryInteractionPanels.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "content/scenes/GamePlayWidgets.h"
+#include "gameplay/GameController.h"
+#include "interaction/CloseInventory.h"
+#include "interaction/CraftResultSlot.h"
+#include "interaction/DragInventory.h"
+#include "interaction/HotbarAction.h"
+#include "interaction/ResultPaging.h"
+#include "items/BlueprintDatabase.h"
+#include "items/CraftSystem.h"
+#include "items/EquipmentSystem.h"
+#include "items/Hotbar.h"
+#include "items/InputManager.h"
+#include "items/Inventory.h"
+#include "items/PlayerInventory.h"
+#include "items/Tooltip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefab.h"
+#include "platform/data/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "stations/WorkingStation.h"
+
+namespace ui = gameplay_ui;
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kHotbarSlots = 6;
+constexpr float kHeader = 30;
+
+// A panel from the inventory template with its own kind: `setUp` adds the marking component
+// before the grid is sized to `width` × `height`.
+template <class SetUp>
+GameObject* kindPanel(const std::string& name, const std::string& tag, GameObject* canvas, Vector2 at,
+                      int width, int height, SetUp&& setUp) {
+    auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Panel - Inventory");
+    if (!prefab) {
+        engine::Log::error("game scene: the inventory panel template is missing; no \"" + name + "\"");
+        return nullptr;
+    }
+    GameObject* panel = engine::instantiate(*prefab, &canvas->transform());
+    panel->setName(name);
+    panel->setTag(tag);
+    setUp(*panel);
+    auto* inventory = panel->getComponent<Inventory>();
+    inventory->setDefaultSettings();
+    inventory->width = width;
+    inventory->height = height;
+    inventory->updateSlotAmount();
+    inventory->adjustInventorySize();
+    inventory->updateSlotSize();
+    inventory->updatePadding();
+    const float side = static_cast<float>(inventory->slotSize);
+    const float w = static_cast<float>(width) * side +
+                    static_cast<float>((width - 1) * inventory->paddingBetweenX + inventory->paddingLeft +
+                                       inventory->paddingRight);
+    const float h = static_cast<float>(height) * side +
+                    static_cast<float>((height - 1) * inventory->paddingBetweenY + inventory->paddingTop +
+                                       inventory->paddingBottom);
+    auto& rect = engine::RectTransform::of(*panel);
+    rect.setSizeDelta({std::max(w, 160.0f), h});
+    rect.setAnchoredPosition(at);
+    return panel;
+}
+
+void retitle(GameObject* panel, const std::string& title) {
+    if (engine::Transform* child = panel->transform().getChild(2))
+        if (auto* text = child->gameObject()->getComponent<engine::Text>()) text->text = title;
+    if (auto* inventory = panel->getComponent<Inventory>()) inventory->inventoryTitle = title;
+}
+
+// The header strip that drags the panel, and the close control at its right end.
+void addPanelControls(GameObject* panel, bool closable) {
+    if (!panel) return;
+    GameObject* header = ui::rect("Header", panel, {0, -kHeader / 2}, {0, kHeader}, {0.5f, 1});
+    auto& headerRect = engine::RectTransform::of(*header);
+    headerRect.setAnchors({0, 1}, {1, 1});
+    headerRect.setSizeDelta({-kHeader, kHeader});
+    headerRect.setAnchoredPosition({-kHeader / 2, -kHeader / 2});
+    ui::paint(header, Color{1, 1, 1, 0.04f});
+    header->addComponent<DragInventory>();
+    if (!closable) return;
+    GameObject* close = ui::rect("Close", panel, {-kHeader / 2, -kHeader / 2}, {kHeader, kHeader}, {1, 1});
+    ui::paint(close, Color{0.6f, 0.2f, 0.15f, 0.9f});
+    ui::label("Text", close, "X", 16, {0, 0}, {kHeader, kHeader})->raycastTarget = false;
+    close->addComponent<CloseInventory>();
+}
+
+GameObject* buildHotbar(GameObject* canvas, const GamePlayLayout& layout) {
+    GameObject* panel = kindPanel("Panel - Hotbar", "Hotbar", canvas, {0, -layout.referenceHeight / 2 + 150},
+                                  kHotbarSlots, 1, [](GameObject& p) {
+                                      auto* hotbar = p.addComponent<Hotbar>();
+                                      for (int i = 0; i < kHotbarSlots; ++i)
+                                          hotbar->keyCodesForSlots[static_cast<size_t>(i)] = '1' + i;
+                                      hotbar->slotsInTotal = kHotbarSlots;
+                                  });
+    if (panel) retitle(panel, "");
+    return panel;
+}
+
+GameObject* buildEquipment(GameObject* canvas) {
+    static constexpr std::array<ItemType, 3> kSlots{ItemType::Backpack, ItemType::Weapon, ItemType::Chest};
+    GameObject* panel =
+        kindPanel("Panel - Equipment", "EquipmentSystem", canvas, {0, 200}, 3, 1, [](GameObject& p) {
+            auto* equipment = p.addComponent<EquipmentSystem>();
+            for (size_t i = 0; i < kSlots.size(); ++i) equipment->itemTypeOfSlots[i] = kSlots[i];
+            equipment->slotsInTotal = static_cast<int>(kSlots.size());
+        });
+    if (panel) retitle(panel, "Equipment");
+    return panel;
+}
+
+// The craft grid: child 3 the result slot (tagged "ResultSlot"), then the two arrows beside it.
+GameObject* buildCraftGrid(GameObject* canvas, const GamePlayLayout& layout) {
+    GameObject* panel = kindPanel("Panel - Craft", "CraftSystem", canvas, {layout.referenceWidth / 4, 0}, 3,
+                                  3, [](GameObject& p) {
+                                      p.addComponent<CraftSystem>()->blueprintDatabase =
+                                          engine::Resources::load<BlueprintDatabase>("BlueprintDatabase");
+                                  });
+    if (!panel) return nullptr;
+    retitle(panel, "Craft");
+    while (panel->transform().childCount() > 3)
+        GameObject::destroyImmediate(panel->transform().getChild(3)->gameObject());
+    const float side = 55;
+    GameObject* result = ui::rect("ResultSlot", panel, {0, 45}, {side, side}, {0.5f, 0});
+    result->setTag("ResultSlot");
+    ui::paint(result, Color{0.45f, 0.38f, 0.2f, 0.95f});
+    result->addComponent<CraftResultSlot>();
+    GameObject* left = ui::rect("Left", panel, {-side, 45}, {30, side}, {0.5f, 0});
+    ui::paint(left, Color{0.3f, 0.3f, 0.3f, 0.9f});
+    ui::label("Text", left, "<", 18, {0, 0}, {30, side})->raycastTarget = false;
+    left->addComponent<LeftClick>();
+    GameObject* right = ui::rect("Right", panel, {side, 45}, {30, side}, {0.5f, 0});
+    ui::paint(right, Color{0.3f, 0.3f, 0.3f, 0.9f});
+    ui::label("Text", right, ">", 18, {0, 0}, {30, side})->raycastTarget = false;
+    right->addComponent<RightClick>();
+    return panel;
+}
+
+// The tooltip: an active panel whose parts show over the item under the pointer; it never takes
+// the pointer itself.
+GameObject* buildTooltip(GameObject* canvas) {
+    GameObject* panel = ui::rect("Tooltip", canvas, {0, 0}, {240, 110});
+    panel->setTag("Tooltip");
+    auto& rect = engine::RectTransform::of(*panel);
+    rect.setPivot({0, 1});
+    GameObject* background = ui::stretched("Background", panel);
+    ui::paint(background, Color{0.08f, 0.07f, 0.06f, 0.92f})->raycastTarget = false;
+    GameObject* icon = ui::rect("Icon", panel, {-80, 15}, {48, 48});
+    ui::paint(icon, Color::white())->raycastTarget = false;
+    engine::Text* name = ui::label("Name", panel, "", 18, {30, 30}, {160, 26});
+    name->raycastTarget = false;
+    engine::Text* desc = ui::label("Description", panel, "", 13, {30, -20}, {160, 60});
+    desc->raycastTarget = false;
+    auto* tooltip = panel->addComponent<Tooltip>();
+    tooltip->tooltipHeight = 110;
+    tooltip->tooltipImageIcon = icon;
+    tooltip->tooltipTextName = name->gameObject();
+    tooltip->tooltipTextDesc = desc->gameObject();
+    tooltip->deactivateTooltip();
+    return panel;
+}
+
+}  // namespace
+
+void buildInventoryInteraction(GameController& controller, const GamePlayLayout& layout,
+                               const GamePlayHud& hud, GameObject* player) {
+    GameObject* canvas = hud.canvas;
+    if (!canvas) return;
+    if (GameObject* storage = hud.storagePanel) {
+        storage->setName("Panel - Storage");
+        addPanelControls(storage, false);
+        // Shown for the first frame, in which its grid starts and hides it, so that the first
+        // opening of the box keeps it shown.
+        storage->setActive(true);
+    }
+    for (const auto& backpack : controller.Inventories) addPanelControls(backpack.get(), true);
+    Hotbar::fire = useHotbarView;
+    GameObject* hotbar = buildHotbar(canvas, layout);
+    GameObject* equipment = buildEquipment(canvas);
+    addPanelControls(equipment, true);
+    GameObject* craft = buildCraftGrid(canvas, layout);
+    addPanelControls(craft, true);
+    if (auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr)
+        binding->characterSystem = equipment;
+    // The craft grid opens at the built campfire only.
+    if (GameObject* campfire = controller.Campfire.get()) {
+        auto* station = campfire->addComponent<WorkingStation>();
+        station->craftSystem = craft;
+        if (auto keys = engine::Resources::load<InputManager>("InputManager"))
+            station->openInventory = keys->CraftSystemKeyCode;
+    }
+
+    // The panels draw above the touch controls, the tooltip above the panels, and the dragged item
+    // above everything.
+    for (const auto& backpack : controller.Inventories)
+        if (GameObject* panel = backpack.get()) panel->transform().setAsLastSibling();
+    for (GameObject* panel : {hud.storagePanel, hotbar, equipment, craft, controller.SplitItem_Button.get(),
+                              controller.DropItem_Button.get(), controller.ItemCraftNotificationdlg.get()})
+        if (panel) panel->transform().setAsLastSibling();
+    buildTooltip(canvas);
+    if (auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/DraggingItem"))
+        engine::instantiate(*prefab, &canvas->transform());
+}

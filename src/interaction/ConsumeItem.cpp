@@ -1,0 +1,202 @@
+#include "interaction/ConsumeItem.h"
+
+#include "gameplay/GameController.h"
+#include "interaction/CraftResultSlot.h"
+#include "interaction/ItemViews.h"
+#include "items/CraftSystem.h"
+#include "items/EquipmentSystem.h"
+#include "items/Hotbar.h"
+#include "items/Inventory.h"
+#include "items/ItemOnObject.h"
+#include "items/PlayerInventory.h"
+#include "items/Tooltip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// The equipment system of the player's character panel, nullptr when there is none.
+EquipmentSystem* playerEquipment() {
+    engine::GameObject* player = engine::GameObject::findWithTag("Player");
+    auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr;
+    engine::GameObject* panel = binding ? binding->characterSystem.get() : nullptr;
+    return panel ? panel->getComponent<EquipmentSystem>() : nullptr;
+}
+
+Inventory* inventoryOf(const engine::GameObject* panel) {
+    return panel ? panel->getComponent<Inventory>() : nullptr;
+}
+
+void moveInto(engine::GameObject* view, engine::GameObject* slot) {
+    view->transform().setParent(&slot->transform(), false);
+    view->transform().setLocalPosition(engine::Vector3::zero());
+}
+
+}  // namespace
+
+ConsumeItem::ConsumeItem() {
+    registerOperation("consumeIt", [this](const engine::OpArg&) { consumeIt(); });
+    registerObjectField("duplication",
+                        [this] { return std::vector<engine::GameObject*>{duplication.get()}; });
+}
+
+void ConsumeItem::start() {
+    item = itemviews::itemOfView(gameObject());
+    if (engine::GameObject* tip = engine::GameObject::findWithTag("Tooltip"))
+        tooltip = tip->getComponent<Tooltip>();
+    // The player's equipment panel counts while it is closed too: a worn-item slot takes its kind
+    // whether or not the panel is shown.
+    if (EquipmentSystem* system = playerEquipment()) eS = system;
+    if (engine::GameObject* main = engine::GameObject::findWithTag("MainInventory")) mainInventory = main;
+}
+
+void ConsumeItem::refreshEquipment() {
+    // The view's record can change under it (a twin shown with the record of its partner).
+    if (auto shown = itemviews::itemOfView(gameObject())) item = shown;
+    if (EquipmentSystem* system = eS.get()) itemTypeOfSlot = system->itemTypeOfSlots;
+}
+
+void ConsumeItem::hideTooltip() {
+    if (Tooltip* tip = tooltip.get()) tip->deactivateTooltip();
+}
+
+void ConsumeItem::onPointerDown(engine::PointerEventData& data) {
+    engine::GameObject* panel = itemviews::panelOfView(gameObject());
+    if (panel && panel->getComponent<EquipmentSystem>()) return;
+    refreshEquipment();
+    if (data.button != engine::PointerButton::Secondary || !item) return;
+    engine::GameObject* parent = gameObject()->parentObject();
+    if (parent && parent->getComponent<CraftResultSlot>()) {
+        takeCraftedResult();
+        return;
+    }
+    if (eS && tryToEquip(Caller::Press)) return;
+    consumeOneUnit();
+}
+
+void ConsumeItem::consumeIt() {
+    if (EquipmentSystem* system = playerEquipment()) eS = system;
+    refreshEquipment();
+    if (!item) return;
+    if (eS && tryToEquip(Caller::Hotbar)) return;
+    consumeOneUnit();
+}
+
+bool ConsumeItem::tryToEquip(Caller caller) {
+    EquipmentSystem* system = eS.get();
+    Inventory* equipment = system ? system->getComponent<Inventory>() : nullptr;
+    if (!equipment) return false;
+    const auto slots = equipment->slots();
+    const int count = std::min(system->slotsInTotal, static_cast<int>(slots.size()));
+    auto takes = [&](int i) {
+        return i < static_cast<int>(itemTypeOfSlot.size()) &&
+               itemTypeOfSlot[static_cast<size_t>(i)] == item->itemType;
+    };
+    engine::GameObject* view = gameObject();
+    for (int i = 0; i < count; ++i) {
+        if (!takes(i) || Inventory::itemViewOf(slots[static_cast<size_t>(i)])) continue;
+        Inventory* own = itemviews::inventoryOfView(view);
+        if (caller == Caller::Press) Inventory::ItemEquip.raise(item);
+        moveInto(view, slots[static_cast<size_t>(i)]);
+        equipment->updateItemList();
+        if (own) own->updateItemList();
+        if (caller == Caller::Hotbar) Inventory::ItemEquip.raise(item);
+        itemviews::destroyTwin(view);
+        return true;
+    }
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* wornView = Inventory::itemViewOf(slots[static_cast<size_t>(i)]);
+        if (!takes(i) || !wornView) continue;
+        const auto worn = itemviews::itemOfView(wornView);
+        if (item->itemType == ItemType::Korvex_Weapon) {
+            Inventory::UnEquipItem.raise(worn);
+            Inventory::ItemEquip.raise(item);
+        } else {
+            Inventory::ItemEquip.raise(item);
+            if (item->itemType != ItemType::Backpack) Inventory::UnEquipItem.raise(worn);
+        }
+        engine::GameObject* ownSlot = view->parentObject();
+        Inventory* own = itemviews::inventoryOfView(view);
+        const bool fromHotbar = itemviews::inHotbar(view);
+        if (ownSlot) moveInto(wornView, ownSlot);
+        if (fromHotbar) createDuplication(wornView);
+        moveInto(view, slots[static_cast<size_t>(i)]);
+        itemviews::destroyTwin(view);
+        equipment->updateItemList();
+        if (own) own->OnUpdateItemList();
+        return true;
+    }
+    return false;
+}
+
+void ConsumeItem::consumeOneUnit() {
+    if (item->itemType == ItemType::Korvex_Ammo || item->itemType == ItemType::Korvex_Grenade) return;
+    engine::GameObject* view = gameObject();
+    Inventory* own = itemviews::inventoryOfView(view);
+    engine::GameObject* twin = itemviews::twinOf(view);
+    const std::shared_ptr<Item> twinRecord = itemviews::itemOfView(twin);
+    if (own)
+        own->ConsumeItem(item);
+    else
+        Inventory::ItemConsumed.raise(item);
+    item->itemValue -= 1;
+    // A twin that shows this very record has lost its unit already.
+    if (twin && twinRecord && twinRecord != item) twinRecord->itemValue -= 1;
+    if (twin && twinRecord && twinRecord->itemValue < 1) {
+        hideTooltip();
+        if (Inventory* twinInventory = itemviews::inventoryOfView(twin))
+            twinInventory->deleteItemFromInventory(twinRecord);
+        itemviews::destroyView(twin);
+        duplication.reset();
+    }
+    if (Inventory* twinInventory = twin && !twin->isDestroying() ? itemviews::inventoryOfView(twin) : nullptr)
+        twinInventory->stackableSettings();
+    if (own) own->stackableSettings();
+    if (item->itemValue > 0) return;
+    hideTooltip();
+    if (own) own->deleteItemFromInventory(item);
+    itemviews::destroyView(view);
+}
+
+void ConsumeItem::takeCraftedResult() {
+    engine::GameObject* player = engine::GameObject::findWithTag("Player");
+    auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr;
+    Inventory* main = binding ? inventoryOf(binding->inventory.get()) : nullptr;
+    CraftSystem* craft =
+        binding && binding->craftSystem ? binding->craftSystem->getComponent<CraftSystem>() : nullptr;
+    // A grid that only a work station opens is the result slot's own panel.
+    if (!craft)
+        if (engine::GameObject* slot = gameObject()->parentObject())
+            if (engine::GameObject* panel = slot->parentObject()) craft = panel->getComponent<CraftSystem>();
+    if (!main || !craft) {
+        engine::Log::warning("ConsumeItem: no player inventory or craft grid to take " + item->itemName +
+                             " into");
+        return;
+    }
+    const bool stacked = main->checkIfItemAllreadyExist(item->itemID, item->itemValue);
+    if (!stacked) {
+        // A full backpack refuses the result and the ingredients stay in the grid.
+        engine::GameObject* placed = nullptr;
+        if (static_cast<int>(main->ItemsInInventory.size()) < static_cast<int>(main->slots().size()))
+            placed = main->addItemToInventory(item->itemID, item->itemValue);
+        if (!placed) {
+            if (GameController* controller = GameController::_instance.get())
+                controller->InventoryFullDialoug();
+            return;
+        }
+        main->stackableSettings();
+    } else {
+        main->updateDataBaseStroage();
+    }
+    craft->deleteItems(item);
+    if (Inventory* grid = craft->getComponent<Inventory>()) grid->updateItemList();
+    if (engine::Transform* result = craft->transform().getChild(3))
+        if (auto* slot = result->gameObject()->getComponent<CraftResultSlot>()) slot->temp = 0;
+    hideTooltip();
+    if (engine::GameObject* panel = engine::GameObject::findWithTag("MainInventory"))
+        if (Inventory* shown = inventoryOf(panel)) shown->updateItemList();
+}
+
+void ConsumeItem::createDuplication(engine::GameObject* Item) {
+    itemviews::createDuplication(Item, false);
+}

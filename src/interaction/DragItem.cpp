@@ -1,0 +1,310 @@
+#include "interaction/DragItem.h"
+
+#include "gameplay/GameController.h"
+#include "interaction/ConsumeItem.h"
+#include "interaction/CraftResultSlot.h"
+#include "interaction/DragDrop.h"
+#include "interaction/ItemViews.h"
+#include "items/CraftSystem.h"
+#include "items/EquipmentSystem.h"
+#include "items/Hotbar.h"
+#include "items/Inventory.h"
+#include "items/ItemOnObject.h"
+#include "persistence/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
+#include "services/SoundManager.h"
+
+namespace {
+
+bool isMainPanel(const engine::GameObject* panel) {
+    return panel && panel->compareTag("MainInventory");
+}
+
+void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* g = object.get()) g->setActive(shown);
+}
+
+void setChildShown(engine::GameObject* panel, int index, bool shown) {
+    if (!panel) return;
+    if (engine::Transform* child = panel->transform().getChild(index)) child->gameObject()->setActive(shown);
+}
+
+}  // namespace
+
+DragItem::DragItem() {
+    registerOperation("SaveInventoryData", [this](const engine::OpArg&) { SaveInventoryData(); });
+    registerOperation("SaveStorageData", [this](const engine::OpArg&) { SaveStorageData(); });
+    registerObjectField("oldSlot", [this] { return std::vector<engine::GameObject*>{oldSlot.get()}; });
+    registerObjectField("draggedItemBox",
+                        [this] { return std::vector<engine::GameObject*>{draggedItemBox.get()}; });
+}
+
+void DragItem::start() {
+    bind();
+}
+
+void DragItem::bind() {
+    rectTransform = &engine::RectTransform::of(*gameObject());
+    canvasGroup = gameObject()->getComponent<engine::CanvasGroup>();
+    if (!canvasGroup) canvasGroup = gameObject()->addComponent<engine::CanvasGroup>();
+    if (engine::GameObject* box = engine::GameObject::findWithTag("DraggingItem")) {
+        draggedItemBox = box;
+        rectTransformSlot = &engine::RectTransform::of(*box);
+    }
+    if (GameController* controller = GameController::_instance.get())
+        if (engine::GameObject* panel = controller->InventoryPannel.get())
+            inventory = panel->getComponent<Inventory>();
+}
+
+void DragItem::hideItemActions(bool buttonsToo) {
+    Inventory* own = inventory.get();
+    if (own) {
+        setChildShown(own->gameObject(), 3, false);
+        setChildShown(own->gameObject(), 4, false);
+    }
+    if (!buttonsToo) return;
+    if (GameController* controller = GameController::_instance.get()) {
+        setShown(controller->DropItem_Button, false);
+        setShown(controller->SplitItem_Button, false);
+    }
+}
+
+// ---- press and drag ----
+
+void DragItem::onPointerDown(engine::PointerEventData& data) {
+    // A view pressed in the frame that made it has not started yet.
+    if (!rectTransform) bind();
+    engine::GameObject* panel = inventory ? inventory->gameObject() : nullptr;
+    const bool main = isMainPanel(panel);
+    if (main) hideItemActions(false);
+    if (SoundManager* sound = SoundManager::Instance()) sound->ButtonSound();
+    const auto record = itemviews::itemOfView(gameObject());
+    temp = record;
+    if (main) {
+        setChildShown(panel, 3, record && record->itemType == ItemType::Consumable);
+        setChildShown(panel, 4, true);
+        if (!keys::tutorial2.exists())
+            if (GameController* controller = GameController::_instance.get()) {
+                setShown(controller->InvArrowTutorial, false);
+                setShown(controller->ConArrowTutorial, true);
+            }
+    }
+    if (data.button == engine::PointerButton::Primary) {
+        engine::Vector2 local;
+        if (engine::RectTransform::screenPointToLocalPointInRectangle(rectTransform.get(), data.position,
+                                                                      data.pressEventCamera(), local))
+            pointerOffset = local;
+        oldSlot = gameObject()->parentObject();
+    }
+    if (updateInventoryList.subscriberCount() > 0) updateInventoryList.raise();
+}
+
+void DragItem::onDrag(engine::PointerEventData& data) {
+    if (!rectTransform) return;
+    engine::GameObject* parent = gameObject()->parentObject();
+    const bool inResultSlot = parent && parent->getComponent<CraftResultSlot>();
+    engine::GameObject* box = draggedItemBox.get();
+    if (data.button == engine::PointerButton::Primary && !inResultSlot && box) {
+        transform().setAsLastSibling();
+        transform().setParent(&box->transform(), false);
+        if (engine::CanvasGroup* group = canvasGroup.get()) group->blocksRaycasts = false;
+        engine::Vector2 local;
+        if (engine::RectTransform::screenPointToLocalPointInRectangle(rectTransformSlot.get(), data.position,
+                                                                      data.pressEventCamera(), local))
+            transform().setLocalPosition({local.x - pointerOffset.x, local.y - pointerOffset.y, 0});
+    }
+    if (Inventory* own = inventory.get()) own->OnUpdateItemList();
+}
+
+// ---- end of drag ----
+
+void DragItem::returnToOldSlot() {
+    engine::GameObject* slot = oldSlot.get();
+    if (!slot) {
+        engine::Log::warning("DragItem: the old slot of " + gameObject()->name() + " is gone");
+        return;
+    }
+    transform().setParent(&slot->transform(), false);
+    transform().setLocalPosition(engine::Vector3::zero());
+}
+
+void DragItem::onEndDrag(engine::PointerEventData& data) {
+    if (data.button != engine::PointerButton::Primary) {
+        if (Inventory* own = inventory.get()) own->OnUpdateItemList();
+        return;
+    }
+    if (engine::CanvasGroup* group = canvasGroup.get()) group->blocksRaycasts = true;
+
+    Drop drop;
+    drop.view = gameObject();
+    drop.oldPanel = itemviews::panelOfSlot(oldSlot.get());
+    drop.fromEquipment = drop.oldPanel && drop.oldPanel->getComponent<EquipmentSystem>();
+    drop.fromHotbar = drop.oldPanel && drop.oldPanel->getComponent<Hotbar>();
+    drop.D = itemviews::itemOfView(drop.view);
+    drop.target = data.pointerEnter.get();
+    if (!drop.D) {
+        returnToOldSlot();
+        return;
+    }
+    if (!drop.target) {
+        dropOnGround(drop.fromEquipment);
+        return;
+    }
+    // An occupied slot hit beside its icon counts as its item.
+    if (drop.target->compareTag("Slot"))
+        if (engine::GameObject* shown = Inventory::itemViewOf(drop.target))
+            if (engine::Transform* icon = shown->transform().getChild(0)) drop.target = icon->gameObject();
+    dropOnPanel(drop);
+
+    engine::GameObject* box = draggedItemBox.get();
+    if (box && drop.view->parentObject() == box && !drop.view->isDestroying()) returnToOldSlot();
+    itemviews::settleTwins(drop.view);
+    itemviews::settleTwins(drop.targetView);
+
+    for (engine::GameObject* panel : {drop.oldPanel, itemviews::panelOfView(drop.view), drop.targetPanel}) {
+        if (!panel) continue;
+        if (Inventory* grid = panel->getComponent<Inventory>()) grid->OnUpdateItemList();
+        if (CraftSystem* craft = panel->getComponent<CraftSystem>()) craft->ListWithItem();
+    }
+    if (Inventory* own = inventory.get()) {
+        own->OnUpdateItemList();
+        own->PlayerStorageUpdateList();
+    }
+}
+
+void DragItem::dropOnPanel(Drop& drop) {
+    engine::GameObject* parent = drop.target->parentObject();
+    auto* shown = parent ? parent->getComponent<ItemOnObject>() : nullptr;
+    drop.targetView = shown && parent != drop.view ? parent : nullptr;
+    drop.T = drop.targetView && shown->item ? shown->item : std::make_shared<Item>();
+    drop.same = drop.D->itemName == drop.T->itemName;
+    drop.identical = drop.D == drop.T;
+    drop.twins = drop.targetView && itemviews::twinOf(drop.view) == drop.targetView;
+    drop.roomD = drop.same && drop.D->itemValue < drop.D->maxStack;
+    drop.roomT = drop.same && drop.T->itemValue < drop.T->maxStack;
+    drop.fits = drop.same && drop.D->itemValue + drop.T->itemValue <= drop.D->maxStack;
+    const bool stackable = inventory ? inventory->stackable : true;
+    drop.canStack = stackable && drop.same && drop.roomD && drop.roomT;
+    drop.rest =
+        drop.same && drop.D->maxStack > 0 ? (drop.D->itemValue + drop.T->itemValue) % drop.D->maxStack : 0;
+    drop.onItem = drop.targetView && parent->transform().childCount() > 0 &&
+                  parent->transform().getChild(0)->gameObject()->compareTag("ItemIcon");
+
+    engine::GameObject* panel = parent ? parent->parentObject() : nullptr;
+    for (int hop = 0; hop < 2 && panel && panel->compareTag("Slot"); ++hop)
+        panel = itemviews::panelOfSlot(panel);
+    drop.targetPanel = panel;
+
+    const bool hotbar = panel && panel->getComponent<Hotbar>();
+    const bool equipment = panel && panel->getComponent<EquipmentSystem>();
+    const bool craft = panel && panel->getComponent<CraftSystem>();
+    if (!hotbar && !equipment && !craft) plainPanel(drop);
+    if (hotbar) hotbarPanel(drop);
+    if (equipment) equipmentPanel(drop);
+    if (craft) craftPanel(drop);
+}
+
+// ---- moves ----
+
+void DragItem::Drop::returnView(engine::GameObject* oldSlot) const {
+    if (!oldSlot) return;
+    view->transform().setParent(&oldSlot->transform(), false);
+    view->transform().setLocalPosition(engine::Vector3::zero());
+}
+
+void DragItem::Drop::place() const {
+    view->transform().setParent(&target->transform(), false);
+    view->transform().setLocalPosition(engine::Vector3::zero());
+}
+
+void DragItem::Drop::swap(engine::GameObject* oldSlot) const {
+    engine::GameObject* slot = targetView ? targetView->parentObject() : nullptr;
+    if (!slot || !oldSlot) return;
+    view->transform().setParent(&slot->transform(), false);
+    view->transform().setLocalPosition(engine::Vector3::zero());
+    targetView->transform().setParent(&oldSlot->transform(), false);
+    targetView->transform().setLocalPosition(engine::Vector3::zero());
+}
+
+void DragItem::Drop::merge() const {
+    T->itemValue = D->itemValue + T->itemValue;
+    targetView->transform().setLocalPosition(engine::Vector3::zero());
+    itemviews::destroyTwin(view);
+    itemviews::destroyView(view);
+}
+
+bool DragItem::Drop::targetIsSlot() const {
+    return target->compareTag("Slot") || target->compareTag("ItemIcon");
+}
+
+bool DragItem::Drop::placeOrReturn(engine::GameObject* oldSlot) const {
+    if (!targetIsSlot()) {
+        returnView(oldSlot);
+        return false;
+    }
+    place();
+    return true;
+}
+
+DragItem::Drop::Row DragItem::Drop::stackRows(engine::GameObject* oldSlot) const {
+    if (identical || twins) {
+        returnView(oldSlot);
+        return Row::Returned;
+    }
+    if (canStack && fits) {
+        merge();
+        return Row::Merged;
+    }
+    if (canStack && rest > 0) {
+        D->itemValue = D->maxStack;
+        T->itemValue = rest;
+        swap(oldSlot);
+        return Row::Split;
+    }
+    if (canStack) {
+        returnView(oldSlot);
+        return Row::Returned;
+    }
+    if (same && !fits && rest > 0) {
+        T->itemValue = D->maxStack;
+        D->itemValue = rest;
+        swap(oldSlot);
+        return Row::Traded;
+    }
+    return Row::None;
+}
+
+// ---- the records ----
+
+void DragItem::loadLists() {
+    if (!PlayerStroage) PlayerStroage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
+    if (!inventStroage) inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+}
+
+void DragItem::SaveInventoryData() {
+    loadLists();
+    Inventory* writer = inventory ? inventory.get() : itemviews::mainInventory();
+    if (!writer || !inventStroage) {
+        engine::Log::warning("DragItem: no inventory to write the inventory record with");
+        return;
+    }
+    writer->inventStroage = inventStroage;
+    writer->SaveInventoryData();
+}
+
+void DragItem::SaveStorageData() {
+    loadLists();
+    Inventory* writer = inventory ? inventory.get() : itemviews::mainInventory();
+    if (!writer || !PlayerStroage) {
+        engine::Log::warning("DragItem: no inventory to write the storage record with");
+        return;
+    }
+    writer->PlayerStroage = PlayerStroage;
+    writer->SaveStorageData();
+}
+
+void DragItem::createDuplication(engine::GameObject* Item) {
+    itemviews::createDuplication(Item, true);
+}

@@ -1,0 +1,17 @@
+#include "interaction/ItemOnObject1.h"
+
+#include <string>
+
+#include "interaction/ConsumeItem.h"
+#include "platform/core/GameObject.h"
+
+void ItemOnObject1::start() {
+    if (engine::Transform* amount = transform().getChild(1))
+        text = amount->gameObject()->getComponent<engine::Text>();
+    update();
+}
+void ItemOnObject1::update() {
+    if (!item) return;
+    if (engine::Text* amount = text.get()) amount->text = std::to_string(item->itemValue);
+    if (auto* consume = getComponent<ConsumeItem>()) consume->item = item;
+}

@@ -1,0 +1,37 @@
+#include "interaction/ResultPaging.h"
+
+#include <algorithm>
+
+#include "interaction/CraftResultSlot.h"
+#include "items/CraftSystem.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+// Finds the craft panel (the button's parent) and its result slot (child 3) on the first press.
+bool bind(engine::Component& button, engine::Ref<CraftSystem>& craft, engine::Ref<CraftResultSlot>& result) {
+    if (!craft || !result) {
+        engine::GameObject* panel = button.gameObject()->parentObject();
+        if (!panel) return false;
+        craft = panel->getComponent<CraftSystem>();
+        engine::Transform* slot = panel->transform().getChild(3);
+        result = slot ? slot->gameObject()->getComponent<CraftResultSlot>() : nullptr;
+    }
+    return craft && result;
+}
+
+}  // namespace
+
+void LeftClick::onPointerDown(engine::PointerEventData&) {
+    if (!bind(*this, craftSystem, resultScript)) return;
+    const int n = static_cast<int>(craftSystem->possibleItems.size());
+    int& shown = resultScript->temp;
+    shown = n > 1 && shown > 0 ? shown - 1 : std::max(0, n - 1);
+}
+
+void RightClick::onPointerDown(engine::PointerEventData&) {
+    if (!bind(*this, craftSystem, resultScript)) return;
+    const int n = static_cast<int>(craftSystem->possibleItems.size());
+    int& shown = resultScript->temp;
+    shown = shown < n - 1 ? shown + 1 : 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// An inner frame of a slot: 0.05 s after it is enabled it takes its parent's size less 10 in both
+// directions, at scale 1.
+class _SetSlotSize : public engine::Behaviour {
+public:
+    _SetSlotSize();
+
+    void onEnable() override;
+    void SetSize();
+};

@@ -1,0 +1,31 @@
+#include "items/Hotbar.h"
+
+#include <algorithm>
+
+#include "items/Inventory.h"
+#include "items/ItemOnObject.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+
+Hotbar::Hotbar() {
+    registerOperation("getSlotsInTotal", [this](const engine::OpArg&) { getSlotsInTotal(); });
+}
+
+int Hotbar::getSlotsInTotal() {
+    if (auto* inventory = getComponent<Inventory>()) slotsInTotal = inventory->width * inventory->height;
+    return slotsInTotal;
+}
+
+void Hotbar::update() {
+    engine::Transform* container = transform().getChild(1);
+    if (!container || !fire) return;
+    const int count =
+        std::min({slotsInTotal, container->childCount(), static_cast<int>(keyCodesForSlots.size())});
+    for (int i = 0; i < count; ++i) {
+        if (!engine::Input::getKeyDown(keyCodesForSlots[static_cast<size_t>(i)])) continue;
+        engine::GameObject* view = Inventory::itemViewOf(container->getChild(i)->gameObject());
+        const auto* shown = view ? view->getComponent<ItemOnObject>() : nullptr;
+        if (!shown || !shown->item || shown->item->itemType == ItemType::Korvex_Ammo) continue;
+        fire(*view);
+    }
+}

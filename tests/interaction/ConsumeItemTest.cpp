@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "InteractionFixture.h"
+#include "interaction/CraftResultSlot.h"
+#include "interaction/ResultPaging.h"
+#include "items/CraftSystem.h"
+#include "platform/input/Input.h"
+
+namespace interactiontest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ConsumeItemTest : public InteractionTest {
+protected:
+    // Presses hotbar key `n` (1 to 6) and runs the frame that reads it.
+    void hotbarKey(int n) {
+        engine::Input::tap('0' + n);
+        step(2);
+    }
+};
+
+TEST_F(ConsumeItemTest, ARightClickUsesUpOneUnit) {
+    ItemEventLog log;
+    give(main, 0, Apple, 3);
+    rightClick(main, 0);
+    EXPECT_THAT(log.events, ElementsAre("consume Apple"));
+    EXPECT_THAT(stacks(main), ElementsAre("Apple x2"));
+    rightClick(main, 0);
+    rightClick(main, 0);
+    EXPECT_EQ(viewAt(main, 0), nullptr);
+    EXPECT_THAT(main->ItemsInInventory, IsEmpty());
+    EXPECT_EQ(log.events.size(), 3u);
+}
+
+TEST_F(ConsumeItemTest, APrimaryPressAndAWornItemDoNothing) {
+    ItemEventLog log;
+    give(main, 0, Apple, 3);
+    give(equipment, 1, Axe, 1);
+    press(main, 0);
+    rightClick(equipment, 1);
+    EXPECT_THAT(log.events, IsEmpty());
+    EXPECT_THAT(stacks(main), ElementsAre("Apple x3"));
+    EXPECT_THAT(stacks(equipment), ElementsAre("Axe x1"));
+}
+
+// The kinds of exchange a right-click makes with the equipment panel and the events they raise.
+TEST_F(ConsumeItemTest, ARightClickPutsOnWhatASlotTakes) {
+    struct Case {
+        std::string name;
+        int worn;  // 0: the slot is empty
+        int clicked;
+        int slot;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases{
+        {"into an empty slot", 0, Knife, 1, {"equip Knife"}},
+        {"a weapon for a weapon", Axe, Knife, 1, {"equip Knife", "unequip Axe"}},
+        {"a backpack for a backpack", Pouch, SmallBackpack, 0, {"equip SmallBackpack"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->deleteAllItems();
+        equipment->deleteAllItems();
+        step();
+        if (c.worn) give(equipment, c.slot, c.worn, 1);
+        give(main, 2, c.clicked, 1);
+        ItemEventLog log;
+        rightClick(main, 2);
+        ASSERT_NE(itemAt(equipment, c.slot), nullptr);
+        EXPECT_EQ(itemAt(equipment, c.slot)->itemID, c.clicked);
+        // The worn item goes where the clicked one was (a bag put on first tidies the backpack).
+        EXPECT_EQ(main->ItemsInInventory.empty() ? 0 : main->ItemsInInventory[0]->itemID, c.worn);
+        EXPECT_EQ(log.events, c.events);
+    }
+}
+
+TEST_F(ConsumeItemTest, ABackpackPutOnResizesTheBag) {
+    give(main, 0, SmallBackpack, 1);
+    give(main, 1, Wood, 4);
+    main->width = 3;
+    main->height = 1;
+    main->updateSlotAmount();
+    step();
+    rightClick(main, 0);
+    EXPECT_EQ(itemAt(equipment, 0)->itemName, "SmallBackpack");
+    EXPECT_EQ(main->slots().size(), 12u);
+    EXPECT_THAT(stacks(main), ElementsAre("Wood x4"));
+}
+
+TEST_F(ConsumeItemTest, AHotbarKeyUsesTheItemAndItsTwinFollows) {
+    give(main, 0, Apple, 2);
+    drag(main, 0, hotbar, 0);
+    GameObject* twin = itemviews::twinOf(viewAt(hotbar, 0));
+    ASSERT_NE(twin, nullptr);
+    hotbarKey(1);
+    EXPECT_THAT(stacks(hotbar), ElementsAre("Apple x1"));
+    EXPECT_THAT(stacks(main), ElementsAre("Apple x1"));
+    hotbarKey(1);
+    EXPECT_THAT(stacks(hotbar), IsEmpty());
+    EXPECT_THAT(stacks(main), IsEmpty());
+    hotbarKey(1);  // an empty slot does nothing
+    EXPECT_THAT(stacks(main), IsEmpty());
+}
+
+TEST_F(ConsumeItemTest, AHotbarKeyOnAToolTakesItsTwinAndPutsItOn) {
+    give(main, 0, Knife, 1);
+    drag(main, 0, hotbar, 1);
+    ASSERT_THAT(stacks(main), ElementsAre("Knife x1"));
+    hotbarKey(2);
+    EXPECT_THAT(stacks(main), IsEmpty());
+    EXPECT_THAT(stacks(hotbar), IsEmpty());
+    EXPECT_THAT(stacks(equipment), ElementsAre("Knife x1"));
+}
+
+// Dropping a stack on a hotbar stack it does not fit on leaves the target's twin showing the
+// target's own record; one use of that view takes one unit, not one through each view.
+TEST_F(ConsumeItemTest, AViewSharingItsTwinsRecordUsesOneUnit) {
+    give(main, 0, Bread, 8);
+    give(main, 1, Bread, 5);
+    drag(main, 0, hotbar, 0);
+    drag(main, 1, hotbar, 2);
+    drag(hotbar, 2, hotbar, 0);  // 5 onto 8: the dragged stack fills up, the target keeps 3
+    EXPECT_THAT(stacks(hotbar), ElementsAre("Bread x10", "Bread x3"));
+    EXPECT_THAT(stacks(main), ElementsAre("Bread x3", "Bread x10"));
+    GameObject* target = viewAt(hotbar, 2);
+    ASSERT_NE(target, nullptr);
+    GameObject* twin = itemviews::twinOf(target);
+    ASSERT_NE(twin, nullptr);
+    ASSERT_EQ(itemviews::itemOfView(twin), itemviews::itemOfView(target));
+    hotbarKey(3);
+    EXPECT_EQ(itemviews::itemOfView(target)->itemValue, 2);
+    EXPECT_THAT(stacks(main), ElementsAre("Bread x2", "Bread x10"));
+}
+
+TEST_F(ConsumeItemTest, TakingTheCraftedResult) {
+    auto* system = craft->getComponent<CraftSystem>();
+    craft->gameObject()->setActive(true);
+    storage->gameObject()->setActive(false);
+    step();
+    give(craft, 0, Fiber, 5);
+    give(craft, 1, Wood, 2);
+    give(craft, 2, Leather, 2);
+    system->ListWithItem();
+    step();
+    ASSERT_EQ(system->possibleItems.size(), 3u);
+    auto* result = craft->transform().getChild(3)->gameObject()->getComponent<CraftResultSlot>();
+    result->temp = 1;
+    step();
+    GameObject* shown = result->itemGameObject.get();
+    EXPECT_EQ(itemviews::itemOfView(shown)->itemName, "Rope");
+    engine::EventSystem::current()->click(shown, engine::PointerButton::Secondary);
+    step();
+    EXPECT_THAT(stacks(main), ElementsAre("Rope x1"));
+    EXPECT_THAT(stacks(craft), ElementsAre("Fiber x2", "Wood x2", "Leather x2"));
+    EXPECT_EQ(result->temp, 0);
+    EXPECT_THAT(record("DataInventory1"), ElementsAre("Rope x1"));
+}
+
+// With no stack to join and no free slot the result is refused and the ingredients stay.
+TEST_F(ConsumeItemTest, AFullBackpackRefusesTheCraftedResult) {
+    auto* system = craft->getComponent<CraftSystem>();
+    craft->gameObject()->setActive(true);
+    storage->gameObject()->setActive(false);
+    for (int i = 0; i < static_cast<int>(main->slots().size()); ++i) put(main, i, Meat, 10);
+    give(craft, 0, Wood, 2);
+    system->ListWithItem();
+    step();
+    GameObject* shown =
+        craft->transform().getChild(3)->gameObject()->getComponent<CraftResultSlot>()->itemGameObject.get();
+    ASSERT_NE(shown, nullptr);
+    engine::EventSystem::current()->click(shown, engine::PointerButton::Secondary);
+    step();
+    EXPECT_THAT(stacks(craft), ElementsAre("Wood x2"));
+    const std::vector<std::string> backpack = contents(main);
+    EXPECT_EQ(std::count(backpack.begin(), backpack.end(), "Meat x10"), static_cast<long>(backpack.size()));
+    ASSERT_NE(controller->ItemCraftNotificationdlg.get(), nullptr);
+    EXPECT_TRUE(controller->ItemCraftNotificationdlg->activeSelf());
+}
+
+TEST_F(ConsumeItemTest, TheArrowsPageThroughTheResults) {
+    auto* system = craft->getComponent<CraftSystem>();
+    auto* result = craft->transform().getChild(3)->gameObject()->getComponent<CraftResultSlot>();
+    struct Case {
+        int results, from;
+        bool right;
+        int to;
+    };
+    const std::vector<Case> cases{{3, 2, true, 0},  {3, 0, false, 2}, {3, 1, true, 2},
+                                  {3, 1, false, 0}, {1, 0, true, 0},  {1, 0, false, 0}};
+    craft->gameObject()->setActive(true);
+    step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.results) + " results, from " + std::to_string(c.from));
+        system->possibleItems.assign(static_cast<size_t>(c.results), std::make_shared<Item>());
+        result->temp = c.from;
+        GameObject* arrow = craft->transform().find(c.right ? "Right" : "Left")->gameObject();
+        engine::EventSystem::current()->click(arrow);
+        EXPECT_EQ(result->temp, c.to);
+    }
+}
+
+}  // namespace
+}  // namespace interactiontest
