@@ -7,8 +7,10 @@
 #include "content/scenes/MenuPictures.h"
 #include "content/stations/StationContent.h"
 #include "gameplay/GameController.h"
+#include "items/CraftSystem.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemResources.h"
+#include "platform/core/GameObject.h"
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Device.h"
 #include "stations/ProcessingStation.h"
@@ -28,6 +30,9 @@ void registerGameContent(const DeviceSettings& device) {
 }
 
 void runPendingSavesBeforeExit() {
+    // Items left lying in a craft grid go back into the backpack, so its record keeps them.
+    for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true))
+        grid->backToInventory();
     if (GameController* controller = GameController::_instance.get()) controller->finishPendingWrites();
     ProcessingStation::finishPendingWrites();
     finishPendingInventoryWrites();

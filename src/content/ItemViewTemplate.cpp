@@ -2,6 +2,7 @@
 #include "interaction/ConsumeItem.h"
 #include "interaction/DragItem.h"
 #include "interaction/ShowTooltip.h"
+#include "interaction/SlotCover.h"
 #include "interaction/SplitItem.h"
 #include "items/ItemOnObject.h"
 #include "platform/core/GameObject.h"
@@ -35,6 +36,7 @@ engine::Prefab itemViewTemplate() {
                 auto* coverImage = cover->addComponent<engine::Image>();
                 coverImage->color = engine::Color::clear();
                 coverImage->raycastTarget = false;
+                cover->addComponent<SlotCover>();
 
                 auto* shown = view.addComponent<ItemOnObject>();
                 shown->image = icon->getComponent<engine::Image>();

@@ -173,20 +173,14 @@ void ConsumeItem::takeCraftedResult() {
                              " into");
         return;
     }
-    const bool stacked = main->checkIfItemAllreadyExist(item->itemID, item->itemValue);
-    if (!stacked) {
-        // A full backpack refuses the result and the ingredients stay in the grid.
-        engine::GameObject* placed = nullptr;
-        if (static_cast<int>(main->ItemsInInventory.size()) < static_cast<int>(main->slots().size()))
-            placed = main->addItemToInventory(item->itemID, item->itemValue);
-        if (!placed) {
-            if (GameController* controller = GameController::_instance.get())
-                controller->InventoryFullDialoug();
-            return;
-        }
-        main->stackableSettings();
-    } else {
-        main->updateDataBaseStroage();
+    // A full backpack refuses the result and the ingredients stay in the grid.
+    main->updateItemList();
+    const bool room =
+        main->checkIfItem_Exist(item->itemID, item->itemValue) ||
+        static_cast<int>(main->ItemsInInventory.size()) < static_cast<int>(main->slots().size());
+    if (!room || main->grant(item->itemID, item->itemValue) == item->itemValue) {
+        if (GameController* controller = GameController::_instance.get()) controller->InventoryFullDialoug();
+        return;
     }
     craft->deleteItems(item);
     if (Inventory* grid = craft->getComponent<Inventory>()) grid->updateItemList();

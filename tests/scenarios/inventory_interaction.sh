@@ -175,4 +175,38 @@ expect_lines "$out" '0 "Meat" x3
 2 "Apple" x5
 items=3 slots=24'
 expect_line "$out" '/Canvas/Panel - Hotbar/Slots - Inventory(Clone)/1/Item(Clone) active=1 text="5" sprite="Icons/Apple"'
+# At the built campfire the craft grid opens; its result is taken by a right-click, and what lies
+# in the grid when the game quits is back in the backpack after a restart.
+out=$(console "$data" --strict <<EOF
+$start
+pref set Campfire1 string Done
+load GamePlay
+seconds 1
+call \$GameController GernericFun Skip
+call \$GameController ActiveInventoryDlg
+grant 45 5
+tp @Campfire
+frames 2
+key B
+frames 3
+drag "$bag:3" "/Canvas/Panel - Craft:4"
+frames 2
+get "/Canvas/Panel - Craft/ResultSlot/Item(Clone)"
+rpress "/Canvas/Panel - Craft/ResultSlot/Item(Clone)"
+frames 1
+inv "/Canvas/Panel - Craft"
+inv
+EOF
+)
+expect_line "$out" '/Canvas/Panel - Craft/ResultSlot/Item(Clone) active=1 text="1" sprite="Icons/WoodBoard"'
+expect_lines "$out" '4 "Wood" x3
+items=1 slots=9'
+grep -q '"WoodBoard" x1' <<<"$out" || fail "the wood board is not in the backpack: $out"
+out=$(console "$data" --strict <<EOF
+$start
+inv
+EOF
+)
+grep -q '"Wood" x3' <<<"$out" || fail "the wood left in the craft grid is lost: $out"
+grep -q '"WoodBoard" x1' <<<"$out" || fail "the wood board is lost: $out"
 echo "inventory interaction: ok"

@@ -8,6 +8,7 @@
 #include "gameplay/GameController.h"
 #include "interaction/CloseInventory.h"
 #include "interaction/CraftResultSlot.h"
+#include "interaction/DesignForInventory.h"
 #include "interaction/DragInventory.h"
 #include "interaction/HotbarAction.h"
 #include "interaction/ResultPaging.h"
@@ -83,6 +84,7 @@ void retitle(GameObject* panel, const std::string& title) {
 // The header strip that drags the panel, and the close control at its right end.
 void addPanelControls(GameObject* panel, bool closable) {
     if (!panel) return;
+    panel->addComponent<DesignForInventory>();
     GameObject* header = ui::rect("Header", panel, {0, -kHeader / 2}, {0, kHeader}, {0.5f, 1});
     auto& headerRect = engine::RectTransform::of(*header);
     headerRect.setAnchors({0, 1}, {1, 1});
