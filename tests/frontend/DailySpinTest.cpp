@@ -108,6 +108,22 @@ TEST_F(DailySpinTest, AMenuStartOnTheSpinDayCountsDownTheRestOfTheDay) {
     EXPECT_EQ(counter().TimerText->text, "44:59");
 }
 
+TEST_F(DailySpinTest, TheCountdownRunningOutBringsTheRewardBackAndKeepsTheMenu) {
+    keys::dailyReward.set("false");
+    keys::dailyRewardDate.set("2026-12-24");
+    startMenuAt("2026-12-24 23:00:00");
+    ASSERT_FALSE(buttonWorks());
+    counter().Hours = 0;
+    counter().Minutes = 0;
+    counter().Seconds = 2;
+    run(2.05);
+    EXPECT_TRUE(buttonWorks());
+    EXPECT_EQ(keys::dailyReward.get(), "true");
+    EXPECT_EQ(counter().TimerText->text, "");
+    engine.frame(kFrame);
+    EXPECT_NE(GameObject::findObjectOfType<MainMenuController>(true), nullptr);
+}
+
 TEST_F(DailySpinTest, CloseAndOtherTasksClick) {
     startMenuAt("2026-12-24 08:00:00");
     menu->SpinRun("Open");
