@@ -9,8 +9,10 @@
 #include "platform/core/Time.h"
 #include "platform/data/DataFolder.h"
 #include "platform/data/PreferenceStore.h"
+#include "platform/data/Resources.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "platform/packages/device/Application.h"
+#include "platform/ui/PictureFiles.h"
 
 App::App(AppOptions options) : options_(std::move(options)) {
     if (options_.dataDir) engine::DataFolder::set(*options_.dataDir);
@@ -30,6 +32,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     device.apiLevel = options_.apiLevel;
     device.memoryMb = options_.memoryMb;
     registerGameContent(device);
+    engine::registerPictureFiles(engine::Resources::dataRoot() / "pictures");
     engine_->addSystem(engine::FramePhase::Render,
                        [] { engine::Prefs::store().tick(engine::Time::unscaledTime()); });
 }

@@ -494,10 +494,14 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
                                     {layout.textButtonWidth, layout.textButtonHeight});
     c.StoryPannel = story;
 
-    for (int portrait = 0; portrait < 5; ++portrait)
+    for (int portrait = 0; portrait < 5; ++portrait) {
+        const std::string path = "Portraits/" + std::to_string(portrait);
         c._CharacterImages.push_back(
-            engine::Sprite::solid("Portraits/" + std::to_string(portrait), 8, 8,
-                                  Color{0.6f + 0.08f * static_cast<float>(portrait), 0.5f, 0.4f, 1}));
+            engine::Resources::exists(path)
+                ? engine::Sprite::load(path)
+                : engine::Sprite::solid(path, 8, 8,
+                                        Color{0.6f + 0.08f * static_cast<float>(portrait), 0.5f, 0.4f, 1}));
+    }
 
     GameObject* fade = ui::stretched("IntroFade", canvas);
     ui::paint(fade, Color::black());

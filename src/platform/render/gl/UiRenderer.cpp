@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/Resources.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -161,7 +162,14 @@ Vector2 at(const Vector3 (&c)[4], float s, float t) {
 }  // namespace
 
 void UiRenderer::drawImage(const Image& image, const Vector3 (&corners)[4], Color color) {
-    const std::shared_ptr<Sprite>& sprite = image.sprite;
+    std::shared_ptr<Sprite> sprite = image.sprite;
+    Image::Type type = image.type;
+    if ((!sprite || !sprite->hasPixels()) && type != Image::Type::Filled) {
+        if (std::shared_ptr<Sprite> skin = skinFor(image, corners)) {
+            sprite = std::move(skin);
+            type = Image::Type::Sliced;
+        }
+    }
     bool textured = sprite && sprite->hasPixels();
     GLuint texture = textured ? sprites_.get(sprite, true) : atlas_->texture();
     float wu = atlas_->whiteU(), wv = atlas_->whiteV();
@@ -186,7 +194,7 @@ void UiRenderer::drawImage(const Image& image, const Vector3 (&corners)[4], Colo
         quad(texture, q, a.x, a.y, b.x, b.y, color);
     };
 
-    if (image.type == Image::Type::Filled) {
+    if (type == Image::Type::Filled) {
         float f = image.fillAmount();
         if (f <= 0) return;
         if (image.fillMethod == Image::FillMethod::Horizontal) {
@@ -237,8 +245,11 @@ void UiRenderer::drawImage(const Image& image, const Vector3 (&corners)[4], Colo
         ++quads_;
         return;
     }
-    if (image.type == Image::Type::Sliced && textured && r.width > 0 && r.height > 0) {
-        float unit = 100.0f / std::max(1.0f, sprite->pixelsPerUnit);
+    if (type == Image::Type::Sliced && textured && r.width > 0 && r.height > 0) {
+        // A skin's borders keep their size in screen pixels; a sprite's follow the canvas units.
+        float screenWidth = (corners[3] - corners[0]).magnitude();
+        float unit = sprite != image.sprite ? r.width / std::max(1.0f, screenWidth)
+                                            : 100.0f / std::max(1.0f, sprite->pixelsPerUnit);
         float bl = sprite->borderLeft * unit / r.width, br = sprite->borderRight * unit / r.width;
         float bb = sprite->borderBottom * unit / r.height, bt = sprite->borderTop * unit / r.height;
         float k = std::min({1.0f, 1 / std::max(1e-6f, bl + br), 1 / std::max(1e-6f, bb + bt)});
@@ -342,6 +353,23 @@ void UiRenderer::drawText(const Text& text, const Vector3 (&corners)[4], float p
         }
         y -= lineStep;
     }
+}
+
+std::shared_ptr<Sprite> UiRenderer::skinFor(const Image& image, const Vector3 (&corners)[4]) {
+    float w = (corners[3] - corners[0]).magnitude(), h = (corners[1] - corners[0]).magnitude();
+    // Thin bars, icons' backdrops smaller than a finger, and full-screen shades stay square.
+    if (w < 28 || h < 28 || (w >= width_ * 0.95f && h >= height_ * 0.95f)) return nullptr;
+    bool button = image.getComponent<Selectable>() != nullptr;
+    std::shared_ptr<Sprite>& skin = button ? buttonSkin_ : panelSkin_;
+    if (!skin) {
+        const char* path = button ? "UI/Button" : "UI/Rounded";
+        if (!Resources::exists(path)) return nullptr;
+        skin = Resources::load<Sprite>(path);
+        if (!skin) return nullptr;
+        float border = static_cast<float>(skin->width) * 0.3f;
+        skin->borderLeft = skin->borderRight = skin->borderTop = skin->borderBottom = border;
+    }
+    return skin;
 }
 
 int UiRenderer::draw(int width, int height) {

@@ -42,6 +42,8 @@ private:
                   Color color);
     void useTexture(GLuint texture);
     void flush();
+    // The rounded skin a plain rectangle is drawn with, nullptr for one drawn square.
+    std::shared_ptr<Sprite> skinFor(const Image& image, const Vector3 (&corners)[4]);
     void drawImage(const Image& image, const Vector3 (&corners)[4], Color color);
     void drawText(const Text& text, const Vector3 (&corners)[4], float pixelsPerUnit, Color color);
 
@@ -54,6 +56,7 @@ private:
     int quads_ = 0;
     int width_ = 0, height_ = 0;
     SpriteTextures sprites_;
+    std::shared_ptr<Sprite> panelSkin_, buttonSkin_;
 };
 
 }  // namespace engine
