@@ -66,7 +66,7 @@ void wireTutorialChain(GameController& c) {
     // Once the backpack is open the arrows point at its items, then below it at its buttons.
     if (GameObject* backpack = c.Inventories.empty() ? nullptr : c.Inventories.front().get()) {
         const Vector2 size = engine::RectTransform::of(*backpack).sizeDelta();
-        pointAt(c.InvArrowTutorial, backpack, {-size.x / 2 - kArrowSize, 0});
+        pointAt(c.InvArrowTutorial, backpack, {size.x / 2 + kArrowSize, 0});
         pointAt(c.ConArrowTutorial, backpack, {0, -size.y / 2 - kArrowSize});
     }
 }
