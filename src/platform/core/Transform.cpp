@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_hierarchyVersion = 1;
+}  // namespace
+
 Transform::Transform(GameObject* owner) : owner_(owner) {}
 Transform::~Transform() = default;
 namespace {
@@ -120,6 +124,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         setRotation(worldRot);
         localScale_ = parent_ ? divide(worldScale, parent_->lossyScale()) : worldScale;
     }
+    touch();
+    ++g_hierarchyVersion;
     owner_->refreshActivation(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
 }
 
@@ -129,6 +135,16 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 worldPosition) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
+    touch();
+}
+
+uint64_t Transform::hierarchyVersion() {
+    return g_hierarchyVersion;
+}
+
+void Transform::touch() {
+    ++version_;
+    for (auto& child : children_) child->transform().touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -137,6 +153,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion worldRotation) {
     localRotation_ = parent_ ? parent_->rotation().inverse() * worldRotation : worldRotation;
+    touch();
 }
 
 Vector3 Transform::lossyScale() const {

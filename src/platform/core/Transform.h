@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,18 @@ public:
     void setAsFirstSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) { localPosition_ = p, touch(); }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    void setLocalRotation(Quaternion q) { localRotation_ = q, touch(); }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
-    void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::euler(degrees); }
+    void setLocalScale(Vector3 s) { localScale_ = s, touch(); }
+    void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
+
+    // A number that changes whenever this object's world position, rotation or scale may have
+    // changed (a change of its own, of an ancestor's, or of its parent); equal numbers mean no change.
+    uint64_t worldVersion() const { return version_; }
+    // A number that changes whenever any object anywhere gets a new parent.
+    static uint64_t hierarchyVersion();
 
     Vector3 position() const;
     void setPosition(Vector3 worldPosition);
@@ -68,6 +75,10 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
+    uint64_t version_ = 1;
+
+    // Marks this object and everything below it as moved.
+    void touch();
 };
 
 }  // namespace engine

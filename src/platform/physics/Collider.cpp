@@ -13,6 +13,10 @@ void Collider::onEnable() {
     PhysicsWorld::current().add(this);
 }
 
+void Collider::onDisable() {
+    PhysicsWorld::current().remove(this);
+}
+
 void Collider::onDestroy() {
     PhysicsWorld::current().forget(this);
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -10,14 +12,23 @@ namespace engine {
 
 class Rigidbody;
 
-// The volume a collider occupies. Mesh stands for an authored mesh and uses its box bounds.
-enum class ColliderShape { Box, Sphere, Capsule, Mesh };
+// The volume a collider occupies. ConvexHull and Mesh take their points from `mesh`; without one
+// they use the box of `size`.
+enum class ColliderShape { Box, Sphere, Capsule, ConvexHull, Mesh };
+
+// Points and triangles (three indexes each) in the collider's local space.
+struct ColliderMesh {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+};
 
 // A physics volume on an object, in the object's local space: a box of `size`, a sphere of
 // `radius`, or a capsule of `radius` and total `height` along the local axis `direction` (0 = x,
-// 1 = y, 2 = z), each around `center`. A trigger reports objects entering and leaving it through
-// onTriggerEnter / onTriggerExit on the components of both objects; a solid collider only takes
-// part in those reports and in queries (Physics::raycast, Physics::overlapSphere).
+// 1 = y, 2 = z), each around `center`, or the hull or triangles of `mesh`. A trigger reports objects
+// entering and leaving it through onTriggerEnter / onTriggerExit on the components of both objects.
+// A solid collider takes part in those reports and in queries (Physics::raycast, sphereCast,
+// overlapSphere); a solid collider without a rigid body is the static world that bodies rest on
+// and that the player's movement is blocked by.
 class Collider : public Component {
 public:
     explicit Collider(ColliderShape shape = ColliderShape::Box) : shape(shape) {}
@@ -29,8 +40,10 @@ public:
     float height = 2.0f;
     int direction = 1;
     bool isTrigger = false;
-    // Recorded on mesh colliders; a convex mesh may move with a non-kinematic body.
+    // A mesh collider that is convex uses the hull of its points; a mesh on a non-kinematic body
+    // always does.
     bool convex = false;
+    std::shared_ptr<const ColliderMesh> mesh;
 
     // The rigid body on this object or the nearest ancestor that has one, nullptr if none.
     Rigidbody* attachedRigidbody() const;
@@ -39,6 +52,7 @@ public:
     bool compareTag(std::string_view t) const { return gameObject()->compareTag(t); }
 
     void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 };
 

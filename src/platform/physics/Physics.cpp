@@ -1,47 +1,42 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/physics/Collider.h"
+#include "platform/physics/HeightField.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Shapes.h"
 
 namespace engine {
 namespace {
 
 Vector3 g_gravity{0, -9.81f, 0};
+float g_fixedStep = 1.0f / 60;
 std::function<float(float, float)> g_groundHeight;
+std::shared_ptr<const HeightField> g_terrain;
 
 }  // namespace
 
 std::vector<RaycastHit> Physics::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                            TriggerQuery triggers) {
+                                            TriggerQuery triggers, const Transform* ignore) {
     std::vector<RaycastHit> hits;
-    Vector3 dir = direction.normalized();
-    if (dir == Vector3{} || !(maxDistance >= 0)) return hits;
-    for (Collider* c : PhysicsWorld::current().liveColliders(triggers)) {
-        if (auto t = rayDistance(worldShapeOf(*c), origin, dir, maxDistance))
-            hits.push_back({c, origin + dir * *t, *t});
-    }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& p, const RaycastHit& q) { return p.distance < q.distance; });
+    PhysicsWorld::current().raycastAll(origin, direction, maxDistance, triggers, ignore, hits);
     return hits;
 }
 
 std::optional<RaycastHit> Physics::raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                           TriggerQuery triggers) {
-    auto hits = raycastAll(origin, direction, maxDistance, triggers);
+                                           TriggerQuery triggers, const Transform* ignore) {
+    auto hits = raycastAll(origin, direction, maxDistance, triggers, ignore);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
+std::optional<RaycastHit> Physics::sphereCast(Vector3 origin, float radius, Vector3 direction,
+                                              float maxDistance, TriggerQuery triggers,
+                                              const Transform* ignore) {
+    return PhysicsWorld::current().sphereCast(origin, radius, direction, maxDistance, triggers, ignore);
+}
+
 std::vector<Collider*> Physics::overlapSphere(Vector3 center, float radius, TriggerQuery triggers) {
-    std::vector<Collider*> out;
-    WorldShape probe = WorldShape::sphere(center, std::max(0.0f, radius));
-    for (Collider* c : PhysicsWorld::current().liveColliders(triggers))
-        if (shapesOverlap(probe, worldShapeOf(*c))) out.push_back(c);
-    return out;
+    return PhysicsWorld::current().overlapSphere(center, radius, triggers);
 }
 
 Vector3 Physics::gravity() {
@@ -52,11 +47,32 @@ void Physics::setGravity(Vector3 g) {
     g_gravity = g;
 }
 
+float Physics::fixedTimeStep() {
+    return g_fixedStep;
+}
+
+void Physics::setFixedTimeStep(float seconds) {
+    if (seconds > 0) g_fixedStep = seconds;
+}
+
+void Physics::setTerrain(std::shared_ptr<const HeightField> terrain) {
+    g_terrain = std::move(terrain);
+}
+
+const std::shared_ptr<const HeightField>& Physics::terrain() {
+    return g_terrain;
+}
+
 void Physics::setGroundHeight(std::function<float(float x, float z)> height) {
     g_groundHeight = std::move(height);
 }
 
 std::optional<float> Physics::groundHeight(float x, float z) {
+    if (g_terrain && g_terrain->valid()) return g_terrain->heightAt(x, z);
+    return groundFunctionHeight(x, z);
+}
+
+std::optional<float> groundFunctionHeight(float x, float z) {
     if (!g_groundHeight) return std::nullopt;
     return g_groundHeight(x, z);
 }

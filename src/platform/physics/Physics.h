@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,40 +9,66 @@
 namespace engine {
 
 class Collider;
+class Transform;
+struct HeightField;
 
 // Whether a query sees trigger colliders.
 enum class TriggerQuery { Ignore, Collide };
 
-// The nearest collider a ray met: where, and how far along the ray.
+// The nearest collider a ray or a swept sphere met: where, along which surface normal, and how far
+// along the way.
 struct RaycastHit {
     Collider* collider = nullptr;
     Vector3 point{};
     float distance = 0;
+    Vector3 normal{};
 };
 
 // Queries and settings of the physics of the running engine. The physics step itself runs in the
 // engine's physics phase of every frame, once a collider or rigid body has been enabled: bodies
-// move, then trigger contacts are compared with the previous frame and reported.
+// move in fixed steps of game time, then trigger contacts are compared with the previous frame and
+// reported. Queries see every enabled collider of an active object that is not being destroyed,
+// where the scene has put it.
 class Physics {
 public:
-    // The nearest enabled collider of an active object that the ray from `origin` along
-    // `direction` meets within `maxDistance`; nullopt when none (or when `direction` is zero).
+    // The nearest collider that the ray from `origin` along `direction` meets within
+    // `maxDistance`; nullopt when none (or when `direction` is zero). Colliders of `ignore` and
+    // below it are skipped.
     static std::optional<RaycastHit> raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                             TriggerQuery triggers = TriggerQuery::Ignore);
+                                             TriggerQuery triggers = TriggerQuery::Ignore,
+                                             const Transform* ignore = nullptr);
     // Every collider the ray meets within `maxDistance`, nearest first.
     static std::vector<RaycastHit> raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                              TriggerQuery triggers = TriggerQuery::Ignore);
-    // The enabled colliders of active objects that touch the sphere, in the order they were enabled.
+                                              TriggerQuery triggers = TriggerQuery::Ignore,
+                                              const Transform* ignore = nullptr);
+    // The first collider that a sphere of `radius` moved from `origin` along `direction` touches
+    // within `maxDistance` (distance = how far the sphere's centre got); nullopt when none.
+    static std::optional<RaycastHit> sphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                float maxDistance,
+                                                TriggerQuery triggers = TriggerQuery::Ignore,
+                                                const Transform* ignore = nullptr);
+    // The colliders that touch the sphere, in the order they were enabled.
     static std::vector<Collider*> overlapSphere(Vector3 center, float radius,
                                                 TriggerQuery triggers = TriggerQuery::Ignore);
 
     // Acceleration of every body that uses gravity; (0, -9.81, 0) until set. Process-wide.
     static Vector3 gravity();
     static void setGravity(Vector3 g);
+    // Game time of one physics step; 1/60 s until set. A frame runs as many whole steps as its
+    // game time holds, carrying the rest over. Process-wide.
+    static float fixedTimeStep();
+    static void setFixedTimeStep(float seconds);
+
+    // The terrain of the island: a solid height field that bodies rest on (nullptr: none).
+    // Process-wide; the worlds of running engines pick up a change at their next step.
+    static void setTerrain(std::shared_ptr<const HeightField> terrain);
+    static const std::shared_ptr<const HeightField>& terrain();
+
     // Height of the ground under (x, z); non-kinematic bodies do not sink below it. Empty (the
     // default) means no ground. Process-wide.
     static void setGroundHeight(std::function<float(float x, float z)> height);
-    // The ground height under (x, z), nullopt when no ground is set.
+    // The ground under (x, z): the terrain's height where a terrain is set, else the ground height
+    // set above, else nullopt.
     static std::optional<float> groundHeight(float x, float z);
 };
 

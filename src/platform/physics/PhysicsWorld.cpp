@@ -1,12 +1,21 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
 #include <algorithm>
-#include <memory>
+#include <cmath>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/HeightField.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Mover.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shapes.h"
@@ -15,15 +24,65 @@ namespace engine {
 
 namespace {
 
-// One world per engine. The engine's step system owns the world, so the world ends with the
-// engine; the weak entry tells a later engine at the same address from the old one.
-struct WorldEntry {
-    const Engine* engine;
-    std::weak_ptr<PhysicsWorld> world;
+// Collision groups. Colliders are query objects: the physics step never resolves their contacts,
+// it only pairs triggers with what may enter them. Bodies, the terrain and the static solid
+// colliders make up the simulated world.
+enum Group : int {
+    kStaticSolid = 1 << 6,
+    kStaticTrigger = 1 << 7,
+    kMovingSolid = 1 << 8,
+    kMovingTrigger = 1 << 9,
+    kDynamicBody = 1 << 10,
+    kKinematicBody = 1 << 11,
+    kTerrain = 1 << 12,
 };
-std::vector<WorldEntry>& worldEntries() {
-    static std::vector<WorldEntry> entries;
-    return entries;
+constexpr int kQueryGroups = kStaticSolid | kStaticTrigger | kMovingSolid | kMovingTrigger;
+constexpr int kSolidGroups = kStaticSolid | kMovingSolid;
+
+int maskOf(int group) {
+    switch (group) {
+        case kStaticSolid:
+            return kMovingTrigger | kDynamicBody;
+        case kStaticTrigger:
+            return kMovingSolid | kMovingTrigger;
+        case kMovingSolid:
+            return kStaticTrigger | kMovingTrigger;
+        case kMovingTrigger:
+            return kQueryGroups;
+        case kDynamicBody:
+            return kStaticSolid | kDynamicBody | kKinematicBody | kTerrain;
+        case kKinematicBody:
+            return kDynamicBody;
+        case kTerrain:
+            return kDynamicBody;
+        default:
+            return 0;
+    }
+}
+
+// Marks the collision objects that stand for colliders.
+constexpr int kColliderTag = 0x51;
+
+btVector3 bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 fromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion bt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion fromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+Vector3 absOf(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+float largest(Vector3 v) {
+    return std::max({v.x, v.y, v.z});
+}
+float axisOf(Vector3 v, int k) {
+    return k == 0 ? v.x : (k == 1 ? v.y : v.z);
 }
 
 bool isDying(const GameObject* object) {
@@ -32,13 +91,9 @@ bool isDying(const GameObject* object) {
     return false;
 }
 
-bool takesPart(const Collider* c) {
-    return c && c->isActiveAndEnabled() && !isDying(c->gameObject());
-}
-
 // The object whose body moves this collider: the nearest one (itself or above) with a rigid body or
 // a mover; nullptr for a static collider.
-const GameObject* bodyOf(const Collider& c) {
+const GameObject* movingBodyOf(const Collider& c) {
     for (const GameObject* g = c.gameObject(); g; g = g->parentObject())
         if (g->getComponent<Rigidbody>() || g->getComponent<Mover>()) return g;
     return nullptr;
@@ -65,6 +120,634 @@ void report(Collider& self, Collider& other, bool enter) {
     }
 }
 
+// A collision shape with the data it points into.
+struct OwnedShape {
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<btVector3> points;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+};
+
+bool usesMeshData(const Collider& c) {
+    return (c.shape == ColliderShape::ConvexHull || c.shape == ColliderShape::Mesh) && c.mesh &&
+           !c.mesh->vertices.empty();
+}
+
+// The collider's shape under `scale`, as a convex hull wherever a mesh must move (`convexOnly`).
+// `offset` is where the shape sits in the object's frame.
+OwnedShape makeShape(const Collider& c, Vector3 scale, bool convexOnly, Vector3& offset) {
+    OwnedShape out;
+    scale = absOf(scale);
+    if (usesMeshData(c)) {
+        offset = {};
+        const bool hull =
+            convexOnly || c.convex || c.shape == ColliderShape::ConvexHull || c.mesh->indices.size() < 3;
+        for (Vector3 v : c.mesh->vertices) out.points.push_back(bt(v.scaled(scale)));
+        if (hull) {
+            auto shape = std::make_unique<btConvexHullShape>(
+                &out.points[0].x(), static_cast<int>(out.points.size()), sizeof(btVector3));
+            shape->setMargin(0.01f);
+            out.shape = std::move(shape);
+        } else {
+            out.indices = c.mesh->indices;
+            out.indices.resize(out.indices.size() / 3 * 3);
+            out.triangles = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(out.indices.size() / 3), out.indices.data(),
+                3 * static_cast<int>(sizeof(int)), static_cast<int>(out.points.size()),
+                reinterpret_cast<btScalar*>(out.points.data()), static_cast<int>(sizeof(btVector3)));
+            out.shape = std::make_unique<btBvhTriangleMeshShape>(out.triangles.get(), true);
+        }
+        return out;
+    }
+    offset = c.center.scaled(scale);
+    switch (c.shape) {
+        case ColliderShape::Sphere:
+            out.shape = std::make_unique<btSphereShape>(std::max(1e-4f, c.radius * largest(scale)));
+            break;
+        case ColliderShape::Capsule: {
+            const int k = std::clamp(c.direction, 0, 2);
+            float across = 0;
+            for (int i = 0; i < 3; ++i)
+                if (i != k) across = std::max(across, axisOf(scale, i));
+            const float r = std::max(1e-4f, c.radius * across);
+            const float core = std::max(0.0f, c.height * axisOf(scale, k) - 2 * r);
+            if (k == 0)
+                out.shape = std::make_unique<btCapsuleShapeX>(r, core);
+            else if (k == 2)
+                out.shape = std::make_unique<btCapsuleShapeZ>(r, core);
+            else
+                out.shape = std::make_unique<btCapsuleShape>(r, core);
+            break;
+        }
+        default: {
+            Vector3 half = c.size.scaled(scale) * 0.5f;
+            half = {std::max(half.x, 1e-3f), std::max(half.y, 1e-3f), std::max(half.z, 1e-3f)};
+            out.shape = std::make_unique<btBoxShape>(bt(half));
+            break;
+        }
+    }
+    return out;
+}
+
+// A collision dispatcher that never builds contacts for colliders: triggers are tested on their own
+// after the step, and the simulated world has its own objects.
+class WorldDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!simulated(a) || !simulated(b)) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+
+private:
+    // Static solid colliders are the only colliders the simulation collides with.
+    static bool simulated(const btCollisionObject* o) {
+        return o->getUserIndex() != kColliderTag ||
+               o->getBroadphaseHandle()->m_collisionFilterGroup == kStaticSolid;
+    }
+};
+
+// The fields of a collider that its collision shape is made from.
+struct ShapeKey {
+    ColliderShape shape = ColliderShape::Box;
+    Vector3 center{}, size{}, scale{};
+    float radius = 0, height = 0;
+    int direction = 0;
+    bool convex = false;
+    const ColliderMesh* mesh = nullptr;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+ShapeKey keyOf(const Collider& c, Vector3 scale) {
+    return {c.shape, c.center, c.size, scale, c.radius, c.height, c.direction, c.convex, c.mesh.get()};
+}
+
+}  // namespace
+
+struct ColliderEntry {
+    Ref<Collider> ref;
+    uint64_t id = 0;
+    uint64_t order = 0;
+    OwnedShape shape;
+    Vector3 offset{};
+    ShapeKey key;
+    btCollisionObject object;
+    bool enabled = false;
+    bool inWorld = false;
+    bool hasShape = false;
+    uint64_t version = 0;
+    int group = 0;
+    bool trigger = false;
+    const GameObject* mover = nullptr;  // the moving body's object, nullptr when static
+    const GameObject* rigid = nullptr;  // the rigid body's object, nullptr when none
+    bool exact = false;                 // a box, sphere or capsule, tested with the exact shape tests
+    WorldShape world;
+};
+
+struct BodyEntry {
+    Ref<Rigidbody> ref;
+    uint64_t id = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<OwnedShape> parts;
+    std::unique_ptr<btSphereShape> placeholder;
+    std::unique_ptr<btRigidBody> body;
+    bool inWorld = false;
+    bool dirty = true;
+    bool kinematic = true;
+    bool empty = true;
+    float mass = 0;
+    uint64_t version = 0;
+    Vector3 com{};  // the centre of mass in the object's frame
+};
+
+struct JointEntry {
+    Ref<HingeJoint> ref;
+    uint64_t id = 0;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    Ref<Rigidbody> a, b;
+};
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    WorldDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::unordered_map<uint64_t, ColliderEntry*> colliderById;
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::unordered_map<uint64_t, BodyEntry*> bodyById;
+    std::vector<std::unique_ptr<JointEntry>> joints;
+    uint64_t nextOrder = 1;
+    bool reclassify = true;
+    bool bodiesDirty = true;
+    uint64_t hierarchySeen = 0;
+    float carried = 0;
+
+    std::shared_ptr<const HeightField> terrainField;
+    std::unique_ptr<btHeightfieldTerrainShape> terrainShape;
+    std::unique_ptr<btCollisionObject> terrainObject;
+
+    struct Contact {
+        uint64_t a, b;
+        Ref<Collider> ra, rb;
+        bool operator<(const Contact& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool sameKey(const Contact& o) const { return a == o.a && b == o.b; }
+    };
+    std::vector<Contact> contacts, now, ended, began;
+
+    Impl() {
+        world.setGravity(bt(Physics::gravity()));
+        world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_splitImpulse = 1;
+        contacts.reserve(64);
+        now.reserve(64);
+        ended.reserve(16);
+        began.reserve(16);
+    }
+
+    ~Impl() {
+        for (auto& j : joints)
+            if (j->constraint) world.removeConstraint(j->constraint.get());
+        for (auto& b : bodies)
+            if (b->inWorld) world.removeRigidBody(b->body.get());
+        for (auto& c : colliders)
+            if (c->inWorld) world.removeCollisionObject(&c->object);
+        if (terrainObject) world.removeCollisionObject(terrainObject.get());
+    }
+
+    static ColliderEntry* entryOf(const btCollisionObject* o) {
+        return o->getUserIndex() == kColliderTag ? static_cast<ColliderEntry*>(o->getUserPointer()) : nullptr;
+    }
+
+    void leave(ColliderEntry& e) {
+        if (e.inWorld) world.removeCollisionObject(&e.object);
+        e.inWorld = false;
+    }
+
+    void enter(ColliderEntry& e) {
+        if (e.inWorld || !e.hasShape || !e.enabled) return;
+        e.object.setUserIndex(kColliderTag);
+        e.object.setUserPointer(&e);
+        e.object.setCollisionFlags(e.group == kStaticSolid ? btCollisionObject::CF_STATIC_OBJECT
+                                                           : btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                                                 btCollisionObject::CF_STATIC_OBJECT);
+        e.object.setActivationState(e.mover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        world.addCollisionObject(&e.object, e.group, maskOf(e.group));
+        e.inWorld = true;
+    }
+
+    void dropCollider(uint64_t id) {
+        auto it = colliderById.find(id);
+        if (it == colliderById.end()) return;
+        leave(*it->second);
+        if (it->second->rigid) bodiesDirty = true;
+        colliderById.erase(it);
+        std::erase_if(colliders, [id](const auto& e) { return e->id == id; });
+    }
+
+    // Works out which colliders move with a body and puts them in their collision groups.
+    void classify() {
+        reclassify = false;
+        bodiesDirty = true;
+        for (auto& e : colliders) {
+            Collider* c = e->ref.get();
+            if (!c) continue;
+            e->mover = movingBodyOf(*c);
+            Rigidbody* rb = c->attachedRigidbody();
+            e->rigid = rb ? rb->gameObject() : nullptr;
+            e->group = -1;  // regroup below, even where nothing changed
+            regroup(*e, *c);
+        }
+    }
+
+    // Moves each collider whose object moved (and new ones) to where the scene has put it.
+    void syncColliders() {
+        for (auto& ep : colliders) sync(*ep);
+    }
+
+    void sync(ColliderEntry& e) {
+        Collider* c = e.ref.get();
+        if (!c) return;
+        const Transform& t = c->transform();
+        if (t.worldVersion() == e.version && e.hasShape) return;
+        e.version = t.worldVersion();
+        if (c->isTrigger != e.trigger) regroup(e, *c);
+        const ShapeKey key = keyOf(*c, t.lossyScale());
+        if (!e.hasShape || !(key == e.key)) {
+            leave(e);
+            e.shape = makeShape(*c, key.scale, false, e.offset);
+            e.object.setCollisionShape(e.shape.shape.get());
+            e.key = key;
+            e.hasShape = true;
+            e.exact = !usesMeshData(*c);
+            if (e.rigid) bodiesDirty = true;
+        }
+        enter(e);
+        const Quaternion rotation = t.rotation();
+        e.object.setWorldTransform(btTransform(bt(rotation), bt(t.position() + rotation * e.offset)));
+        if (e.exact) e.world = worldShapeOf(*c);
+        if (e.inWorld) world.updateSingleAabb(&e.object);
+    }
+
+    // Puts the collider in the collision group of what it is now: trigger or solid, moving or static.
+    void regroup(ColliderEntry& e, const Collider& c) {
+        e.trigger = c.isTrigger;
+        const int group =
+            e.trigger ? (e.mover ? kMovingTrigger : kStaticTrigger) : (e.mover ? kMovingSolid : kStaticSolid);
+        if (group == e.group) return;
+        const bool wasIn = e.inWorld;
+        leave(e);
+        e.group = group;
+        if (wasIn) enter(e);
+    }
+
+    void rebuildTerrain() {
+        const auto& field = Physics::terrain();
+        if (field == terrainField) return;
+        if (terrainObject) world.removeCollisionObject(terrainObject.get());
+        terrainObject.reset();
+        terrainShape.reset();
+        terrainField = field;
+        if (!field || !field->valid()) return;
+        const float lo = field->minHeight(), hi = std::max(field->maxHeight(), lo + 0.01f);
+        terrainShape = std::make_unique<btHeightfieldTerrainShape>(
+            field->columns, field->rows, field->heights.data(), 1.0f, lo, hi, 1, PHY_FLOAT, false);
+        terrainShape->setLocalScaling(btVector3(field->cellSize, 1, field->cellSize));
+        terrainObject = std::make_unique<btCollisionObject>();
+        terrainObject->setCollisionShape(terrainShape.get());
+        terrainObject->setWorldTransform(btTransform(
+            btQuaternion::getIdentity(), btVector3(field->originX + field->width() / 2, (lo + hi) / 2,
+                                                   field->originZ + field->depth() / 2)));
+        terrainObject->setFriction(0.9f);
+        world.addCollisionObject(terrainObject.get(), kTerrain, maskOf(kTerrain));
+    }
+
+    btTransform objectFrame(const Transform& t) { return btTransform(bt(t.rotation()), bt(t.position())); }
+
+    // Builds the shape of every body whose colliders changed.
+    void rebuildBodies() {
+        if (!bodiesDirty) return;
+        bodiesDirty = false;
+        std::unordered_map<const GameObject*, BodyEntry*> byObject;
+        for (auto& b : bodies)
+            if (Rigidbody* rb = b->ref.get()) byObject[rb->gameObject()] = b.get();
+        for (auto& b : bodies) {
+            b->parts.clear();
+            b->dirty = true;
+        }
+        struct Part {
+            ColliderEntry* entry;
+            BodyEntry* body;
+        };
+        std::vector<Part> parts;
+        for (auto& e : colliders) {
+            Collider* c = e->ref.get();
+            if (!c || !e->inWorld || e->trigger || !e->rigid) continue;
+            auto it = byObject.find(e->rigid);
+            if (it != byObject.end()) parts.push_back({e.get(), it->second});
+        }
+        for (auto& b : bodies) {
+            Rigidbody* rb = b->ref.get();
+            if (!rb) continue;
+            if (b->inWorld) world.removeRigidBody(b->body.get());
+            b->inWorld = false;
+            const btTransform frame = objectFrame(rb->transform());
+            const btTransform toLocal = frame.inverse();
+            auto compound = std::make_unique<btCompoundShape>();
+            btVector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+            std::vector<std::pair<btTransform, btCollisionShape*>> children;
+            for (const Part& p : parts) {
+                if (p.body != b.get()) continue;
+                Collider* c = p.entry->ref.get();
+                Vector3 offset;
+                OwnedShape shape = makeShape(*c, c->transform().lossyScale(), true, offset);
+                const Transform& ct = c->transform();
+                btTransform placed(bt(ct.rotation()), bt(ct.position() + ct.rotation() * offset));
+                btTransform local = toLocal * placed;
+                btVector3 mn, mx;
+                shape.shape->getAabb(local, mn, mx);
+                lo.setMin(mn);
+                hi.setMax(mx);
+                children.emplace_back(local, shape.shape.get());
+                b->parts.push_back(std::move(shape));
+            }
+            b->empty = children.empty();
+            const btVector3 com = b->empty ? btVector3(0, 0, 0) : (lo + hi) * 0.5f;
+            b->com = fromBt(com);
+            for (auto& [local, shape] : children) {
+                btTransform shifted = local;
+                shifted.setOrigin(local.getOrigin() - com);
+                compound->addChildShape(shifted, shape);
+            }
+            b->compound = std::move(compound);
+            if (!b->placeholder) b->placeholder = std::make_unique<btSphereShape>(0.05f);
+            btCollisionShape* shape = b->empty ? static_cast<btCollisionShape*>(b->placeholder.get())
+                                               : static_cast<btCollisionShape*>(b->compound.get());
+            const float mass = rb->mass > 0 ? rb->mass : 1.0f;
+            btVector3 inertia(0, 0, 0);
+            if (b->empty)
+                btSphereShape(0.5f).calculateLocalInertia(mass, inertia);
+            else
+                shape->calculateLocalInertia(mass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+            info.m_startWorldTransform = frame * btTransform(btQuaternion::getIdentity(), com);
+            info.m_friction = 0.8f;
+            info.m_rollingFriction = 0.02f;
+            b->body = std::make_unique<btRigidBody>(info);
+            b->body->setUserIndex(0);
+            b->body->setActivationState(DISABLE_DEACTIVATION);
+            b->mass = mass;
+            b->version = 0;
+            place(*b, *rb);
+        }
+    }
+
+    // Puts the body in the world with the flags and group its component asks for.
+    void place(BodyEntry& b, Rigidbody& rb) {
+        if (b.inWorld) world.removeRigidBody(b.body.get());
+        b.inWorld = false;
+        if (!rb.isActiveAndEnabled()) return;
+        b.kinematic = rb.isKinematic;
+        btRigidBody& body = *b.body;
+        if (b.kinematic) {
+            body.setMassProps(0, btVector3(0, 0, 0));
+            body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                                   ~btCollisionObject::CF_STATIC_OBJECT);
+        } else {
+            btVector3 inertia(0, 0, 0);
+            body.getCollisionShape()->calculateLocalInertia(b.mass, inertia);
+            body.setMassProps(b.mass, inertia);
+            body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        }
+        body.updateInertiaTensor();
+        const int group = b.kinematic ? kKinematicBody : kDynamicBody;
+        world.addRigidBody(&body, group, b.empty ? 0 : maskOf(group));
+        body.setActivationState(DISABLE_DEACTIVATION);
+        b.inWorld = true;
+    }
+
+    void syncJoints() {
+        for (auto& j : joints) {
+            HingeJoint* joint = j->ref.get();
+            if (!joint) continue;
+            Rigidbody* own = joint->body();
+            Rigidbody* other = joint->connectedBody.get();
+            if (j->constraint && (j->a.get() != own || j->b.get() != other)) {
+                world.removeConstraint(j->constraint.get());
+                j->constraint.reset();
+            }
+            if (j->constraint || !own || !joint->isActiveAndEnabled()) continue;
+            auto ia = bodyById.find(own->instanceId());
+            if (ia == bodyById.end() || !ia->second->inWorld) continue;
+            BodyEntry* eb = nullptr;
+            if (other) {
+                auto ib = bodyById.find(other->instanceId());
+                if (ib == bodyById.end() || !ib->second->inWorld) continue;
+                eb = ib->second;
+            }
+            BodyEntry& ea = *ia->second;
+            const Transform& t = own->transform();
+            Vector3 axis = joint->axis.normalized();
+            if (axis == Vector3{}) axis = Vector3::right();
+            // A frame whose x axis is the hinge axis, in the joint object's space.
+            btVector3 x = bt(axis), y, z;
+            btPlaneSpace1(x, y, z);
+            btMatrix3x3 basis(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+            btTransform inObject(basis, bt(joint->anchor));
+            btTransform frameA = btTransform(btQuaternion::getIdentity(), -bt(ea.com)) * inObject;
+            btTransform anchorWorld = objectFrame(t) * inObject;
+            btRigidBody& bodyB = eb ? *eb->body : btTypedConstraint::getFixedBody();
+            btTransform frameB = eb ? eb->body->getWorldTransform().inverse() * anchorWorld : anchorWorld;
+            auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*ea.body, bodyB, frameA, frameB);
+            for (int i = 0; i < 3; ++i) c->setLimit(i, 0, 0);
+            c->setLimit(3, 1, -1);  // free about the hinge axis
+            c->setLimit(4, 0, 0);
+            c->setLimit(5, 0, 0);
+            if (joint->useSpring) {
+                c->enableSpring(3, true);
+                c->setStiffness(3, joint->spring.spring);
+                c->setDamping(3, joint->spring.damper);
+                c->setEquilibriumPoint(3, joint->spring.targetPosition * SIMD_RADS_PER_DEG);
+            }
+            world.addConstraint(c.get(), !joint->enableCollision);
+            j->constraint = std::move(c);
+            j->a = own;
+            j->b = other;
+        }
+    }
+
+    // Hands the scene's placement, velocity and forces of each body to the simulation.
+    void pushBodies(bool firstStep) {
+        const btVector3 g = bt(Physics::gravity());
+        for (auto& bp : bodies) {
+            BodyEntry& b = *bp;
+            Rigidbody* rb = b.ref.get();
+            if (!rb || !b.body) continue;
+            if (rb->isKinematic != b.kinematic && b.inWorld) place(b, *rb);
+            if (!b.inWorld) continue;
+            btRigidBody& body = *b.body;
+            const Transform& t = rb->transform();
+            if (t.worldVersion() != b.version) {
+                body.setWorldTransform(objectFrame(t) * btTransform(btQuaternion::getIdentity(), bt(b.com)));
+                body.setInterpolationWorldTransform(body.getWorldTransform());
+                b.version = t.worldVersion();
+            }
+            if (b.kinematic) continue;
+            body.setGravity(rb->useGravity ? g : btVector3(0, 0, 0));
+            body.setLinearVelocity(bt(rb->velocity));
+            body.setAngularVelocity(rb->freezeRotation ? btVector3(0, 0, 0) : bt(rb->angularVelocity));
+            body.setAngularFactor(rb->freezeRotation ? 0.0f : 1.0f);
+            body.setDamping(1 - std::exp(-std::max(0.0f, rb->drag)),
+                            1 - std::exp(-std::max(0.0f, rb->angularDrag)));
+            body.clearForces();
+            if (firstStep) {
+                body.applyCentralForce(bt(rb->pendingForce_));
+                rb->pendingForce_ = {};
+            }
+        }
+    }
+
+    // Moves the objects of the moving bodies to where the simulation took them.
+    void pullBodies() {
+        for (auto& bp : bodies) {
+            BodyEntry& b = *bp;
+            Rigidbody* rb = b.ref.get();
+            if (!rb || !b.inWorld || b.kinematic) continue;
+            btRigidBody& body = *b.body;
+            btTransform frame =
+                body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -bt(b.com));
+            Vector3 p = fromBt(frame.getOrigin());
+            Vector3 v = fromBt(body.getLinearVelocity());
+            if (auto ground = groundFunctionHeight(p.x, p.z); ground && p.y < *ground) {
+                p.y = *ground;
+                if (v.y < 0) v.y = 0;
+                frame.setOrigin(bt(p));
+                body.setWorldTransform(frame * btTransform(btQuaternion::getIdentity(), bt(b.com)));
+                body.setLinearVelocity(bt(v));
+            }
+            Transform& t = rb->transform();
+            t.setPosition(p);
+            t.setRotation(fromBt(frame.getRotation()));
+            b.version = t.worldVersion();
+            rb->velocity = v;
+            rb->angularVelocity = fromBt(body.getAngularVelocity());
+        }
+    }
+
+    // Whether two colliders' volumes touch now.
+    bool touching(ColliderEntry& a, ColliderEntry& b) {
+        if (a.exact && b.exact) return shapesOverlap(a.world, b.world);
+        struct Result : btCollisionWorld::ContactResultCallback {
+            bool hit = false;
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                if (cp.getDistance() <= 0) hit = true;
+                return 0;
+            }
+        } result;
+        result.m_collisionFilterGroup = a.group;
+        result.m_collisionFilterMask = kQueryGroups;
+        world.contactPairTest(&a.object, &b.object, result);
+        return result.hit;
+    }
+
+    void reportTriggers() {
+        broadphase.calculateOverlappingPairs(&dispatcher);
+        now.clear();
+        btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            ColliderEntry* a = entryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+            ColliderEntry* b = entryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+            if (!a || !b || !(a->trigger || b->trigger)) continue;
+            if (!a->mover && !b->mover) continue;
+            if (a->mover == b->mover) continue;
+            Collider* ca = a->ref.get();
+            Collider* cb = b->ref.get();
+            if (!ca || !cb || isDying(ca->gameObject()) || isDying(cb->gameObject())) continue;
+            if (!touching(*a, *b)) continue;
+            if (a->id > b->id) std::swap(ca, cb);
+            now.push_back(
+                {std::min(a->id, b->id), std::max(a->id, b->id), Ref<Collider>(ca), Ref<Collider>(cb)});
+        }
+        std::sort(now.begin(), now.end());
+        now.erase(std::unique(now.begin(), now.end(),
+                              [](const Contact& p, const Contact& q) { return p.sameKey(q); }),
+                  now.end());
+        ended.clear();
+        began.clear();
+        std::set_difference(contacts.begin(), contacts.end(), now.begin(), now.end(),
+                            std::back_inserter(ended));
+        std::set_difference(now.begin(), now.end(), contacts.begin(), contacts.end(),
+                            std::back_inserter(began));
+        contacts.swap(now);
+        for (auto& c : ended) {
+            if (c.ra && c.rb) report(*c.ra, *c.rb, false);
+            if (c.ra && c.rb) report(*c.rb, *c.ra, false);
+        }
+        for (auto& c : began) {
+            if (c.ra && c.rb) report(*c.ra, *c.rb, true);
+            if (c.ra && c.rb) report(*c.rb, *c.ra, true);
+        }
+    }
+
+    void prune() {
+        for (auto& e : colliders)
+            if (!e->ref) leave(*e), colliderById.erase(e->id);
+        std::erase_if(colliders, [](const auto& e) { return !e->ref; });
+        for (auto& j : joints)
+            if (!j->ref && j->constraint) world.removeConstraint(j->constraint.get()), j->constraint.reset();
+        std::erase_if(joints, [](const auto& j) { return !j->ref; });
+        bool gone = false;
+        for (auto& b : bodies) {
+            if (b->ref) continue;
+            gone = true;
+            dropJointsOf(*b);
+            if (b->inWorld) world.removeRigidBody(b->body.get());
+            b->inWorld = false;
+            bodyById.erase(b->id);
+        }
+        if (gone) std::erase_if(bodies, [](const auto& b) { return !b->ref; });
+    }
+
+    void dropJointsOf(BodyEntry& b) {
+        for (auto& j : joints) {
+            if (!j->constraint) continue;
+            if (&j->constraint->getRigidBodyA() == b.body.get() ||
+                &j->constraint->getRigidBodyB() == b.body.get()) {
+                world.removeConstraint(j->constraint.get());
+                j->constraint.reset();
+            }
+        }
+    }
+
+    // A query's view of one collider: taking part, of a wanted kind, and not below `ignore`.
+    static bool wanted(const ColliderEntry& e, int groups, const Transform* ignore) {
+        if (!(e.group & groups)) return false;
+        Collider* c = e.ref.get();
+        if (!c || isDying(c->gameObject())) return false;
+        return !(ignore && c->transform().isChildOf(ignore));
+    }
+};
+
+namespace {
+
+// One world per engine. The engine's step system owns the world, so the world ends with the
+// engine; the weak entry tells a later engine at the same address from the old one.
+struct WorldEntry {
+    const Engine* engine;
+    std::weak_ptr<PhysicsWorld> world;
+};
+std::vector<WorldEntry>& worldEntries() {
+    static std::vector<WorldEntry> entries;
+    return entries;
+}
+
+int groupsFor(TriggerQuery triggers) {
+    return triggers == TriggerQuery::Collide ? kQueryGroups : kSolidGroups;
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::current() {
@@ -80,111 +763,278 @@ PhysicsWorld& PhysicsWorld::current() {
     return *world;
 }
 
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
 void PhysicsWorld::add(Collider* collider) {
-    if (memberIds_.insert(collider->instanceId()).second)
-        colliders_.push_back({Ref<Collider>(collider), collider->instanceId()});
+    Impl& w = *impl_;
+    auto it = w.colliderById.find(collider->instanceId());
+    ColliderEntry* e;
+    if (it == w.colliderById.end()) {
+        auto entry = std::make_unique<ColliderEntry>();
+        entry->ref = collider;
+        entry->id = collider->instanceId();
+        entry->order = w.nextOrder++;
+        e = entry.get();
+        w.colliderById[e->id] = e;
+        w.colliders.push_back(std::move(entry));
+    } else {
+        e = it->second;
+    }
+    // Its shape is made, and it is placed, at the next query or step: the scene sets its fields
+    // after adding it.
+    e->version = 0;
+    e->enabled = true;
+    e->mover = movingBodyOf(*collider);
+    Rigidbody* rb = collider->attachedRigidbody();
+    e->rigid = rb ? rb->gameObject() : nullptr;
+    e->group = -1;
+    e->trigger = collider->isTrigger;
+    e->group =
+        e->trigger ? (e->mover ? kMovingTrigger : kStaticTrigger) : (e->mover ? kMovingSolid : kStaticSolid);
+    if (e->rigid) w.bodiesDirty = true;
+}
+
+void PhysicsWorld::remove(Collider* collider) {
+    Impl& w = *impl_;
+    auto it = w.colliderById.find(collider->instanceId());
+    if (it == w.colliderById.end()) return;
+    it->second->enabled = false;
+    w.leave(*it->second);
+    if (it->second->rigid) w.bodiesDirty = true;
 }
 
 void PhysicsWorld::add(Rigidbody* body) {
-    if (memberIds_.insert(body->instanceId()).second)
-        bodies_.push_back({Ref<Rigidbody>(body), body->instanceId()});
+    Impl& w = *impl_;
+    if (!w.bodyById.count(body->instanceId())) {
+        auto entry = std::make_unique<BodyEntry>();
+        entry->ref = body;
+        entry->id = body->instanceId();
+        w.bodyById[entry->id] = entry.get();
+        w.bodies.push_back(std::move(entry));
+    }
+    w.reclassify = true;
+    w.bodiesDirty = true;
+}
+
+void PhysicsWorld::remove(Rigidbody* body) {
+    Impl& w = *impl_;
+    auto it = w.bodyById.find(body->instanceId());
+    if (it == w.bodyById.end()) return;
+    w.dropJointsOf(*it->second);
+    if (it->second->inWorld) w.world.removeRigidBody(it->second->body.get());
+    it->second->inWorld = false;
+    w.reclassify = true;
+}
+
+void PhysicsWorld::add(HingeJoint* joint) {
+    Impl& w = *impl_;
+    for (auto& j : w.joints)
+        if (j->id == joint->instanceId()) return;
+    auto entry = std::make_unique<JointEntry>();
+    entry->ref = joint;
+    entry->id = joint->instanceId();
+    w.joints.push_back(std::move(entry));
+}
+
+void PhysicsWorld::remove(HingeJoint* joint) {
+    Impl& w = *impl_;
+    for (auto& j : w.joints)
+        if (j->id == joint->instanceId() && j->constraint) {
+            w.world.removeConstraint(j->constraint.get());
+            j->constraint.reset();
+        }
+}
+
+void PhysicsWorld::moversChanged() {
+    impl_->reclassify = true;
 }
 
 void PhysicsWorld::forget(const Collider* collider) {
-    uint64_t id = collider->instanceId();
-    std::erase_if(contacts_,
-                  [id](const auto& entry) { return entry.first.first == id || entry.first.second == id; });
+    Impl& w = *impl_;
+    const uint64_t id = collider->instanceId();
+    std::erase_if(w.contacts, [id](const Impl::Contact& c) { return c.a == id || c.b == id; });
+    w.dropCollider(id);
 }
 
 void PhysicsWorld::step() {
-    auto prune = [this](auto& members) {
-        std::erase_if(members, [this](const auto& m) {
-            if (m.ref) return false;
-            memberIds_.erase(m.id);
-            return true;
-        });
-    };
-    prune(colliders_);
-    prune(bodies_);
-    moveBodies();
-    reportTriggers();
+    Impl& w = *impl_;
+    w.prune();
+    w.rebuildTerrain();
+    if (Transform::hierarchyVersion() != w.hierarchySeen) {
+        w.hierarchySeen = Transform::hierarchyVersion();
+        w.reclassify = true;
+    }
+    if (w.reclassify) w.classify();
+    w.syncColliders();
+    // Changed trigger flags are picked up by the sync; classify again before the shapes of bodies.
+    if (w.reclassify) w.classify();
+    w.rebuildBodies();
+    w.syncJoints();
+
+    const float h = Physics::fixedTimeStep();
+    w.carried += Time::deltaTime();
+    int steps = static_cast<int>(std::floor((w.carried + h * 1e-3f) / h));
+    constexpr int kMaxSteps = 8;
+    w.carried = std::max(0.0f, w.carried - static_cast<float>(steps) * h);
+    if (steps > kMaxSteps) {
+        steps = kMaxSteps;
+        w.carried = 0;
+    }
+    if (!w.bodies.empty()) {
+        w.world.setGravity(bt(Physics::gravity()));
+        for (int i = 0; i < steps; ++i) {
+            w.pushBodies(i == 0);
+            w.world.stepSimulation(h, 0, h);
+            w.pullBodies();
+        }
+        if (steps > 0) w.syncColliders();
+    }
+    w.reportTriggers();
 }
 
-std::vector<Collider*> PhysicsWorld::liveColliders(TriggerQuery triggers) const {
-    std::vector<Collider*> out;
-    for (auto& m : colliders_) {
-        Collider* c = m.ref.get();
-        if (!takesPart(c)) continue;
-        if (c->isTrigger && triggers == TriggerQuery::Ignore) continue;
-        out.push_back(c);
+void PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistance, TriggerQuery triggers,
+                              const Transform* ignore, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    Vector3 dir = direction.normalized();
+    if (dir == Vector3{} || !(maxDistance >= 0)) return;
+    Impl& w = *impl_;
+    w.syncColliders();
+    struct Callback : btCollisionWorld::RayResultCallback {
+        int groups;
+        const Transform* ignore;
+        Vector3 origin, dir;
+        float maxDistance;
+        std::vector<RaycastHit>* hits;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* e = Impl::entryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (!e || !Impl::wanted(*e, groups, ignore)) return false;
+            if (!e->exact) return true;
+            // Boxes, spheres and capsules: the exact distance.
+            if (auto t = rayDistance(e->world, origin, dir, maxDistance)) {
+                Vector3 p = origin + dir * *t;
+                hits->push_back({e->ref.get(), p, *t, {}});
+            }
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+            auto* e = Impl::entryOf(r.m_collisionObject);
+            Vector3 n = fromBt(normalInWorld ? r.m_hitNormalLocal
+                                             : r.m_collisionObject->getWorldTransform().getBasis() *
+                                                   r.m_hitNormalLocal);
+            float t = r.m_hitFraction * maxDistance;
+            hits->push_back({e->ref.get(), origin + dir * t, t, n});
+            return m_closestHitFraction;
+        }
+    } cb;
+    cb.groups = groupsFor(triggers);
+    cb.ignore = ignore;
+    cb.origin = origin;
+    cb.dir = dir;
+    cb.maxDistance = maxDistance;
+    cb.hits = &hits;
+    w.world.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+    // Normals of the exact hits, then nearest first (ties in the order the colliders joined).
+    for (RaycastHit& hit : hits) {
+        if (!(hit.normal == Vector3{})) continue;
+        Vector3 p = hit.point;
+        Vector3 c = hit.collider->transform().transformPoint(hit.collider->center);
+        hit.normal = (p - c).normalized();
+        if (hit.normal == Vector3{}) hit.normal = -dir;
     }
+    std::stable_sort(hits.begin(), hits.end(), [&w](const RaycastHit& p, const RaycastHit& q) {
+        if (p.distance != q.distance) return p.distance < q.distance;
+        return w.colliderById[p.collider->instanceId()]->order <
+               w.colliderById[q.collider->instanceId()]->order;
+    });
+    // A mesh reports each of its triangles that the ray crosses: keep its nearest.
+    for (size_t i = 1; i < hits.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (hits[j].collider == hits[i].collider) {
+                hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(i--));
+                break;
+            }
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                   float maxDistance, TriggerQuery triggers,
+                                                   const Transform* ignore) {
+    Vector3 dir = direction.normalized();
+    if (dir == Vector3{} || !(maxDistance >= 0) || !(radius > 0)) return std::nullopt;
+    Impl& w = *impl_;
+    w.syncColliders();
+    struct Callback : btCollisionWorld::ClosestConvexResultCallback {
+        using ClosestConvexResultCallback::ClosestConvexResultCallback;
+        int groups = 0;
+        const Transform* ignore = nullptr;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* e = Impl::entryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return e && Impl::wanted(*e, groups, ignore);
+        }
+    } cb(bt(origin), bt(origin + dir * maxDistance));
+    cb.groups = groupsFor(triggers);
+    cb.ignore = ignore;
+    btSphereShape probe(radius);
+    w.world.convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), bt(origin)),
+                            btTransform(btQuaternion::getIdentity(), bt(origin + dir * maxDistance)), cb);
+    if (!cb.hasHit()) return std::nullopt;
+    auto* e = Impl::entryOf(cb.m_hitCollisionObject);
+    const float t = cb.m_closestHitFraction * maxDistance;
+    return RaycastHit{e->ref.get(), fromBt(cb.m_hitPointWorld), t, fromBt(cb.m_hitNormalWorld).normalized()};
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, TriggerQuery triggers) {
+    Impl& w = *impl_;
+    w.syncColliders();
+    radius = std::max(0.0f, radius);
+    struct Found {
+        uint64_t order;
+        Collider* collider;
+    };
+    std::vector<Found> found;
+    const WorldShape probeShape = WorldShape::sphere(center, radius);
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        int groups = 0;
+        const WorldShape* probe = nullptr;
+        std::vector<Found>* found = nullptr;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* e = Impl::entryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (!e || !Impl::wanted(*e, groups, nullptr)) return false;
+            if (!e->exact) return true;
+            if (shapesOverlap(*probe, e->world)) found->push_back({e->order, e->ref.get()});
+            return false;
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            if (cp.getDistance() > 0) return 0;
+            for (const btCollisionObjectWrapper* o : {a, b})
+                if (auto* e = Impl::entryOf(o->getCollisionObject()))
+                    found->push_back({e->order, e->ref.get()});
+            return 0;
+        }
+    } cb;
+    cb.groups = groupsFor(triggers);
+    cb.probe = &probeShape;
+    cb.found = &found;
+    btSphereShape shape(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
+    w.world.contactTest(&probe, cb);
+    std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.order < q.order; });
+    std::vector<Collider*> out;
+    for (const Found& f : found)
+        if (out.empty() || out.back() != f.collider) out.push_back(f.collider);
     return out;
 }
 
-void PhysicsWorld::moveBodies() {
-    float dt = Time::deltaTime();
-    Vector3 g = Physics::gravity();
-    for (auto& m : bodies_) {
-        Rigidbody* body = m.ref.get();
-        if (!body || !body->isActiveAndEnabled()) continue;
-        Vector3 force = body->pendingForce_;
-        body->pendingForce_ = {};
-        if (body->isKinematic) continue;
-        float mass = body->mass > 0 ? body->mass : 1.0f;
-        body->velocity += force * (dt / mass);
-        if (body->useGravity) body->velocity += g * dt;
-        if (body->drag > 0) body->velocity = body->velocity * std::max(0.0f, 1 - body->drag * dt);
-        Transform& t = body->transform();
-        Vector3 p = t.position() + body->velocity * dt;
-        if (auto ground = Physics::groundHeight(p.x, p.z); ground && p.y < *ground) {
-            p.y = *ground;
-            if (body->velocity.y < 0) body->velocity.y = 0;
-        }
-        t.setPosition(p);
+float PhysicsWorld::hingeAngle(const HingeJoint* joint) const {
+    for (auto& j : impl_->joints) {
+        if (j->id != joint->instanceId() || !j->constraint) continue;
+        j->constraint->calculateTransforms();
+        return j->constraint->getAngle(0) * SIMD_DEGS_PER_RAD;
     }
-}
-
-void PhysicsWorld::reportTriggers() {
-    struct Live {
-        Collider* collider;
-        const GameObject* body;
-        WorldShape shape;
-    };
-    std::vector<Live> live;
-    for (Collider* c : liveColliders(TriggerQuery::Collide))
-        live.push_back({c, bodyOf(*c), worldShapeOf(*c)});
-
-    std::map<PairKey, Contact> now;
-    for (size_t i = 0; i < live.size(); ++i) {
-        if (!live[i].collider->isTrigger) continue;
-        for (size_t j = 0; j < live.size(); ++j) {
-            if (i == j || (live[j].collider->isTrigger && j < i)) continue;
-            if (!live[i].body && !live[j].body) continue;
-            if (live[i].body == live[j].body) continue;
-            if (!shapesOverlap(live[i].shape, live[j].shape)) continue;
-            Collider* a = live[i].collider;
-            Collider* b = live[j].collider;
-            if (a->instanceId() > b->instanceId()) std::swap(a, b);
-            now.emplace(PairKey{a->instanceId(), b->instanceId()},
-                        Contact{Ref<Collider>(a), Ref<Collider>(b)});
-        }
-    }
-
-    std::vector<Contact> ended, began;
-    for (auto& [key, contact] : contacts_)
-        if (!now.count(key)) ended.push_back(contact);
-    for (auto& [key, contact] : now)
-        if (!contacts_.count(key)) began.push_back(contact);
-    contacts_ = std::move(now);
-
-    for (auto& c : ended) {
-        if (c.a && c.b) report(*c.a, *c.b, false);
-        if (c.a && c.b) report(*c.b, *c.a, false);
-    }
-    for (auto& c : began) {
-        if (c.a && c.b) report(*c.a, *c.b, true);
-        if (c.a && c.b) report(*c.b, *c.a, true);
-    }
+    return 0;
 }
 
 }  // namespace engine

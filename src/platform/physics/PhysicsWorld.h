@@ -1,57 +1,62 @@
 #pragma once
-#include <cstdint>
-#include <map>
-#include <unordered_set>
-#include <utility>
+#include <memory>
+#include <optional>
 #include <vector>
 
-#include "platform/core/Object.h"
 #include "platform/physics/Physics.h"
 
 namespace engine {
 
 class Collider;
-class GameObject;
+class HingeJoint;
 class Rigidbody;
 
-// The colliders, bodies and trigger contacts of one engine, and its physics step (used by the
-// physics classes; game code goes through Physics, Collider and Rigidbody).
+// The colliders, bodies, joints and trigger contacts of one engine on a Bullet world, and its
+// physics step (used by the physics classes; game code goes through Physics, Collider, Rigidbody
+// and HingeJoint).
 class PhysicsWorld {
 public:
     // The world of the current engine; the first call adds its step to the engine's physics phase.
     static PhysicsWorld& current();
 
-    // Adds a collider or body to the world (again after each enable; a member is kept once).
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Adds a collider, body or joint to the world (again after each enable; a member is kept once).
     void add(Collider* collider);
     void add(Rigidbody* body);
+    void add(HingeJoint* joint);
+    // Takes a disabled member out of the world; its contacts end at the next step.
+    void remove(Collider* collider);
+    void remove(Rigidbody* body);
+    void remove(HingeJoint* joint);
+    // A mover was switched on or off: which colliders move is worked out again at the next step.
+    void moversChanged();
     // Drops the contacts of a collider that is going away, without reports.
     void forget(const Collider* collider);
 
-    // Moves the bodies by the frame's game time, then reports trigger contacts that began or ended.
+    // Runs the fixed steps that the frame's game time holds, then reports trigger contacts that
+    // began or ended.
     void step();
 
-    // Colliders that take part now (enabled, on an active object that is not being destroyed), in
-    // the order they joined.
-    std::vector<Collider*> liveColliders(TriggerQuery triggers) const;
+    // Queries, as Physics describes them.
+    void raycastAll(Vector3 origin, Vector3 direction, float maxDistance, TriggerQuery triggers,
+                    const Transform* ignore, std::vector<RaycastHit>& hits);
+    std::optional<RaycastHit> sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                         TriggerQuery triggers, const Transform* ignore);
+    std::vector<Collider*> overlapSphere(Vector3 center, float radius, TriggerQuery triggers);
+
+    // The hinge's current turn about its axis, in degrees (0 when it is not in the world).
+    float hingeAngle(const HingeJoint* joint) const;
 
 private:
-    template <class T>
-    struct Member {
-        Ref<T> ref;
-        uint64_t id;
-    };
-    struct Contact {
-        Ref<Collider> a, b;
-    };
-    using PairKey = std::pair<uint64_t, uint64_t>;
-
-    void moveBodies();
-    void reportTriggers();
-
-    std::vector<Member<Collider>> colliders_;
-    std::vector<Member<Rigidbody>> bodies_;
-    std::unordered_set<uint64_t> memberIds_;
-    std::map<PairKey, Contact> contacts_;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
+
+// The height that Physics::setGroundHeight set under (x, z), nullopt when none.
+std::optional<float> groundFunctionHeight(float x, float z);
 
 }  // namespace engine

@@ -17,4 +17,8 @@ void Rigidbody::onEnable() {
     PhysicsWorld::current().add(this);
 }
 
+void Rigidbody::onDisable() {
+    PhysicsWorld::current().remove(this);
+}
+
 }  // namespace engine

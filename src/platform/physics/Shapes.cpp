@@ -231,6 +231,7 @@ WorldShape worldShapeOf(const Collider& collider) {
             return WorldShape::capsule(center - axis * halfCore, center + axis * halfCore, r);
         }
         case ColliderShape::Box:
+        case ColliderShape::ConvexHull:
         case ColliderShape::Mesh:
             break;
     }

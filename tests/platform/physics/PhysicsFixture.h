@@ -33,6 +33,10 @@ class PhysicsTest : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.1f;
 
+    // One physics step per frame, so that the cases can follow the motion frame by frame.
+    PhysicsTest() { engine::Physics::setFixedTimeStep(kStep); }
+    ~PhysicsTest() override { engine::Physics::setFixedTimeStep(1.0f / 60); }
+
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine.frame(kStep);
     }
