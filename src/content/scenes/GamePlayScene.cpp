@@ -5,6 +5,7 @@
 #include "ads/InitializeAds.h"
 #include "content/island/Island.h"
 #include "content/scenes/FrontEndUi.h"
+#include "content/scenes/GamePlayGround.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/GamePlayWidgets.h"
@@ -58,13 +59,10 @@ std::shared_ptr<engine::AudioClip> clip(const std::string& name, float length) {
     return std::make_shared<engine::AudioClip>(engine::AudioClip{name, length});
 }
 
-// The island's surroundings: the sea and the shore under the missions' set-ups.
+// The island's surroundings: the sea, whose surface is at height 0 (the ground is the terrain).
 GameObject* buildEnvironment() {
     GameObject* env = worldObject("Environment", nullptr, Vector3::zero());
-    GameObject* sea = worldObject("Sea", env, {0, -0.5f, 0});
-    engine::addBoxCollider(sea, {600, 1, 600});
-    GameObject* shore = worldObject("Shore", env, {60, -0.25f, 30});
-    engine::addBoxCollider(shore, {200, 0.5f, 160});
+    worldObject("Sea", env, Vector3::zero());
     env->setActive(false);
     return env;
 }
@@ -254,15 +252,18 @@ void buildGamePlayScene(engine::Scene&) {
     rig->lookPad = hud.look;
     controller->ChangeMode = rig;
 
+    installGamePlayGround(layout);
     controller->Env = buildEnvironment();
     buildIsland(*controller->Env);
-    engine::Physics::setGroundHeight([](float, float) { return 0.0f; });  // the shore is level
     engine::Transform* tube = player->transform().find("WaterTube");
     controller->Missions =
         buildMissions(layout, hud, tube ? tube->gameObject()->getComponent<engine::Rigidbody>() : nullptr);
     buildStructures(*controller, layout, hud);
     stations_content::buildStations(*controller, layout, *hud.canvas);
     buildInventoryInteraction(*controller, layout, hud, player);
+    settleGamePlayObjects(
+        controller->Missions.get(),
+        controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));
     auto* birdSong = birds->addComponent<engine::AudioSource>();

@@ -35,6 +35,13 @@ std::optional<RaycastHit> Physics::sphereCast(Vector3 origin, float radius, Vect
     return PhysicsWorld::current().sphereCast(origin, radius, direction, maxDistance, triggers, ignore);
 }
 
+std::optional<RaycastHit> Physics::capsuleCast(Vector3 bottom, float radius, float height, Vector3 direction,
+                                               float maxDistance, TriggerQuery triggers,
+                                               const Transform* ignore) {
+    return PhysicsWorld::current().capsuleCast(bottom, radius, height, direction, maxDistance, triggers,
+                                               ignore);
+}
+
 std::vector<Collider*> Physics::overlapSphere(Vector3 center, float radius, TriggerQuery triggers) {
     return PhysicsWorld::current().overlapSphere(center, radius, triggers);
 }
@@ -68,8 +75,9 @@ void Physics::setGroundHeight(std::function<float(float x, float z)> height) {
 }
 
 std::optional<float> Physics::groundHeight(float x, float z) {
+    if (g_groundHeight) return g_groundHeight(x, z);
     if (g_terrain && g_terrain->valid()) return g_terrain->heightAt(x, z);
-    return groundFunctionHeight(x, z);
+    return std::nullopt;
 }
 
 std::optional<float> groundFunctionHeight(float x, float z) {

@@ -47,6 +47,12 @@ public:
                                                 float maxDistance,
                                                 TriggerQuery triggers = TriggerQuery::Ignore,
                                                 const Transform* ignore = nullptr);
+    // As sphereCast, for an upright capsule of `radius` and total `height` whose lowest point starts
+    // at `bottom` (distance = how far it got).
+    static std::optional<RaycastHit> capsuleCast(Vector3 bottom, float radius, float height,
+                                                 Vector3 direction, float maxDistance,
+                                                 TriggerQuery triggers = TriggerQuery::Ignore,
+                                                 const Transform* ignore = nullptr);
     // The colliders that touch the sphere, in the order they were enabled.
     static std::vector<Collider*> overlapSphere(Vector3 center, float radius,
                                                 TriggerQuery triggers = TriggerQuery::Ignore);
@@ -67,8 +73,8 @@ public:
     // Height of the ground under (x, z); non-kinematic bodies do not sink below it. Empty (the
     // default) means no ground. Process-wide.
     static void setGroundHeight(std::function<float(float x, float z)> height);
-    // The ground under (x, z): the terrain's height where a terrain is set, else the ground height
-    // set above, else nullopt.
+    // The ground under (x, z): the ground height set above where one is set, else the terrain's
+    // height, else nullopt (no ground).
     static std::optional<float> groundHeight(float x, float z);
 };
 

@@ -956,31 +956,52 @@ void PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistan
             }
 }
 
-std::optional<RaycastHit> PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction,
-                                                   float maxDistance, TriggerQuery triggers,
-                                                   const Transform* ignore) {
-    Vector3 dir = direction.normalized();
-    if (dir == Vector3{} || !(maxDistance >= 0) || !(radius > 0)) return std::nullopt;
-    Impl& w = *impl_;
-    w.syncColliders();
+namespace {
+
+// The first collider that `shape` meets when moved from `from` along `dir` for `distance`.
+std::optional<RaycastHit> sweep(btCollisionWorld& world, const btConvexShape& shape, Vector3 from,
+                                Vector3 dir, float distance, int groups, const Transform* ignore) {
     struct Callback : btCollisionWorld::ClosestConvexResultCallback {
         using ClosestConvexResultCallback::ClosestConvexResultCallback;
         int groups = 0;
         const Transform* ignore = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* e = Impl::entryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-            return e && Impl::wanted(*e, groups, ignore);
+            auto* e = PhysicsWorld::Impl::entryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return e && PhysicsWorld::Impl::wanted(*e, groups, ignore);
         }
-    } cb(bt(origin), bt(origin + dir * maxDistance));
-    cb.groups = groupsFor(triggers);
+    } cb(bt(from), bt(from + dir * distance));
+    cb.groups = groups;
     cb.ignore = ignore;
-    btSphereShape probe(radius);
-    w.world.convexSweepTest(&probe, btTransform(btQuaternion::getIdentity(), bt(origin)),
-                            btTransform(btQuaternion::getIdentity(), bt(origin + dir * maxDistance)), cb);
+    world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), bt(from)),
+                          btTransform(btQuaternion::getIdentity(), bt(from + dir * distance)), cb);
     if (!cb.hasHit()) return std::nullopt;
-    auto* e = Impl::entryOf(cb.m_hitCollisionObject);
-    const float t = cb.m_closestHitFraction * maxDistance;
-    return RaycastHit{e->ref.get(), fromBt(cb.m_hitPointWorld), t, fromBt(cb.m_hitNormalWorld).normalized()};
+    auto* e = PhysicsWorld::Impl::entryOf(cb.m_hitCollisionObject);
+    return RaycastHit{e->ref.get(), fromBt(cb.m_hitPointWorld), cb.m_closestHitFraction * distance,
+                      fromBt(cb.m_hitNormalWorld).normalized()};
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                   float maxDistance, TriggerQuery triggers,
+                                                   const Transform* ignore) {
+    Vector3 dir = direction.normalized();
+    if (dir == Vector3{} || !(maxDistance >= 0) || !(radius > 0)) return std::nullopt;
+    impl_->syncColliders();
+    btSphereShape probe(radius);
+    return sweep(impl_->world, probe, origin, dir, maxDistance, groupsFor(triggers), ignore);
+}
+
+std::optional<RaycastHit> PhysicsWorld::capsuleCast(Vector3 bottom, float radius, float height,
+                                                    Vector3 direction, float maxDistance,
+                                                    TriggerQuery triggers, const Transform* ignore) {
+    Vector3 dir = direction.normalized();
+    if (dir == Vector3{} || !(maxDistance >= 0) || !(radius > 0)) return std::nullopt;
+    impl_->syncColliders();
+    height = std::max(height, 2 * radius);
+    btCapsuleShape probe(radius, height - 2 * radius);
+    return sweep(impl_->world, probe, bottom + Vector3::up() * (height / 2), dir, maxDistance,
+                 groupsFor(triggers), ignore);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, TriggerQuery triggers) {

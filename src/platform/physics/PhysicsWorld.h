@@ -46,13 +46,16 @@ public:
                     const Transform* ignore, std::vector<RaycastHit>& hits);
     std::optional<RaycastHit> sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                          TriggerQuery triggers, const Transform* ignore);
+    std::optional<RaycastHit> capsuleCast(Vector3 bottom, float radius, float height, Vector3 direction,
+                                          float maxDistance, TriggerQuery triggers, const Transform* ignore);
     std::vector<Collider*> overlapSphere(Vector3 center, float radius, TriggerQuery triggers);
 
     // The hinge's current turn about its axis, in degrees (0 when it is not in the world).
     float hingeAngle(const HingeJoint* joint) const;
 
-private:
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

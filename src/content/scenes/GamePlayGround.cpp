@@ -1,0 +1,25 @@
+#include "content/scenes/GamePlayGround.h"
+
+#include "content/island/IslandLayout.h"
+#include "content/island/IslandTerrain.h"
+#include "platform/core/GameObject.h"
+
+std::vector<engine::Vector3> gamePlayLandPlaces(const GamePlayLayout& layout) {
+    std::vector<engine::Vector3> places;
+    // Missions 0 and 1 start at sea: the boat, then the swim ashore.
+    for (size_t n = 2; n < layout.missionStarts.size(); ++n)
+        places.push_back(layout.missionStarts[n].vector());
+    places.push_back(layout.mission1EndPoint.vector());
+    places.push_back(layout.mission4EndPoint.vector());
+    for (const LayoutPoint& p : layout.structures) places.push_back(p.vector());
+    return places;
+}
+
+void installGamePlayGround(const GamePlayLayout& layout) {
+    island::installTerrain(loadIslandLayout(), gamePlayLandPlaces(layout));
+}
+
+void settleGamePlayObjects(engine::GameObject* missions, engine::GameObject* structures) {
+    if (missions) island::settleOnGround(*missions, 2);
+    if (structures) island::settleOnGround(*structures, 1);
+}

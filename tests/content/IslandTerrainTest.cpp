@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "content/island/IslandLayout.h"
+#include "content/island/IslandTerrain.h"
+#include "content/scenes/GamePlayGround.h"
+#include "content/scenes/GamePlayLayout.h"
+
+namespace {
+
+using engine::HeightField;
+using engine::Vector3;
+
+constexpr float kDry = island::kSeaLevel + 0.2f;  // the least height of ground that stays dry
+constexpr float kRockHalf = 1.0f;                 // half the width of a rock's collider
+
+struct Placed {
+    std::string what;
+    Vector3 at;
+    float radius;  // the footprint that must be dry
+};
+
+struct Island {
+    IslandLayout layout = loadIslandLayout();
+    GamePlayLayout gameplay = loadGamePlayLayout();
+    HeightField field = island::makeTerrain(layout, gamePlayLandPlaces(gameplay));
+
+    std::vector<Placed> objects() const {
+        std::vector<Placed> out;
+        for (const IslandArea& area : layout.areas)
+            for (const IslandGroup& g : area.groups)
+                for (int i = 0; i < g.count; ++i) {
+                    const Vector3 centre{area.x + g.x, 0, area.z + g.z};
+                    const float radius =
+                        g.kind == "Tree" || g.kind == "Palm" ? 0.8f : (g.kind == "Stone" ? 1.2f : 0.4f);
+                    out.push_back({area.name + " " + g.kind + " " + g.name + " " + std::to_string(i),
+                                   spreadPosition(centre, g.radius, i, g.count), radius});
+                }
+        return out;
+    }
+};
+
+const Island& island() {
+    static const Island made;
+    return made;
+}
+
+TEST(IslandTerrainTest, EveryObjectOfTheLayoutStandsOnDryGround) {
+    const Island& is = island();
+    ASSERT_TRUE(is.field.valid());
+    ASSERT_FALSE(is.layout.areas.empty());
+    for (const Placed& p : is.objects()) {
+        for (float dx : {-p.radius, 0.0f, p.radius})
+            for (float dz : {-p.radius, 0.0f, p.radius}) {
+                const float h = is.field.heightAt(p.at.x + dx, p.at.z + dz);
+                ASSERT_GE(h, kDry) << p.what << " at " << p.at.x << "," << p.at.z << " is at sea";
+            }
+    }
+    for (Vector3 p : gamePlayLandPlaces(is.gameplay))
+        EXPECT_GE(is.field.heightAt(p.x, p.z), kDry) << "place " << p.x << "," << p.z << " is at sea";
+}
+
+TEST(IslandTerrainTest, NothingOfTheLayoutStartsInsideARock) {
+    const Island& is = island();
+    std::vector<Placed> rocks, others;
+    for (const Placed& p : is.objects())
+        (p.what.find(" Stone ") != std::string::npos ? rocks : others).push_back(p);
+    ASSERT_FALSE(rocks.empty());
+    for (const Placed& o : others)
+        for (const Placed& r : rocks) {
+            const bool inside = std::fabs(o.at.x - r.at.x) < kRockHalf + o.radius * 0.5f &&
+                                std::fabs(o.at.z - r.at.z) < kRockHalf + o.radius * 0.5f;
+            EXPECT_FALSE(inside) << o.what << " lies inside " << r.what;
+        }
+}
+
+TEST(IslandTerrainTest, TheSwimAshoreStartsInDeepWaterAndEndsOnTheBeach) {
+    const Island& is = island();
+    const float swimDepth = 1.3f;  // the player's swimming depth
+    const Vector3 start = is.gameplay.missionStart(1);
+    const Vector3 tow = is.gameplay.mission1Tow.vector();
+    const Vector3 beach = is.gameplay.mission1EndPoint.vector();
+    EXPECT_LT(is.field.heightAt(start.x, start.z), island::kSeaLevel - swimDepth);
+    EXPECT_LT(is.field.heightAt(tow.x, tow.z), island::kSeaLevel - swimDepth);
+    const float shore = is.field.heightAt(beach.x, beach.z);
+    EXPECT_GE(shore, kDry);
+    EXPECT_LT(shore, 2.0f) << "the end point lies on the low sand of the beach";
+}
+
+// Every place of every mission can be walked to from the beach: a path of dry cells, none steeper
+// than the player climbs.
+TEST(IslandTerrainTest, EveryMissionPlaceIsReachableOnFootFromTheBeach) {
+    const Island& is = island();
+    const HeightField& f = is.field;
+    const float maxRise = std::tan(44.0f * 3.14159265f / 180) * f.cellSize;
+    auto cellOf = [&](Vector3 p) {
+        const int c = static_cast<int>(std::lround((p.x - f.originX) / f.cellSize));
+        const int r = static_cast<int>(std::lround((p.z - f.originZ) / f.cellSize));
+        return r * f.columns + c;
+    };
+    std::vector<char> seen(f.heights.size(), 0);
+    std::queue<int> open;
+    const int from = cellOf(is.gameplay.mission1EndPoint.vector());
+    seen[static_cast<size_t>(from)] = 1;
+    open.push(from);
+    while (!open.empty()) {
+        const int at = open.front();
+        open.pop();
+        const int c = at % f.columns, r = at / f.columns;
+        const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& s : steps) {
+            const int nc = c + s[0], nr = r + s[1];
+            if (nc < 0 || nr < 0 || nc >= f.columns || nr >= f.rows) continue;
+            const int next = nr * f.columns + nc;
+            if (seen[static_cast<size_t>(next)] || f.sample(nc, nr) < kDry) continue;
+            if (std::fabs(f.sample(nc, nr) - f.sample(c, r)) > maxRise) continue;
+            seen[static_cast<size_t>(next)] = 1;
+            open.push(next);
+        }
+    }
+    std::vector<Vector3> places = gamePlayLandPlaces(is.gameplay);
+    for (const Placed& p : is.objects()) places.push_back(p.at);
+    for (Vector3 p : places)
+        EXPECT_TRUE(seen[static_cast<size_t>(cellOf(p))]) << p.x << "," << p.z << " is cut off";
+}
+
+TEST(IslandTerrainTest, TheIslandHasRockyHeightsAndTheSameLayoutGivesTheSameHeights) {
+    const Island& is = island();
+    EXPECT_GT(is.field.maxHeight(), 6.0f);
+    EXPECT_LT(is.field.minHeight(), island::kSeaLevel - 5);
+    const HeightField again = island::makeTerrain(is.layout, gamePlayLandPlaces(is.gameplay));
+    EXPECT_EQ(again.heights, is.field.heights);
+}
+
+}  // namespace
