@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <queue>
 #include <string>
@@ -51,17 +52,17 @@ const Island& island() {
 
 TEST(IslandTerrainTest, EveryObjectOfTheLayoutStandsOnDryGround) {
     const Island& is = island();
-    ASSERT_TRUE(is.field.valid());
+    ASSERT_TRUE(is.field.isValid());
     ASSERT_FALSE(is.layout.areas.empty());
     for (const Placed& p : is.objects()) {
         for (float dx : {-p.radius, 0.0f, p.radius})
             for (float dz : {-p.radius, 0.0f, p.radius}) {
-                const float h = is.field.heightAt(p.at.x + dx, p.at.z + dz);
+                const float h = is.field.sampleHeight(p.at.x + dx, p.at.z + dz);
                 ASSERT_GE(h, kDry) << p.what << " at " << p.at.x << "," << p.at.z << " is at sea";
             }
     }
     for (Vector3 p : gamePlayLandPlaces(is.gameplay))
-        EXPECT_GE(is.field.heightAt(p.x, p.z), kDry) << "place " << p.x << "," << p.z << " is at sea";
+        EXPECT_GE(is.field.sampleHeight(p.x, p.z), kDry) << "place " << p.x << "," << p.z << " is at sea";
 }
 
 TEST(IslandTerrainTest, NothingOfTheLayoutStartsInsideARock) {
@@ -84,9 +85,9 @@ TEST(IslandTerrainTest, TheSwimAshoreStartsInDeepWaterAndEndsOnTheBeach) {
     const Vector3 start = is.gameplay.missionStart(1);
     const Vector3 tow = is.gameplay.mission1Tow.vector();
     const Vector3 beach = is.gameplay.mission1EndPoint.vector();
-    EXPECT_LT(is.field.heightAt(start.x, start.z), island::kSeaLevel - swimDepth);
-    EXPECT_LT(is.field.heightAt(tow.x, tow.z), island::kSeaLevel - swimDepth);
-    const float shore = is.field.heightAt(beach.x, beach.z);
+    EXPECT_LT(is.field.sampleHeight(start.x, start.z), island::kSeaLevel - swimDepth);
+    EXPECT_LT(is.field.sampleHeight(tow.x, tow.z), island::kSeaLevel - swimDepth);
+    const float shore = is.field.sampleHeight(beach.x, beach.z);
     EXPECT_GE(shore, kDry);
     EXPECT_LT(shore, 2.0f) << "the end point lies on the low sand of the beach";
 }
@@ -98,8 +99,8 @@ TEST(IslandTerrainTest, EveryMissionPlaceIsReachableOnFootFromTheBeach) {
     const HeightField& f = is.field;
     const float maxRise = std::tan(44.0f * 3.14159265f / 180) * f.cellSize;
     auto cellOf = [&](Vector3 p) {
-        const int c = static_cast<int>(std::lround((p.x - f.originX) / f.cellSize));
-        const int r = static_cast<int>(std::lround((p.z - f.originZ) / f.cellSize));
+        const int c = static_cast<int>(std::lround((p.x - f.origin.x) / f.cellSize));
+        const int r = static_cast<int>(std::lround((p.z - f.origin.z) / f.cellSize));
         return r * f.columns + c;
     };
     std::vector<char> seen(f.heights.size(), 0);
@@ -116,8 +117,8 @@ TEST(IslandTerrainTest, EveryMissionPlaceIsReachableOnFootFromTheBeach) {
             const int nc = c + s[0], nr = r + s[1];
             if (nc < 0 || nr < 0 || nc >= f.columns || nr >= f.rows) continue;
             const int next = nr * f.columns + nc;
-            if (seen[static_cast<size_t>(next)] || f.sample(nc, nr) < kDry) continue;
-            if (std::fabs(f.sample(nc, nr) - f.sample(c, r)) > maxRise) continue;
+            if (seen[static_cast<size_t>(next)] || f.heightAt(nc, nr) < kDry) continue;
+            if (std::fabs(f.heightAt(nc, nr) - f.heightAt(c, r)) > maxRise) continue;
             seen[static_cast<size_t>(next)] = 1;
             open.push(next);
         }
@@ -130,8 +131,9 @@ TEST(IslandTerrainTest, EveryMissionPlaceIsReachableOnFootFromTheBeach) {
 
 TEST(IslandTerrainTest, TheIslandHasRockyHeightsAndTheSameLayoutGivesTheSameHeights) {
     const Island& is = island();
-    EXPECT_GT(is.field.maxHeight(), 6.0f);
-    EXPECT_LT(is.field.minHeight(), island::kSeaLevel - 5);
+    const auto [low, high] = std::minmax_element(is.field.heights.begin(), is.field.heights.end());
+    EXPECT_GT(*high, 6.0f);
+    EXPECT_LT(*low, island::kSeaLevel - 5);
     const HeightField again = island::makeTerrain(is.layout, gamePlayLandPlaces(is.gameplay));
     EXPECT_EQ(again.heights, is.field.heights);
 }

@@ -66,6 +66,36 @@ float heightFor(float inlandBy, float hills) {
     return sand + smoothstep(9, 26, inlandBy) * (0.6f + hills);          // rolling grass inland
 }
 
+engine::Color hex(uint32_t rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255, static_cast<float>((rgb >> 8) & 0xff) / 255,
+            static_cast<float>(rgb & 0xff) / 255, 1};
+}
+
+engine::Color mix(engine::Color a, engine::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// Colours the ground: wet sand at the water line, dry sand above it, grass inland, rock on the
+// heights and on steep ground.
+void paint(engine::HeightField& field) {
+    const engine::Color wet = hex(0xCDB784), dry = hex(0xE8D5A3), grass = hex(0x6A9A3A),
+                        shade = hex(0x4E7A2A);
+    const engine::Color rock = hex(0x8A8580), darkRock = hex(0x6E6A66);
+    field.colors.resize(field.heights.size());
+    for (int r = 0; r < field.rows; ++r)
+        for (int c = 0; c < field.columns; ++c) {
+            const float x = field.origin.x + static_cast<float>(c) * field.cellSize;
+            const float z = field.origin.z + static_cast<float>(r) * field.cellSize;
+            const float h = field.heightAt(c, r);
+            const float steep = 1 - field.sampleNormal(x, z).y;
+            engine::Color colour = h < kSeaLevel + 0.45f ? wet : dry;
+            colour = mix(colour, mix(grass, shade, noise(x, z, 9, 5)), smoothstep(1.0f, 1.5f, h));
+            colour = mix(colour, mix(rock, darkRock, noise(x, z, 4, 9)),
+                         std::max(smoothstep(4.5f, 6.0f, h), smoothstep(0.18f, 0.3f, steep)));
+            field.colors[static_cast<size_t>(r * field.columns + c)] = colour;
+        }
+}
+
 }  // namespace
 
 engine::HeightField makeTerrain(const IslandLayout& layout, const std::vector<Vector3>& landPlaces) {
@@ -93,10 +123,10 @@ engine::HeightField makeTerrain(const IslandLayout& layout, const std::vector<Ve
     }
     engine::HeightField field;
     field.cellSize = kCell;
-    field.originX = std::floor((minX - kMargin) / kCell) * kCell;
-    field.originZ = std::floor((minZ - kMargin) / kCell) * kCell;
-    field.columns = static_cast<int>(std::ceil((maxX + kMargin - field.originX) / kCell)) + 1;
-    field.rows = static_cast<int>(std::ceil((maxZ + kMargin - field.originZ) / kCell)) + 1;
+    field.origin = {std::floor((minX - kMargin) / kCell) * kCell, 0,
+                    std::floor((minZ - kMargin) / kCell) * kCell};
+    field.columns = static_cast<int>(std::ceil((maxX + kMargin - field.origin.x) / kCell)) + 1;
+    field.rows = static_cast<int>(std::ceil((maxZ + kMargin - field.origin.z) / kCell)) + 1;
 
     // Rocky heights where no place is near: the points of the island (or just off its shore) that
     // lie farthest from every place.
@@ -124,8 +154,8 @@ engine::HeightField makeTerrain(const IslandLayout& layout, const std::vector<Ve
     field.heights.resize(static_cast<size_t>(field.columns) * static_cast<size_t>(field.rows));
     for (int r = 0; r < field.rows; ++r)
         for (int c = 0; c < field.columns; ++c) {
-            const float x = field.originX + static_cast<float>(c) * kCell;
-            const float z = field.originZ + static_cast<float>(r) * kCell;
+            const float x = field.origin.x + static_cast<float>(c) * kCell;
+            const float z = field.origin.z + static_cast<float>(r) * kCell;
             const float coast = (noise(x, z, 23, 7) - 0.5f) * 3;  // a ragged shore line
             const float hills = noise(x, z, 31, 11) * 1.6f;
             float h = heightFor(inland(discs, x, z) + coast, hills);
@@ -135,6 +165,7 @@ engine::HeightField makeTerrain(const IslandLayout& layout, const std::vector<Ve
             }
             field.heights[static_cast<size_t>(r * field.columns + c)] = h;
         }
+    paint(field);
     return field;
 }
 

@@ -4,7 +4,7 @@
 
 #include "content/island/IslandLayout.h"
 #include "platform/core/Math.h"
-#include "platform/physics/HeightField.h"
+#include "platform/core/HeightField.h"
 
 namespace engine {
 class GameObject;

@@ -3,6 +3,8 @@
 #include "content/island/IslandLayout.h"
 #include "content/island/IslandTerrain.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/TerrainRenderer.h"
 
 std::vector<engine::Vector3> gamePlayLandPlaces(const GamePlayLayout& layout) {
     std::vector<engine::Vector3> places;
@@ -17,6 +19,13 @@ std::vector<engine::Vector3> gamePlayLandPlaces(const GamePlayLayout& layout) {
 
 void installGamePlayGround(const GamePlayLayout& layout) {
     island::installTerrain(loadIslandLayout(), gamePlayLandPlaces(layout));
+}
+
+void addGroundLook(engine::GameObject& environment) {
+    engine::GameObject* ground = engine::GameObject::create("Terrain", &environment.transform());
+    auto* look = ground->addComponent<engine::TerrainRenderer>();
+    look->field = engine::Physics::terrain();
+    look->seaLevel = island::kSeaLevel;
 }
 
 void settleGamePlayObjects(engine::GameObject* missions, engine::GameObject* structures) {

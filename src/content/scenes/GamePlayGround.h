@@ -12,6 +12,8 @@ class GameObject;
 std::vector<engine::Vector3> gamePlayLandPlaces(const GamePlayLayout& layout);
 // Makes the island's terrain the ground of the physics, before anything is put on it.
 void installGamePlayGround(const GamePlayLayout& layout);
+// Adds the object that draws the installed terrain under `environment`.
+void addGroundLook(engine::GameObject& environment);
 // Puts the missions' set-ups (their start points, end points and props) and the structures on the
 // ground, or on the sea's surface over water.
 void settleGamePlayObjects(engine::GameObject* missions, engine::GameObject* structures);

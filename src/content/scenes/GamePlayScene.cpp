@@ -63,6 +63,7 @@ std::shared_ptr<engine::AudioClip> clip(const std::string& name, float length) {
 GameObject* buildEnvironment() {
     GameObject* env = worldObject("Environment", nullptr, Vector3::zero());
     worldObject("Sea", env, Vector3::zero());
+    addGroundLook(*env);
     env->setActive(false);
     return env;
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/data/Resources.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "stations/FireCampHandler.h"
 #include "stations/TanningRackHandler.h"
@@ -156,7 +157,9 @@ void buildStations(GameController& controller, const GamePlayLayout& layout, Gam
     if (GameObject* campfire = controller.Campfire.get()) equipCampfire(*campfire, ui);
     if (GameObject* rack = controller.TanningRack.get()) equipTanningRack(*rack, ui);
     if (GameObject* player = controller.PlayerObj.get()) equipPickUpTrigger(*player, controller);
-    if (GameObject* environment = controller.Env.get()) placeScatterers(*environment, shoreTerrain());
+    if (GameObject* environment = controller.Env.get())
+        placeScatterers(*environment,
+                        engine::Physics::terrain() ? engine::Physics::terrain() : shoreTerrain());
 }
 
 }  // namespace stations_content

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/physics/HeightField.h"
+#include "platform/core/HeightField.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -76,7 +76,7 @@ void Physics::setGroundHeight(std::function<float(float x, float z)> height) {
 
 std::optional<float> Physics::groundHeight(float x, float z) {
     if (g_groundHeight) return g_groundHeight(x, z);
-    if (g_terrain && g_terrain->valid()) return g_terrain->heightAt(x, z);
+    if (g_terrain && g_terrain->isValid()) return g_terrain->sampleHeight(x, z);
     return std::nullopt;
 }
 

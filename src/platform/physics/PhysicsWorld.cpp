@@ -12,9 +12,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HeightField.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/HeightField.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Mover.h"
 #include "platform/physics/Rigidbody.h"
@@ -410,16 +410,20 @@ struct PhysicsWorld::Impl {
         terrainObject.reset();
         terrainShape.reset();
         terrainField = field;
-        if (!field || !field->valid()) return;
-        const float lo = field->minHeight(), hi = std::max(field->maxHeight(), lo + 0.01f);
-        terrainShape = std::make_unique<btHeightfieldTerrainShape>(
-            field->columns, field->rows, field->heights.data(), 1.0f, lo, hi, 1, PHY_FLOAT, false);
+        if (!field || !field->isValid()) return;
+        const auto [low, high] = std::minmax_element(field->heights.begin(), field->heights.end());
+        const float lo = *low, hi = std::max(*high, lo + 0.01f);
+        // Split along each cell's (0, 0)-(1, 1) diagonal, as HeightField::sampleHeight and the
+        // renderer do.
+        terrainShape = std::make_unique<btHeightfieldTerrainShape>(field->columns, field->rows, field->heights.data(),
+                                                                   1.0f, lo, hi, 1, PHY_FLOAT, true);
         terrainShape->setLocalScaling(btVector3(field->cellSize, 1, field->cellSize));
         terrainObject = std::make_unique<btCollisionObject>();
         terrainObject->setCollisionShape(terrainShape.get());
-        terrainObject->setWorldTransform(btTransform(
-            btQuaternion::getIdentity(), btVector3(field->originX + field->width() / 2, (lo + hi) / 2,
-                                                   field->originZ + field->depth() / 2)));
+        terrainObject->setWorldTransform(
+            btTransform(btQuaternion::getIdentity(),
+                        btVector3(field->origin.x + field->width() / 2, field->origin.y + (lo + hi) / 2,
+                                  field->origin.z + field->depth() / 2)));
         terrainObject->setFriction(0.9f);
         world.addCollisionObject(terrainObject.get(), kTerrain, maskOf(kTerrain));
     }

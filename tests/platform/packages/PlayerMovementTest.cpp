@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/HeightField.h"
+#include "platform/packages/character/PlayerMovement.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::HeightField;
+using engine::Physics;
+using engine::PlayerMovement;
+using engine::Vector3;
+
+// A player facing +z on a terrain whose height is `height(x, z)`, 200 x 200 around the origin.
+class PlayerMovementTest : public ::testing::Test {
+protected:
+    template <class F>
+    void ground(F height) {
+        auto field = std::make_shared<HeightField>();
+        field->columns = field->rows = 101;
+        field->cellSize = 2;
+        field->origin = {-100, 0, -100};
+        for (int r = 0; r < field->rows; ++r)
+            for (int c = 0; c < field->columns; ++c)
+                field->heights.push_back(height(field->origin.x + c * 2.0f, field->origin.z + r * 2.0f));
+        Physics::setTerrain(field);
+    }
+    PlayerMovement* spawn(Vector3 at) {
+        GameObject* player = GameObject::create("Player");
+        walker = player->addComponent<PlayerMovement>();
+        engine::addCapsuleCollider(player, walker->radius, walker->height)->center = {0, walker->height / 2,
+                                                                                      0};
+        vitals = player->addComponent<engine::Vitals>();
+        walker->teleport(at);
+        run(0.1f);
+        return walker;
+    }
+    // Walks forward (and `sideways`) for `s` seconds.
+    void walk(float s, float sideways = 0) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            walker->move({sideways, 1});
+            engine.frame(1.0f / 60);
+        }
+    }
+    void run(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) engine.frame(1.0f / 60);
+    }
+    Vector3 at() const { return walker->transform().position(); }
+    ~PlayerMovementTest() override { Physics::setTerrain(nullptr); }
+
+    engine::Engine engine;
+    PlayerMovement* walker = nullptr;
+    engine::Vitals* vitals = nullptr;
+};
+
+TEST_F(PlayerMovementTest, WalksUpAGentleSlopeOnTheGroundButNotUpACliff) {
+    ground([](float, float z) { return z < 10 ? 1 + z * 0.3f : (z < 20 ? 4 : 4 + (z - 20) * 3); });
+    spawn({0, 0, 0});
+    EXPECT_NEAR(at().y, 1, 1e-3) << "put on the ground";
+    walk(2);
+    EXPECT_NEAR(at().z, 10, 0.2f);
+    EXPECT_NEAR(at().y, Physics::groundHeight(at().x, at().z).value(), 0.05f);
+    walk(4);
+    EXPECT_LT(at().z, 21) << "the cliff beyond z = 20 is too steep";
+    EXPECT_TRUE(walker->wasBlocked());
+    EXPECT_NEAR(at().y, 4, 0.3f);
+}
+
+TEST_F(PlayerMovementTest, SlidesAlongAWallAndStepsOverLowThings) {
+    ground([](float, float) { return 0.5f; });
+    GameObject* wall = GameObject::create("Wall");
+    wall->transform().setPosition({0, 2, 5});
+    engine::addBoxCollider(wall, {20, 4, 1});
+    GameObject* kerb = GameObject::create("Kerb");
+    kerb->transform().setPosition({0, 0.6f, 2});
+    engine::addBoxCollider(kerb, {20, 0.2f, 1});  // top 0.2 above the ground
+    spawn({0, 0, 0});
+    walk(0.4f);
+    EXPECT_NEAR(at().y, 0.7f, 0.05f) << "stands on the kerb";
+    walk(2, 1);  // forward and to the right, into the wall at an angle
+    EXPECT_LT(at().z, 5 - 0.5f - walker->radius + 0.05f) << "not through the wall";
+    EXPECT_GT(at().x, 3) << "slid along it";
+    EXPECT_EQ(walker->lastBlocker(), wall->getComponent<engine::Collider>());
+}
+
+TEST_F(PlayerMovementTest, SwimsAtTheSurfaceOfDeepWaterAndWalksOutOnTheShore) {
+    ground([](float, float z) { return -3 + z * 0.3f; });  // the shore line at z = 10
+    spawn({0, 0, -10});
+    EXPECT_TRUE(walker->isSwimming());
+    EXPECT_NEAR(at().y, walker->waterLevel - walker->floatDepth, 1e-3);
+    const float start = at().z;
+    walk(1);
+    EXPECT_NEAR(at().z - start, walker->swimSpeed, 0.1f) << "at swimming speed";
+    walk(8);
+    EXPECT_FALSE(walker->isSwimming());
+    EXPECT_GT(at().y, 0) << "out of the water";
+}
+
+TEST_F(PlayerMovementTest, JumpsUpAndLandsAndRunningCostsStamina) {
+    ground([](float, float) { return 0; });
+    spawn({0, 0, 0});
+    walker->jump();
+    run(0.2f);
+    EXPECT_GT(at().y, 0.5f);
+    EXPECT_FALSE(walker->isGrounded());
+    run(1.5f);
+    EXPECT_TRUE(walker->isGrounded());
+    EXPECT_EQ(at().y, 0);
+
+    const float full = vitals->stamina();
+    walker->setRunning(true);
+    const float z0 = at().z;
+    walk(1);
+    EXPECT_NEAR(at().z - z0, walker->runSpeed, 0.2f);
+    EXPECT_LT(vitals->stamina(), full);
+    vitals->setStamina(0);
+    const float z1 = at().z;
+    walk(1);
+    EXPECT_NEAR(at().z - z1, walker->speed, 0.2f) << "out of stamina it walks";
+}
+
+}  // namespace
