@@ -50,3 +50,4 @@ void addFindCommands(ConsoleCommandTable& table);
 void addScreenshotCommands(ConsoleCommandTable& table);
 void addFrontEndCommands(ConsoleCommandTable& table);
 void addPointerCommands(ConsoleCommandTable& table);
+void addWalkCommands(ConsoleCommandTable& table);

@@ -16,7 +16,7 @@ namespace island {
 namespace {
 
 constexpr float kCell = 2;
-constexpr float kMargin = 70;         // sea beyond the outermost land
+constexpr float kMargin = 30;         // sea beyond the outermost land
 constexpr float kAreaRoom = 14;       // land beyond an area's outermost group
 constexpr float kPlaceRoom = 11;      // land around a single place
 constexpr float kPeakClearance = 34;  // no peak closer than this to a place
@@ -182,6 +182,7 @@ void installTerrain(const IslandLayout& layout, const std::vector<Vector3>& land
     }
     engine::Physics::setGroundHeight({});
     engine::Physics::setTerrain(made.field);
+    engine::Physics::setWaterLevel(kSeaLevel);
 }
 
 float restingHeight(float x, float z) {

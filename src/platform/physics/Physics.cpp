@@ -12,6 +12,7 @@ Vector3 g_gravity{0, -9.81f, 0};
 float g_fixedStep = 1.0f / 60;
 std::function<float(float, float)> g_groundHeight;
 std::shared_ptr<const HeightField> g_terrain;
+std::optional<float> g_waterLevel;
 
 }  // namespace
 
@@ -60,6 +61,14 @@ float Physics::fixedTimeStep() {
 
 void Physics::setFixedTimeStep(float seconds) {
     if (seconds > 0) g_fixedStep = seconds;
+}
+
+std::optional<float> Physics::waterLevel() {
+    return g_waterLevel;
+}
+
+void Physics::setWaterLevel(std::optional<float> level) {
+    g_waterLevel = level;
 }
 
 void Physics::setTerrain(std::shared_ptr<const HeightField> terrain) {

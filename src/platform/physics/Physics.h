@@ -65,6 +65,11 @@ public:
     static float fixedTimeStep();
     static void setFixedTimeStep(float seconds);
 
+    // The height of the water's surface, nullopt (the default) for no water. Bodies that float
+    // and whose centre of mass lies below it are held up at the surface. Process-wide.
+    static std::optional<float> waterLevel();
+    static void setWaterLevel(std::optional<float> level);
+
     // The terrain of the island: a solid height field that bodies rest on (nullptr: none).
     // Process-wide; the worlds of running engines pick up a change at their next step.
     static void setTerrain(std::shared_ptr<const HeightField> terrain);

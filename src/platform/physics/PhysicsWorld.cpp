@@ -415,8 +415,8 @@ struct PhysicsWorld::Impl {
         const float lo = *low, hi = std::max(*high, lo + 0.01f);
         // Split along each cell's (0, 0)-(1, 1) diagonal, as HeightField::sampleHeight and the
         // renderer do.
-        terrainShape = std::make_unique<btHeightfieldTerrainShape>(field->columns, field->rows, field->heights.data(),
-                                                                   1.0f, lo, hi, 1, PHY_FLOAT, true);
+        terrainShape = std::make_unique<btHeightfieldTerrainShape>(
+            field->columns, field->rows, field->heights.data(), 1.0f, lo, hi, 1, PHY_FLOAT, true);
         terrainShape->setLocalScaling(btVector3(field->cellSize, 1, field->cellSize));
         terrainObject = std::make_unique<btCollisionObject>();
         terrainObject->setCollisionShape(terrainShape.get());
@@ -606,6 +606,15 @@ struct PhysicsWorld::Impl {
             body.setDamping(1 - std::exp(-std::max(0.0f, rb->drag)),
                             1 - std::exp(-std::max(0.0f, rb->angularDrag)));
             body.clearForces();
+            if (auto water = Physics::waterLevel(); water && rb->floats) {
+                // Held up in proportion to how deep the centre lies, and slowed by the water.
+                const float depth = *water - body.getWorldTransform().getOrigin().y();
+                if (depth > 0) {
+                    const float lift = std::min(depth / 1.0f, 1.0f) * 3.0f;
+                    body.applyCentralForce(-g * (b.mass * lift));
+                    body.setDamping(0.85f, 0.9f);
+                }
+            }
             if (firstStep) {
                 body.applyCentralForce(bt(rb->pendingForce_));
                 rb->pendingForce_ = {};

@@ -27,6 +27,8 @@ public:
     Vector3 velocity{};
     // Radians per second about each world axis.
     Vector3 angularVelocity{};
+    // Whether the body floats in water (Physics::setWaterLevel), as wood does.
+    bool floats = true;
 
     // Adds `force` as `mode` says; a kinematic body ignores it. A mass of 0 or less counts as 1.
     void addForce(Vector3 force, ForceMode mode = ForceMode::Force);

@@ -15,6 +15,8 @@ public:
     float damage = 25;
     // How far in front of the player a hit lands.
     float range = 2.5f;
+    // Game time between two swings or shots.
+    float cooldown = 0;
 
     const std::string& name() const { return gameObject()->name(); }
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponHit.h"
 #include "platform/packages/touch/TouchControl.h"
@@ -74,18 +75,27 @@ void WeaponManager::takeOut(int slot) {
     if (w && w->haveWeapon) w->gameObject()->setActive(true);
 }
 
-bool WeaponManager::fire() {
-    if (switching_) return false;
+bool WeaponManager::coolingDown() const {
+    const Weapon* weapon = currentWeapon();
+    const float cooldown = weapon ? weapon->cooldown : kBareHandCooldown;
+    return Time::time() - lastSwing_ < cooldown;
+}
+
+Collider* WeaponManager::fire() {
+    if (switching_ || coolingDown()) return nullptr;
+    lastSwing_ = Time::time();
     Weapon* weapon = currentWeapon();
     const Transform& from = aim ? aim->transform() : transform();
-    float range = weapon ? weapon->range : kBareHandRange;
-    Transform* player = transform().root();
-    for (const RaycastHit& hit : Physics::raycastAll(from.position(), from.forward(), range)) {
-        if (hit.collider->transform().isChildOf(player)) continue;
-        WeaponHit::deliver(weapon, *hit.collider, hit.point);
-        return true;
-    }
-    return false;
+    const float range = weapon ? weapon->range : kBareHandRange;
+    const Transform* player = transform().root();
+    std::optional<RaycastHit> hit =
+        Physics::raycast(from.position(), from.forward(), range, TriggerQuery::Ignore, player);
+    if (!hit)
+        hit = Physics::sphereCast(from.position(), kAimRadius, from.forward(), range, TriggerQuery::Ignore,
+                                  player);
+    if (!hit) return nullptr;
+    WeaponHit::deliver(weapon, *hit->collider, hit->point);
+    return hit->collider;
 }
 
 void WeaponManager::start() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Collider;
 class TouchButton;
 class Weapon;
 
@@ -17,6 +18,9 @@ class Weapon;
 class WeaponManager : public Behaviour {
 public:
     static constexpr float kBareHandRange = 1.5f;
+    static constexpr float kBareHandCooldown = 0.4f;
+    // The radius of the swept sphere that catches what a swing's ray just misses.
+    static constexpr float kAimRadius = 0.25f;
 
     // Game time between putting one weapon away and taking the next.
     float switchSeconds = 0.3f;
@@ -49,9 +53,12 @@ public:
     CallbackList<WeaponManager&, int> onSwitch;
 
     // Swings the weapon in hand: delivers a hit (WeaponHit::deliver) to the nearest solid collider
-    // in front of `aim` within the weapon's range, skipping the player's own colliders. Returns
-    // whether something was hit; nothing happens while switching.
-    bool fire();
+    // in front of `aim` within the weapon's range (a ray, then a thin swept sphere for small
+    // targets), skipping the player's own colliders. Returns the collider hit, nullptr if none;
+    // nothing happens while switching or while the weapon's cool-down since the last swing runs.
+    Collider* fire();
+    // True while the weapon in hand may not swing again yet.
+    bool coolingDown() const;
 
     void start() override;
     void update() override;
@@ -63,6 +70,7 @@ private:
     std::vector<Ref<Weapon>> slots_;
     int current_ = 0;
     bool switching_ = false;
+    double lastSwing_ = -1e9;
     RoutineId pending_;
 };
 
