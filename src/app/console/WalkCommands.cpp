@@ -31,25 +31,26 @@ float flatDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-// Where a walk to an object ends: close enough to touch it and to reach it with a tool.
-float reachOf(const GameObject& target, float playerRadius) {
-    float across = 0;
-    for (const engine::Collider* c : target.getComponentsInChildren<engine::Collider>()) {
-        if (c->isTrigger) continue;
-        const Vector3 s = c->transform().lossyScale();
-        switch (c->shape) {
-            case engine::ColliderShape::Sphere:
-                across = std::max(across, c->radius * std::fabs(s.x));
-                break;
-            case engine::ColliderShape::Capsule:
-                across = std::max(across, c->direction == 1 ? c->radius : c->height / 2);
-                break;
-            default:
-                across =
-                    std::max(across, std::max(c->size.x * std::fabs(s.x), c->size.z * std::fabs(s.z)) / 2);
-        }
+// How far across a collider reaches from its object, on the level.
+float acrossOf(const engine::Collider& c) {
+    const Vector3 s = c.transform().lossyScale();
+    switch (c.shape) {
+        case engine::ColliderShape::Sphere:
+            return c.radius * std::fabs(s.x);
+        case engine::ColliderShape::Capsule:
+            return c.direction == 1 ? c.radius : c.height / 2;
+        default:
+            return std::max(c.size.x * std::fabs(s.x), c.size.z * std::fabs(s.z)) / 2;
     }
-    return across + playerRadius + 0.4f;
+}
+
+// Where a walk to an object ends: close enough to touch it and to reach it with a tool, or just
+// inside its trigger.
+float reachOf(const GameObject& target, float playerRadius) {
+    float reach = playerRadius + 0.4f;
+    for (const engine::Collider* c : target.getComponentsInChildren<engine::Collider>())
+        reach = std::max(reach, acrossOf(*c) + playerRadius + (c->isTrigger ? -0.1f : 0.4f));
+    return reach;
 }
 
 // The point of `target` to aim at: the middle of its first solid collider, else its position.
