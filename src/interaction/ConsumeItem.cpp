@@ -1,5 +1,6 @@
 #include "interaction/ConsumeItem.h"
 
+#include "gameplay/Consumables.h"
 #include "gameplay/GameController.h"
 #include "interaction/CraftResultSlot.h"
 #include "interaction/ItemViews.h"
@@ -12,6 +13,8 @@
 #include "items/Tooltip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/packages/character/Vitals.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -30,6 +33,19 @@ Inventory* inventoryOf(const engine::GameObject* panel) {
 void moveInto(engine::GameObject* view, engine::GameObject* slot) {
     view->transform().setParent(&slot->transform(), false);
     view->transform().setLocalPosition(engine::Vector3::zero());
+}
+
+// Food and drink used up from a view feed the player as the backpack's consume button does, with
+// its sound; other items only raise the consume event.
+void feedPlayer(const Item& item) {
+    GameController* controller = GameController::_instance.get();
+    engine::Vitals* vitals = controller ? controller->fps.get() : nullptr;
+    if (!vitals) return;
+    const ConsumeResult result = applyConsumable(item.itemName, *vitals);
+    SoundManager* sound = SoundManager::Instance();
+    if (!result.consumable || !sound) return;
+    if (result.sound == ConsumeSound::Eating) sound->EatingSoundfun();
+    if (result.sound == ConsumeSound::Drinking) sound->DrinkingSoundfun();
 }
 
 }  // namespace
@@ -139,6 +155,7 @@ void ConsumeItem::consumeOneUnit() {
         own->ConsumeItem(item);
     else
         Inventory::ItemConsumed.raise(item);
+    feedPlayer(*item);
     item->itemValue -= 1;
     // A twin that shows this very record has lost its unit already.
     if (twin && twinRecord && twinRecord != item) twinRecord->itemValue -= 1;

@@ -35,6 +35,21 @@ TEST_F(ConsumeItemTest, ARightClickUsesUpOneUnit) {
     EXPECT_EQ(log.events.size(), 3u);
 }
 
+TEST_F(ConsumeItemTest, FoodUsedUpFromAViewFeedsThePlayer) {
+    controller->fps = vitals;
+    vitals->setHungerLevel(50);
+    give(main, 0, Apple, 2);
+    give(main, 1, Wood, 2);
+    // Hunger grows a little with every frame; the apple takes 5 off it, the wood nothing.
+    float before = vitals->hungerLevel();
+    rightClick(main, 1);
+    EXPECT_NEAR(vitals->hungerLevel(), before, 0.05f);
+    before = vitals->hungerLevel();
+    rightClick(main, 0);
+    EXPECT_NEAR(vitals->hungerLevel(), before - 5, 0.05f);
+    EXPECT_THAT(stacks(main), ElementsAre("Apple x1", "Wood x1"));
+}
+
 TEST_F(ConsumeItemTest, APrimaryPressAndAWornItemDoNothing) {
     ItemEventLog log;
     give(main, 0, Apple, 3);

@@ -17,6 +17,7 @@
 #include "items/InventoryFixture.h"
 #include "items/ItemOnObject.h"
 #include "items/PlayerInventory.h"
+#include "platform/packages/character/Vitals.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -64,6 +65,7 @@ protected:
         player->setTag("Player");
         player->transform().setPosition({3, 0, 10});
         player->addComponent<PlayerInventory>(controller->Inventories);
+        vitals = player->addComponent<engine::Vitals>();
         controller->PlayerObj = player;
 
         GamePlayHud hud;
@@ -162,6 +164,7 @@ protected:
     Inventory* equipment = nullptr;
     Inventory* craft = nullptr;
     GameObject* player = nullptr;
+    engine::Vitals* vitals = nullptr;
 };
 
 // Records the class-wide item events in order: "equip Axe", "unequip Knife", "consume Apple".

@@ -143,7 +143,8 @@ EOF
 )
 expect_line "$out" '2 "Apple" x6'
 
-# A right-click puts the bag on; a hotbar key eats from a shortcut and its backpack twin follows.
+# A right-click puts the bag on; a hotbar key eats from a shortcut and its backpack twin follows;
+# the pointer over the shortcut shows its tooltip.
 out=$(console "$data" --strict <<EOF
 $start
 grant 58 1
@@ -158,6 +159,10 @@ frames 2
 inv "$hotbar"
 inv
 get "/Canvas/Panel - Hotbar/Slots - Inventory(Clone)/1/Item(Clone)"
+hover "$hotbar:0"
+get #Tooltip/Name
+hover none
+get #Tooltip/Background
 EOF
 )
 expect_lines "$out" '0 "LargeBackpack" x1
@@ -175,6 +180,8 @@ expect_lines "$out" '0 "Meat" x3
 2 "Apple" x5
 items=3 slots=24'
 expect_line "$out" '/Canvas/Panel - Hotbar/Slots - Inventory(Clone)/1/Item(Clone) active=1 text="5" sprite="Icons/Apple"'
+grep -q '^#Tooltip/Name active=1 text="Apple"' <<<"$out" || fail "the tooltip does not name the apple: $out"
+grep -q '^#Tooltip/Background active=0' <<<"$out" || fail "the tooltip stays after the pointer left: $out"
 # At the built campfire the craft grid opens; its result is taken by a right-click, and what lies
 # in the grid when the game quits is back in the backpack after a restart.
 out=$(console "$data" --strict <<EOF
