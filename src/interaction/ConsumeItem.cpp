@@ -4,6 +4,7 @@
 #include "gameplay/GameController.h"
 #include "interaction/CraftResultSlot.h"
 #include "interaction/ItemViews.h"
+#include "interaction/WornItems.h"
 #include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
@@ -48,6 +49,15 @@ void feedPlayer(const Item& item) {
     if (result.sound == ConsumeSound::Drinking) sound->DrinkingSoundfun();
 }
 
+// The records follow at once what an item's use or a put-on took out of the panels, also while the
+// backpack is closed (a hotbar key).
+void rewriteRecords() {
+    Inventory* main = itemviews::mainInventory();
+    if (!main) return;
+    main->PlayerStorageUpdateList();
+    if (!main->gameObject()->activeInHierarchy()) main->updateDataBaseStroage();
+}
+
 }  // namespace
 
 ConsumeItem::ConsumeItem() {
@@ -86,16 +96,24 @@ void ConsumeItem::onPointerDown(engine::PointerEventData& data) {
         takeCraftedResult();
         return;
     }
-    if (eS && tryToEquip(Caller::Press)) return;
-    consumeOneUnit();
+    if (eS && tryToEquip(Caller::Press)) {
+        WornItems::store();
+    } else {
+        consumeOneUnit();
+    }
+    rewriteRecords();
 }
 
 void ConsumeItem::consumeIt() {
     if (EquipmentSystem* system = playerEquipment()) eS = system;
     refreshEquipment();
     if (!item) return;
-    if (eS && tryToEquip(Caller::Hotbar)) return;
-    consumeOneUnit();
+    if (eS && tryToEquip(Caller::Hotbar)) {
+        WornItems::store();
+    } else {
+        consumeOneUnit();
+    }
+    rewriteRecords();
 }
 
 bool ConsumeItem::tryToEquip(Caller caller) {

@@ -5,6 +5,7 @@
 #include "interaction/CraftResultSlot.h"
 #include "interaction/DragDrop.h"
 #include "interaction/ItemViews.h"
+#include "interaction/WornItems.h"
 #include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
@@ -163,8 +164,10 @@ void DragItem::onEndDrag(engine::PointerEventData& data) {
     itemviews::settleTwins(drop.view);
     itemviews::settleTwins(drop.targetView);
 
+    bool worn = false;
     for (engine::GameObject* panel : {drop.oldPanel, itemviews::panelOfView(drop.view), drop.targetPanel}) {
         if (!panel) continue;
+        worn |= panel->getComponent<EquipmentSystem>() != nullptr;
         if (Inventory* grid = panel->getComponent<Inventory>()) grid->OnUpdateItemList();
         if (CraftSystem* craft = panel->getComponent<CraftSystem>()) craft->ListWithItem();
     }
@@ -172,6 +175,7 @@ void DragItem::onEndDrag(engine::PointerEventData& data) {
         own->OnUpdateItemList();
         own->PlayerStorageUpdateList();
     }
+    if (worn) WornItems::store();
 }
 
 void DragItem::dropOnPanel(Drop& drop) {

@@ -4,6 +4,7 @@
 #include "interaction/DragItem.h"
 #include "interaction/ItemViews.h"
 #include "interaction/SplitItem.h"
+#include "interaction/WornItems.h"
 #include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
 #include "items/GroundDrop.h"
@@ -239,6 +240,7 @@ void DragItem::dropOnGround(bool fromEquipment) {
     GroundDrop::drop(item, {at.x, at.y, at.z - 2});
     if (Inventory* own = inventory.get()) own->OnUpdateItemList();
     if (fromEquipment) dragrules::unequip(item);
+    if (fromEquipment) WornItems::store();
     itemviews::destroyTwin(gameObject());
     engine::GameObject* panel = itemviews::panelOfSlot(oldSlot.get());
     itemviews::destroyView(gameObject());

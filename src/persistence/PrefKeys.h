@@ -122,9 +122,10 @@ inline constexpr StringKey tutorial1{"Tutorial1", "", KeyScope::Slot, true, fals
 inline constexpr StringKey tutorial2{"Tutorial2", "", KeyScope::Slot, true, false};
 inline constexpr StringKey tutorialScene{"TutorialScene", "Yes", KeyScope::Slot, true, false};
 
-// Inventory and storage box records (JSON text).
+// Inventory, storage box and worn-item records (JSON text).
 inline constexpr StringKey dataInventory{"DataInventory", "", KeyScope::Slot, true, true};
 inline constexpr StringKey dataStorage{"DataStorage", "", KeyScope::Slot, true, true};
+inline constexpr StringKey dataEquipment{"DataEquipment", "", KeyScope::Slot, true, true};
 
 // Vitals as fullness 0..100; 0 or less means nothing stored. Hunger and thirst hold 100 minus the
 // character's level.

@@ -4,6 +4,7 @@
 #include "InteractionFixture.h"
 #include "interaction/CraftResultSlot.h"
 #include "interaction/ResultPaging.h"
+#include "interaction/WornItems.h"
 #include "items/CraftSystem.h"
 #include "platform/input/Input.h"
 
@@ -92,6 +93,35 @@ TEST_F(ConsumeItemTest, ARightClickPutsOnWhatASlotTakes) {
     }
 }
 
+TEST_F(ConsumeItemTest, WornItemsAreStoredAndPutBackOnAtTheNextStart) {
+    give(main, 0, SmallBackpack, 1);
+    give(main, 1, Knife, 1);
+    give(main, 2, Wood, 4);
+    rightClick(main, 0);
+    rightClick(main, 1);
+    EXPECT_EQ(record("DataEquipment1"), std::vector<std::string>({"SmallBackpack x1", "Knife x1"}));
+    EXPECT_THAT(record("DataInventory1"), ElementsAre("Wood x4"));
+    drag(equipment, 1, main, 5);  // taken off: gone from the record
+    EXPECT_THAT(record("DataEquipment1"), ElementsAre("SmallBackpack x1"));
+    drag(main, 5, equipment, 1);
+
+    // The next start of the game scene: an empty equipment panel and a backpack of the default size.
+    equipment->deleteAllItems();
+    main->width = 3;
+    main->height = 1;
+    main->updateSlotAmount();
+    step();
+    ItemEventLog log;
+    GameObject::create("Restart")->addComponent<WornItems>()->equipment = equipment;
+    step();
+    EXPECT_THAT(stacks(equipment), ElementsAre("SmallBackpack x1", "Knife x1"));
+    EXPECT_EQ(itemAt(equipment, 0)->itemName, "SmallBackpack");
+    EXPECT_EQ(itemAt(equipment, 1)->itemName, "Knife");
+    EXPECT_THAT(log.events, ElementsAre("equip SmallBackpack", "equip Knife"));
+    EXPECT_EQ(main->slots().size(), 12u);
+    EXPECT_THAT(record("DataInventory1"), ElementsAre("Wood x4"));
+}
+
 TEST_F(ConsumeItemTest, ABackpackPutOnResizesTheBag) {
     give(main, 0, SmallBackpack, 1);
     give(main, 1, Wood, 4);
@@ -110,9 +140,11 @@ TEST_F(ConsumeItemTest, AHotbarKeyUsesTheItemAndItsTwinFollows) {
     drag(main, 0, hotbar, 0);
     GameObject* twin = itemviews::twinOf(viewAt(hotbar, 0));
     ASSERT_NE(twin, nullptr);
+    main->gameObject()->setActive(false);  // the keys work with the backpack closed
     hotbarKey(1);
     EXPECT_THAT(stacks(hotbar), ElementsAre("Apple x1"));
     EXPECT_THAT(stacks(main), ElementsAre("Apple x1"));
+    EXPECT_THAT(record("DataInventory1"), ElementsAre("Apple x1"));
     hotbarKey(1);
     EXPECT_THAT(stacks(hotbar), IsEmpty());
     EXPECT_THAT(stacks(main), IsEmpty());

@@ -49,12 +49,12 @@ protected:
 
 TEST_F(SavedGameTest, CopyOrderIsTheDocumentedOneAndCoversTheCopiedColumn) {
     const std::vector<std::string> expected = {
-        "Mission",     "LastMission",   "AllCounter",  "AxeCount",      "AxeHave",     "PickAxeCount",
-        "PickAxeHave", "BowCount",      "BowHave",     "KnifeCount",    "KnifeHave",   "Storagebox",
-        "Shelter",     "Campfire",      "Tanningrack", "Clothes1",      "Clothes",     "Boat",
-        "Health",      "Hunger",        "Thirst",      "AppleHelp",     "CoconutHelp", "FiberHelp",
-        "MetalHelp",   "StoneHelp",     "WoodHelp",    "DataInventory", "DataStorage", "Tutorial1",
-        "Tutorial2",   "TutorialScene", "BagPack",     "LeatherTimer",  "MeatTimer"};
+        "Mission",     "LastMission", "AllCounter",    "AxeCount",      "AxeHave",      "PickAxeCount",
+        "PickAxeHave", "BowCount",    "BowHave",       "KnifeCount",    "KnifeHave",    "Storagebox",
+        "Shelter",     "Campfire",    "Tanningrack",   "Clothes1",      "Clothes",      "Boat",
+        "Health",      "Hunger",      "Thirst",        "AppleHelp",     "CoconutHelp",  "FiberHelp",
+        "MetalHelp",   "StoneHelp",   "WoodHelp",      "DataInventory", "DataStorage",  "DataEquipment",
+        "Tutorial1",   "Tutorial2",   "TutorialScene", "BagPack",       "LeatherTimer", "MeatTimer"};
     std::vector<std::string> listed;
     for (const KeyInfo& k : slotCopyKeys()) listed.emplace_back(k.base);
     EXPECT_EQ(listed, expected);

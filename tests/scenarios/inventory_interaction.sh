@@ -212,8 +212,13 @@ grep -q '"WoodBoard" x1' <<<"$out" || fail "the wood board is not in the backpac
 out=$(console "$data" --strict <<EOF
 $start
 inv
+inv "/Canvas/Panel - Equipment"
 EOF
 )
 grep -q '"Wood" x3' <<<"$out" || fail "the wood left in the craft grid is lost: $out"
+# The bag put on earlier is still worn, and the backpack still has its size.
+expect_lines "$out" '0 "LargeBackpack" x1
+items=1 slots=3'
+grep -q 'slots=24$' <<<"$out" || fail "the worn bag no longer sizes the backpack: $out"
 grep -q '"WoodBoard" x1' <<<"$out" || fail "the wood board is lost: $out"
 echo "inventory interaction: ok"

@@ -1,7 +1,7 @@
-# Wiping slot 1 deletes exactly its 32 game keys, keeps its five others and never touches slot 2.
+# Wiping slot 1 deletes exactly its 33 game keys, keeps its five others and never touches slot 2.
 source "$(dirname "$0")/lib.bash"
 data="$WORK/d"
-wiped="Mission Clothes1 Clothes Shelter Campfire Tanningrack Boat Storagebox AxeCount AxeHave PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory DataStorage Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp LastMission BagPack LeatherTimer Solt"
+wiped="Mission Clothes1 Clothes Shelter Campfire Tanningrack Boat Storagebox AxeCount AxeHave PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory DataStorage DataEquipment Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp LastMission BagPack LeatherTimer Solt"
 kept="Time MeatTimer Tutorial1 Tutorial2 TutorialScene"
 set_keys=""
 for base in $wiped $kept; do
@@ -17,5 +17,5 @@ done
 for base in $kept; do
     expect_line "$out" "${base}1 string \"x\""
 done
-[ "$(grep -c ' string "x"$' <<<"$out")" -eq $((32 + 32 + 5 + 5 - 32)) ] || fail "unexpected key count: $out"
+[ "$(grep -c ' string "x"$' <<<"$out")" -eq $((33 + 33 + 5 + 5 - 33)) ] || fail "unexpected key count: $out"
 echo "slot_wipe: ok"

@@ -12,6 +12,7 @@
 #include "interaction/DragInventory.h"
 #include "interaction/HotbarAction.h"
 #include "interaction/ResultPaging.h"
+#include "interaction/WornItems.h"
 #include "items/BlueprintDatabase.h"
 #include "items/CraftSystem.h"
 #include "items/EquipmentSystem.h"
@@ -192,6 +193,10 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     GameObject* hotbar = buildHotbar(canvas, layout);
     GameObject* equipment = buildEquipment(canvas);
     addPanelControls(equipment, true);
+    // Put back on when the scene starts, on an object of its own: the panel itself starts hidden.
+    if (equipment)
+        GameObject::create("WornItems")->addComponent<WornItems>()->equipment =
+            equipment->getComponent<Inventory>();
     GameObject* craft = buildCraftGrid(canvas, layout);
     addPanelControls(craft, true);
     if (auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr)
