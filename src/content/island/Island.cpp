@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/island/Hunting.h"
 #include "content/island/IslandObjects.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/packages/character/Animal.h"
+#include "platform/packages/character/AnimalMotion.h"
 #include "platform/packages/minimap/MinimapMarker.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -91,6 +93,7 @@ GameObject* makeAnimal(GameObject* parent, Vector3 position, const std::string& 
     body->direction = 2;
     body->center = {0, 0.6f * size, 0};
     animal->addComponent<engine::Animal>()->maxHealth = health;
+    applyAnimalKind(*animal->addComponent<engine::AnimalMotion>(), kind);
     return animal;
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "content/island/IslandLayout.h"
-#include "platform/core/Math.h"
 #include "platform/core/HeightField.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class GameObject;

@@ -3,15 +3,17 @@
 #include <string>
 
 #include "ads/InitializeAds.h"
+#include "content/island/Hunting.h"
 #include "content/island/Island.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/GamePlayGround.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/GamePlayWidgets.h"
+#include "content/scenes/InventoryInteractionPanels.h"
 #include "content/stations/StationContent.h"
 #include "content/world/WorldLook.h"
-#include "content/scenes/InventoryInteractionPanels.h"
+#include "content/world/WorldScripts.h"
 #include "frontend/StartUpVideo.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
@@ -117,6 +119,7 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
         object->setActive(false);
         manager->setSlot(tool.slot, weapon);
     }
+    applyWeaponKinds(*manager);
     controller.obj = manager;
 
     // The water tube the player tows the partner with in mission 1, shown once she is reached.
@@ -265,6 +268,8 @@ void buildGamePlayScene(engine::Scene&) {
     settleGamePlayObjects(
         controller->Missions.get(),
         controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
+
+    buildWorldScripts(*controller, *camera);
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));
     auto* birdSong = birds->addComponent<engine::AudioSource>();

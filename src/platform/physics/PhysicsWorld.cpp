@@ -455,6 +455,7 @@ struct PhysicsWorld::Impl {
         for (auto& b : bodies) {
             Rigidbody* rb = b->ref.get();
             if (!rb) continue;
+            dropJointsOf(*b);  // the joints hold the old body; they are made again for the new one
             if (b->inWorld) world.removeRigidBody(b->body.get());
             b->inWorld = false;
             const btTransform frame = objectFrame(rb->transform());

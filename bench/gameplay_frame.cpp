@@ -1,0 +1,272 @@
+// The headless game scene at mission 6, the player walking, the animals wandering. Two pairs, each
+// measured in the same run:
+//   - a whole GamePlay frame against the engine's frame over as many trivial behaviours as the
+//     scene runs (the cost of the game's own work per behaviour), with the heap allocations of a
+//     steady frame counted;
+//   - the physics step of the island (Bullet: fixed steps, broadphase trigger pairs) against the
+//     home-made step it replaced, which tested every trigger against every collider's world shape
+//     each frame, run over the same colliders.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "frontend/MainMenuController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/MemoryPreferenceStore.h"
+#include "platform/data/PreferenceStore.h"
+#include "platform/packages/character/CameraRig.h"
+#include "platform/packages/character/PlayerMovement.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Mover.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Shapes.h"
+
+// Every heap allocation of the process: operator new, Bullet's aligned allocator and the C library
+// all end in malloc, which this program's definition takes over.
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}  // namespace
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* malloc(size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float kFrame = 1.0f / 60;
+std::map<std::string, double> g_times;  // microseconds per iteration, by benchmark
+double g_allocsPerFrame = 0;
+int64_t g_behaviours = 0;
+
+struct Session {
+    Session() {
+        engine::DataFolder::set(std::filesystem::temp_directory_path() / "castaway-bench-frame");
+        engine::Prefs::install(std::make_unique<engine::MemoryPreferenceStore>());
+        quiet_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        MainMenuController::slotvalue = 1;
+        engine::Prefs::setInt("Mission1", 6);
+        engine::Prefs::setString("Tutorial11", "Yes");
+        engine::Prefs::setString("Tutorial21", "Yes");
+        engine::Prefs::setString("Tutorial12", "Yes");
+        engine::Prefs::setString("Tutorial22", "Yes");
+        registerGameContent(DeviceSettings{});
+        engine::SceneManager::loadScene("GamePlay");
+        for (int i = 0; i < 180; ++i) engine_.frame(kFrame);  // past the start-up routines
+        GameObject* player = GameObject::findWithTag("Player");
+        walker_ = player ? player->getComponent<engine::PlayerMovement>() : nullptr;
+        rig_ = GameObject::findObjectOfType<engine::CameraRig>();
+    }
+    ~Session() {
+        engine::Log::setSink(std::move(quiet_));
+        engine::Prefs::shutdown();
+    }
+    // The player walks to and fro across the meadow, turning every four seconds.
+    void walk() {
+        if (!walker_) return;
+        if (++walked_ % 240 == 0 && rig_) rig_->look({180, 0});
+        walker_->move({0, 1});
+    }
+    int64_t behaviours() const {
+        int64_t n = 0;
+        for (engine::Behaviour* b : GameObject::findObjectsOfType<engine::Behaviour>())
+            if (b->isActiveAndEnabled()) ++n;
+        return n;
+    }
+
+    engine::Engine engine_;
+    engine::Log::Sink quiet_;
+    engine::PlayerMovement* walker_ = nullptr;
+    engine::CameraRig* rig_ = nullptr;
+    int walked_ = 0;
+};
+
+void BM_GamePlayFrame(benchmark::State& state) {
+    Session s;
+    g_behaviours = s.behaviours();
+    uint64_t allocations = 0, frames = 0;
+    for (auto _ : state) {
+        s.walk();
+        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        s.engine_.frame(kFrame);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    g_allocsPerFrame = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["behaviours"] = static_cast<double>(g_behaviours);
+    state.counters["allocs_per_frame"] = g_allocsPerFrame;
+}
+BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+class Counter : public engine::Behaviour {
+public:
+    explicit Counter(uint64_t* hits) : hits_(hits) {}
+    void update() override { ++*hits_; }
+
+private:
+    uint64_t* hits_;
+};
+
+void BM_EngineFrameSameBehaviours(benchmark::State& state) {
+    engine::Engine engine;
+    uint64_t hits = 0;
+    const int64_t n = g_behaviours > 0 ? g_behaviours : 1;
+    for (int64_t i = 0; i < n; ++i)
+        GameObject::create("Counter" + std::to_string(i))->addComponent<Counter>(&hits);
+    engine.frame(kFrame);
+    for (auto _ : state) engine.frame(kFrame);
+    benchmark::DoNotOptimize(hits);
+    state.counters["behaviours"] = static_cast<double>(n);
+}
+BENCHMARK(BM_EngineFrameSameBehaviours)->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+void BM_PhysicsStepBullet(benchmark::State& state) {
+    Session s;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::current();
+    for (auto _ : state) {
+        s.walk();
+        if (s.walker_) s.walker_->update();  // the player moves between steps, as in a frame
+        world.step();
+    }
+}
+BENCHMARK(BM_PhysicsStepBullet)->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+// The step of the home-made layer, as it was: every frame it pruned its lists, moved the bodies by
+// the frame time and then compared every trigger with the world shape of every live collider,
+// building the contact set anew.
+class HomeMadeStep {
+public:
+    HomeMadeStep() {
+        for (engine::Collider* c : GameObject::findObjectsOfType<engine::Collider>(true))
+            colliders_.emplace_back(c);
+        for (engine::Rigidbody* b : GameObject::findObjectsOfType<engine::Rigidbody>(true))
+            bodies_.emplace_back(b);
+    }
+    void step() {
+        std::erase_if(colliders_, [](const engine::Ref<engine::Collider>& r) { return !r; });
+        std::erase_if(bodies_, [](const engine::Ref<engine::Rigidbody>& r) { return !r; });
+        moveBodies();
+        reportTriggers();
+    }
+
+private:
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    struct Contact {
+        engine::Ref<engine::Collider> a, b;
+    };
+    static bool dying(const GameObject* g) {
+        for (; g; g = g->parentObject())
+            if (g->isDestroying()) return true;
+        return false;
+    }
+    static const GameObject* bodyOf(const engine::Collider& c) {
+        for (const GameObject* g = c.gameObject(); g; g = g->parentObject())
+            if (g->getComponent<engine::Rigidbody>() || g->getComponent<engine::Mover>()) return g;
+        return nullptr;
+    }
+    void moveBodies() {
+        const float dt = engine::Time::deltaTime();
+        for (auto& ref : bodies_) {
+            engine::Rigidbody* body = ref.get();
+            if (!body || !body->isActiveAndEnabled() || body->isKinematic) continue;
+            engine::Transform& t = body->transform();
+            t.setPosition(t.position() + body->velocity * dt);
+        }
+    }
+    void reportTriggers() {
+        struct Live {
+            engine::Collider* collider;
+            const GameObject* body;
+            engine::WorldShape shape;
+        };
+        std::vector<Live> live;
+        for (auto& ref : colliders_) {
+            engine::Collider* c = ref.get();
+            if (!c || !c->isActiveAndEnabled() || dying(c->gameObject())) continue;
+            live.push_back({c, bodyOf(*c), engine::worldShapeOf(*c)});
+        }
+        std::map<PairKey, Contact> now;
+        for (size_t i = 0; i < live.size(); ++i) {
+            if (!live[i].collider->isTrigger) continue;
+            for (size_t j = 0; j < live.size(); ++j) {
+                if (i == j || (live[j].collider->isTrigger && j < i)) continue;
+                if (!live[i].body && !live[j].body) continue;
+                if (live[i].body == live[j].body) continue;
+                if (!engine::shapesOverlap(live[i].shape, live[j].shape)) continue;
+                engine::Collider* a = live[i].collider;
+                engine::Collider* b = live[j].collider;
+                if (a->instanceId() > b->instanceId()) std::swap(a, b);
+                now.emplace(PairKey{a->instanceId(), b->instanceId()}, Contact{a, b});
+            }
+        }
+        contacts_ = std::move(now);
+        benchmark::DoNotOptimize(contacts_.size());
+    }
+
+    std::vector<engine::Ref<engine::Collider>> colliders_;
+    std::vector<engine::Ref<engine::Rigidbody>> bodies_;
+    std::map<PairKey, Contact> contacts_;
+};
+
+void BM_PhysicsStepHomeMade(benchmark::State& state) {
+    Session s;
+    HomeMadeStep old;
+    for (auto _ : state) {
+        s.walk();
+        if (s.walker_) s.walker_->update();
+        old.step();
+    }
+}
+BENCHMARK(BM_PhysicsStepHomeMade)->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                g_times[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto ratio = [&](const char* what, const char* a, const char* b) {
+            if (!g_times.count(a) || !g_times.count(b) || g_times[b] <= 0) return;
+            char line[160];
+            std::snprintf(line, sizeof line, "%s: %.2f (%.1f us against %.1f us)\n", what,
+                          g_times[a] / g_times[b], g_times[a], g_times[b]);
+            GetOutputStream() << line;
+        };
+        ratio("gameplay_frame_vs_engine_frame", "BM_GamePlayFrame", "BM_EngineFrameSameBehaviours");
+        ratio("bullet_step_vs_home_made_step", "BM_PhysicsStepBullet", "BM_PhysicsStepHomeMade");
+        char line[96];
+        std::snprintf(line, sizeof line, "gameplay_frame_allocations_per_frame: %.2f\n", g_allocsPerFrame);
+        GetOutputStream() << line;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

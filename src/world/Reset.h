@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// Starts the app over from its first scene on request (bound as "ResetScene").
+class Reset : public engine::Behaviour {
+public:
+    Reset();
+    // Loads the scene at build position 0.
+    void ResetScene();
+};
