@@ -40,10 +40,10 @@ engine::GameObject* actionArea(const char* name, const char* label, engine::Vect
 
 }  // namespace
 
-// An inventory panel, tagged "Panel": child 0 the frame (its child 0 the background image), child 1
-// the slot container with a plain 5 × 5 grid, child 2 the title, children 3 and 4 the consume and
-// delete areas of the selected item (hidden). Scene builders retag the main inventory
-// "MainInventory" and bind the two areas' buttons.
+// An inventory panel, tagged "Panel", with its children in the order panel_layout names them: the
+// frame (holding the background image), the slot container with a plain 5 × 5 grid, the title, and
+// the consume and delete areas of the selected item (hidden). Scene builders retag the main
+// inventory "MainInventory" and bind the two areas' buttons.
 engine::Prefab inventoryPanelTemplate() {
     return {"Panel - Inventory", [](engine::GameObject& panel) {
                 panel.setTag("Panel");

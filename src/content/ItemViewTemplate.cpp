@@ -11,8 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-// An item view: child 0 the icon (tag "ItemIcon"), child 1 the amount text, child 2 a cover sized
-// like the slot; the root carries the item and its interaction components.
+// An item view, its children in the order panel_layout names them: the icon (tag "ItemIcon"), the
+// amount text and a cover sized like the slot; the root carries the item and its interaction
+// components.
 engine::Prefab itemViewTemplate() {
     return {"Item", [](engine::GameObject& view) {
                 engine::RectTransform::of(view).setSizeDelta({50, 50});

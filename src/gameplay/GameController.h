@@ -70,7 +70,7 @@ public:
     engine::Ref<engine::GameObject> Wood_Animated, Cocnut_Animated, Meat_Animated, Stone_Animated,
         Wood_Pickup_Animated, Fiber_Pickup_Animated, Stone_Pickup_Animated, Apple_Pickup_Animated,
         Cocnut_Pickup_Animated, Metal_Pickup_Animated;
-    engine::Ref<engine::GameObject> Missions;  // child n: mission n's set-up, its child 0 the start point
+    engine::Ref<engine::GameObject> Missions;  // mission n's set-up: scene_layout::missionSetup
     // The backpack's working list ("InventoryStorage") and the item database ("ItemDatabase"),
     // loaded when empty.
     std::shared_ptr<ItemDataBaseList> inventStroage, itemDatabase;

@@ -9,13 +9,10 @@
 
 namespace {
 
-// The backpack's slots (children of the panel's slot container, its child 1), in order.
+// The backpack's slots, in order.
 std::vector<engine::GameObject*> backpackSlots(const engine::Ref<engine::GameObject>& panel) {
-    std::vector<engine::GameObject*> out;
-    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
-    if (!container) return out;
-    for (int i = 0; i < container->childCount(); ++i) out.push_back(container->getChild(i)->gameObject());
-    return out;
+    const Inventory* inventory = panel ? panel->getComponent<Inventory>() : nullptr;
+    return inventory ? inventory->slots() : std::vector<engine::GameObject*>{};
 }
 
 // The item view of a slot that has not been taken away this frame, else nullptr.

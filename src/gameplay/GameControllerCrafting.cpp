@@ -2,6 +2,7 @@
 
 #include "gameplay/CraftRecipe.h"
 #include "gameplay/GameController.h"
+#include "gameplay/SceneLayout.h"
 #include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -163,16 +164,16 @@ void GameController::CraftItemDesicion(const std::string& ItemName) {
         for (int i = 0; i < cards->transform().childCount(); ++i) {
             cards->transform().getChild(i)->gameObject()->setActive(false);
             engine::Transform* button = buttons && i < buttons->childCount() ? buttons->getChild(i) : nullptr;
-            if (engine::Transform* highlight = button ? button->getChild(0) : nullptr)
-                highlight->gameObject()->setActive(false);
+            if (engine::GameObject* highlight =
+                    scene_layout::highlight(button ? button->gameObject() : nullptr))
+                highlight->setActive(false);
         }
         if (engine::Transform* shown = card >= 0 ? cards->transform().getChild(card) : nullptr)
             shown->gameObject()->setActive(true);
     }
     if (isMaterial(ItemName)) CalculateMultipleItems();
 
-    if (engine::Transform* highlight = pressed ? pressed->transform().getChild(0) : nullptr)
-        highlight->gameObject()->setActive(true);
+    if (engine::GameObject* highlight = scene_layout::highlight(pressed)) highlight->setActive(true);
     setitemavailble();
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gameplay/GameController.h"
+#include "gameplay/SceneLayout.h"
 #include "items/Inventory.h"
 #include "items/InventoryScene.h"
 #include "items/StorageInventory.h"
@@ -64,9 +65,8 @@ void GameController::onInventoryRecordRebuilt(Inventory& panel,
         } else if (mission == 25 && item.itemName == "Screw") {
             tally(panel.applecount, 5, [this] {
                 if (engine::GameObject* dialog = TaskDoneDlg.get()) {
-                    engine::Transform* first = dialog->transform().getChild(0);
-                    if (engine::Transform* inner = first ? first->getChild(0) : nullptr)
-                        inner->gameObject()->setActive(true);
+                    if (engine::GameObject* banner = scene_layout::taskDoneBanner(dialog))
+                        banner->setActive(true);
                     dialog->setActive(true);
                 }
                 keys::lastMission.set(25);

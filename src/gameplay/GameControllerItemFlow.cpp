@@ -6,6 +6,7 @@
 #include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -38,16 +39,14 @@ engine::GameObject* selectedBackpackView(const GameController& c) {
     const engine::GameObject* panel = c.InventoryPannel.get();
     const engine::Transform* slot = view->transform().parent();
     const engine::Transform* container = slot ? slot->parent() : nullptr;
-    if (!panel || !container || container != panel->transform().getChild(1)) return nullptr;
+    if (!panel || !container || container->gameObject() != panel_layout::slotContainer(panel)) return nullptr;
     return view;
 }
 
 // Hides the backpack panel's item-action areas (children 3 and 4) and the split and drop buttons.
 void hideItemActions(const GameController& c) {
-    if (engine::GameObject* panel = c.InventoryPannel.get())
-        for (int index : {3, 4})
-            if (engine::Transform* area = panel->transform().getChild(index))
-                area->gameObject()->setActive(false);
+    for (engine::GameObject* area : panel_layout::itemActionAreas(c.InventoryPannel.get()))
+        if (area) area->setActive(false);
     setShown(c.SplitItem_Button, false);
     setShown(c.DropItem_Button, false);
 }
@@ -278,7 +277,7 @@ void GameController::DropItemFromInventory() {
 void GameController::UpdateInventoryUser() {
     if (!inventStroage) inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
     engine::GameObject* panel = InventoryPannel.get();
-    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
+    engine::GameObject* container = panel_layout::slotContainer(panel);
     if (!inventStroage || !container) {
         engine::Log::warning("GameController: no backpack to write; the inventory record is left as it is");
         return;
@@ -287,8 +286,8 @@ void GameController::UpdateInventoryUser() {
     // While the panel refills from the record, its slots are not the backpack; the record is.
     if (inventory && inventory->restorePending()) return;
     inventStroage->itemList.clear();
-    for (int i = 0; i < container->childCount(); ++i) {
-        engine::GameObject* view = Inventory::itemViewOf(container->getChild(i)->gameObject());
+    for (int i = 0; i < container->transform().childCount(); ++i) {
+        engine::GameObject* view = Inventory::itemViewOf(panel_layout::childAt(container, i));
         if (view && !view->isDestroying())
             inventStroage->itemList.push_back(view->getComponent<ItemOnObject>()->item);
     }
@@ -372,14 +371,11 @@ engine::Routine GameController::BagIncreaseSett() {
 }
 
 void GameController::ItemDetailOnClick(int no) {
-    engine::GameObject* panel = InventoryPannel.get();
-    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
-    engine::Transform* slot =
-        container && no >= 0 && no < container->childCount() ? container->getChild(no) : nullptr;
+    engine::GameObject* slot =
+        no >= 0 ? panel_layout::childAt(panel_layout::slotContainer(InventoryPannel.get()), no) : nullptr;
     if (!slot) {
         engine::Log::warning("GameController: the backpack has no slot " + std::to_string(no));
         return;
     }
-    if (const std::shared_ptr<Item> item = Inventory::itemOf(slot->gameObject()))
-        engine::Log::info(item->itemName);
+    if (const std::shared_ptr<Item> item = Inventory::itemOf(slot)) engine::Log::info(item->itemName);
 }

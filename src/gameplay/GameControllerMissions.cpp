@@ -5,6 +5,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/KillHandling.h"
 #include "gameplay/MissionTable.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/StoredRange.h"
 #include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
@@ -27,11 +28,6 @@ constexpr std::string_view kDailyTask = "苹果！在岛上饿了就吃苹果。
 
 constexpr int kMeat = 46;
 constexpr int kRawhide = 41;
-
-engine::GameObject* childOf(engine::GameObject* parent, int index) {
-    engine::Transform* child = parent ? parent->transform().getChild(index) : nullptr;
-    return child ? child->gameObject() : nullptr;
-}
 
 engine::GameObject* parentOf(engine::GameObject* object) {
     engine::Transform* parent = object ? object->transform().parent() : nullptr;
@@ -177,12 +173,16 @@ void GameController::MissionTaskbutton() {
     if (!tab) return;
     engine::GameObject* tabs = parentOf(tab);
     if (tab->name() == "Mission") {
-        setShown(engine::Ref<engine::GameObject>(childOf(tab, 0)), true);
-        setShown(engine::Ref<engine::GameObject>(childOf(childOf(tabs, 1), 0)), false);
+        setShown(engine::Ref<engine::GameObject>(scene_layout::highlight(tab)), true);
+        setShown(engine::Ref<engine::GameObject>(
+                     scene_layout::highlight(scene_layout::taskTab(tabs, scene_layout::TaskTab::DailyTask))),
+                 false);
         TasklistHandler();
     } else if (tab->name() == "DailyTask") {
-        setShown(engine::Ref<engine::GameObject>(childOf(tab, 0)), true);
-        setShown(engine::Ref<engine::GameObject>(childOf(childOf(tabs, 0), 0)), false);
+        setShown(engine::Ref<engine::GameObject>(scene_layout::highlight(tab)), true);
+        setShown(engine::Ref<engine::GameObject>(
+                     scene_layout::highlight(scene_layout::taskTab(tabs, scene_layout::TaskTab::Mission))),
+                 false);
         if (TaskTextDescription) TaskTextDescription->text = kDailyTask;
     }
 }
@@ -195,7 +195,7 @@ void GameController::DetailTaskHandler(const std::string& Item_Name) {
     playClickSound();
     engine::GameObject* entry = pressedObject();
     if (Item_Name == "Mission") {
-        if (engine::GameObject* detail = childOf(entry, 1)) detail->setActive(true);
+        if (engine::GameObject* detail = scene_layout::entryHighlight(entry)) detail->setActive(true);
         if (engine::GameObject* description =
                 TaskTextDescription ? parentOf(TaskTextDescription->gameObject()) : nullptr)
             description->setActive(false);
@@ -220,6 +220,7 @@ void GameController::DetailTaskHandler(const std::string& Item_Name) {
         return;
     engine::GameObject* list = parentOf(entry);
     for (int i = 1; list && i < list->transform().childCount(); ++i)
-        if (engine::GameObject* detail = childOf(childOf(list, i), 1)) detail->setActive(false);
-    if (engine::GameObject* detail = childOf(entry, 1)) detail->setActive(true);
+        if (engine::GameObject* detail = scene_layout::entryHighlight(scene_layout::childAt(list, i)))
+            detail->setActive(false);
+    if (engine::GameObject* detail = scene_layout::entryHighlight(entry)) detail->setActive(true);
 }

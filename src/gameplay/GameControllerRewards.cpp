@@ -3,6 +3,7 @@
 
 #include "ads/AdsController.h"
 #include "gameplay/GameController.h"
+#include "gameplay/SceneLayout.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -80,10 +81,8 @@ void GameController::Animated_Images(const std::string& name) {
 }
 
 void GameController::AnimationSoundPlay() {
-    engine::Transform* setup = Missions ? Missions->transform().getChild(3) : nullptr;
-    engine::Transform* sounds = setup ? setup->getChild(1) : nullptr;
-    engine::Transform* first = sounds ? sounds->getChild(0) : nullptr;
-    auto* source = first ? first->gameObject()->getComponent<engine::AudioSource>() : nullptr;
+    engine::GameObject* sound = scene_layout::coconutCutSound(Missions.get());
+    auto* source = sound ? sound->getComponent<engine::AudioSource>() : nullptr;
     if (!source) {
         engine::Log::warning("GameController: mission 3's set-up has no sound to play");
         return;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "gameplay/GameController.h"
+#include "gameplay/SceneLayout.h"
 #include "items/Inventory.h"
 #include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
@@ -18,11 +19,6 @@
 #include "services/MenuSupport.h"
 
 namespace {
-
-engine::GameObject* childOf(const engine::Ref<engine::GameObject>& parent, int index) {
-    engine::Transform* child = parent ? parent->transform().getChild(index) : nullptr;
-    return child ? child->gameObject() : nullptr;
-}
 
 // The missions at which the second character model plays.
 bool secondModelPlays(int mission) {
@@ -88,7 +84,7 @@ void GameController::awake() {
 
     bindPlayerVitals();
     const int mission = keys::mission.get();
-    engine::GameObject* setup = childOf(Missions, mission);
+    engine::GameObject* setup = scene_layout::missionSetup(Missions.get(), mission);
     if (setup)
         setup->setActive(true);
     else if (Missions)
@@ -96,7 +92,7 @@ void GameController::awake() {
     if (mission != 0) {
         if (engine::GameObject* player = PlayerObj.get()) {
             player->setActive(true);
-            if (engine::GameObject* startPoint = setup ? childOf(setup, 0) : nullptr) {
+            if (engine::GameObject* startPoint = scene_layout::startPoint(setup)) {
                 const engine::Vector3 at = startPoint->transform().position();
                 if (auto* movement = player->getComponent<engine::PlayerMovement>())
                     movement->teleport(at);

@@ -4,6 +4,7 @@
 
 #include "gameplay/FireButtonIcon.h"
 #include "gameplay/GameController.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/StoredRange.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -200,7 +201,6 @@ void GameController::BarController() {
     const bool wasOpen = OpenBarFlag;
     if (OpenBar) OpenBar->play(wasOpen ? "OpenBar" : "CloseBar");
     OpenBarFlag = !wasOpen;
-    engine::Transform* bar = OpenBar ? OpenBar->gameObject()->transform().getChild(1) : nullptr;
-    engine::Transform* arrow = bar ? bar->getChild(0) : nullptr;
-    if (arrow) arrow->setLocalScale({wasOpen ? -1.0f : 1.0f, 1.0f, 1.0f});
+    if (engine::GameObject* arrow = scene_layout::sideBarArrow(OpenBar ? OpenBar->gameObject() : nullptr))
+        arrow->transform().setLocalScale({wasOpen ? -1.0f : 1.0f, 1.0f, 1.0f});
 }

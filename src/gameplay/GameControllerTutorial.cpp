@@ -1,6 +1,7 @@
 #include <cstddef>
 
 #include "gameplay/GameController.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/TutorialHandler.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -58,8 +59,7 @@ void GameController::TutorialSystemHandleFunction() {
         setweapons();
         setShown(JumpArrowTutorial, true);
         makeOpaque(InventoryPannel.get());
-        if (engine::GameObject* craft = CraftDlg.get())
-            if (engine::Transform* first = craft->transform().getChild(0)) makeOpaque(first->gameObject());
+        if (engine::GameObject* panel = scene_layout::craftPanel(CraftDlg.get())) makeOpaque(panel);
         makeOpaque(TaskDlg.get());
         for (size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i) {
             engine::GameObject* control = tutorialButtons[i].get();

@@ -4,6 +4,7 @@
 
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,14 +24,14 @@ void CraftSystem::ListWithItem() {
     possibleItems.clear();
     possibletoCreate.clear();
     itemInCraftSystemGameObject.clear();
-    engine::Transform* container = transform().getChild(1);
+    engine::GameObject* container = panel_layout::slotContainer(gameObject());
     if (!container) return;
-    for (int i = 0; i < container->childCount(); ++i) {
-        engine::Transform* view = container->getChild(i)->getChild(0);
-        auto* shown = view ? view->gameObject()->getComponent<ItemOnObject>() : nullptr;
+    for (int i = 0; i < container->transform().childCount(); ++i) {
+        engine::GameObject* view = panel_layout::slotContent(panel_layout::childAt(container, i));
+        auto* shown = view ? view->getComponent<ItemOnObject>() : nullptr;
         if (!shown || !shown->item) continue;
         itemInCraftSystem.push_back(shown->item);
-        itemInCraftSystemGameObject.emplace_back(view->gameObject());
+        itemInCraftSystemGameObject.emplace_back(view);
     }
     if (!blueprintDatabase) return;
     for (const Blueprint& blueprint : blueprintDatabase->blueprints) {

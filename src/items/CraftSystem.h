@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-// The craft grid's logic, on the craft panel (its child 1 holds the slots).
+// The craft grid's logic, on the craft panel (an inventory panel, see panel_layout).
 class CraftSystem : public engine::Behaviour {
 public:
     CraftSystem();

@@ -9,6 +9,7 @@
 #include "items/Hotbar.h"
 #include "items/InventoryScene.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
@@ -126,15 +127,13 @@ void Inventory::getPrefabs() {
 
 void Inventory::setImportantVariables() {
     PanelRectTransform = &engine::RectTransform::of(*gameObject());
-    if (engine::Transform* frame = transform().getChild(0)) {
-        if (engine::Transform* background = frame->getChild(0))
-            PanelImage = background->gameObject()->getComponent<engine::Image>();
-    }
-    engine::Transform* container = transform().getChild(1);
-    SlotContainer = container ? container->gameObject() : nullptr;
+    if (engine::GameObject* background = panel_layout::background(gameObject()))
+        PanelImage = background->getComponent<engine::Image>();
+    engine::GameObject* container = panel_layout::slotContainer(gameObject());
+    SlotContainer = container;
     if (!container) return;
-    SlotGridLayout = container->gameObject()->getComponent<engine::GridLayoutGroup>();
-    SlotGridRectTransform = &engine::RectTransform::of(*container->gameObject());
+    SlotGridLayout = container->getComponent<engine::GridLayoutGroup>();
+    SlotGridRectTransform = &engine::RectTransform::of(*container);
     SlotContainerRectTransform = SlotGridRectTransform;
 }
 
@@ -257,8 +256,8 @@ void Inventory::updateItemSize() {
         engine::GameObject* view = itemViewOf(slot);
         if (!view) continue;
         engine::RectTransform::of(*view).setSizeDelta(size);
-        if (engine::Transform* cover = view->transform().getChild(2))
-            engine::RectTransform::of(*cover->gameObject()).setSizeDelta(size);
+        if (engine::GameObject* cover = panel_layout::cover(view))
+            engine::RectTransform::of(*cover).setSizeDelta(size);
     }
 }
 
@@ -270,9 +269,9 @@ void Inventory::updateIconSize(int size) {
     for (engine::GameObject* slot : slots()) {
         engine::GameObject* view = itemViewOf(slot);
         if (!view) continue;
-        if (engine::Transform* icon = view->transform().getChild(0))
-            engine::RectTransform::of(*icon->gameObject())
-                .setSizeDelta({static_cast<float>(size), static_cast<float>(size)});
+        if (engine::GameObject* icon = panel_layout::icon(view))
+            engine::RectTransform::of(*icon).setSizeDelta(
+                {static_cast<float>(size), static_cast<float>(size)});
     }
     updateItemSize();
 }
@@ -293,9 +292,8 @@ void Inventory::updatePadding() {
 }
 
 void Inventory::changeInventoryPanelDesign(const engine::Image& image) {
-    engine::Transform* frame = transform().getChild(0);
-    engine::Transform* background = frame ? frame->getChild(0) : nullptr;
-    auto* target = background ? background->gameObject()->getComponent<engine::Image>() : nullptr;
+    engine::GameObject* background = panel_layout::background(gameObject());
+    auto* target = background ? background->getComponent<engine::Image>() : nullptr;
     if (!target) return;
     target->sprite = image.sprite;
     target->color = image.color;
@@ -326,11 +324,8 @@ void Inventory::show() {
 
 void Inventory::closeInventory() {
     if (engine::GameObject* bar = InventoryScene::current().actionBar.get()) bar->setActive(false);
-    if (engine::GameObject* panel = InventoryPannel.get()) {
-        for (int index : {3, 4})
-            if (engine::Transform* control = panel->transform().getChild(index))
-                control->gameObject()->setActive(false);
-    }
+    for (engine::GameObject* area : panel_layout::itemActionAreas(InventoryPannel.get()))
+        if (area) area->setActive(false);
     gameObject()->setActive(false);
     checkIfAllInventoryClosed();
 }
@@ -356,10 +351,7 @@ void Inventory::checkIfAllInventoryClosed() {
 std::vector<engine::GameObject*> Inventory::slots() const {
     std::vector<engine::GameObject*> out;
     engine::GameObject* container = SlotContainer.get();
-    if (!container) {
-        engine::Transform* child = transform().getChild(1);
-        container = child ? child->gameObject() : nullptr;
-    }
+    if (!container) container = panel_layout::slotContainer(gameObject());
     if (!container) return out;
     for (int i = 0; i < container->transform().childCount(); ++i)
         out.push_back(container->transform().getChild(i)->gameObject());
@@ -367,10 +359,8 @@ std::vector<engine::GameObject*> Inventory::slots() const {
 }
 
 engine::GameObject* Inventory::itemViewOf(const engine::GameObject* slot) {
-    if (!slot) return nullptr;
-    engine::Transform* first = slot->transform().getChild(0);
-    if (!first || !first->gameObject()->getComponent<ItemOnObject>()) return nullptr;
-    return first->gameObject();
+    engine::GameObject* content = panel_layout::slotContent(slot);
+    return content && content->getComponent<ItemOnObject>() ? content : nullptr;
 }
 
 Inventory::ItemPtr Inventory::itemOf(const engine::GameObject* slot) {

@@ -24,9 +24,9 @@ enum class GrantPlacement {
 };
 
 // The grid behind every item panel (main inventory, storage panel, equipment panel, craft grid,
-// hotbar). The panel's child 0 is its frame (whose child 0 holds the background image), child 1 the
-// slot container; each slot holds at most one item view (an object with an ItemOnObject). The slots
-// are the truth: ItemsInInventory is a cache rebuilt from them by updateItemList().
+// hotbar). The panel's fixed children (frame, slot container, title, item-action areas) are named
+// in panel_layout; each slot holds at most one item view (an object with an ItemOnObject). The
+// slots are the truth: ItemsInInventory is a cache rebuilt from them by updateItemList().
 class Inventory : public engine::Behaviour {
 public:
     using ItemPtr = std::shared_ptr<Item>;
@@ -102,7 +102,7 @@ public:
     // Loads the missing templates and the item database, then lays the panel out from its kind's
     // default settings.
     void getPrefabs();
-    // Caches the panel rectangle, the background image, the slot container (child 1) and its grid.
+    // Caches the panel rectangle, the background image, the slot container and its grid.
     void setImportantVariables();
     // Writes the default settings of the panel's kind (plain, Hotbar, CraftSystem, EquipmentSystem).
     void setDefaultSettings();
@@ -116,7 +116,7 @@ public:
     // then resizes the item views to the field.
     void updateSlotSize();
     void updateSlotSize(int slotSize);
-    // Resizes every item view and its cover (child 2) to `slotSize`.
+    // Resizes every item view and its cover to `slotSize`.
     void updateItemSize();
     // Resizes every icon to `iconSize` (field or argument), then the item views.
     void updateIconSize();
@@ -136,7 +136,7 @@ public:
     void openInventory();
     // Shows the panel; a panel shown before its start step stays shown through it.
     void show();
-    // Hides the controller's button bar, children 3 and 4 of InventoryPannel and the panel, then
+    // Hides the controller's button bar, the item-action areas of InventoryPannel and the panel, then
     // checks whether every inventory is closed.
     void closeInventory();
     // Raises AllInventoriesClosed when no direct child of the canvas tagged "Canvas" is an open

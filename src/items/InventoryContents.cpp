@@ -3,6 +3,7 @@
 
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "items/StorageInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -47,10 +48,10 @@ engine::GameObject* Inventory::placeView(engine::GameObject& slot, const ItemPtr
     auto* shown = view->getComponent<ItemOnObject>();
     if (!shown) shown = view->addComponent<ItemOnObject>();
     shown->item = item;
-    engine::Transform* icon = view->transform().getChild(0);
-    engine::Transform* amount = view->transform().getChild(1);
-    if (icon) shown->image = icon->gameObject()->getComponent<engine::Image>();
-    if (amount) shown->text = amount->gameObject()->getComponent<engine::Text>();
+    engine::GameObject* icon = panel_layout::icon(view);
+    engine::GameObject* amount = panel_layout::amount(view);
+    if (icon) shown->image = icon->getComponent<engine::Image>();
+    if (amount) shown->text = amount->getComponent<engine::Text>();
     if (setIcon && shown->image && engine::Resources::exists(item->itemIcon.path))
         shown->image->sprite = engine::Sprite::load(item->itemIcon.path);
     return view;
@@ -199,8 +200,8 @@ bool Inventory::checkIfItem_Exist(int itemID, int itemValue) {
 void Inventory::stackableSettings() {
     for (engine::GameObject* slot : slots()) {
         engine::GameObject* view = itemViewOf(slot);
-        engine::Transform* amount = view ? view->transform().getChild(1) : nullptr;
-        auto* text = amount ? amount->gameObject()->getComponent<engine::Text>() : nullptr;
+        engine::GameObject* amount = panel_layout::amount(view);
+        auto* text = amount ? amount->getComponent<engine::Text>() : nullptr;
         if (!text) continue;
         const ItemPtr& item = view->getComponent<ItemOnObject>()->item;
         if (!item) continue;
@@ -210,7 +211,7 @@ void Inventory::stackableSettings() {
         }
         text->text = std::to_string(item->itemValue);
         text->setEnabled(stackable);
-        amount->setLocalPosition(
+        amount->transform().setLocalPosition(
             {static_cast<float>(positionNumberX), static_cast<float>(positionNumberY), 0});
     }
 }
@@ -218,13 +219,13 @@ void Inventory::stackableSettings() {
 void Inventory::stackableSettings(bool show, engine::Vector3 posi) {
     for (engine::GameObject* slot : slots()) {
         engine::GameObject* view = itemViewOf(slot);
-        engine::Transform* amount = view ? view->transform().getChild(1) : nullptr;
-        auto* text = amount ? amount->gameObject()->getComponent<engine::Text>() : nullptr;
+        engine::GameObject* amount = panel_layout::amount(view);
+        auto* text = amount ? amount->getComponent<engine::Text>() : nullptr;
         const ItemPtr item = itemOf(slot);
         if (!text || !item || item->maxStack <= 1) continue;
         text->text = std::to_string(item->itemValue);
         text->setEnabled(show);
-        amount->setLocalPosition(posi);
+        amount->transform().setLocalPosition(posi);
     }
 }
 

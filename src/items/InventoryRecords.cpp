@@ -95,11 +95,10 @@ void Inventory::SaveStorageData() {
 
 void Inventory::rebuildFromSlots(ItemDataBaseList& list, engine::GameObject* panel) {
     list.itemList.clear();
-    engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
-    if (!container) return;
-    for (int i = 0; i < container->childCount(); ++i)
-        if (ItemPtr item = itemOf(container->getChild(i)->gameObject()))
-            list.itemList.push_back(std::move(item));
+    Inventory* owner = panel ? panel->getComponent<Inventory>() : nullptr;
+    if (!owner) return;
+    for (engine::GameObject* slot : owner->slots())
+        if (ItemPtr item = itemOf(slot)) list.itemList.push_back(std::move(item));
 }
 
 void Inventory::updateDataBaseStroage() {

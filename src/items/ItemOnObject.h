@@ -9,8 +9,8 @@
 #include "platform/ui/Text.h"
 
 // Marks a UI object as an item view and holds the item it shows; whoever creates the view sets
-// `item`. Child 0 of the view is the icon, child 1 the amount text, child 2 the slot-sized cover.
-// Every frame the amount text shows the item's amount and the icon its picture.
+// `item`. The view's icon, amount text and slot-sized cover are named in panel_layout. Every frame
+// the amount text shows the item's amount and the icon its picture.
 class ItemOnObject : public engine::Behaviour {
 public:
     std::shared_ptr<Item> item;

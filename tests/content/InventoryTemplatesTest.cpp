@@ -11,6 +11,7 @@
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
 #include "items/ItemResources.h"
+#include "items/PanelLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Resources.h"
@@ -55,14 +56,14 @@ TEST_F(TemplateTest, EveryTemplateIsASharedResourceNamedAfterItsPath) {
 TEST_F(TemplateTest, TheItemViewHasIconAmountAndCoverInOrderAndItsComponents) {
     GameObject* view = make("Prefabs/Item");
     ASSERT_EQ(view->transform().childCount(), 3);
-    EXPECT_EQ(child(view, 0)->tag(), "ItemIcon");
-    EXPECT_NE(child(view, 0)->getComponent<engine::Image>(), nullptr);
-    EXPECT_NE(child(view, 1)->getComponent<engine::Text>(), nullptr);
-    EXPECT_NE(child(view, 2)->getComponent<engine::Image>(), nullptr);
+    EXPECT_EQ(panel_layout::icon(view)->tag(), "ItemIcon");
+    EXPECT_NE(panel_layout::icon(view)->getComponent<engine::Image>(), nullptr);
+    EXPECT_NE(panel_layout::amount(view)->getComponent<engine::Text>(), nullptr);
+    EXPECT_NE(panel_layout::cover(view)->getComponent<engine::Image>(), nullptr);
     auto* shown = view->getComponent<ItemOnObject>();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->image.get(), child(view, 0)->getComponent<engine::Image>());
-    EXPECT_EQ(shown->text.get(), child(view, 1)->getComponent<engine::Text>());
+    EXPECT_EQ(shown->image.get(), panel_layout::icon(view)->getComponent<engine::Image>());
+    EXPECT_EQ(shown->text.get(), panel_layout::amount(view)->getComponent<engine::Text>());
     EXPECT_NE(view->getComponent<DragItem>(), nullptr);
     EXPECT_NE(view->getComponent<ConsumeItem>(), nullptr);
     EXPECT_NE(view->getComponent<SplitItem>(), nullptr);
@@ -86,15 +87,16 @@ TEST_F(TemplateTest, ThePanelHasFrameSlotsTitleAndTwoHiddenActionAreas) {
     EXPECT_EQ(panel->name(), "Panel - Inventory(Clone)");
     EXPECT_EQ(panel->tag(), "Panel");
     ASSERT_EQ(panel->transform().childCount(), 5);
-    EXPECT_NE(child(child(panel, 0), 0)->getComponent<engine::Image>(), nullptr);
-    GameObject* slots = child(panel, 1);
+    EXPECT_NE(panel_layout::background(panel)->getComponent<engine::Image>(), nullptr);
+    GameObject* slots = panel_layout::slotContainer(panel);
     EXPECT_NE(slots->getComponent<engine::GridLayoutGroup>(), nullptr);
     EXPECT_EQ(slots->transform().childCount(), 25);
     EXPECT_EQ(child(slots, 0)->tag(), "Slot");
     EXPECT_EQ(child(slots, 24)->name(), "25");
-    for (int i : {3, 4}) {
-        EXPECT_FALSE(child(panel, i)->activeSelf());
-        EXPECT_NE(child(panel, i)->getComponent<engine::Button>(), nullptr);
+    for (GameObject* area : panel_layout::itemActionAreas(panel)) {
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->activeSelf());
+        EXPECT_NE(area->getComponent<engine::Button>(), nullptr);
     }
     auto* inventory = panel->getComponent<Inventory>();
     ASSERT_NE(inventory, nullptr);

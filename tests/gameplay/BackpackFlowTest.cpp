@@ -10,8 +10,10 @@
 #include "content/GameContent.h"
 #include "content/scenes/FrontEndUi.h"
 #include "gameplay/Consumables.h"
+#include "gameplay/SceneLayout.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "items/StorageInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioBackend.h"
@@ -134,16 +136,15 @@ protected:
         c._SplitItemSpecfication = view->getComponent<ItemOnObject>()->item;
         c._SplitItemDelete = view;
         c.splitPart = 0;
-        for (int index : {3, 4})
-            c.InventoryPannel->transform().getChild(index)->gameObject()->setActive(true);
+        for (GameObject* area : panel_layout::itemActionAreas(c.InventoryPannel.get())) area->setActive(true);
         c.SplitItem_Button->setActive(true);
         c.DropItem_Button->setActive(true);
     }
     bool actionsShown() const {
         const GameController& c = gc();
         return shown(c.SplitItem_Button) || shown(c.DropItem_Button) ||
-               c.InventoryPannel->transform().getChild(3)->gameObject()->activeSelf() ||
-               c.InventoryPannel->transform().getChild(4)->gameObject()->activeSelf();
+               panel_layout::consumeArea(c.InventoryPannel.get())->activeSelf() ||
+               panel_layout::deleteArea(c.InventoryPannel.get())->activeSelf();
     }
     // The names and amounts of the stored inventory record's entries.
     static std::vector<std::string> record() {
@@ -563,7 +564,7 @@ TEST_F(BackpackFlowTest, GainedItemAnimationsAndTheCoconutSound) {
     for (const char* other : {"Meat", "apple", ""}) c.Animated_Images(other);
     EXPECT_TRUE(shownPopUps().empty());
 
-    auto* coconutCut = c.Missions->transform().getChild(3)->getChild(1)->getChild(0)->gameObject();
+    auto* coconutCut = scene_layout::coconutCutSound(c.Missions.get());
     ASSERT_NE(coconutCut->getComponent<engine::AudioSource>(), nullptr);
     EXPECT_FALSE(coconutCut->getComponent<engine::AudioSource>()->enabled());
     press("AnimationSoundPlay");

@@ -4,6 +4,7 @@
 
 #include "CraftingFixture.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(CountsTest, ALoweredStackShowsItsNewAmountAtOnce) {
     gc().HandleInventoryToCraftThings({"Wood"}, {5});
     engine::GameObject* view = Inventory::itemViewOf(bag().slots()[0]);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->transform().getChild(1)->gameObject()->getComponent<engine::Text>()->text, "4");
+    EXPECT_EQ(panel_layout::amount(view)->getComponent<engine::Text>()->text, "4");
 }
 
 struct AvailableCase {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "CraftingFixture.h"
+#include "gameplay/SceneLayout.h"
 #include "platform/packages/character/Weapon.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -265,7 +266,7 @@ TEST_F(CraftingTest, SelectingARecipeShowsItsCardAndTheBatchControlOnlyForMateri
         if (c.CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf())
             cards.push_back(c.CraftItemDetail->transform().getChild(i)->gameObject()->name());
     for (const auto& button : c.CraftItems_Button)
-        if (button->gameObject()->transform().getChild(0)->gameObject()->activeSelf())
+        if (scene_layout::highlight(button->gameObject())->activeSelf())
             highlights.push_back(button->gameObject()->name());
     EXPECT_THAT(cards, ElementsAre("Knife"));
     EXPECT_THAT(highlights, ElementsAre("Knife"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GamePlayFixture.h"
+#include "gameplay/SceneLayout.h"
 #include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/character/CameraRig.h"
@@ -63,7 +64,8 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
     EXPECT_EQ(c._inventory.get(), c.Inventories[1]->getComponent<Inventory>());
     EXPECT_THAT(shownMissionSetups(c), ElementsAre(7));
     ASSERT_TRUE(c.PlayerObj->activeSelf());
-    const engine::Vector3 start = c.Missions->transform().getChild(7)->getChild(0)->position();
+    const engine::Vector3 start =
+        scene_layout::startPoint(scene_layout::missionSetup(c.Missions.get(), 7))->transform().position();
     EXPECT_FLOAT_EQ(c.PlayerObj->transform().position().x, start.x);
     EXPECT_FLOAT_EQ(c.PlayerObj->transform().position().z, start.z);
     EXPECT_TRUE(shown(c.StoryPannel));
@@ -233,7 +235,9 @@ TEST_F(GamePlayTest, EveryFieldTheSceneSetsIsWired) {
                                      "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat", "WoodBoard"));
     ASSERT_EQ(c.Missions->transform().childCount(), 26);
     for (int n = 0; n < 26; ++n)
-        EXPECT_EQ(c.Missions->transform().getChild(n)->getChild(0)->gameObject()->name(), "StartPoint") << n;
+        EXPECT_EQ(scene_layout::startPoint(scene_layout::missionSetup(c.Missions.get(), n))->name(),
+                  "StartPoint")
+            << n;
     EXPECT_TRUE(c.PlayerObj->compareTag("Player"));
     EXPECT_EQ(c.PlayerObj->getComponent<PlayerInventory>()->inventorys, c.Inventories);
     EXPECT_NE(engine::GameObject::findWithTag("MainCamera"), nullptr);

@@ -6,6 +6,7 @@
 #include "PlayFixture.h"
 #include "gameplay/MissionControl.h"
 #include "gameplay/MissionTable.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/TowJoint.h"
 #include "items/StorageInventory.h"
 #include "platform/packages/character/PlayerMovement.h"
@@ -112,7 +113,7 @@ TEST_F(MissionsTest, AtMission5TheThirdFelledTreeCompletesTheTaskAndContinueLoad
     run(0.1);
     EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(6)->title);
     EXPECT_EQ(GameController::MissionCountTree, 0);
-    EXPECT_TRUE(shown(gc().Missions->transform().getChild(6)->gameObject()));
+    EXPECT_TRUE(shown(scene_layout::missionSetup(gc().Missions.get(), 6)));
 }
 
 TEST_F(MissionsTest, TheTaskBreakShowsALoadingPictureAndHidesIt) {
@@ -252,7 +253,7 @@ TEST_F(MissionsTest, Mission25EndsTheGameOnAStackOfFiveScrews) {
     play(25);
     pickUp(49, 5);
     EXPECT_TRUE(shown(gc().TaskDoneDlg));
-    EXPECT_TRUE(gc().TaskDoneDlg->transform().getChild(0)->getChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_layout::taskDoneBanner(gc().TaskDoneDlg.get())->activeSelf());
     EXPECT_EQ(keys::lastMission.get(), 25);
     EXPECT_EQ(keys::mission.get(), 25);
     press(taskPanelContinue());
@@ -278,15 +279,15 @@ TEST_F(MissionsTest, TheTabsSwitchBetweenTheMissionAndTheDailyTask) {
     ASSERT_NE(missionTab, nullptr);
     ASSERT_NE(dailyTab, nullptr);
     press(dailyTab);
-    EXPECT_TRUE(dailyTab->transform().getChild(0)->gameObject()->activeSelf());
-    EXPECT_FALSE(missionTab->transform().getChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_layout::highlight(dailyTab)->activeSelf());
+    EXPECT_FALSE(scene_layout::highlight(missionTab)->activeSelf());
     EXPECT_EQ(gc().TaskTextDescription->text,
               "苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。");
 
     gc().MissionTextButton->text = "";
     press(missionTab);
-    EXPECT_TRUE(missionTab->transform().getChild(0)->gameObject()->activeSelf());
-    EXPECT_FALSE(dailyTab->transform().getChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_layout::highlight(missionTab)->activeSelf());
+    EXPECT_FALSE(scene_layout::highlight(dailyTab)->activeSelf());
     EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(5)->title);
 }
 
@@ -296,15 +297,15 @@ TEST_F(MissionsTest, AnEntryWithAHelpCardShowsItsCardAndItsDetail) {
     GameObject* wood = taskPanelObject("Entries/Wood");
     GameObject* apple = taskPanelObject("Entries/Apple");
     ASSERT_NE(wood, nullptr);
-    apple->transform().getChild(1)->gameObject()->setActive(true);
+    scene_layout::entryHighlight(apple)->setActive(true);
     press(wood);
     const std::string card = "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。";
     EXPECT_EQ(gc().TaskTextDescription->text, card);
     EXPECT_EQ(gc().HelpText->text, card);
     EXPECT_TRUE(shown(gc().HelpDialoug));
     EXPECT_EQ(gc().HelpImage->spriteName(), "Hints/Wood");
-    EXPECT_TRUE(wood->transform().getChild(1)->gameObject()->activeSelf());
-    EXPECT_FALSE(apple->transform().getChild(1)->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_layout::entryHighlight(wood)->activeSelf());
+    EXPECT_FALSE(scene_layout::entryHighlight(apple)->activeSelf());
 }
 
 TEST_F(MissionsTest, TheMissionEntryHidesTheDetailAndNamesWithoutACardShowNoCard) {
@@ -312,7 +313,7 @@ TEST_F(MissionsTest, TheMissionEntryHidesTheDetailAndNamesWithoutACardShowNoCard
     gc().TaskDialougFun("Open");
     GameObject* mission = taskPanelObject("Entries/Mission");
     press(mission);
-    EXPECT_TRUE(mission->transform().getChild(1)->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_layout::entryHighlight(mission)->activeSelf());
     EXPECT_FALSE(gc().TaskTextDescription->gameObject()->transform().parent()->gameObject()->activeSelf());
     EXPECT_FALSE(shown(gc().HelpDialoug));
 

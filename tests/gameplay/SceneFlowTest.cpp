@@ -2,6 +2,7 @@
 
 #include "GamePlayFixture.h"
 #include "gameplay/MissionControl.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/TutorialSceneHandler.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/character/PlayerMovement.h"
@@ -12,7 +13,7 @@ using engine::GameObject;
 
 // Walks the player into mission 4's end point.
 void reachMission4EndPoint(GameController& c) {
-    GameObject* setup = c.Missions->transform().getChild(4)->gameObject();
+    GameObject* setup = scene_layout::missionSetup(c.Missions.get(), 4);
     GameObject* endPoint = setup->transform().find("EndPoint")->gameObject();
     c.PlayerObj->getComponent<engine::PlayerMovement>()->teleport(endPoint->transform().position());
 }
@@ -170,7 +171,7 @@ TEST_F(GamePlayTest, Mission1IsSwumByTowingThePartnerAshore) {
     keys::mission.set(1);
     enter();
     GameController& c = gc();
-    GameObject* setup = c.Missions->transform().getChild(1)->gameObject();
+    GameObject* setup = scene_layout::missionSetup(c.Missions.get(), 1);
     GameObject* shore = setup->transform().find("EndPoint")->gameObject();
     GameObject* way = setup->transform().find("WayAshore")->gameObject();
     GameObject* partner = setup->transform().find(MissionControl::kTowName)->gameObject();
@@ -197,7 +198,7 @@ TEST_F(GamePlayTest, TheIntroBoatStrikesTheRockAndTheSlotMovesToMission1) {
     EXPECT_EQ(keys::mission.get(), 1);
     run(0.1);
     EXPECT_TRUE(gc().PlayerObj->activeSelf());
-    EXPECT_TRUE(gc().Missions->transform().getChild(1)->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_layout::missionSetup(gc().Missions.get(), 1)->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "PlayFixture.h"
 #include "gameplay/Animator.h"
 #include "gameplay/FireButtonIcon.h"
+#include "gameplay/SceneLayout.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ TEST_F(ToolsTest, TheToolBarTogglesDownAndUp) {
 TEST_F(ToolsTest, TheSideBarClosesAndOpensAndTurnsItsArrow) {
     play(5);
     Animator& bar = *gc().OpenBar.get();
-    engine::Transform& arrow = *bar.transform().getChild(1)->getChild(0);
+    engine::Transform& arrow = scene_layout::sideBarArrow(bar.gameObject())->transform();
     gc().BarController();
     EXPECT_EQ(bar.currentState(), "CloseBar");
     EXPECT_TRUE(gc().OpenBarFlag);

@@ -1,4 +1,5 @@
 #include "items/InventoryFixture.h"
+#include "items/PanelLayout.h"
 #include "platform/core/Log.h"
 
 namespace invtest {
@@ -80,7 +81,7 @@ TEST_F(InventoryTest, TheStorageFormsSkipASlotAndLeaveTheIconToTheView) {
     ASSERT_NE(itemAt(inv, 1), nullptr);
     EXPECT_EQ(itemAt(inv, 1)->indexItemInList, 999);
     GameObject* view = Inventory::itemViewOf(slot(inv, 1));
-    EXPECT_EQ(view->transform().getChild(0)->gameObject()->getComponent<engine::Image>()->sprite, nullptr);
+    EXPECT_EQ(panel_layout::icon(view)->getComponent<engine::Image>()->sprite, nullptr);
     EXPECT_EQ(inv->ItemsInInventory.size(), 1u);
     inv->addItemToInventoryStorage(43, 2);
     EXPECT_THAT(contents(inv), ::testing::IsSupersetOf({"Stone x2", "Wood x4"}));

@@ -17,6 +17,7 @@
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
 #include "items/ItemResources.h"
+#include "items/PanelLayout.h"
 #include "items/StorageInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Engine.h"
@@ -134,7 +135,7 @@ protected:
     }
     static engine::Text* amountText(Inventory* inv, int index) {
         GameObject* view = Inventory::itemViewOf(slot(inv, index));
-        return view ? view->transform().getChild(1)->gameObject()->getComponent<engine::Text>() : nullptr;
+        return view ? panel_layout::amount(view)->getComponent<engine::Text>() : nullptr;
     }
 
     engine::Engine engine;

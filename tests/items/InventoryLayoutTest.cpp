@@ -2,6 +2,7 @@
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
 #include "items/InventoryFixture.h"
+#include "items/PanelLayout.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -59,7 +60,7 @@ TEST_F(InventoryTest, GetPrefabsLaysOutNamedSlotsFromTheDefaults) {
     }
     auto* grid = inv->SlotGridLayout.get();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(inv->SlotContainer.get(), inv->transform().getChild(1)->gameObject());
+    EXPECT_EQ(inv->SlotContainer.get(), panel_layout::slotContainer(inv->gameObject()));
     EXPECT_EQ(grid->cellSize, (engine::Vector2{50, 50}));
     EXPECT_EQ(grid->spacing, (engine::Vector2{5, 5}));
     EXPECT_EQ(grid->padding.left, 10);
@@ -68,7 +69,7 @@ TEST_F(InventoryTest, GetPrefabsLaysOutNamedSlotsFromTheDefaults) {
     EXPECT_EQ(grid->padding.top, 35);
     EXPECT_EQ(inv->SlotGridRectTransform->sizeDelta(), (engine::Vector2{5 * 50 + 5 * 4 + 20, 0}));
     EXPECT_EQ(inv->PanelImage.get(),
-              inv->transform().getChild(0)->getChild(0)->gameObject()->getComponent<engine::Image>());
+              panel_layout::background(inv->gameObject())->getComponent<engine::Image>());
 }
 
 TEST_F(InventoryTest, ShrinkingPlacesDisplacedStacksAgainWithTheirAmountsWhileRoomRemains) {
@@ -134,12 +135,10 @@ TEST_F(InventoryTest, SizeAndPaddingOperationsUseTheFields) {
     EXPECT_EQ(inv->slotSize, 50);
     GameObject* view = Inventory::itemViewOf(slot(inv, 0));
     EXPECT_EQ(engine::RectTransform::of(*view).sizeDelta(), (engine::Vector2{50, 50}));
-    EXPECT_EQ(engine::RectTransform::of(*view->transform().getChild(2)->gameObject()).sizeDelta(),
-              (engine::Vector2{50, 50}));
+    EXPECT_EQ(engine::RectTransform::of(*panel_layout::cover(view)).sizeDelta(), (engine::Vector2{50, 50}));
 
     inv->updateIconSize(33);
-    EXPECT_EQ(engine::RectTransform::of(*view->transform().getChild(0)->gameObject()).sizeDelta(),
-              (engine::Vector2{33, 33}));
+    EXPECT_EQ(engine::RectTransform::of(*panel_layout::icon(view)).sizeDelta(), (engine::Vector2{33, 33}));
 }
 
 TEST_F(InventoryTest, PanelDesignIsCopiedOntoTheBackground) {
@@ -152,7 +151,7 @@ TEST_F(InventoryTest, PanelDesignIsCopiedOntoTheBackground) {
     style->fillCenter = false;
     style->sprite = engine::Sprite::create("Frame", 8, 8);
     inv->changeInventoryPanelDesign(*style);
-    auto* background = inv->transform().getChild(0)->getChild(0)->gameObject()->getComponent<engine::Image>();
+    auto* background = panel_layout::background(inv->gameObject())->getComponent<engine::Image>();
     EXPECT_EQ(background->color, style->color);
     EXPECT_EQ(background->material, "Wood");
     EXPECT_EQ(background->type, engine::Image::Type::Sliced);
@@ -192,7 +191,7 @@ TEST_F(InventoryTest, ClosingHidesTheButtonBarAndTheMainPanelsActionAreas) {
     Inventory* other = panel();
     main->InventoryPannel = main->gameObject();
     other->InventoryPannel = main->gameObject();
-    for (int i : {3, 4}) main->transform().getChild(i)->gameObject()->setActive(true);
+    for (GameObject* area : panel_layout::itemActionAreas(main->gameObject())) area->setActive(true);
     controller->Buttons_ICIPannel->setActive(true);
     int opened = 0, closed = 0;
     const int openId = Inventory::InventoryOpen.add([&] { ++opened; });
@@ -201,8 +200,8 @@ TEST_F(InventoryTest, ClosingHidesTheButtonBarAndTheMainPanelsActionAreas) {
     other->closeInventory();
     EXPECT_FALSE(other->gameObject()->activeSelf());
     EXPECT_FALSE(controller->Buttons_ICIPannel->activeSelf());
-    EXPECT_FALSE(main->transform().getChild(3)->gameObject()->activeSelf());
-    EXPECT_FALSE(main->transform().getChild(4)->gameObject()->activeSelf());
+    EXPECT_FALSE(panel_layout::consumeArea(main->gameObject())->activeSelf());
+    EXPECT_FALSE(panel_layout::deleteArea(main->gameObject())->activeSelf());
     EXPECT_EQ(closed, 0) << "the main panel is still open";
     main->closeInventory();
     EXPECT_EQ(closed, 1);

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "gameplay/SceneLayout.h"
 #include "items/InventoryFixture.h"
 #include "platform/core/Log.h"
 
@@ -246,7 +247,7 @@ TEST_F(InventoryTest, MissionCountersRunOnAcrossRewritesAndOtherItemsLeaveThemAl
     put(inv, 0, 49, 5);
     inv->updateDataBaseStroage();
     EXPECT_EQ(Prefs::getInt("LastMission1"), 25);
-    GameObject* banner = controller->TaskDoneDlg->transform().getChild(0)->getChild(0)->gameObject();
+    GameObject* banner = scene_layout::taskDoneBanner(controller->TaskDoneDlg.get());
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(inv->applecount, 5);
 

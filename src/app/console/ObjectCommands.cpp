@@ -2,6 +2,7 @@
 #include "app/console/ConsoleFormat.h"
 #include "app/console/ObjectReadout.h"
 #include "app/console/Targets.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -20,9 +21,8 @@ bool pressCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (!t.object) return ctx.fail(t.error);
     engine::GameObject* pressed = t.object;
     if (t.isSlot) {
-        engine::Transform* view = t.object->transform().getChild(0);
-        if (!view) return ctx.fail("slot " + echoInput(args[0].text) + " is empty");
-        pressed = view->gameObject();
+        pressed = panel_layout::slotContent(t.object);
+        if (!pressed) return ctx.fail("slot " + echoInput(args[0].text) + " is empty");
     }
     std::string error;
     if (!pressObject(*pressed, error)) return ctx.fail(error);

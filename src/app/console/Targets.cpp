@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/console/ConsoleFormat.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 
 using engine::Component;
@@ -125,13 +126,13 @@ TargetLookup resolveTarget(std::string_view target) {
         if (auto index = parseIndex(target.substr(colon + 1))) {
             TargetLookup panel = resolveTarget(target.substr(0, colon));
             if (!panel.object) return panel;
-            engine::Transform* slots = panel.object->transform().getChild(1);
-            engine::Transform* slot = slots ? slots->getChild(*index) : nullptr;
+            engine::GameObject* slot =
+                panel_layout::childAt(panel_layout::slotContainer(panel.object), *index);
             if (!slot) {
                 out.error = "no slot " + std::to_string(*index) + " in " + echoInput(target.substr(0, colon));
                 return out;
             }
-            out.object = slot->gameObject();
+            out.object = slot;
             out.isSlot = true;
             return out;
         }

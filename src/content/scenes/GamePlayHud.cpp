@@ -9,6 +9,7 @@
 #include "content/scenes/GamePlayWidgets.h"
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
+#include "items/PanelLayout.h"
 #include "persistence/SavedGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -88,12 +89,10 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
             inventoryPanel(names[i], "MainInventory", canvas, at, sizes[i].first, sizes[i].second);
         if (!panel) continue;
         c.Inventories.emplace_back(panel);
-        if (engine::Transform* consume = panel->transform().getChild(3))
-            if (auto* b = buttonOf(consume->gameObject()))
-                ui::bind(b, &c, "HandleConsumeItems", std::string("Consume"));
-        if (engine::Transform* remove = panel->transform().getChild(4))
-            if (auto* b = buttonOf(remove->gameObject()))
-                ui::bind(b, &c, "HandleConsumeItems", std::string("Delete"));
+        if (auto* b = buttonOf(panel_layout::consumeArea(panel)))
+            ui::bind(b, &c, "HandleConsumeItems", std::string("Consume"));
+        if (auto* b = buttonOf(panel_layout::deleteArea(panel)))
+            ui::bind(b, &c, "HandleConsumeItems", std::string("Delete"));
     }
     hud.storagePanel = inventoryPanel("Storage", "Panel", canvas, {layout.referenceWidth / 4, 0}, 5, 5);
     // Its Inventory hides the panel when it starts; that must happen before the box first opens it.
