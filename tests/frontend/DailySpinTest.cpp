@@ -37,7 +37,7 @@ protected:
 TEST_F(DailySpinTest, ASpinShowsFortyPicturesStoresTheLastAndStartsTheCountdown) {
     startMenuAt("2026-12-24 13:20:00");
     ASSERT_TRUE(buttonWorks());
-    press("Canvas/CloseThings/DailyRewardButton");
+    press("Canvas/CloseThings/SpinButton");
     EXPECT_TRUE(menu->SpinDlg->activeSelf());
     EXPECT_FALSE(menu->CloseThings->activeSelf());
     EXPECT_TRUE(menu->ModelDaily->activeSelf());
@@ -70,6 +70,7 @@ TEST_F(DailySpinTest, ASpinShowsFortyPicturesStoresTheLastAndStartsTheCountdown)
         << "the prize is the last picture shown";
     EXPECT_EQ(keys::dailyReward.get(), "false");
     EXPECT_EQ(keys::dailyRewardDate.get(), "2026-12-24");
+    press("Canvas/SpinDlg/RunButton");  // a second turn on the same day is refused
     run(3.0);
     EXPECT_EQ(keys::spinValue.get(), prize) << "the wheel stopped";
     EXPECT_EQ(menu->count, 40);

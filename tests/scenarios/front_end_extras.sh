@@ -32,7 +32,7 @@ expect_line "$out" 'scene GamePlay'
 # At 13:20 a spin stores a prize after 40 pictures of 0.05 s, disables the button and counts
 # down from 11 h 40 min; the next game scene grants the prize once.
 data="$WORK/spin"
-out=$(printf 'load MainMenu\nframes 1\npress $MainMenuController.DailyRewardButton\npress /Canvas/SpinDlg/RunButton\nget $MainMenuController.DailyRewardButton\nseconds 1.02\nget $TimeCounter.TimerText\nseconds 0.9\npref get SpinValue\nseconds 0.1\npref get SpinValue\npref get DailyReward\npref get DailyRewardDate\n' | console "$data" --clock "2026-12-24 13:20:00")
+out=$(printf 'load MainMenu\nframes 1\npress /Canvas/CloseThings/SpinButton\npress $MainMenuController.DailyRewardButton\nget $MainMenuController.DailyRewardButton\nseconds 1.02\nget $TimeCounter.TimerText\nseconds 0.9\npref get SpinValue\nseconds 0.1\npref get SpinValue\npref get DailyReward\npref get DailyRewardDate\n' | console "$data" --clock "2026-12-24 13:20:00")
 grep -q "^\$MainMenuController.DailyRewardButton active=. interactable=0 " <<<"$out" || fail "the button still works: $out"
 grep -q 'text="39:59"' <<<"$out" || fail "the countdown did not start at 11:40:00: $out"
 expect_line "$out" 'SpinValue absent'

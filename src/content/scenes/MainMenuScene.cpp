@@ -50,11 +50,8 @@ void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const F
 
     const Vector2 corner{layout.referenceWidth / 2 - layout.buttonWidth / 2 - layout.buttonSpacing,
                          layout.referenceHeight / 2 - layout.buttonHeight / 2 - layout.buttonSpacing};
-    menu.DailyRewardButton = ui::button("DailyRewardButton", closeThings, "每日奖励", layout, corner);
-    menu.DailyRewardButton->onClick.addCall(&menu, "SpinRun", std::string("Open"));
-    menu.Timeobj->TimerText =
-        ui::label("TimerText", closeThings, "", layout.bodyFontSize,
-                  {corner.x, corner.y - layout.buttonHeight}, {layout.buttonWidth, layout.buttonHeight / 2});
+    ui::button("SpinButton", closeThings, "每日奖励", layout, corner)
+        ->onClick.addCall(&menu, "SpinRun", std::string("Open"));
 }
 
 void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
@@ -146,8 +143,14 @@ void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEn
     if (!menu.SpinSprites.empty()) menu.SpinChangeImage->sprite = menu.SpinSprites.front();
     const float y = -layout.dialogHeight / 2 + layout.buttonHeight;
     const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
-    ui::button("RunButton", d, "转动", layout, {-halfGap, y})
-        ->onClick.addCall(&menu, "SpinRun", std::string("Run"));
+    // The wheel always opens; its run button is the daily-reward button, usable once a day.
+    menu.DailyRewardButton = ui::button("RunButton", d, "转动", layout, {-halfGap, y});
+    menu.DailyRewardButton->onClick.addCall(&menu, "SpinRun", std::string("Run"));
+    const float wheelBottom = layout.buttonHeight / 2 - layout.wheelSize / 2;
+    const float buttonsTop = y + layout.buttonHeight / 2;
+    menu.Timeobj->TimerText =
+        ui::label("TimerText", d, "", layout.bodyFontSize, {0, (wheelBottom + buttonsTop) / 2},
+                  {layout.buttonWidth, wheelBottom - buttonsTop});
     ui::button("CloseButton", d, "关闭", layout, {halfGap, y})
         ->onClick.addCall(&menu, "SpinRun", std::string("Close"));
 }
