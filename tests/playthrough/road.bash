@@ -1,6 +1,6 @@
 # The road through the game: the start, one function per mission, and the checks made after each.
 # How far the road goes: missions 1 to ROAD_MISSIONS have their function below.
-ROAD_MISSIONS=4
+ROAD_MISSIONS=6
 MISSIONS_FILE="$HERE/../../data/missions/Missions.json"
 GAME_SECONDS=0
 SESSION_CLOCK=
@@ -219,4 +219,86 @@ shown() {
 # apple_given INV: the `inv` lines INV with one more apple on the first apple stack.
 apple_given() {
     awk '!done && /^[0-9]+ "Apple" x[0-9]+$/ { n = substr($3, 2) + 1; $3 = "x" n; done = 1 } { print }' <<<"$1"
+}
+
+# held NAME: how many NAME the backpack holds, over all its stacks.
+held() {
+    play "inv $BACKPACK"
+    awk -v name="\"$1\"" '$2 == name { n += substr($3, 2) } END { print n + 0 }' <<<"$R"
+}
+
+# gather AREA NAME COUNT: walks to the NAME items lying in AREA, one after the other (the automatic
+# pick-up takes what comes into reach), until the backpack holds COUNT of them.
+gather() {
+    local area=$1 name=$2 count=$3 walks=0
+    while (($(held "$name") < count)); do
+        walks=$((walks + 1))
+        ((walks <= 30)) || fail "only $(held "$name") $name of $count in $area after 30 walks"
+        play "walk /Environment/Island/$area/$name" "frames 10"
+    done
+}
+
+# craft RECIPE [N]: on the crafting panel, selects the recipe, N more of a batch recipe, and
+# crafts; waits for the craft button to fill and closes the panel.
+craft() {
+    local recipe=$1 n=${2:-0} i
+    play "press /Canvas/Button-CraftingDlg" "press /Canvas/CraftPanel/RecipeButtons/$recipe"
+    for ((i = 0; i < n; i++)); do play "press /Canvas/CraftPanel/BatchControl/Plus"; done
+    play "press /Canvas/CraftPanel/CraftButton" "seconds 1.2" "get @NotifcationTitleText"
+    grep -qF 'text="WELL DONE"' <<<"$R" || fail "crafting $recipe: $R"
+    play "press /Canvas/CraftPanel/Close"
+}
+
+# strike AREA NAME TOOL HITS GONE: walks to the first NAME of AREA (a tree or a rock) and swings
+# TOOL, the tool in hand, HITS times; it has fallen or broken, and is gone GONE seconds later.
+strike() {
+    local area=$1 name=$2 tool=$3 hits=$4 gone=$5 swing
+    play "walk /Environment/Island/$area/$name"
+    for ((swing = 0; swing < hits; swing++)); do
+        play "fire"
+        has "fire \"$tool\" hit \"$name\"" || fail "the $tool did not strike the $name: $R"
+        play "seconds 0.6"
+    done
+    play "seconds $gone"
+}
+
+fell() {
+    strike "$1" Tree Axe 5 6
+}
+
+break_rock() {
+    strike "$1" Stone PickAxe 3 1
+}
+
+# take_tool N: the tool bar's slot N (1 axe, 2 pickaxe, 3 knife, 4 bow) puts that tool in hand.
+take_tool() {
+    play "press /Canvas/ToolBar/ToolSlot$1" "seconds 0.5"
+}
+
+# Mission 5: wood and stones from the forest floor, an axe, three trees felled.
+mission_5() {
+    play "press @StoryPannel/Continue"
+    gather Forest Wood 5
+    gather Forest Stone 3
+    gather Forest Fiber 2
+    craft Axe
+    play "pref get AxeHave1"
+    must 'AxeHave1 string "Yes"'
+    take_tool 1
+    fell Forest
+    fell Forest
+    fell Forest
+}
+
+# Mission 6: stones from the forest floor for a pickaxe, three rocks broken.
+mission_6() {
+    play "press @StoryPannel/Continue"
+    gather Forest Stone 5
+    craft PickAxe
+    play "pref get PickAxeHave1"
+    must 'PickAxeHave1 string "Yes"'
+    take_tool 2
+    break_rock Rocks
+    break_rock Rocks
+    break_rock Rocks
 }
