@@ -38,6 +38,19 @@ TEST_F(DragItemTest, DropOnAStackOfTheSameItem) {
     }
 }
 
+// The pointer over an occupied slot beside its item's icon still means that item: the stacks
+// merge instead of the slot taking a second view.
+TEST_F(DragItemTest, ADropBesideAnIconCountsAsOnTheItem) {
+    give(main, 0, Meat, 3);
+    give(main, 1, Meat, 4);
+    const auto corner = engine::RectTransform::of(*slot(main, 1)).worldCorners()[0];
+    dragTo(aimAt(main, 0), {corner.x + 1, corner.y + 1});
+    step();
+    EXPECT_EQ(contents(main)[0], "");
+    EXPECT_EQ(contents(main)[1], "Meat x7");
+    EXPECT_EQ(slot(main, 1)->transform().childCount(), 1);
+}
+
 TEST_F(DragItemTest, DifferentItemsSwapAndEmptySlotsTakeTheItem) {
     ItemPtr meat = give(main, 0, Meat, 4);
     ItemPtr wood = give(main, 1, Wood, 9);

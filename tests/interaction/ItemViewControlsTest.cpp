@@ -8,6 +8,7 @@
 #include "interaction/SetSlotSize.h"
 #include "interaction/ShowTooltip.h"
 #include "interaction/SlotCover.h"
+#include "interaction/SplitItem.h"
 #include "items/CraftSystem.h"
 #include "items/Tooltip.h"
 
@@ -40,6 +41,8 @@ TEST_F(ItemViewControlsTest, PressingAStackSelectsItForSplitAndDrop) {
     press(main, 0);
     EXPECT_EQ(controller->splitPart, 0);
     EXPECT_EQ(DragItem::temp, itemAt(main, 0));
+    // The split refreshes the main inventory's labels unless the view names another inventory.
+    EXPECT_EQ(viewAt(main, 0)->getComponent<SplitItem>()->inv.get(), main);
 }
 
 TEST_F(ItemViewControlsTest, PressingShowsTheBackpacksItemActionsByKind) {
