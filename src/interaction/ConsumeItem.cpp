@@ -10,6 +10,7 @@
 #include "items/Hotbar.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"
 #include "items/Tooltip.h"
 #include "platform/core/GameObject.h"
@@ -219,8 +220,8 @@ void ConsumeItem::takeCraftedResult() {
     }
     craft->deleteItems(item);
     if (Inventory* grid = craft->getComponent<Inventory>()) grid->updateItemList();
-    if (engine::Transform* result = craft->transform().getChild(3))
-        if (auto* slot = result->gameObject()->getComponent<CraftResultSlot>()) slot->temp = 0;
+    if (engine::GameObject* result = panel_layout::craftResultSlot(craft->gameObject()))
+        if (auto* slot = result->getComponent<CraftResultSlot>()) slot->temp = 0;
     hideTooltip();
     if (engine::GameObject* panel = engine::GameObject::findWithTag("MainInventory"))
         if (Inventory* shown = inventoryOf(panel)) shown->updateItemList();

@@ -4,6 +4,7 @@
 #include "items/CraftSystem.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
@@ -22,13 +23,13 @@ void CraftResultSlot::start() {
     if (auto* drag = view->getComponent<DragItem>()) drag->setEnabled(false);
     view->setActive(false);
     itemGameObject = view;
-    engine::Transform* amount = view->transform().getChild(1);
+    engine::GameObject* amount = panel_layout::amount(view);
     if (!amount) return;
-    if (auto* text = amount->gameObject()->getComponent<engine::Text>()) text->setEnabled(true);
+    if (auto* text = amount->getComponent<engine::Text>()) text->setEnabled(true);
     if (engine::GameObject* main = engine::GameObject::findWithTag("MainInventory"))
         if (auto* inventory = main->getComponent<Inventory>())
-            amount->setLocalPosition({static_cast<float>(inventory->positionNumberX),
-                                      static_cast<float>(inventory->positionNumberY), 0});
+            amount->transform().setLocalPosition({static_cast<float>(inventory->positionNumberX),
+                                                  static_cast<float>(inventory->positionNumberY), 0});
 }
 
 void CraftResultSlot::update() {

@@ -11,6 +11,7 @@
 #include "items/Hotbar.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -156,7 +157,7 @@ void DragItem::onEndDrag(engine::PointerEventData& data) {
     // An occupied slot hit beside its icon counts as its item.
     if (drop.target->compareTag("Slot"))
         if (engine::GameObject* shown = Inventory::itemViewOf(drop.target))
-            if (engine::Transform* icon = shown->transform().getChild(0)) drop.target = icon->gameObject();
+            if (engine::GameObject* icon = panel_layout::icon(shown)) drop.target = icon;
     dropOnPanel(drop);
 
     engine::GameObject* box = draggedItemBox.get();
@@ -193,8 +194,8 @@ void DragItem::dropOnPanel(Drop& drop) {
     drop.canStack = stackable && drop.same && drop.roomD && drop.roomT;
     drop.rest =
         drop.same && drop.D->maxStack > 0 ? (drop.D->itemValue + drop.T->itemValue) % drop.D->maxStack : 0;
-    drop.onItem = drop.targetView && parent->transform().childCount() > 0 &&
-                  parent->transform().getChild(0)->gameObject()->compareTag("ItemIcon");
+    drop.onItem =
+        drop.targetView && panel_layout::icon(parent) && panel_layout::icon(parent)->compareTag("ItemIcon");
 
     engine::GameObject* panel = parent ? parent->parentObject() : nullptr;
     for (int hop = 0; hop < 2 && panel && panel->compareTag("Slot"); ++hop)

@@ -10,6 +10,7 @@
 #include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
@@ -66,10 +67,10 @@ void hideSplitAndDrop() {
 // The records of the views in a panel's slots, in slot order, empty slots skipped.
 std::vector<std::shared_ptr<Item>> recordsOf(const engine::GameObject* panel) {
     std::vector<std::shared_ptr<Item>> out;
-    const engine::Transform* container = panel ? panel->transform().getChild(1) : nullptr;
+    const engine::GameObject* container = panel_layout::slotContainer(panel);
     if (!container) return out;
-    for (int i = 0; i < container->childCount(); ++i)
-        if (auto item = Inventory::itemOf(container->getChild(i)->gameObject()))
+    for (int i = 0; i < container->transform().childCount(); ++i)
+        if (auto item = Inventory::itemOf(panel_layout::childAt(container, i)))
             out.push_back(std::move(item));
     return out;
 }

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "interaction/ConsumeItem.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 
 void ItemOnObject1::start() {
-    if (engine::Transform* amount = transform().getChild(1))
-        text = amount->gameObject()->getComponent<engine::Text>();
+    if (engine::GameObject* amount = panel_layout::amount(gameObject()))
+        text = amount->getComponent<engine::Text>();
     update();
 }
 void ItemOnObject1::update() {

@@ -4,18 +4,19 @@
 
 #include "interaction/CraftResultSlot.h"
 #include "items/CraftSystem.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 
 namespace {
 
-// Finds the craft panel (the button's parent) and its result slot (child 3) on the first press.
+// Finds the craft panel (the button's parent) and its result slot on the first press.
 bool bind(engine::Component& button, engine::Ref<CraftSystem>& craft, engine::Ref<CraftResultSlot>& result) {
     if (!craft || !result) {
         engine::GameObject* panel = button.gameObject()->parentObject();
         if (!panel) return false;
         craft = panel->getComponent<CraftSystem>();
-        engine::Transform* slot = panel->transform().getChild(3);
-        result = slot ? slot->gameObject()->getComponent<CraftResultSlot>() : nullptr;
+        engine::GameObject* slot = panel_layout::craftResultSlot(panel);
+        result = slot ? slot->getComponent<CraftResultSlot>() : nullptr;
     }
     return craft && result;
 }

@@ -4,6 +4,7 @@
 
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 
@@ -17,13 +18,13 @@ int Hotbar::getSlotsInTotal() {
 }
 
 void Hotbar::update() {
-    engine::Transform* container = transform().getChild(1);
+    engine::GameObject* container = panel_layout::slotContainer(gameObject());
     if (!container || !fire) return;
-    const int count =
-        std::min({slotsInTotal, container->childCount(), static_cast<int>(keyCodesForSlots.size())});
+    const int count = std::min(
+        {slotsInTotal, container->transform().childCount(), static_cast<int>(keyCodesForSlots.size())});
     for (int i = 0; i < count; ++i) {
         if (!engine::Input::getKeyDown(keyCodesForSlots[static_cast<size_t>(i)])) continue;
-        engine::GameObject* view = Inventory::itemViewOf(container->getChild(i)->gameObject());
+        engine::GameObject* view = Inventory::itemViewOf(panel_layout::childAt(container, i));
         const auto* shown = view ? view->getComponent<ItemOnObject>() : nullptr;
         if (!shown || !shown->item || shown->item->itemType == ItemType::Korvex_Ammo) continue;
         fire(*view);

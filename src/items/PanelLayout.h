@@ -17,6 +17,10 @@ enum class PanelChild : int {
     DeleteArea = 4,   // the selected item's "Delete" area
 };
 
+// A craft grid keeps the frame, slot container and title; the result slot (tagged "ResultSlot")
+// takes the place of the action areas, followed by its two paging arrows.
+inline constexpr int kCraftResultSlot = 3;
+
 // An item view's children.
 enum class ItemViewChild : int {
     Icon = 0,
@@ -57,6 +61,11 @@ inline std::array<engine::GameObject*, 2> itemActionAreas(const engine::GameObje
     return {consumeArea(panel), deleteArea(panel)};
 }
 
+// The result slot of the craft grid `panel`, or nullptr.
+inline engine::GameObject* craftResultSlot(const engine::GameObject* panel) {
+    return childAt(panel, kCraftResultSlot);
+}
+
 // Each returns the named part of the item view `view`, or nullptr.
 inline engine::GameObject* part(const engine::GameObject* view, ItemViewChild which) {
     return childAt(view, static_cast<int>(which));
@@ -69,6 +78,11 @@ inline engine::GameObject* amount(const engine::GameObject* view) {
 }
 inline engine::GameObject* cover(const engine::GameObject* view) {
     return part(view, ItemViewChild::Cover);
+}
+
+// The tooltip panel's background, its first child (then the icon, the name and the description).
+inline engine::GameObject* tooltipBackground(const engine::GameObject* tooltip) {
+    return childAt(tooltip, 0);
 }
 
 // The object a slot holds (an item view while it is occupied), or nullptr.

@@ -6,6 +6,7 @@
 #include "interaction/ResultPaging.h"
 #include "interaction/WornItems.h"
 #include "items/CraftSystem.h"
+#include "items/PanelLayout.h"
 #include "platform/input/Input.h"
 
 namespace interactiontest {
@@ -193,7 +194,7 @@ TEST_F(ConsumeItemTest, TakingTheCraftedResult) {
     system->ListWithItem();
     step();
     ASSERT_EQ(system->possibleItems.size(), 3u);
-    auto* result = craft->transform().getChild(3)->gameObject()->getComponent<CraftResultSlot>();
+    auto* result = panel_layout::craftResultSlot(craft->gameObject())->getComponent<CraftResultSlot>();
     result->temp = 1;
     step();
     GameObject* shown = result->itemGameObject.get();
@@ -215,8 +216,9 @@ TEST_F(ConsumeItemTest, AFullBackpackRefusesTheCraftedResult) {
     give(craft, 0, Wood, 2);
     system->ListWithItem();
     step();
-    GameObject* shown =
-        craft->transform().getChild(3)->gameObject()->getComponent<CraftResultSlot>()->itemGameObject.get();
+    GameObject* shown = panel_layout::craftResultSlot(craft->gameObject())
+                            ->getComponent<CraftResultSlot>()
+                            ->itemGameObject.get();
     ASSERT_NE(shown, nullptr);
     engine::EventSystem::current()->click(shown, engine::PointerButton::Secondary);
     step();
@@ -229,7 +231,7 @@ TEST_F(ConsumeItemTest, AFullBackpackRefusesTheCraftedResult) {
 
 TEST_F(ConsumeItemTest, TheArrowsPageThroughTheResults) {
     auto* system = craft->getComponent<CraftSystem>();
-    auto* result = craft->transform().getChild(3)->gameObject()->getComponent<CraftResultSlot>();
+    auto* result = panel_layout::craftResultSlot(craft->gameObject())->getComponent<CraftResultSlot>();
     struct Case {
         int results, from;
         bool right;

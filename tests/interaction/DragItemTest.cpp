@@ -3,6 +3,7 @@
 
 #include "InteractionFixture.h"
 #include "items/CraftSystem.h"
+#include "items/PanelLayout.h"
 
 namespace interactiontest {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(DragItemTest, DropsOnNoSlotReturnTheItem) {
     ItemPtr meat = give(main, 0, Meat, 4);
     const auto corner = engine::RectTransform::of(*main->gameObject()).worldCorners()[0];
     const std::vector<std::pair<std::string, Vector2>> targets{
-        {"result slot", centre(craft->transform().getChild(3)->gameObject())},
+        {"result slot", centre(panel_layout::craftResultSlot(craft->gameObject()))},
         {"panel background", {corner.x + 3, corner.y + 3}},
         {"panel header", centre(main->transform().find("Header")->gameObject())},
     };

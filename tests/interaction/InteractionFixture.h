@@ -16,6 +16,7 @@
 #include "items/Hotbar.h"
 #include "items/InventoryFixture.h"
 #include "items/ItemOnObject.h"
+#include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/ui/Canvas.h"
@@ -105,7 +106,7 @@ protected:
     // Where a pointer over a slot aims: its item's icon when it holds one, else the slot.
     static GameObject* aimAt(Inventory* inv, int index) {
         GameObject* view = viewAt(inv, index);
-        return view ? view->transform().getChild(0)->gameObject() : slot(inv, index);
+        return view ? panel_layout::icon(view) : slot(inv, index);
     }
 
     // A primary-button drag of the view in `from` that ends at `end` (off the screen: nothing there).

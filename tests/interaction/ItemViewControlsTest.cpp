@@ -10,6 +10,7 @@
 #include "interaction/SlotCover.h"
 #include "interaction/SplitItem.h"
 #include "items/CraftSystem.h"
+#include "items/PanelLayout.h"
 #include "items/Tooltip.h"
 
 namespace interactiontest {
@@ -19,7 +20,7 @@ class ItemViewControlsTest : public InteractionTest {
 protected:
     static engine::Text* textOf(const engine::Ref<engine::Text>& text) { return text.get(); }
     GameObject* tooltipPanel() const { return GameObject::findWithTag("Tooltip"); }
-    bool tooltipShown() const { return tooltipPanel()->transform().getChild(0)->gameObject()->activeSelf(); }
+    bool tooltipShown() const { return panel_layout::tooltipBackground(tooltipPanel())->activeSelf(); }
     static void hover(Vector2 at) {
         engine::EventSystem::current()->pointerMove(at);
         engine::EventSystem::current()->processQueuedEvents();
@@ -48,8 +49,8 @@ TEST_F(ItemViewControlsTest, PressingAStackSelectsItForSplitAndDrop) {
 TEST_F(ItemViewControlsTest, PressingShowsTheBackpacksItemActionsByKind) {
     give(main, 0, Apple, 2);
     give(main, 1, Wood, 3);
-    GameObject* consumeArea = main->transform().getChild(3)->gameObject();
-    GameObject* deleteArea = main->transform().getChild(4)->gameObject();
+    GameObject* consumeArea = panel_layout::consumeArea(main->gameObject());
+    GameObject* deleteArea = panel_layout::deleteArea(main->gameObject());
     press(main, 0);
     EXPECT_TRUE(consumeArea->activeSelf());
     EXPECT_TRUE(deleteArea->activeSelf());
@@ -93,7 +94,7 @@ TEST_F(ItemViewControlsTest, TheResultSlotShowsTheChosenResultOrNothing) {
     auto* system = craft->getComponent<CraftSystem>();
     craft->gameObject()->setActive(true);
     step();
-    auto* result = craft->transform().getChild(3)->gameObject()->getComponent<CraftResultSlot>();
+    auto* result = panel_layout::craftResultSlot(craft->gameObject())->getComponent<CraftResultSlot>();
     GameObject* shown = result->itemGameObject.get();
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->getComponent<DragItem>()->enabled());
@@ -144,7 +145,7 @@ TEST_F(ItemViewControlsTest, DraggingAHeaderKeepsThePointOnThePanel) {
 
 TEST_F(ItemViewControlsTest, CoversFrameAndStyleFollowThePanel) {
     give(main, 0, Wood, 3);
-    GameObject* cover = viewAt(main, 0)->transform().getChild(2)->gameObject();
+    GameObject* cover = panel_layout::cover(viewAt(main, 0));
     cover->addComponent<SlotCover>();
     step();
     main->slotSize = 64;
@@ -161,8 +162,7 @@ TEST_F(ItemViewControlsTest, CoversFrameAndStyleFollowThePanel) {
 
     auto* design = main->gameObject()->addComponent<DesignForInventory>();
     step();
-    EXPECT_EQ(design->amountSlot.get(),
-              viewAt(main, 0)->transform().getChild(1)->gameObject()->getComponent<engine::Text>());
+    EXPECT_EQ(design->amountSlot.get(), panel_layout::amount(viewAt(main, 0))->getComponent<engine::Text>());
     EXPECT_EQ(design->backgroundSlot.get(), slot(main, 0)->getComponent<engine::Image>());
 }
 

@@ -6,6 +6,7 @@
 #include "app/console/ConsoleFormat.h"
 #include "app/console/Targets.h"
 #include "items/Inventory.h"
+#include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -33,8 +34,8 @@ Vector2 screenCentre(GameObject& object) {
 GameObject* aimOf(const TargetLookup& t) {
     if (!t.isSlot) return t.object;
     GameObject* view = Inventory::itemViewOf(t.object);
-    engine::Transform* icon = view ? view->transform().getChild(0) : nullptr;
-    return icon ? icon->gameObject() : t.object;
+    GameObject* icon = panel_layout::icon(view);
+    return icon ? icon : t.object;
 }
 
 bool isAtOrBelow(const GameObject* object, const GameObject* ancestor) {

@@ -19,6 +19,7 @@
 #include "items/Hotbar.h"
 #include "items/InputManager.h"
 #include "items/Inventory.h"
+#include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"
 #include "items/Tooltip.h"
 #include "platform/core/GameObject.h"
@@ -77,8 +78,8 @@ GameObject* kindPanel(const std::string& name, const std::string& tag, GameObjec
 }
 
 void retitle(GameObject* panel, const std::string& title) {
-    if (engine::Transform* child = panel->transform().getChild(2))
-        if (auto* text = child->gameObject()->getComponent<engine::Text>()) text->text = title;
+    if (engine::GameObject* child = panel_layout::title(panel))
+        if (auto* text = child->getComponent<engine::Text>()) text->text = title;
     if (auto* inventory = panel->getComponent<Inventory>()) inventory->inventoryTitle = title;
 }
 
@@ -127,7 +128,8 @@ GameObject* buildEquipment(GameObject* canvas) {
     return panel;
 }
 
-// The craft grid: child 3 the result slot (tagged "ResultSlot"), then the two arrows beside it.
+// The craft grid: the result slot (tagged "ResultSlot", panel_layout::craftResultSlot) in place of
+// the action areas, then the two arrows beside it.
 GameObject* buildCraftGrid(GameObject* canvas, const GamePlayLayout& layout) {
     GameObject* panel = kindPanel("Panel - Craft", "CraftSystem", canvas, {layout.referenceWidth / 4, 0}, 3,
                                   3, [](GameObject& p) {
@@ -136,8 +138,7 @@ GameObject* buildCraftGrid(GameObject* canvas, const GamePlayLayout& layout) {
                                   });
     if (!panel) return nullptr;
     retitle(panel, "Craft");
-    while (panel->transform().childCount() > 3)
-        GameObject::destroyImmediate(panel->transform().getChild(3)->gameObject());
+    while (GameObject* area = panel_layout::craftResultSlot(panel)) GameObject::destroyImmediate(area);
     const float side = 55;
     GameObject* result = ui::rect("ResultSlot", panel, {0, 45}, {side, side}, {0.5f, 0});
     result->setTag("ResultSlot");
