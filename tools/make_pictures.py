@@ -445,6 +445,22 @@ def skin(size, radius, fill, border, border_width, shine):
     return cv
 
 
+def app_icon():
+    """The desktop icon: a palm on a sand island in a rounded tile of sea, under a warm sky."""
+    size = 256
+    tile = skin(size, 48, (1, 1, 1, 1), (1, 1, 1, 1), 0, 0.0)
+    cv = Canvas(size, size)
+    cv.gradient(ZENITH, HORIZON, 0, 150)
+    cv.gradient(SHALLOW, DEEP, 150, size)
+    cv.circle(190, 70, 26, (1, 0.95, 0.8, 1))
+    cv.polygon([(30, 200), (70, 168), (186, 168), (226, 200), (190, 214), (66, 214)], SAND)
+    cv.polygon([(30, 200), (226, 200), (190, 214), (66, 214)], WET)
+    palm(cv, 120, 186, 140, random.Random(3))
+    for i, p in enumerate(cv.px):
+        p[3] *= tile.px[i][3]
+    return cv
+
+
 def main():
     with open(os.path.join(ROOT, "data", "items", "ItemDatabase.json")) as f:
         items = json.load(f)["itemList"]
@@ -465,6 +481,7 @@ def main():
     skin(32, 6, hexc("#594D40"), hexc("#6E5E4C"), 1, 0.0).save(os.path.join(OUT, "UI", "Slot.png"))
     skin(32, 8, (1, 1, 1, 1), (0.72, 0.72, 0.72, 1), 2, 0.25).save(os.path.join(OUT, "UI", "Button.png"))
     skin(32, 8, (1, 1, 1, 1), (1, 1, 1, 1), 0, 0.0).save(os.path.join(OUT, "UI", "Rounded.png"))
+    app_icon().save(os.path.join(ROOT, "packaging", "castaway.png"))
 
 
 if __name__ == "__main__":

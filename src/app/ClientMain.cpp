@@ -11,10 +11,15 @@
 #include "app/ConsoleMain.h"
 #include "app/StopSignal.h"
 #include "app/console/Console.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/sdl/SdlMixerAudio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/SystemBrowser.h"
+#include "platform/render/gl/DevOverlay.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
 
@@ -111,6 +116,15 @@ int runClientMain(const std::vector<std::string>& args) {
         return 1;
     }
     engine::GlRenderer* gr = renderer.get();
+    engine::DevOverlay overlay(*gl);
+    gr->setOverlay([&overlay](const engine::FrameStats& stats, double ms) { overlay.draw(stats, ms); });
+    engine::SdlMixerAudio* sound = nullptr;
+    if (auto mixer = engine::SdlMixerAudio::open(engine::Resources::dataRoot() / "sounds", error)) {
+        sound = mixer.get();
+        engine::Audio::setBackend(std::move(mixer));
+    } else {
+        engine::Log::warning("no sound device (" + error + "); the game goes on silent");
+    }
     stop_signal::install();
     int code = 0;
     {
@@ -131,8 +145,10 @@ int runClientMain(const std::vector<std::string>& args) {
         } else {
             auto last = std::chrono::steady_clock::now();
             while (!app.quitRequested()) {
-                engine::WindowRequests r = engine::pumpSdlEvents(*gl);
+                engine::WindowRequests r =
+                    engine::pumpSdlEvents(*gl, [&overlay](const SDL_Event& e) { overlay.processEvent(e); });
                 if (r.quit) break;
+                if (r.focusChanged && sound) sound->setMuted(!r.focused);
                 auto now = std::chrono::steady_clock::now();
                 float dt = std::chrono::duration<float>(now - last).count();
                 last = now;
@@ -142,5 +158,6 @@ int runClientMain(const std::vector<std::string>& args) {
         app.shutdown();
         engine::Renderer::install(nullptr);
     }
+    engine::Audio::setBackend(nullptr);
     return code;
 }

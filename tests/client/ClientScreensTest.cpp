@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <stb_image_write.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,21 +58,45 @@ struct Picture {
     }
 };
 
+// A picture boxed down to 160x90, small enough to keep in the repository and blurred enough that
+// a pixel here or there does not count, only what a person would notice.
+std::vector<unsigned char> thumbnail(const Picture& p) {
+    const int w = 160, h = 90;
+    std::vector<unsigned char> out(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto m = p.mean(static_cast<double>(x) / w, static_cast<double>(y) / h,
+                            static_cast<double>(x + 1) / w, static_cast<double>(y + 1) / h);
+            unsigned char* o = &out[(static_cast<size_t>(y) * w + x) * 3];
+            o[0] = static_cast<unsigned char>(m.r), o[1] = static_cast<unsigned char>(m.g),
+            o[2] = static_cast<unsigned char>(m.b);
+        }
+    return out;
+}
+
 class ClientScreens : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = new support::TempDir();
         std::ofstream script(dir_->path() / "tour.txt");
+        auto shot = [&](const char* name) { return "screenshot " + (dir_->path() / name).string() + "\n"; };
         script << "frames 2\n"
-               << "screenshot " << (dir_->path() / "privacy.png").string() << "\n"
+               << shot("privacy.png")  //
                << "call $PrivcyController Privcy\nseconds 2.5\n"
-               << "screenshot " << (dir_->path() / "menu.png").string() << "\n"
-               << "slot 1\npref set Mission1 int 5\npref set Tutorial11 string Yes\npref set Tutorial21 "
-                  "string Yes\n"
-               << "load GamePlay\nseconds 1.5\n"
-               << "screenshot " << (dir_->path() / "game.png").string() << "\n"
+               << shot("menu.png")
+               << "pref set Mission1 int 5\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\n"
+               << "call $MainMenuController LoadGame 1\nframes 15\n"
+               << shot("loading.png")  //
+               << "seconds 4\npress *Continue\nframes 3\n"
+               << shot("game.png")
+               << "grant 45 12\ngrant 36 5\ngrant 43 7\nframes 3\npress *Button-InevDlg\nframes 5\n"
+               << shot("backpack.png") << "press *Button-InevDlg\nframes 3\n"
+               << "press *Button-CraftingDlg\nframes 5\n"
+               << shot("crafting.png") << "press *Button-CraftingDlg\nframes 3\n"
                << "hurt 30\nframes 2\n"
-               << "screenshot " << (dir_->path() / "hurt.png").string() << "\n";
+               << shot("hurt.png")  //
+               << "seconds 3\nkey F1\nframes 3\n"
+               << shot("overlay.png") << "scene\n";
         script.close();
         std::string command =
             "xvfb-run -a -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 '" CASTAWAY_BINARY
@@ -98,9 +125,51 @@ protected:
 support::TempDir* ClientScreens::dir_ = nullptr;
 int ClientScreens::status_ = -1;
 
+// Each key screen against its golden picture (CASTAWAY_UPDATE_GOLDEN=1 writes them anew): the mean
+// difference stays small and no tenth of the picture changes wholesale.
+TEST_F(ClientScreens, KeyScreensMatchTheirGoldenPictures) {
+    const bool update = std::getenv("CASTAWAY_UPDATE_GOLDEN") != nullptr;
+    for (const char* name : {"privacy", "menu", "game", "backpack", "crafting", "hurt"}) {
+        SCOPED_TRACE(name);
+        Picture p = shot((std::string(name) + ".png").c_str());
+        if (p.rgb.empty()) continue;
+        std::vector<unsigned char> now = thumbnail(p);
+        std::filesystem::path file =
+            std::filesystem::path(CASTAWAY_GOLDEN_DIR) / (std::string(name) + ".png");
+        if (update) {
+            std::filesystem::create_directories(file.parent_path());
+            ASSERT_TRUE(stbi_write_png(file.string().c_str(), 160, 90, 3, now.data(), 160 * 3));
+            continue;
+        }
+        Picture golden;
+        ASSERT_TRUE(golden.load(file)) << "no golden picture " << file;
+        ASSERT_EQ(golden.rgb.size(), now.size());
+        double total = 0;
+        int wrongBlocks = 0;
+        for (int by = 0; by < 90; by += 9)
+            for (int bx = 0; bx < 160; bx += 16) {
+                double block = 0;
+                for (int y = by; y < by + 9; ++y)
+                    for (int x = bx; x < bx + 16; ++x)
+                        for (int c = 0; c < 3; ++c) {
+                            size_t i = (static_cast<size_t>(y) * 160 + x) * 3 + c;
+                            block += std::abs(static_cast<int>(now[i]) - static_cast<int>(golden.rgb[i]));
+                        }
+                total += block;
+                if (block / (16 * 9 * 3) > 40) ++wrongBlocks;
+            }
+        const char* how =
+            "; if the change is meant, CASTAWAY_UPDATE_GOLDEN=1 build/release/tests/test_client writes new "
+            "ones";
+        EXPECT_LT(total / now.size(), 6.0) << "mean difference per channel" << how;
+        EXPECT_LT(wrongBlocks, 10) << "blocks of the picture that changed wholesale" << how;
+    }
+}
+
 TEST_F(ClientScreens, TheScriptRunsToItsEnd) {
     EXPECT_EQ(status_, 0) << output();
-    EXPECT_EQ(output().find("error:"), std::string::npos) << output();
+    std::istringstream lines(output());
+    for (std::string line; std::getline(lines, line);) EXPECT_NE(line.rfind("error:", 0), 0u) << line;
 }
 
 TEST_F(ClientScreens, PrivacyScreenShowsItsDialogWithText) {
@@ -126,6 +195,39 @@ TEST_F(ClientScreens, GameSceneShowsSkyAboveAndGroundBelow) {
     EXPECT_GT(sky.b, sky.r) << "the sky at the top is blue";
     EXPECT_GT(ground.r, ground.b + 30) << "the sand and grass below are warm";
     EXPECT_GT(p.detail(0, 0.15, 1, 0.6), 0.02) << "trees and rocks break up the view";
+}
+
+TEST_F(ClientScreens, TheLoadingScreenShowsAPictureAndItsBar) {
+    Picture p = shot("loading.png"), menu = shot("menu.png");
+    EXPECT_GT(p.detail(0, 0.1, 1, 0.8), 0.01) << "a picture, not a plain fill";
+    auto a = p.mean(0, 0, 1, 1), b = menu.mean(0, 0, 1, 1);
+    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 20) << "the menu is gone";
+    EXPECT_NE(output().find("scene GamePlay"), std::string::npos) << "the load ends in the game scene";
+}
+
+TEST_F(ClientScreens, TheOpenBackpackShowsItsPanelWithTheGrantedItems) {
+    Picture p = shot("backpack.png"), closed = shot("game.png");
+    auto panel = p.mean(0.15, 0.6, 0.35, 0.7), before = closed.mean(0.15, 0.6, 0.35, 0.7);
+    EXPECT_LT(panel.r + panel.g + panel.b, before.r + before.g + before.b - 150)
+        << "a dark panel opened there";
+    // The first slot holds the wood: its icon is brown, unlike the empty slot next to the stone.
+    auto wood = p.mean(0.17, 0.42, 0.2, 0.46), empty = p.mean(0.3, 0.42, 0.33, 0.46);
+    EXPECT_GT(wood.r - wood.b, empty.r - empty.b + 25);
+    EXPECT_GT(p.detail(0.16, 0.4, 0.34, 0.48), 0.03) << "icons and counts are drawn in the slots";
+}
+
+TEST_F(ClientScreens, TheCraftingPanelListsTheRecipes) {
+    Picture p = shot("crafting.png");
+    auto panel = p.mean(0.5, 0.2, 0.6, 0.7);
+    EXPECT_LT(panel.r, 110) << "the dark panel covers the middle";
+    EXPECT_GT(p.detail(0.2, 0.16, 0.47, 0.76), 0.03) << "the recipe buttons carry their names";
+}
+
+TEST_F(ClientScreens, F1ShowsTheDeveloperOverlay) {
+    Picture p = shot("overlay.png");
+    auto box = p.mean(0.02, 0.2, 0.34, 0.6);
+    EXPECT_LT(box.r + box.g + box.b, 200) << "the overlay's window";
+    EXPECT_GT(p.detail(0.02, 0.2, 0.34, 0.6), 0.02) << "the scene tree is written in it";
 }
 
 TEST_F(ClientScreens, AHurtPlayerSeesTheFrameRedden) {

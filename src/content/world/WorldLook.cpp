@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/island/IslandLayout.h"
+#include "content/world/DesktopControls.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/render/MeshRenderer.h"
@@ -207,5 +208,7 @@ void dressGamePlayWorld(GameObject* camera, GameObject* player) {
                     std::min(1.0f, std::max(BloodScreenEffect::ms_BloodAmount, 0.0f) + 0.25f + amount / 40));
                 BloodScreenEffect::FadeToTargetBloodAmount(0);
             });
-    GameObject::create("WorldLook")->addComponent<StandInLook>();
+    GameObject* dresser = GameObject::create("WorldLook");
+    dresser->addComponent<StandInLook>();
+    dresser->addComponent<DesktopControls>();
 }

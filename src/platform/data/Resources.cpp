@@ -112,6 +112,13 @@ void Resources::clearCache() {
 
 std::filesystem::path Resources::dataRoot() {
     if (const char* root = std::getenv("CASTAWAY_DATA_ROOT"); root && *root) return root;
+    // An installed game keeps its data in share/castaway beside the bin folder of its executable.
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.parent_path().filename() == "bin") {
+        std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "castaway";
+        if (std::filesystem::is_directory(installed / "items", ec)) return installed;
+    }
 #ifdef CASTAWAY_DATA_DIR
     return CASTAWAY_DATA_DIR;
 #else

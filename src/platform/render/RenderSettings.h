@@ -7,8 +7,8 @@ namespace engine {
 // sea. Scenes set these when they are built (the default is the island's warm afternoon).
 struct RenderSettings {
     Vector3 sunDirection{-0.45f, -0.75f, 0.5f};  // the way the light travels
-    Color sunColor{1.0f, 0.94f, 0.82f, 1};
-    Color ambientColor{0.46f, 0.50f, 0.56f, 1};
+    Color sunColor{0.86f, 0.8f, 0.68f, 1};
+    Color ambientColor{0.38f, 0.42f, 0.48f, 1};
     Color skyHorizon{0.953f, 0.851f, 0.694f, 1};  // #F3D9B1
     Color skyZenith{0.498f, 0.702f, 0.835f, 1};   // #7FB3D5
     float fogStart = 60;                          // metres; fog reaches the sky colour at the draw distance

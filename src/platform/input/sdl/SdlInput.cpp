@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/ui/EventSystem.h"
@@ -25,6 +29,38 @@ void pointer(bool down, PointerButton button, Vector2 at) {
         events->pointerDown(button, at);
     else
         events->pointerUp(button, at);
+}
+
+float stickAxis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    float v = SDL_GameControllerGetAxis(pad, axis) / 32767.0f;
+    return std::fabs(v) < 0.2f ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+}
+
+// A controller's buttons stand for the keys a keyboard player would press.
+int keyForButton(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return KeyCode::Space;
+        case SDL_CONTROLLER_BUTTON_X:
+            return 'f';
+        case SDL_CONTROLLER_BUTTON_Y:
+            return 'i';
+        case SDL_CONTROLLER_BUTTON_B:
+            return 'c';
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return KeyCode::Tab;
+        case SDL_CONTROLLER_BUTTON_START:
+            return KeyCode::Escape;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return KeyCode::LeftControl;
+        default:
+            return KeyCode::None;
+    }
+}
+
+SDL_GameController*& openPad() {
+    static SDL_GameController* pad = nullptr;
+    return pad;
 }
 
 }  // namespace
@@ -71,10 +107,12 @@ int keyCodeFromSdl(int key) {
     }
 }
 
-WindowRequests pumpSdlEvents(GlWindow& window) {
+WindowRequests pumpSdlEvents(GlWindow& window, const std::function<void(const SDL_Event&)>& observer) {
     WindowRequests requests;
+    static bool padSystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (observer) observer(e);
         switch (e.type) {
             case SDL_QUIT:
                 requests.quit = true;
@@ -128,10 +166,33 @@ WindowRequests pumpSdlEvents(GlWindow& window) {
                 e.type == SDL_KEYDOWN ? Input::keyDown(code) : Input::keyUp(code);
                 break;
             }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (padSystem && !openPad()) openPad() = SDL_GameControllerOpen(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (openPad() &&
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(openPad())) == e.cdevice.which) {
+                    SDL_GameControllerClose(openPad());
+                    openPad() = nullptr;
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                int code = keyForButton(e.cbutton.button);
+                if (code != KeyCode::None)
+                    e.type == SDL_CONTROLLERBUTTONDOWN ? Input::keyDown(code) : Input::keyUp(code);
+                break;
+            }
             default:
                 break;
         }
     }
+    if (SDL_GameController* pad = openPad())
+        Gamepad::setSticks(
+            {stickAxis(pad, SDL_CONTROLLER_AXIS_LEFTX), -stickAxis(pad, SDL_CONTROLLER_AXIS_LEFTY)},
+            {stickAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX), -stickAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY)});
+    else
+        Gamepad::setSticks({}, {});
     return requests;
 }
 

@@ -174,14 +174,18 @@ void GlRenderer::renderFrame() {
     glViewport(0, 0, w, h);
     stats_.drawCalls += ui_->draw(w, h);
     stats_.uiQuads = ui_->quadsLastFrame();
+    stats_.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    double sinceLast = lastFrame_.time_since_epoch().count() == 0
+                           ? 0
+                           : std::chrono::duration<double, std::milli>(begin - lastFrame_).count();
+    lastFrame_ = begin;
+    if (overlay_) overlay_(stats_, sinceLast);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (overlay_) overlay_();
-    stats_.cpuMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     window_.present();
     drawn_ = true;
 }

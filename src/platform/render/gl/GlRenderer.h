@@ -1,6 +1,7 @@
 #pragma once
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,8 +32,9 @@ public:
     bool writeScreenshot(const std::filesystem::path& file, std::string& error) override;
     const FrameStats& lastFrame() const override { return stats_; }
 
-    // Called after the interface is drawn and before the frame is shown (the developer overlay).
-    void setOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
+    // Draws over the interface, into the frame that screenshots see (the developer overlay); it gets
+    // this frame's costs and the time since the previous frame in milliseconds.
+    void setOverlay(std::function<void(const FrameStats&, double)> overlay) { overlay_ = std::move(overlay); }
 
 private:
     struct Target {
@@ -53,7 +55,8 @@ private:
     SpriteTextures textures_;
     FrameStats stats_;
     bool drawn_ = false;
-    std::function<void()> overlay_;
+    std::function<void(const FrameStats&, double)> overlay_;
+    std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 }  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <deque>
+
+#include "platform/core/Object.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class GameObject;
+class GlWindow;
+struct FrameStats;
+
+// The developer overlay (Dear ImGui), shown and hidden with F1: the scene tree with each object's
+// components and active flag, the selected object's fields, the frame time and the draw calls.
+// It only reads the game.
+class DevOverlay {
+public:
+    explicit DevOverlay(GlWindow& window);
+    ~DevOverlay();
+    DevOverlay(const DevOverlay&) = delete;
+    DevOverlay& operator=(const DevOverlay&) = delete;
+
+    // Hands a window event to the overlay's widgets.
+    void processEvent(const SDL_Event& event);
+    bool visible() const { return visible_; }
+    void setVisible(bool on) { visible_ = on; }
+    // Toggles on F1, then draws (when shown) into the bound framebuffer.
+    void draw(const FrameStats& stats, double frameMilliseconds);
+
+private:
+    void drawTree(GameObject& object);
+    void drawSelected();
+
+    GlWindow& window_;
+    bool visible_ = false;
+    Ref<GameObject> selected_;
+    std::deque<float> frameTimes_;
+};
+
+}  // namespace engine
