@@ -10,6 +10,7 @@ namespace engine {
 
 namespace {
 uint64_t g_hierarchyVersion = 1;
+uint64_t g_changeCount = 1;
 }  // namespace
 
 Transform::Transform(GameObject* owner) : owner_(owner) {}
@@ -134,15 +135,19 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(Vector3 worldPosition) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
-    touch();
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition);
 }
 
 uint64_t Transform::hierarchyVersion() {
     return g_hierarchyVersion;
 }
 
+uint64_t Transform::changeCount() {
+    return g_changeCount;
+}
+
 void Transform::touch() {
+    ++g_changeCount;
     ++version_;
     for (auto& child : children_) child->transform().touch();
 }
@@ -152,8 +157,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(Quaternion worldRotation) {
-    localRotation_ = parent_ ? parent_->rotation().inverse() * worldRotation : worldRotation;
-    touch();
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * worldRotation : worldRotation);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -39,11 +39,17 @@ public:
     void setAsFirstSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p, touch(); }
+    void setLocalPosition(Vector3 p) {
+        if (!(p == localPosition_)) localPosition_ = p, touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q, touch(); }
+    void setLocalRotation(Quaternion q) {
+        if (!(q == localRotation_)) localRotation_ = q, touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s, touch(); }
+    void setLocalScale(Vector3 s) {
+        if (!(s == localScale_)) localScale_ = s, touch();
+    }
     void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
 
     // A number that changes whenever this object's world position, rotation or scale may have
@@ -51,6 +57,8 @@ public:
     uint64_t worldVersion() const { return version_; }
     // A number that changes whenever any object anywhere gets a new parent.
     static uint64_t hierarchyVersion();
+    // A number that changes whenever any object anywhere moves, turns, scales or gets a new parent.
+    static uint64_t changeCount();
 
     Vector3 position() const;
     void setPosition(Vector3 worldPosition);

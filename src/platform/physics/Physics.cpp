@@ -13,6 +13,7 @@ float g_fixedStep = 1.0f / 60;
 std::function<float(float, float)> g_groundHeight;
 std::shared_ptr<const HeightField> g_terrain;
 std::optional<float> g_waterLevel;
+uint64_t g_groundVersion = 1;
 
 }  // namespace
 
@@ -81,12 +82,17 @@ const std::shared_ptr<const HeightField>& Physics::terrain() {
 
 void Physics::setGroundHeight(std::function<float(float x, float z)> height) {
     g_groundHeight = std::move(height);
+    ++g_groundVersion;
 }
 
 std::optional<float> Physics::groundHeight(float x, float z) {
     if (g_groundHeight) return g_groundHeight(x, z);
     if (g_terrain && g_terrain->isValid()) return g_terrain->sampleHeight(x, z);
     return std::nullopt;
+}
+
+uint64_t groundFunctionVersion() {
+    return g_groundVersion;
 }
 
 std::optional<float> groundFunctionHeight(float x, float z) {

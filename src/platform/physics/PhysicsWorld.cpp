@@ -226,6 +226,7 @@ ShapeKey keyOf(const Collider& c, Vector3 scale) {
 
 struct ColliderEntry {
     Ref<Collider> ref;
+    const Transform* transform = nullptr;  // the collider's, while the entry lives
     uint64_t id = 0;
     uint64_t order = 0;
     OwnedShape shape;
@@ -283,6 +284,10 @@ struct PhysicsWorld::Impl {
     bool reclassify = true;
     bool bodiesDirty = true;
     uint64_t hierarchySeen = 0;
+    uint64_t syncedAt = 0;
+    bool addedSinceSync = true;
+    bool pairsStale = true;  // a collider moved since the broadphase last paired
+    uint64_t groundSeen = 0;
     float carried = 0;
 
     std::shared_ptr<const HeightField> terrainField;
@@ -298,6 +303,8 @@ struct PhysicsWorld::Impl {
     std::vector<Contact> contacts, now, ended, began;
 
     Impl() {
+        // Moved proxies are paired in one pass per step rather than one tree walk each.
+        broadphase.m_deferedcollide = true;
         world.setGravity(bt(Physics::gravity()));
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_splitImpulse = 1;
@@ -333,9 +340,11 @@ struct PhysicsWorld::Impl {
         e.object.setCollisionFlags(e.group == kStaticSolid ? btCollisionObject::CF_STATIC_OBJECT
                                                            : btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                                                  btCollisionObject::CF_STATIC_OBJECT);
-        e.object.setActivationState(e.mover ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        // The simulation never refreshes a collider's bounds: the sync does, when it moved.
+        e.object.forceActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(&e.object, e.group, maskOf(e.group));
         e.inWorld = true;
+        pairsStale = true;
     }
 
     void dropCollider(uint64_t id) {
@@ -364,7 +373,11 @@ struct PhysicsWorld::Impl {
 
     // Moves each collider whose object moved (and new ones) to where the scene has put it.
     void syncColliders() {
-        for (auto& ep : colliders) sync(*ep);
+        if (Transform::changeCount() == syncedAt && !addedSinceSync) return;
+        for (auto& ep : colliders)
+            if (ep->transform->worldVersion() != ep->version || !ep->hasShape) sync(*ep);
+        syncedAt = Transform::changeCount();
+        addedSinceSync = false;
     }
 
     void sync(ColliderEntry& e) {
@@ -388,7 +401,7 @@ struct PhysicsWorld::Impl {
         const Quaternion rotation = t.rotation();
         e.object.setWorldTransform(btTransform(bt(rotation), bt(t.position() + rotation * e.offset)));
         if (e.exact) e.world = worldShapeOf(*c);
-        if (e.inWorld) world.updateSingleAabb(&e.object);
+        if (e.inWorld) world.updateSingleAabb(&e.object), pairsStale = true;
     }
 
     // Puts the collider in the collision group of what it is now: trigger or solid, moving or static.
@@ -502,7 +515,6 @@ struct PhysicsWorld::Impl {
             info.m_rollingFriction = 0.02f;
             b->body = std::make_unique<btRigidBody>(info);
             b->body->setUserIndex(0);
-            b->body->setActivationState(DISABLE_DEACTIVATION);
             b->mass = mass;
             b->version = 0;
             place(*b, *rb);
@@ -529,7 +541,7 @@ struct PhysicsWorld::Impl {
         body.updateInertiaTensor();
         const int group = b.kinematic ? kKinematicBody : kDynamicBody;
         world.addRigidBody(&body, group, b.empty ? 0 : maskOf(group));
-        body.setActivationState(DISABLE_DEACTIVATION);
+        body.forceActivationState(ACTIVE_TAG);
         b.inWorld = true;
     }
 
@@ -594,7 +606,20 @@ struct PhysicsWorld::Impl {
             if (!b.inWorld) continue;
             btRigidBody& body = *b.body;
             const Transform& t = rb->transform();
-            if (t.worldVersion() != b.version) {
+            const bool moved = t.worldVersion() != b.version;
+            if (b.kinematic) {
+                // A kinematic body is refreshed only in the steps after the scene moved it.
+                if (moved)
+                    body.forceActivationState(ACTIVE_TAG);
+                else if (body.getActivationState() != ISLAND_SLEEPING)
+                    body.forceActivationState(ISLAND_SLEEPING);
+            } else if (body.getActivationState() == ISLAND_SLEEPING) {
+                // A body at rest sleeps until the scene moves or pushes it, or the ground changes.
+                const bool pushed = !(rb->velocity == Vector3{}) || !(rb->pendingForce_ == Vector3{});
+                if (!moved && !pushed && groundSeen == groundFunctionVersion()) continue;
+                body.activate(true);
+            }
+            if (moved) {
                 body.setWorldTransform(objectFrame(t) * btTransform(btQuaternion::getIdentity(), bt(b.com)));
                 body.setInterpolationWorldTransform(body.getWorldTransform());
                 b.version = t.worldVersion();
@@ -630,6 +655,11 @@ struct PhysicsWorld::Impl {
             Rigidbody* rb = b.ref.get();
             if (!rb || !b.inWorld || b.kinematic) continue;
             btRigidBody& body = *b.body;
+            if (body.getActivationState() == ISLAND_SLEEPING) {
+                rb->velocity = {};
+                rb->angularVelocity = {};
+                continue;
+            }
             btTransform frame =
                 body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -bt(b.com));
             Vector3 p = fromBt(frame.getOrigin());
@@ -668,7 +698,8 @@ struct PhysicsWorld::Impl {
     }
 
     void reportTriggers() {
-        broadphase.calculateOverlappingPairs(&dispatcher);
+        if (pairsStale) broadphase.calculateOverlappingPairs(&dispatcher);
+        pairsStale = false;
         now.clear();
         btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
@@ -787,6 +818,7 @@ void PhysicsWorld::add(Collider* collider) {
     if (it == w.colliderById.end()) {
         auto entry = std::make_unique<ColliderEntry>();
         entry->ref = collider;
+        entry->transform = &collider->transform();
         entry->id = collider->instanceId();
         entry->order = w.nextOrder++;
         e = entry.get();
@@ -799,6 +831,7 @@ void PhysicsWorld::add(Collider* collider) {
     // after adding it.
     e->version = 0;
     e->enabled = true;
+    w.addedSinceSync = true;
     e->mover = movingBodyOf(*collider);
     Rigidbody* rb = collider->attachedRigidbody();
     e->rigid = rb ? rb->gameObject() : nullptr;
@@ -899,7 +932,9 @@ void PhysicsWorld::step() {
         w.world.setGravity(bt(Physics::gravity()));
         for (int i = 0; i < steps; ++i) {
             w.pushBodies(i == 0);
+            w.groundSeen = groundFunctionVersion();
             w.world.stepSimulation(h, 0, h);
+            w.pairsStale = false;  // the step paired everything where it stood
             w.pullBodies();
         }
         if (steps > 0) w.syncColliders();

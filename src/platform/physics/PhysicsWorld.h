@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A number that changes with every Physics::setGroundHeight.
+uint64_t groundFunctionVersion();
 // The height that Physics::setGroundHeight set under (x, z), nullopt when none.
 std::optional<float> groundFunctionHeight(float x, float z);
 

@@ -53,20 +53,24 @@ void AnimalMotion::start() {
     state_ = bits(home_.x) * 73856093u ^ bits(home_.z) * 19349663u ^ 0x9e3779b9u;
     if (state_ == 0) state_ = 1;
     if (!threat) threat = GameObject::findWithTag("Player");
+    animal_ = gameObject()->getComponent<Animal>();
     timer_ = next() * restSeconds;
 }
 
 void AnimalMotion::update() {
     speed_ = 0;
-    if (const Animal* animal = gameObject()->getComponent<Animal>(); animal && animal->isDead()) return;
+    if (const Animal* animal = animal_.get(); animal && animal->isDead()) return;
     const float dt = Time::deltaTime();
     if (dt <= 0) return;
     Transform& t = transform();
     const Vector3 at = t.position();
 
     const GameObject* player = threat.get();
-    const bool near = player && player->activeInHierarchy() &&
-                      Vector3::distance(flat(player->transform().position()), flat(at)) < fleeDistance;
+    const float away = player && player->activeInHierarchy()
+                           ? Vector3::distance(flat(player->transform().position()), flat(at))
+                           : 1e9f;
+    if (away > activeDistance) return;
+    const bool near = away < fleeDistance;
     if (near && mode_ != Mode::Fleeing && mode_ != Mode::Tired) {
         mode_ = Mode::Fleeing;
         timer_ = fleeSeconds;

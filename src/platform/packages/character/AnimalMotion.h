@@ -3,17 +3,20 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/packages/character/Animal.h"
 #include "platform/physics/Mover.h"
 
 namespace engine {
 
+class Animal;
 class GameObject;
 
 // How an animal lives on the island: it wanders about its home, within `wanderRadius`, at
 // `walkSpeed`, resting now and then; when the player comes within `fleeDistance` it runs away at
 // `fleeSpeed` for up to `fleeSeconds`, then rests, tired, for `restSeconds`. It keeps to dry
 // ground (Physics::groundHeight above `waterLevel`) and stays within twice its wander radius of
-// home. A dead animal (Animal) stands still. Its choices come from a generator seeded by where it
+// home. A dead animal (Animal) stands still, and so does one farther than `activeDistance` from
+// the player. Its choices come from a generator seeded by where it
 // was placed, so the same island moves the same way on every run.
 class AnimalMotion : public Mover {
 public:
@@ -26,6 +29,8 @@ public:
     float restSeconds = 2.5f;
     float wanderRadius = 8;
     float waterLevel = 0;
+    // Beyond this distance from the player the animal stands still, unseen, costing nothing.
+    float activeDistance = 70;
     // The player; the object tagged "Player" when none is set at start.
     Ref<GameObject> threat;
 
@@ -51,6 +56,7 @@ private:
     float stride_ = 0;
     float speed_ = 0;
     uint32_t state_ = 1;
+    Ref<Animal> animal_;
 };
 
 }  // namespace engine
