@@ -60,6 +60,11 @@ int maskOf(int group) {
     }
 }
 
+// A body slower than this, for this long, falls asleep.
+constexpr float kSleepSpeed = 0.15f;
+constexpr float kSleepTurn = 0.2f;
+constexpr float kSleepAfter = 1.0f;
+
 // Marks the collision objects that stand for colliders.
 constexpr int kColliderTag = 0x51;
 
@@ -258,7 +263,8 @@ struct BodyEntry {
     bool empty = true;
     float mass = 0;
     uint64_t version = 0;
-    Vector3 com{};  // the centre of mass in the object's frame
+    Vector3 com{};    // the centre of mass in the object's frame
+    float still = 0;  // how long the body has barely moved, seconds
 };
 
 struct JointEntry {
@@ -438,6 +444,7 @@ struct PhysicsWorld::Impl {
                         btVector3(field->origin.x + field->width() / 2, field->origin.y + (lo + hi) / 2,
                                   field->origin.z + field->depth() / 2)));
         terrainObject->setFriction(0.9f);
+        terrainObject->forceActivationState(ISLAND_SLEEPING);  // it never moves
         world.addCollisionObject(terrainObject.get(), kTerrain, maskOf(kTerrain));
     }
 
@@ -664,6 +671,17 @@ struct PhysicsWorld::Impl {
                 body.getWorldTransform() * btTransform(btQuaternion::getIdentity(), -bt(b.com));
             Vector3 p = fromBt(frame.getOrigin());
             Vector3 v = fromBt(body.getLinearVelocity());
+            // At rest for a while: asleep until something moves or pushes it.
+            const bool slow = body.getLinearVelocity().length2() < kSleepSpeed * kSleepSpeed &&
+                              body.getAngularVelocity().length2() < kSleepTurn * kSleepTurn;
+            b.still = slow ? b.still + Physics::fixedTimeStep() : 0;
+            if (b.still > kSleepAfter) {
+                body.setLinearVelocity(btVector3(0, 0, 0));
+                body.setAngularVelocity(btVector3(0, 0, 0));
+                body.forceActivationState(ISLAND_SLEEPING);
+                b.still = 0;
+                v = {};
+            }
             if (auto ground = groundFunctionHeight(p.x, p.z); ground && p.y < *ground) {
                 p.y = *ground;
                 if (v.y < 0) v.y = 0;
