@@ -1,11 +1,13 @@
 # The road through the game: the start, one function per mission, and the checks made after each.
 # How far the road goes: missions 1 to ROAD_MISSIONS have their function below.
-ROAD_MISSIONS=6
+ROAD_MISSIONS=16
 MISSIONS_FILE="$HERE/../../data/missions/Missions.json"
 GAME_SECONDS=0
 SESSION_CLOCK=
-BACKPACK='"/Canvas/Backpack Small"'
-STORAGE='"/Canvas/Panel - Storage"'
+BACKPACK_PATH="/Canvas/Backpack Small"
+STORAGE_PATH="/Canvas/Panel - Storage"
+BACKPACK="\"$BACKPACK_PATH\""
+STORAGE="\"$STORAGE_PATH\""
 
 clock_seconds() {
     play "clock"
@@ -81,20 +83,41 @@ KEPT_BACKPACK=
 KEPT_STORAGE=
 keep_contents() {
     play "inv $BACKPACK"
-    KEPT_BACKPACK=${R%$'\n'}
-    play "inv $STORAGE"
-    KEPT_STORAGE=${R%$'\n'}
+    KEPT_BACKPACK=$(contents)
+}
+
+# contents: the stacks of the last `inv` answer in slot order, without their slot numbers (a
+# restored panel fills its slots from the first one on).
+contents() {
+    sed -E 's/^[0-9]+ //; s/ slots=[0-9]+$//' <<<"${R%$'\n'}"
 }
 
 check_kept() {
     play "inv $BACKPACK"
-    [[ "${R%$'\n'}" == "$KEPT_BACKPACK" ]] || fail "the backpack changed $1: was
+    [[ "$(contents)" == "$KEPT_BACKPACK" ]] || fail "the backpack changed $1: was
 $KEPT_BACKPACK now
 $R"
-    play "inv $STORAGE"
-    [[ "${R%$'\n'}" == "$KEPT_STORAGE" ]] || fail "the storage box changed $1: was
+    [[ -n "$KEPT_STORAGE" ]] || return 0
+    open_storage
+    [[ "$(contents)" == "$KEPT_STORAGE" ]] || fail "the storage box changed $1: was
 $KEPT_STORAGE now
 $R"
+    close_storage
+}
+
+# open_storage: walks to the storage box and opens it; $R lists what it holds.
+open_storage() {
+    play "walk @StorageBox" "press /Canvas/StorageButton" "seconds 0.6"
+    shown "$STORAGE_PATH"
+    play "inv $STORAGE"
+}
+
+# close_storage: closes the open storage box and keeps what it holds, for the checks after the next
+# reload.
+close_storage() {
+    play "inv $STORAGE"
+    KEPT_STORAGE=$(contents)
+    play "press /Canvas/StorageButton" "seconds 0.6"
 }
 
 # mission N: plays mission N to its end, then checks the stored mission number, that the next
@@ -212,13 +235,13 @@ wait_pref() {
 
 # shown TARGET: the object is active (a highlighted control, an open panel).
 shown() {
-    play "get $1"
+    play "get \"$1\""
     grep -q "^$(sed 's/[]$*.^[]/\\&/g' <<<"$1") active=1" <<<"$R" || fail "$1 is not shown: $R"
 }
 
-# apple_given INV: the `inv` lines INV with one more apple on the first apple stack.
+# apple_given CONTENTS: the stacks CONTENTS with one more apple on the first apple stack.
 apple_given() {
-    awk '!done && /^[0-9]+ "Apple" x[0-9]+$/ { n = substr($3, 2) + 1; $3 = "x" n; done = 1 } { print }' <<<"$1"
+    awk '!done && /^"Apple" x[0-9]+$/ { n = substr($2, 2) + 1; $2 = "x" n; done = 1 } { print }' <<<"$1"
 }
 
 # held NAME: how many NAME the backpack holds, over all its stacks.
@@ -270,9 +293,17 @@ break_rock() {
     strike "$1" Stone PickAxe 3 1
 }
 
-# take_tool N: the tool bar's slot N (1 axe, 2 pickaxe, 3 knife, 4 bow) puts that tool in hand.
+# take_tool NAME: presses the tool bar's slot that shows NAME, which puts that tool in hand.
 take_tool() {
-    play "press /Canvas/ToolBar/ToolSlot$1" "seconds 0.5"
+    local k
+    for k in 1 2 3 4; do
+        play "get /Canvas/ToolBar/ToolSlot$k"
+        if grep -q "^/Canvas/ToolBar/ToolSlot$k active=1 .*sprite=\"$1\"" <<<"$R"; then
+            play "press /Canvas/ToolBar/ToolSlot$k" "seconds 0.5"
+            return
+        fi
+    done
+    fail "no $1 on the tool bar"
 }
 
 # Mission 5: wood and stones from the forest floor, an axe, three trees felled.
@@ -284,7 +315,7 @@ mission_5() {
     craft Axe
     play "pref get AxeHave1"
     must 'AxeHave1 string "Yes"'
-    take_tool 1
+    take_tool Axe
     fell Forest
     fell Forest
     fell Forest
@@ -297,8 +328,238 @@ mission_6() {
     craft PickAxe
     play "pref get PickAxeHave1"
     must 'PickAxeHave1 string "Yes"'
-    take_tool 2
+    take_tool PickAxe
     break_rock Rocks
     break_rock Rocks
     break_rock Rocks
+}
+
+# Mission 7: twenty apples from the orchard; the count is enough, nothing is taken.
+mission_7() {
+    play "press @StoryPannel/Continue"
+    pick_until /Environment/Island/Orchard/Apple 7
+}
+
+# an_axe_in_hand: the axe in hand, a new one crafted (from the forest's wood and stones) when the
+# last one wore out.
+an_axe_in_hand() {
+    play "pref get AxeHave1"
+    if ! has 'AxeHave1 string "Yes"'; then
+        gather Forest Wood 5
+        gather Forest Stone 3
+        gather Forest Fiber 2
+        craft Axe
+    fi
+    take_tool Axe
+}
+
+a_pickaxe_in_hand() {
+    play "pref get PickAxeHave1"
+    if ! has 'PickAxeHave1 string "Yes"'; then
+        gather Forest Wood 3
+        gather Forest Stone 5
+        gather Forest Fiber 2
+        craft PickAxe
+    fi
+    take_tool PickAxe
+}
+
+# Mission 8: five trees of the deep forest, with as many axes as they take.
+mission_8() {
+    play "press @StoryPannel/Continue"
+    while [[ "$(mission_number)" == 8 ]]; do
+        an_axe_in_hand
+        fell DeepForest
+    done
+}
+
+# Mission 9: fibre from the meadow and five ropes (the task is done once four are held).
+mission_9() {
+    play "press @StoryPannel/Continue"
+    gather Meadow Fiber 15
+    craft Rope 5
+    play "seconds 2"
+}
+
+# Mission 10: ten rocks of the quarry, with as many pickaxes as they take.
+mission_10() {
+    play "press @StoryPannel/Continue"
+    while [[ "$(mission_number)" == 10 ]]; do
+        a_pickaxe_in_hand
+        break_rock Quarry
+    done
+}
+
+# Mission 11: the storage box, from ten wood, five ropes and five fibre.
+mission_11() {
+    play "press @StoryPannel/Continue"
+    gather Meadow Fiber 20
+    gather Meadow Wood 10
+    (($(held Rope) >= 5)) || craft Rope 5
+    craft StorageBox
+    play "seconds 2"
+}
+
+# Mission 12: the campfire, from ten wood, ten stones, five metal and three ropes.
+mission_12() {
+    play "press @StoryPannel/Continue"
+    gather Cliffs Metal 5
+    gather Forest Stone 10
+    gather Forest Wood 10
+    (($(held Rope) >= 3)) || { gather Cliffs Fiber 9; craft Rope 3; }
+    craft Campfire
+    play "seconds 2"
+}
+
+# a_tool_in_hand NAME RECIPE...: the tool in hand, a new one crafted first when the last wore out;
+# RECIPE lists AREA ITEM COUNT triples to gather for it.
+a_tool_in_hand() {
+    local tool=$1
+    shift
+    play "pref get ${tool}Have1"
+    if ! has "${tool}Have1 string \"Yes\""; then
+        while (($# >= 3)); do
+            gather "$1" "$2" "$3"
+            shift 3
+        done
+        craft "$tool"
+    fi
+    take_tool "$tool"
+}
+
+a_knife_in_hand() {
+    a_tool_in_hand Knife
+}
+
+# stock AREA ITEM COUNT...: gathers the items of AREA until the backpack holds COUNT of each.
+stock() {
+    local area=$1
+    shift
+    while (($# >= 2)); do
+        gather "$area" "$1" "$2"
+        shift 2
+    done
+}
+
+# hunt AREA NAME UNTIL...: chases the NAME animals of AREA with the knife, one after the other, a
+# new knife crafted whenever the last wore out, until the command UNTIL succeeds.
+hunt() {
+    local area=$1 name=$2 tries=0
+    shift 2
+    while ! "$@"; do
+        tries=$((tries + 1))
+        ((tries <= 300)) || fail "still hunting ${name}s after 300 tries"
+        a_weapon_in_hand
+        play "walk /Environment/Island/$area/$name 6" "fire"
+        if grep -q "^fire .* hit \"$name\"" <<<"$R"; then
+            play "seconds 0.7"
+        fi
+    done
+}
+
+# The bow while it lasts, else the knife.
+a_weapon_in_hand() {
+    play "pref get BowHave1"
+    if has 'BowHave1 string "Yes"'; then take_tool Bow; else a_knife_in_hand; fi
+}
+
+mission_over() {
+    [[ "$(mission_number)" != "$1" ]]
+}
+
+holds() {
+    (($(held "$1") >= $2))
+}
+
+# Mission 13: a knife, and two rabbits.
+mission_13() {
+    play "press @StoryPannel/Continue"
+    stock Grassland Metal 8 Fiber 8 Wood 8
+    hunt Grassland Rabbit mission_over 13
+}
+
+# stash NAME...: walks to the storage box, opens it and drags every stack of NAME from the backpack
+# into it, each on the first empty slot of the box; then closes it.
+stash() {
+    local name from to
+    open_storage
+    for name in "$@"; do
+        while :; do
+            play "inv $BACKPACK"
+            from=$(awk -v name="\"$name\"" '$2 == name { print $1; exit }' <<<"$R")
+            [[ -n "$from" ]] || break
+            play "inv $STORAGE"
+            to=$(awk '/^[0-9]+ / { used[$1] = 1 } END { for (i = 0; used[i]; i++); print i }' <<<"$R")
+            play "drag \"$BACKPACK_PATH:$from\" \"$STORAGE_PATH:$to\""
+        done
+    done
+    close_storage
+}
+
+# Mission 14: four stags for their rawhide, fibre for ropes, and the shelter.
+mission_14() {
+    play "press @StoryPannel/Continue"
+    stash Meat Stone
+    stock Valley Fiber 40 Metal 6
+    (($(held Rope) >= 10)) || craft Rope $((10 - $(held Rope)))
+    hunt Valley Stag holds Rawhide 4
+    gather Valley Fiber 10
+    craft Shelter
+    play "seconds 2"
+}
+
+# Mission 15: five rabbits.
+mission_15() {
+    play "press @StoryPannel/Continue"
+    stock Grassland Metal 10 Fiber 10
+    hunt Grassland Rabbit mission_over 15
+}
+
+# Mission 16: four crocodiles of the swamp.
+mission_16() {
+    play "press @StoryPannel/Continue"
+    hunt Swamp CROCODILE mission_over 16
+}
+
+# Mission 17: a bow, and five stags.
+mission_17() {
+    play "press @StoryPannel/Continue"
+    stock Highland Metal 8 Fiber 25 Wood 10
+    (($(held Rope) >= 5)) || craft Rope $((5 - $(held Rope)))
+    craft Bow
+    hunt Highland Stag mission_over 17
+}
+
+# tan N: walks to the tanning rack and tans rawhide into leather, one at a time, N times.
+tan() {
+    local i
+    play "walk @TanningRack"
+    for ((i = 0; i < $1; i++)); do
+        play "press #PickupButton/TanButton"
+        wait_for "\$TanningRackHandler.cookfill" "fill=0 " 30
+        play "seconds 1.2"
+    done
+}
+
+# Mission 18: the tanning rack, and five leathers in one stack.
+mission_18() {
+    play "press @StoryPannel/Continue"
+    stock Camp Stone 5 Fiber 2
+    craft TanningRack
+    hunt Camp Stag holds Rawhide 5
+    tan 5
+    wait_for "/" "" 0
+}
+
+# Mission 19: ten stags of the plains.
+mission_19() {
+    play "press @StoryPannel/Continue"
+    hunt Plains Stag mission_over 19
+}
+
+# Mission 20: ten leathers tanned.
+mission_20() {
+    play "press @StoryPannel/Continue"
+    hunt Plains Stag holds Rawhide 10
+    tan 10
 }
