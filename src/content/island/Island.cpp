@@ -4,6 +4,7 @@
 
 #include "content/island/Hunting.h"
 #include "content/island/IslandObjects.h"
+#include "content/models/IslandModels.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/GameObject.h"
@@ -64,6 +65,7 @@ GameObject* makeTree(GameObject* parent, Vector3 position) {
     meshCollider(tree, {1.2f, 9, 1.2f});
     fallingBody(tree, kTreeMass);
     tree->addComponent<TreeCut>();
+    models::dress(*tree, "Tree");
     return tree;
 }
 
@@ -73,6 +75,7 @@ GameObject* makePalm(GameObject* parent, Vector3 position) {
     meshCollider(palm, {1, 7, 1});
     fallingBody(palm, kTreeMass);
     palm->addComponent<CoconutCut>();
+    models::dress(*palm, "Palm");
     return palm;
 }
 
@@ -81,6 +84,7 @@ GameObject* makeRock(GameObject* parent, Vector3 position, const std::string& na
     rock->setTag("Stone");
     meshCollider(rock, {2, 1.5f, 2});
     rock->addComponent<StoneCut>();
+    models::dress(*rock, "Rock");
     if (marker) addMarker(rock, "Stone");
     return rock;
 }
@@ -94,6 +98,7 @@ GameObject* makeAnimal(GameObject* parent, Vector3 position, const std::string& 
     body->center = {0, 0.6f * size, 0};
     animal->addComponent<engine::Animal>()->maxHealth = health;
     applyAnimalKind(*animal->addComponent<engine::AnimalMotion>(), kind);
+    models::dressAnimal(*animal, kind, size);
     return animal;
 }
 
@@ -102,6 +107,7 @@ GameObject* makeGroundItem(GameObject* parent, Vector3 position, std::shared_ptr
     GameObject* ground = place(item ? item->itemName : std::string("Item"), parent, position);
     if (!tag.empty()) ground->setTag(tag);
     engine::addSphereCollider(ground, 0.3f);
+    models::dress(*ground, ground->name());
     ground->addComponent<PickUpItem>()->item = std::move(item);
     if (marker) addMarker(ground, ground->name());
     return ground;

@@ -5,6 +5,7 @@
 #include "ads/InitializeAds.h"
 #include "content/island/Hunting.h"
 #include "content/island/Island.h"
+#include "content/models/IslandModels.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/GamePlayGround.h"
 #include "content/scenes/GamePlayParts.h"
@@ -270,6 +271,10 @@ void buildGamePlayScene(engine::Scene&) {
         controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
 
     buildWorldScripts(*controller, *camera);
+    models::dressGamePlayScene(
+        controller->Missions.get(),
+        controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr,
+        controller->PlayerModels);
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));
     auto* birdSong = birds->addComponent<engine::AudioSource>();

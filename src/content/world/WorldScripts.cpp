@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/island/IslandTerrain.h"
+#include "content/models/IslandModels.h"
 #include "gameplay/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -32,6 +33,7 @@ GameObject* onGround(const std::string& name, GameObject* parent, Vector3 at, fl
 void driftingPlank(GameObject& root) {
     GameObject* plank = onGround("DriftingPlank", &root, {-40, 0, -60});
     engine::addBoxCollider(plank, {0.6f, 0.15f, 2.4f});
+    models::dress(*plank, "Plank");
     auto* drift = GameObject::create("PlankDrift", &root.transform())->addComponent<MoveBoard>();
     drift->Board = plank;
     drift->lerpTime = 40;
@@ -42,11 +44,13 @@ void hangingRope(GameObject& root) {
     const Vector3 at = kCamp + Vector3{-6, 0, 4};
     GameObject* frame = onGround("RopeFrame", &root, at);
     engine::addBoxCollider(frame, {0.3f, 4, 0.3f})->center = {0, 2, 0};
+    models::dress(*frame, "Pole");
     GameObject* rope = GameObject::create("Rope", &frame->transform());
     rope->transform().setLocalPosition({0.6f, 4, 0});
     for (int i = 0; i < 5; ++i) {
         GameObject* segment = GameObject::create("RopeSegment" + std::to_string(i), &rope->transform());
         segment->transform().setLocalPosition({0, -0.5f * static_cast<float>(i), 0});
+        models::dress(*segment, "RopeSegment");
         auto* c = engine::addCapsuleCollider(segment, 0.06f, 0.5f);
         c->center = {0, -0.25f, 0};
     }
@@ -58,6 +62,8 @@ void pinwheel(GameObject& root) {
     GameObject* wheel = GameObject::create("Pinwheel", &pole->transform());
     wheel->transform().setLocalPosition({0, 3, 0});
     wheel->addComponent<RotateScript>();
+    models::dress(*pole, "Pole");
+    models::dress(*wheel, "Pinwheel");
 }
 
 // Straw targets beside the camp, and the head and arms of each character model that follow the
@@ -68,6 +74,7 @@ void strawTargets(GameController& controller, GameObject& root) {
                                       kCamp + Vector3{-4 + 4.0f * static_cast<float>(i), 0, 14});
         engine::addBoxCollider(target, {0.8f, 1.6f, 0.3f})->center = {0, 0.8f, 0};
         target->addComponent<Enemy>()->me = target;
+        models::dress(*target, "StrawTarget");
     }
     for (const auto& modelRef : controller.PlayerModels) {
         GameObject* model = modelRef.get();
