@@ -12,7 +12,6 @@ bool screenshotCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args
         return ctx.fail(
             "screenshot needs the desktop client's window (castaway --script FILE); the headless "
             "console draws no pixels");
-    renderer->renderFrame();
     std::string error;
     if (!renderer->writeScreenshot(args[0].text, error)) return ctx.fail(error);
     return true;

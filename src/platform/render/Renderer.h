@@ -14,6 +14,11 @@ struct FrameStats {
     int uiQuads = 0;
     int postPasses = 0;
     double cpuMilliseconds = 0;  // building and submitting the frame
+    // With pass profiling on (GlRenderer::setProfilePasses), each pass waits for the GPU so that
+    // these say where the frame's time goes.
+    double worldMilliseconds = 0;
+    double postMilliseconds = 0;
+    double interfaceMilliseconds = 0;
 };
 
 // Draws the running game: the 3D world from the main camera, the camera's image effects, then
@@ -24,7 +29,7 @@ public:
     virtual ~Renderer() = default;
     // Draws one frame of the current scenes.
     virtual void renderFrame() = 0;
-    // Writes the last drawn frame as a PNG; false with `error` set when it cannot.
+    // Draws the current frame and writes it as a PNG; false with `error` set when it cannot.
     virtual bool writeScreenshot(const std::filesystem::path& file, std::string& error) = 0;
     virtual const FrameStats& lastFrame() const = 0;
 

@@ -40,6 +40,11 @@ uniform float _Distortion;
 out vec4 outColor;
 void main() {
     float amount = clamp(_BlendAmount, 0.0, 1.0);
+    if (amount <= 0.0) {
+        // Unhurt: the pass still runs, and costs one read per pixel.
+        outColor = vec4(texture(_MainTex, vUv).rgb, 1.0);
+        return;
+    }
     vec2 pictureUv = vec2(vUv.x, 1.0 - vUv.y);
     vec2 bend = texture(_BumpMap, pictureUv).xy * 2.0 - 1.0;
     vec4 blood = texture(_BlendTex, pictureUv);
@@ -53,47 +58,36 @@ void main() {
 
 }  // namespace
 
-// The frame as an image effect sees it: each blit draws the current frame through the effect's
-// shader into the other target, which then becomes the current frame.
+// The frame as an image effect sees it: each blit is kept, then run in order, each pass reading the
+// previous one's picture; the last pass draws straight into the window at its full size.
 class GlRenderer::Image : public RenderImage {
 public:
-    Image(GlRenderer& r, Target* source, Target* spare) : r_(r), source_(source), spare_(spare) {}
-    void blit(const EffectMaterial& material) override {
-        const GlProgram* program =
-            material.shader == "Castaway/BloodScreen" ? &r_.bloodProgram_ : &r_.copyProgram_;
-        if (program == &r_.copyProgram_ && material.shader != "Castaway/Copy" && warned_ != material.shader) {
-            Log::warning("unknown post shader \"" + material.shader + "\"; the frame is copied unchanged");
-            warned_ = material.shader;
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, spare_->fbo);
-        glViewport(0, 0, spare_->width, spare_->height);
-        program->use();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, source_->color);
-        glUniform1i(program->uniform("_MainTex"), 0);
-        int unit = 1;
-        for (const auto& [name, sprite] : material.textures) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            glBindTexture(GL_TEXTURE_2D, r_.textures_.get(sprite, false));
-            glUniform1i(program->uniform(name.c_str()), unit);
-            ++unit;
-        }
-        for (const auto& [name, value] : material.floats) glUniform1f(program->uniform(name.c_str()), value);
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(r_.emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        std::swap(source_, spare_);
-        ++passes;
-    }
-    Target* result() const { return source_; }
-    int passes = 0;
-
-private:
-    GlRenderer& r_;
-    Target* source_;
-    Target* spare_;
-    std::string warned_;
+    void blit(const EffectMaterial& material) override { passes.push_back(material); }
+    std::vector<EffectMaterial> passes;
 };
+
+void GlRenderer::runPass(const EffectMaterial& material, GLuint source) {
+    const GlProgram* program = material.shader == "Castaway/BloodScreen" ? &bloodProgram_ : &copyProgram_;
+    if (program == &copyProgram_ && material.shader != "Castaway/Copy" && warnedShader_ != material.shader) {
+        Log::warning("unknown post shader \"" + material.shader + "\"; the frame is copied unchanged");
+        warnedShader_ = material.shader;
+    }
+    program->use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    glUniform1i(program->uniform("_MainTex"), 0);
+    int unit = 1;
+    for (const auto& [name, sprite] : material.textures) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(sprite, false));
+        glUniform1i(program->uniform(name.c_str()), unit);
+        ++unit;
+    }
+    for (const auto& [name, value] : material.floats) glUniform1f(program->uniform(name.c_str()), value);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
 
 GlRenderer::GlRenderer(GlWindow& window, const std::string& fontPath, std::string& error) : window_(window) {
     world_ = std::make_unique<WorldRenderer>(error);
@@ -107,7 +101,6 @@ GlRenderer::GlRenderer(GlWindow& window, const std::string& fontPath, std::strin
 GlRenderer::~GlRenderer() {
     releaseTarget(scene_);
     releaseTarget(effect_);
-    releaseTarget(final_);
     glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -145,8 +138,6 @@ void GlRenderer::renderFrame() {
     int sw = std::max(1, static_cast<int>(std::lround(w * quality.renderScale)));
     int sh = std::max(1, static_cast<int>(std::lround(h * quality.renderScale)));
     ensureTarget(scene_, sw, sh, true);
-    ensureTarget(effect_, sw, sh, false);
-    ensureTarget(final_, w, h, false);
     stats_ = {};
 
     const RenderSettings& s = RenderSettings::current();
@@ -157,23 +148,49 @@ void GlRenderer::renderFrame() {
     FrameScene scene = FrameScene::collect(static_cast<float>(w) / h, quality);
     stats_.culledObjects = scene.culledObjects;
     world_->draw(scene, quality, static_cast<float>(Time::unscaledTime()), stats_);
+    auto mark = begin;
+    auto lap = [&](double& into) {
+        if (!profile_) return;
+        glFinish();
+        auto now = std::chrono::steady_clock::now();
+        into = std::chrono::duration<double, std::milli>(now - mark).count();
+        mark = now;
+    };
+    lap(stats_.worldMilliseconds);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    Image image(*this, &scene_, &effect_);
+    Image image;
     runImageEffects(image);
-    stats_.postPasses = image.passes;
-    stats_.drawCalls += image.passes;
+    Target* source = &scene_;
+    for (size_t i = 0; i < image.passes.size(); ++i) {
+        bool last = i + 1 == image.passes.size();
+        Target* target = nullptr;
+        if (!last) {
+            ensureTarget(source == &scene_ ? effect_ : scene_, sw, sh, false);
+            target = source == &scene_ ? &effect_ : &scene_;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? target->fbo : 0);
+        glViewport(0, 0, target ? sw : w, target ? sh : h);
+        runPass(image.passes[i], source->color);
+        if (target) source = target;
+    }
+    if (image.passes.empty()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    lap(stats_.postMilliseconds);
+    stats_.postPasses = static_cast<int>(image.passes.size());
+    stats_.drawCalls += stats_.postPasses;
 
-    // The (possibly scaled) world goes to the window-sized target, the interface on top of it.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, image.result()->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.fbo);
-    glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo);
+    // The interface on top, at the window's size.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     stats_.drawCalls += ui_->draw(w, h);
     stats_.uiQuads = ui_->quadsLastFrame();
+    lap(stats_.interfaceMilliseconds);
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     double sinceLast = lastFrame_.time_since_epoch().count() == 0
@@ -181,23 +198,23 @@ void GlRenderer::renderFrame() {
                            : std::chrono::duration<double, std::milli>(begin - lastFrame_).count();
     lastFrame_ = begin;
     if (overlay_) overlay_(stats_, sinceLast);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (capture_) {
+        captured_.assign(static_cast<size_t>(w) * h * 4, 0);
+        capturedWidth_ = w;
+        capturedHeight_ = h;
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, captured_.data());
+    }
     window_.present();
-    drawn_ = true;
 }
 
 bool GlRenderer::writeScreenshot(const std::filesystem::path& file, std::string& error) {
-    if (!drawn_) renderFrame();
-    int w = final_.width, h = final_.height;
-    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.fbo);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    capture_ = true;
+    renderFrame();
+    capture_ = false;
+    int w = capturedWidth_, h = capturedHeight_;
+    std::vector<uint8_t> pixels = std::move(captured_);
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     // GL rows run bottom-up; PNG rows top-down.
     std::vector<uint8_t> flipped(pixels.size());

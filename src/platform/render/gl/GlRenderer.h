@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/GlProgram.h"
@@ -16,11 +18,11 @@ class GlWindow;
 class UiRenderer;
 class WorldRenderer;
 struct Sprite;
+struct EffectMaterial;
 
 // The desktop renderer on OpenGL 3.3: the world into an off-screen target at the quality level's
-// render scale, the main camera's image effects as full-screen passes, the interface on top at
-// the window's size, then the frame to the window. The last composed frame stays readable for
-// screenshots.
+// render scale, the main camera's image effects as full-screen passes (the last one straight into
+// the window), then the interface on top at the window's size.
 class GlRenderer : public Renderer {
 public:
     // Builds the shaders and passes; on failure ok() is false and `error` says why.
@@ -31,6 +33,9 @@ public:
     void renderFrame() override;
     bool writeScreenshot(const std::filesystem::path& file, std::string& error) override;
     const FrameStats& lastFrame() const override { return stats_; }
+
+    // Waits for the GPU after each pass and times it (FrameStats' pass times); slower, for measuring.
+    void setProfilePasses(bool on) { profile_ = on; }
 
     // Draws over the interface, into the frame that screenshots see (the developer overlay); it gets
     // this frame's costs and the time since the previous frame in milliseconds.
@@ -44,6 +49,7 @@ private:
     class Image;
     void ensureTarget(Target& t, int width, int height, bool withDepth);
     void releaseTarget(Target& t);
+    void runPass(const EffectMaterial& material, GLuint source);
 
     GlWindow& window_;
     bool ok_ = false;
@@ -51,10 +57,14 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     GlProgram copyProgram_, bloodProgram_;
     GLuint emptyVao_ = 0;
-    Target scene_, effect_, final_;
+    Target scene_, effect_;
     SpriteTextures textures_;
     FrameStats stats_;
-    bool drawn_ = false;
+    bool profile_ = false;
+    bool capture_ = false;
+    std::vector<uint8_t> captured_;
+    int capturedWidth_ = 0, capturedHeight_ = 0;
+    std::string warnedShader_;
     std::function<void(const FrameStats&, double)> overlay_;
     std::chrono::steady_clock::time_point lastFrame_{};
 };
