@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeightField.h"
+#include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/physics/Collider.h"
@@ -125,6 +126,28 @@ TEST_F(PlayerMovementTest, JumpsUpAndLandsAndRunningCostsStamina) {
     const float z1 = at().z;
     walk(1);
     EXPECT_NEAR(at().z - z1, walker->speed, 0.2f) << "out of stamina it walks";
+}
+
+TEST_F(PlayerMovementTest, TheThirdPersonCameraStaysAboveTheGroundAndInFrontOfWalls) {
+    ground([](float, float z) { return z < -2 ? 3.0f : 0.0f; });  // a bank rising behind the player
+    spawn({0, 0, 0});
+    auto* rig = GameObject::create("Camera")->addComponent<engine::CameraRig>();
+    rig->target = walker->gameObject();
+    rig->setThirdPerson(true);
+    rig->setZoomDistance(6);
+    rig->look({0, 20});  // looking up a little: the camera drops behind and below the eyes
+    run(0.1f);
+    Vector3 at = rig->transform().position();
+    EXPECT_GE(at.y, Physics::groundHeight(at.x, at.z).value() + 0.29f) << "out of the bank";
+
+    rig->look({0, -20});
+    GameObject* wall = GameObject::create("Wall");
+    wall->transform().setPosition({0, 1.5f, -1.5f});
+    engine::addBoxCollider(wall, {6, 4, 0.2f});
+    run(0.1f);
+    at = rig->transform().position();
+    EXPECT_GT(at.z, -1.4f) << "in front of the wall behind the player";
+    EXPECT_LT(at.z, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/packages/touch/TrackPad.h"
+#include "platform/physics/Physics.h"
 
 namespace engine {
 
@@ -17,6 +18,26 @@ void CameraRig::look(Vector2 degrees) {
     pitch_ = std::clamp(pitch_ - degrees.y, -maxPitch, maxPitch);
 }
 
+Vector3 CameraRig::behind(Vector3 eyes, Vector3 forward) const {
+    // Pulled in front of whatever solid stands between the eyes and the wanted place.
+    float distance = zoom_;
+    const Vector3 back = -forward;
+    if (auto hit =
+            Physics::sphereCast(eyes, kClearance, back, zoom_, TriggerQuery::Ignore, &target->transform()))
+        distance = std::max(0.0f, hit->distance);
+    Vector3 at = eyes + back * distance;
+    // And never under the ground: moved in along the way until it is above it.
+    for (int i = 0; i < 8; ++i) {
+        const auto ground = Physics::groundHeight(at.x, at.z);
+        if (!ground || at.y >= *ground + kClearance) break;
+        distance *= 0.7f;
+        at = eyes + back * distance;
+    }
+    if (const auto ground = Physics::groundHeight(at.x, at.z); ground && at.y < *ground + kClearance)
+        at.y = *ground + kClearance;
+    return at;
+}
+
 void CameraRig::lateUpdate() {
     if (lookPad && lookPad->held()) look(lookPad->delta() * lookDegreesPerPixel);
     if (!target) return;
@@ -24,7 +45,7 @@ void CameraRig::lateUpdate() {
     player.setRotation(Quaternion::euler(0, yaw_, 0));
     Quaternion view = Quaternion::euler(pitch_, yaw_, 0);
     Vector3 eyes = player.position() + Vector3::up() * eyeHeight;
-    Vector3 at = isThirdPerson() ? eyes - view * Vector3::forward() * zoom_ : eyes;
+    Vector3 at = isThirdPerson() ? behind(eyes, view * Vector3::forward()) : eyes;
     transform().setPosition(at);
     transform().setRotation(view);
 }

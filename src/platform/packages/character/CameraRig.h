@@ -10,8 +10,8 @@ class TrackPad;
 enum class CameraMode { FirstPerson, ThirdPerson };
 
 // The player's camera, on the camera's object: at the player's eyes in first person, or
-// `zoomDistance` behind them in third person. Looking around turns the view; the player turns
-// with the view's heading.
+// `zoomDistance` behind them in third person, pulled in front of solid colliders in the way and
+// kept above the ground. Looking around turns the view; the player turns with the view's heading.
 class CameraRig : public Behaviour {
 public:
     Ref<GameObject> target;  // the player
@@ -38,6 +38,9 @@ public:
     void lateUpdate() override;
 
 private:
+    static constexpr float kClearance = 0.3f;
+    Vector3 behind(Vector3 eyes, Vector3 forward) const;
+
     CameraMode mode_ = CameraMode::FirstPerson;
     float zoom_ = 1;
     float yaw_ = 0;
