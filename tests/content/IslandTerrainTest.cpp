@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <queue>
 #include <string>
 #include <vector>
 
 #include "content/island/IslandLayout.h"
+#include "content/island/IslandObjects.h"
 #include "content/island/IslandTerrain.h"
 #include "content/scenes/GamePlayGround.h"
 #include "content/scenes/GamePlayLayout.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "stations/NodeSupport.h"
 
 namespace {
 
@@ -136,6 +143,34 @@ TEST(IslandTerrainTest, TheIslandHasRockyHeightsAndTheSameLayoutGivesTheSameHeig
     EXPECT_LT(*low, island::kSeaLevel - 5);
     const HeightField again = island::makeTerrain(is.layout, gamePlayLandPlaces(is.gameplay));
     EXPECT_EQ(again.heights, is.field.heights);
+}
+
+// A tree of the forest, felled on the island's own ground, topples and lies still on the terrain
+// within the six seconds before its trunk is taken away.
+TEST(IslandTerrainTest, AFelledForestTreeFallsAndComesToRestOnTheTerrain) {
+    engine::Engine engine;
+    const Island& is = island();
+    auto field = std::make_shared<HeightField>(is.field);
+    engine::Physics::setTerrain(field);
+    const IslandArea* forest = nullptr;
+    for (const IslandArea& area : is.layout.areas)
+        if (area.name == "Forest") forest = &area;
+    ASSERT_NE(forest, nullptr);
+    const Vector3 at{forest->x, field->sampleHeight(forest->x, forest->z), forest->z};
+    engine::GameObject* tree = island::makeTree(nullptr, at);
+    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60);
+    EXPECT_EQ(tree->transform().position(), at) << "a standing tree stays put";
+
+    nodes::fall(*tree, true, 6.0f);
+    for (int i = 0; i < 5 * 60; ++i) engine.frame(1.0f / 60);
+    ASSERT_NE(engine::GameObject::find("Tree"), nullptr) << "still there before its time is up";
+    EXPECT_LT(std::fabs(tree->transform().up().y), 0.3f) << "lying down";
+    auto* body = tree->getComponent<engine::Rigidbody>();
+    EXPECT_LT(body->velocity.magnitude(), 0.2f) << "at rest";
+    const Vector3 middle = tree->transform().transformPoint({0, 4.5f, 0});
+    EXPECT_NEAR(middle.y - field->sampleHeight(middle.x, middle.z), 0.6f, 0.35f)
+        << "on the ground, not in it";
+    engine::Physics::setTerrain(nullptr);
 }
 
 }  // namespace
