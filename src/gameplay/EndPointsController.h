@@ -18,6 +18,8 @@ public:
 
     // True when the next scene change should show the tutorial scene.
     static inline bool tutorialscenefor = false;
+    // Puts tutorialscenefor back to its start value.
+    static void resetClassState() { tutorialscenefor = false; }
 
     // The player entering an armed "EndPoint" ends mission 1 or 4; anything else changes nothing.
     void onTriggerEnter(engine::Collider& other) override;

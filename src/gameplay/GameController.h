@@ -131,6 +131,8 @@ public:
     static inline int32_t IndexofModel = 0;
     // The live controller; reads as none once its scene is gone.
     static inline engine::Ref<GameController> _instance;
+    // Puts the class-wide state above back to its values at process start (no live controller).
+    static void resetClassState();
 
     // ---- start-up ----
     // First step, before any component of the scene starts: the backpack panel, the camera mode,

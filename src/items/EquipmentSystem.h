@@ -15,6 +15,8 @@ public:
 
     // The equipment panel the item views equip into: the one that started last.
     static inline engine::Ref<EquipmentSystem> current;
+    // Forgets the current equipment panel.
+    static void resetClassState() { current.reset(); }
 
     // Becomes the current equipment panel.
     void start() override;

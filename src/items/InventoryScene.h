@@ -23,6 +23,9 @@ struct InventoryScene {
     // Reports the scene's objects now; unset while no scene owner is alive.
     static inline std::function<InventoryScene()> source;
 
+    // Forgets the installed source.
+    static void resetClassState() { source = nullptr; }
+
     // Returns what `source` reports, or an empty scene when it is unset.
     static InventoryScene current() { return source ? source() : InventoryScene{}; }
 };

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Text> text;
     // The item of the view the player pressed last (DragItem::temp), whatever panel it is in.
     static inline std::shared_ptr<Item> lastPressed;
+    // Forgets the item pressed last.
+    static void resetClassState() { lastPressed.reset(); }
     engine::Ref<engine::Image> image;
 
     void start() override;

@@ -37,6 +37,8 @@ public:
 
     // Clear only while the storage panel is being filled; adds then leave the inventory record alone.
     static inline bool storageflag = true;
+    // Puts storageflag back to its start value.
+    static void resetClassState() { storageflag = true; }
 
     void start() override;
     void update() override;

@@ -46,7 +46,7 @@ protected:
         engine::Application::reset();
         engine::Cursor::reset();
         engine::QualitySettings::reset();
-        MainMenuController::slotvalue = 0;
+        MainMenuController::resetClassState();
         registerGameContent(DeviceSettings{});
         registerAdsResources();
         support::registerLoadingPictures();
@@ -56,7 +56,7 @@ protected:
     void TearDown() override {
         engine::Clock::reset();
         engine::Prefs::shutdown();
-        MainMenuController::slotvalue = 0;
+        MainMenuController::resetClassState();
         engine::DataFolder::reset();
     }
 

@@ -9,7 +9,10 @@
 #include "frontend/MainMenuController.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
+#include "items/EquipmentSystem.h"
 #include "items/Inventory.h"
+#include "items/ItemOnObject.h"
+#include "items/StorageInventory.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -42,17 +45,19 @@ protected:
         engine::Application::reset();
         engine::Time::setTimeScale(1);
         MainMenuController::slotvalue = 1;
-        EndPointsController::tutorialscenefor = false;
-        GameController::dailyrewardflg = true;
-        GameController::AppleCount = GameController::coconucount = 0;
+        EndPointsController::resetClassState();
+        GameController::resetClassState();
+        StorageInventory::resetClassState();
+        ItemOnObject::resetClassState();
+        EquipmentSystem::resetClassState();
         registerGameContent(DeviceSettings{});
         engine::Resources::clearCache();
     }
     void TearDown() override {
         engine::Clock::reset();
         engine::Prefs::shutdown();
-        MainMenuController::slotvalue = 0;
-        EndPointsController::tutorialscenefor = false;
+        MainMenuController::resetClassState();
+        EndPointsController::resetClassState();
         engine::DataFolder::reset();
     }
 

@@ -14,7 +14,9 @@
 #include "gameplay/GameController.h"
 #include "interaction/ConsumeItem.h"
 #include "interaction/DragItem.h"
+#include "items/EquipmentSystem.h"
 #include "items/Inventory.h"
+#include "items/InventoryScene.h"
 #include "items/ItemOnObject.h"
 #include "items/ItemResources.h"
 #include "items/PanelLayout.h"
@@ -54,11 +56,12 @@ protected:
         // tutorial apple and keeps the box shown.
         keys::tutorial2.set("Yes");
         keys::storagebox.set("Done");
+        GameController::resetClassState();
+        StorageInventory::resetClassState();
+        ItemOnObject::resetClassState();
+        EquipmentSystem::resetClassState();
+        InventoryScene::resetClassState();
         GameController::dailyrewardflg = false;
-        GameController::AppleCount = GameController::coconucount = 0;
-        StorageInventory::storageflag = true;
-        DragItem::temp.reset();
-        ConsumeItem::eS.reset();
 
         canvas = GameObject::create("Canvas");
         canvas->setTag("Canvas");
