@@ -131,11 +131,11 @@ bool ConsumeItem::tryToEquip(Caller caller) {
     for (int i = 0; i < count; ++i) {
         if (!takes(i) || Inventory::itemViewOf(slots[static_cast<size_t>(i)])) continue;
         Inventory* own = itemviews::inventoryOfView(view);
-        if (caller == Caller::Press) Inventory::ItemEquip.raise(item);
+        if (caller == Caller::Press) Inventory::ItemEquip.invoke(item);
         moveInto(view, slots[static_cast<size_t>(i)]);
         equipment->updateItemList();
         if (own) own->updateItemList();
-        if (caller == Caller::Hotbar) Inventory::ItemEquip.raise(item);
+        if (caller == Caller::Hotbar) Inventory::ItemEquip.invoke(item);
         itemviews::destroyTwin(view);
         return true;
     }
@@ -144,11 +144,11 @@ bool ConsumeItem::tryToEquip(Caller caller) {
         if (!takes(i) || !wornView) continue;
         const auto worn = itemviews::itemOfView(wornView);
         if (item->itemType == ItemType::Korvex_Weapon) {
-            Inventory::UnEquipItem.raise(worn);
-            Inventory::ItemEquip.raise(item);
+            Inventory::UnEquipItem.invoke(worn);
+            Inventory::ItemEquip.invoke(item);
         } else {
-            Inventory::ItemEquip.raise(item);
-            if (item->itemType != ItemType::Backpack) Inventory::UnEquipItem.raise(worn);
+            Inventory::ItemEquip.invoke(item);
+            if (item->itemType != ItemType::Backpack) Inventory::UnEquipItem.invoke(worn);
         }
         engine::GameObject* ownSlot = view->parentObject();
         Inventory* own = itemviews::inventoryOfView(view);
@@ -173,7 +173,7 @@ void ConsumeItem::consumeOneUnit() {
     if (own)
         own->ConsumeItem(item);
     else
-        Inventory::ItemConsumed.raise(item);
+        Inventory::ItemConsumed.invoke(item);
     feedPlayer(*item);
     item->itemValue -= 1;
     // A twin that shows this very record has lost its unit already.

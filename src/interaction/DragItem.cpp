@@ -100,7 +100,7 @@ void DragItem::onPointerDown(engine::PointerEventData& data) {
             pointerOffset = local;
         oldSlot = gameObject()->parentObject();
     }
-    if (updateInventoryList.subscriberCount() > 0) updateInventoryList.raise();
+    if (updateInventoryList.size() > 0) updateInventoryList.invoke();
 }
 
 void DragItem::onDrag(engine::PointerEventData& data) {

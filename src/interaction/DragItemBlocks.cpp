@@ -19,11 +19,11 @@
 namespace dragrules {
 
 void equip(const std::shared_ptr<Item>& item) {
-    Inventory::ItemEquip.raise(item);
+    Inventory::ItemEquip.invoke(item);
 }
 
 void unequip(const std::shared_ptr<Item>& item) {
-    Inventory::UnEquipItem.raise(item);
+    Inventory::UnEquipItem.invoke(item);
 }
 
 }  // namespace dragrules

@@ -61,6 +61,6 @@ void WornItems::start() {
         view->transform().setParent(&slot->transform(), false);
         view->transform().setLocalPosition(engine::Vector3::zero());
         panel->updateItemList();
-        if (auto item = Inventory::itemOf(slot)) Inventory::ItemEquip.raise(item);
+        if (auto item = Inventory::itemOf(slot)) Inventory::ItemEquip.invoke(item);
     }
 }

@@ -314,7 +314,7 @@ void Inventory::Assi() {
 
 void Inventory::openInventory() {
     show();
-    InventoryOpen.raise();
+    InventoryOpen.invoke();
 }
 
 void Inventory::show() {
@@ -343,7 +343,7 @@ void Inventory::checkIfAllInventoryClosed() {
         for (std::string_view tag : panelTags)
             if (child->compareTag(tag)) return;
     }
-    AllInventoriesClosed.raise();
+    AllInventoriesClosed.invoke();
 }
 
 // ---- slots ----

@@ -84,16 +84,17 @@ public:
     int32_t coconutcount = 0;
 
     // ---- class-wide events ----
-    static inline ClassEvent<const ItemPtr&> ItemConsumed;
-    static inline ClassEvent<const ItemPtr&> ItemEquip;
-    static inline ClassEvent<const ItemPtr&> UnEquipItem;
-    static inline ClassEvent<> InventoryOpen;
-    static inline ClassEvent<> AllInventoriesClosed;
+    static inline ClassEvent<const ItemPtr&> ItemConsumed{"Inventory::ItemConsumed"};
+    static inline ClassEvent<const ItemPtr&> ItemEquip{"Inventory::ItemEquip"};
+    static inline ClassEvent<const ItemPtr&> UnEquipItem{"Inventory::UnEquipItem"};
+    static inline ClassEvent<> InventoryOpen{"Inventory::InventoryOpen"};
+    static inline ClassEvent<> AllInventoriesClosed{"Inventory::AllInventoriesClosed"};
     // Raised while the main inventory rewrites its record, before the write, with the panel and the
     // items of its slots in slot order; the game's goal checks listen here.
-    static inline ClassEvent<Inventory&, const std::vector<ItemPtr>&> RecordRebuilt;
+    static inline ClassEvent<Inventory&, const std::vector<ItemPtr>&> RecordRebuilt{
+        "Inventory::RecordRebuilt"};
     // Raised with the item's name when a grant places a new stack (the first-pickup help listens).
-    static inline ClassEvent<const std::string&> HelpWanted;
+    static inline ClassEvent<const std::string&> HelpWanted{"Inventory::HelpWanted"};
 
     void start() override;
     void update() override;

@@ -321,15 +321,15 @@ void Inventory::sortItems() {
 // ---- item events ----
 
 void Inventory::ConsumeItem(const ItemPtr& item) {
-    ItemConsumed.raise(item);
+    ItemConsumed.invoke(item);
 }
 
 void Inventory::EquiptItem(const ItemPtr& item) {
-    ItemEquip.raise(item);
+    ItemEquip.invoke(item);
 }
 
 void Inventory::UnEquipItem1(const ItemPtr& item) {
-    UnEquipItem.raise(item);
+    UnEquipItem.invoke(item);
 }
 
 void Inventory::ConsumeItemFunction() {

@@ -120,7 +120,7 @@ void Inventory::updateDataBaseStroage() {
     stackableSettings();
     for (engine::GameObject* slot : slots())
         if (ItemPtr item = itemOf(slot)) staging->itemList.push_back(std::move(item));
-    RecordRebuilt.raise(*this, staging->itemList);
+    RecordRebuilt.invoke(*this, staging->itemList);
     SaveInventoryData();
 }
 
@@ -213,5 +213,5 @@ void Inventory::finishPendingWrites() {
 }
 
 void Inventory::HandleHelpDlg(const std::string& itemhelp) {
-    HelpWanted.raise(itemhelp);
+    HelpWanted.invoke(itemhelp);
 }

@@ -23,10 +23,6 @@ void runBoundCall(const BoundCall& call, const std::string& eventName) {
     }
 }
 
-void logListenerFailure(const std::string& eventName, const char* what) {
-    Log::error(eventName + ": a listener failed: " + what);
-}
-
 }  // namespace detail
 
 namespace events::detail {

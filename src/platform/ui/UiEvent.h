@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -22,7 +23,6 @@ struct BoundCall {
 namespace detail {
 // Runs one bound call; a target that is gone or lacks the operation gets a log line.
 void runBoundCall(const BoundCall& call, const std::string& eventName);
-void logListenerFailure(const std::string& eventName, const char* what);
 }  // namespace detail
 
 // A widget's event: the calls bound in the scene (run first, in order) and listeners added by
@@ -32,7 +32,7 @@ class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    explicit UiEvent(std::string name = "event") : name_(std::move(name)) {}
+    explicit UiEvent(std::string name = "event") : name_(name), listeners_(std::move(name)) {}
 
     // Binds a named operation of `target` (with an optional argument) to this event.
     void addCall(Component* target, std::string operation, OpArg arg = {}) {
@@ -42,13 +42,8 @@ public:
     void clearCalls() { calls_.clear(); }
 
     // Adds a code listener and returns its id for removeListener.
-    int addListener(Listener fn) {
-        listeners_.push_back({nextId_, std::move(fn)});
-        return nextId_++;
-    }
-    void removeListener(int id) {
-        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
-    }
+    int addListener(Listener fn) { return listeners_.add(std::move(fn)); }
+    void removeListener(int id) { listeners_.remove(id); }
     // Removes the code listeners; the bound calls stay.
     void removeAllListeners() { listeners_.clear(); }
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
@@ -57,27 +52,13 @@ public:
     void invoke(Args... args) {
         std::vector<BoundCall> calls = calls_;
         for (const BoundCall& c : calls) detail::runBoundCall(c, name_);
-        std::vector<Entry> entries = listeners_;
-        for (Entry& e : entries) {
-            try {
-                e.fn(args...);
-            } catch (const std::exception& ex) {
-                detail::logListenerFailure(name_, ex.what());
-            } catch (...) {
-                detail::logListenerFailure(name_, "unknown error");
-            }
-        }
+        listeners_.invoke(args...);
     }
 
 private:
-    struct Entry {
-        int id;
-        Listener fn;
-    };
     std::string name_;
     std::vector<BoundCall> calls_;
-    std::vector<Entry> listeners_;
-    int nextId_ = 1;
+    CallbackList<Args...> listeners_;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/packages/CallbackList.h"
+#include "platform/core/CallbackList.h"
 #include "platform/packages/ads/AdRequest.h"
 #include "platform/packages/ads/HouseAds.h"
 

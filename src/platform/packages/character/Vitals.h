@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
-#include "platform/packages/CallbackList.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-#include "platform/packages/CallbackList.h"
 
 namespace engine {
 

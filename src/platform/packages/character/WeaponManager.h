@@ -2,9 +2,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/packages/CallbackList.h"
 
 namespace engine {
 

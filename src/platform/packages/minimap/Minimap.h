@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
-#include "platform/packages/CallbackList.h"
 
 namespace engine {
 

@@ -9,11 +9,15 @@
 
 namespace engine {
 
-// An ordered list of callbacks that the game hooks into a package (death, kills, hits, switches).
+// The one ordered list of callbacks: package hooks (death, kills, hits, switches), class-wide game
+// events and the code listeners of widget events. `name` labels its log lines.
 template <class... Args>
 class CallbackList {
 public:
     using Fn = std::function<void(Args...)>;
+
+    CallbackList() = default;
+    explicit CallbackList(std::string name) : name_(std::move(name)) {}
 
     // Adds `fn` at the end and returns its id for remove(); an empty fn is not added (id 0).
     int add(Fn fn) {
@@ -37,9 +41,9 @@ public:
             try {
                 e.fn(args...);
             } catch (const std::exception& ex) {
-                Log::error(std::string("callback failed: ") + ex.what());
+                Log::error(name_ + ": a listener failed: " + ex.what());
             } catch (...) {
-                Log::error("callback failed");
+                Log::error(name_ + ": a listener failed: unknown error");
             }
         }
     }
@@ -49,6 +53,7 @@ private:
         int id;
         Fn fn;
     };
+    std::string name_ = "callback";
     std::vector<Entry> entries_;
     int nextId_ = 1;
 };
