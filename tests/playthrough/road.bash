@@ -1,6 +1,6 @@
 # The road through the game: the start, one function per mission, and the checks made after each.
 # How far the road goes: missions 1 to ROAD_MISSIONS have their function below.
-ROAD_MISSIONS=16
+ROAD_MISSIONS=20
 MISSIONS_FILE="$HERE/../../data/missions/Missions.json"
 GAME_SECONDS=0
 SESSION_CLOCK=
@@ -129,6 +129,8 @@ mission() {
     grep -qF "text=$(title "$n")" <<<"$R" || fail "mission $n's task panel shows $R"
     [[ -n "$WINDOW" ]] && play "screenshot $WINDOW/mission$(printf %02d "$n").png"
     echo "# mission $n" >>"$TRANSCRIPT"
+    play "press @StoryPannel/Continue"
+    ((n >= 13)) && tend
     "mission_$n"
     if ((n == 25)); then
         play "pref get LastMission1" "pref get Mission1"
@@ -159,7 +161,6 @@ mission() {
 # Mission 1, and the first tutorial stage with it: the map, looking around, walking; then swim to
 # the partner adrift, who is towed along, and to the shore.
 mission_1() {
-    play "press @StoryPannel/Continue"
     shown @MiniMapArrowTutorial
     shown /Canvas/Button-FullMap
     play "press /Canvas/Button-FullMap" "frames 1"
@@ -177,7 +178,6 @@ mission_1() {
 # Mission 2, and the second tutorial stage: jump, fire, the backpack, crafting, the task list and
 # the automatic pick-up; then ten apples in one stack.
 mission_2() {
-    play "press @StoryPannel/Continue"
     play "touch /Canvas/Button-Jump down" "touch /Canvas/Button-Fire down"
     play "press /Canvas/Button-InevDlg" "press /Canvas/Button-CraftingDlg"
     play "press /Canvas/Button-MissionAndTask" "press /Canvas/AutoButton"
@@ -200,12 +200,10 @@ pick_until() {
 }
 
 mission_3() {
-    play "press @StoryPannel/Continue"
     pick_until "/Environment/Island/Beach/Coconut" 3
 }
 
 mission_4() {
-    play "press @StoryPannel/Continue"
     play "walk @Missions/Mission4/EndPoint"
 }
 
@@ -308,7 +306,6 @@ take_tool() {
 
 # Mission 5: wood and stones from the forest floor, an axe, three trees felled.
 mission_5() {
-    play "press @StoryPannel/Continue"
     gather Forest Wood 5
     gather Forest Stone 3
     gather Forest Fiber 2
@@ -323,7 +320,6 @@ mission_5() {
 
 # Mission 6: stones from the forest floor for a pickaxe, three rocks broken.
 mission_6() {
-    play "press @StoryPannel/Continue"
     gather Forest Stone 5
     craft PickAxe
     play "pref get PickAxeHave1"
@@ -336,7 +332,6 @@ mission_6() {
 
 # Mission 7: twenty apples from the orchard; the count is enough, nothing is taken.
 mission_7() {
-    play "press @StoryPannel/Continue"
     pick_until /Environment/Island/Orchard/Apple 7
 }
 
@@ -366,7 +361,6 @@ a_pickaxe_in_hand() {
 
 # Mission 8: five trees of the deep forest, with as many axes as they take.
 mission_8() {
-    play "press @StoryPannel/Continue"
     while [[ "$(mission_number)" == 8 ]]; do
         an_axe_in_hand
         fell DeepForest
@@ -375,7 +369,6 @@ mission_8() {
 
 # Mission 9: fibre from the meadow and five ropes (the task is done once four are held).
 mission_9() {
-    play "press @StoryPannel/Continue"
     gather Meadow Fiber 15
     craft Rope 5
     play "seconds 2"
@@ -383,7 +376,6 @@ mission_9() {
 
 # Mission 10: ten rocks of the quarry, with as many pickaxes as they take.
 mission_10() {
-    play "press @StoryPannel/Continue"
     while [[ "$(mission_number)" == 10 ]]; do
         a_pickaxe_in_hand
         break_rock Quarry
@@ -392,7 +384,6 @@ mission_10() {
 
 # Mission 11: the storage box, from ten wood, five ropes and five fibre.
 mission_11() {
-    play "press @StoryPannel/Continue"
     gather Meadow Fiber 20
     gather Meadow Wood 10
     (($(held Rope) >= 5)) || craft Rope 5
@@ -402,7 +393,6 @@ mission_11() {
 
 # Mission 12: the campfire, from ten wood, ten stones, five metal and three ropes.
 mission_12() {
-    play "press @StoryPannel/Continue"
     gather Cliffs Metal 5
     gather Forest Stone 10
     gather Forest Wood 10
@@ -427,7 +417,19 @@ a_tool_in_hand() {
     take_tool "$tool"
 }
 
+# a_knife_in_hand AREA: a knife in hand; a new one needs two each of wood, metal and fibre, which
+# are gathered in AREA when the backpack is short of them.
 a_knife_in_hand() {
+    local item
+    play "pref get KnifeHave1"
+    if ! has 'KnifeHave1 string "Yes"'; then
+        for item in Wood Metal Fiber; do
+            holds "$item" 2 && continue
+            probe "get /Environment/Island/$1/$item"
+            [[ "$R" != error:* ]] || fail "no $item for a knife in $1"
+            gather "$1" "$item" 2
+        done
+    fi
     a_tool_in_hand Knife
 }
 
@@ -449,7 +451,7 @@ hunt() {
     while ! "$@"; do
         tries=$((tries + 1))
         ((tries <= 300)) || fail "still hunting ${name}s after 300 tries"
-        a_weapon_in_hand
+        a_weapon_in_hand "$area"
         play "walk /Environment/Island/$area/$name 6" "fire"
         if grep -q "^fire .* hit \"$name\"" <<<"$R"; then
             play "seconds 0.7"
@@ -460,7 +462,7 @@ hunt() {
 # The bow while it lasts, else the knife.
 a_weapon_in_hand() {
     play "pref get BowHave1"
-    if has 'BowHave1 string "Yes"'; then take_tool Bow; else a_knife_in_hand; fi
+    if has 'BowHave1 string "Yes"'; then take_tool Bow; else a_knife_in_hand "$1"; fi
 }
 
 mission_over() {
@@ -473,7 +475,6 @@ holds() {
 
 # Mission 13: a knife, and two rabbits.
 mission_13() {
-    play "press @StoryPannel/Continue"
     stock Grassland Metal 8 Fiber 8 Wood 8
     hunt Grassland Rabbit mission_over 13
 }
@@ -498,7 +499,6 @@ stash() {
 
 # Mission 14: four stags for their rawhide, fibre for ropes, and the shelter.
 mission_14() {
-    play "press @StoryPannel/Continue"
     stash Meat Stone
     stock Valley Fiber 40 Metal 6
     (($(held Rope) >= 10)) || craft Rope $((10 - $(held Rope)))
@@ -510,56 +510,130 @@ mission_14() {
 
 # Mission 15: five rabbits.
 mission_15() {
-    play "press @StoryPannel/Continue"
     stock Grassland Metal 10 Fiber 10
     hunt Grassland Rabbit mission_over 15
 }
 
 # Mission 16: four crocodiles of the swamp.
 mission_16() {
-    play "press @StoryPannel/Continue"
     hunt Swamp CROCODILE mission_over 16
 }
 
 # Mission 17: a bow, and five stags.
 mission_17() {
-    play "press @StoryPannel/Continue"
-    stock Highland Metal 8 Fiber 25 Wood 10
+    stock Highland Metal 8 Fiber 15 Wood 10
     (($(held Rope) >= 5)) || craft Rope $((5 - $(held Rope)))
     craft Bow
     hunt Highland Stag mission_over 17
 }
 
-# tan N: walks to the tanning rack and tans rawhide into leather, one at a time, N times.
+# tan N: walks to the tanning rack and tans rawhide into leather, one at a time, N times: a press
+# of the tan button, and the leather comes when the bar is full.
 tan() {
-    local i
+    local i waited before
     play "walk @TanningRack"
     for ((i = 0; i < $1; i++)); do
+        before=$(held Leather)
+        shown "#PickupButton/TanButton"
         play "press #PickupButton/TanButton"
-        wait_for "\$TanningRackHandler.cookfill" "fill=0 " 30
-        play "seconds 1.2"
+        waited=0
+        while (($(held Leather) <= before)); do
+            waited=$((waited + 1))
+            ((waited <= 40)) || fail "no leather 40 s after the tan press"
+            play "seconds 1"
+        done
     done
 }
 
 # Mission 18: the tanning rack, and five leathers in one stack.
 mission_18() {
-    play "press @StoryPannel/Continue"
     stock Camp Stone 5 Fiber 2
     craft TanningRack
     hunt Camp Stag holds Rawhide 5
     tan 5
-    wait_for "/" "" 0
+}
+
+# knife_stock: wood, metal and fibre for four knives, from the grassland and a tree of the valley.
+knife_stock() {
+    stock Grassland Metal 8 Fiber 8 Wood 4
+    if ! holds Wood 8; then
+        an_axe_in_hand
+        fell Valley
+    fi
 }
 
 # Mission 19: ten stags of the plains.
 mission_19() {
-    play "press @StoryPannel/Continue"
+    knife_stock
     hunt Plains Stag mission_over 19
 }
 
 # Mission 20: ten leathers tanned.
 mission_20() {
-    play "press @StoryPannel/Continue"
+    knife_stock
     hunt Plains Stag holds Rawhide 10
     tan 10
+}
+
+# stacks NAME: the backpack slots holding NAME, in slot order.
+stacks() {
+    play "inv $BACKPACK"
+    awk -v name="\"$1\"" '$2 == name { print $1 }' <<<"$R"
+}
+
+# eat NAME: opens the backpack, uses the first stack of NAME (a secondary press on it) and closes it.
+eat() {
+    local at
+    at=$(stacks "$1" | head -n1)
+    [[ -n "$at" ]] || fail "nothing named $1 to eat"
+    play "press /Canvas/Button-InevDlg" "rpress \"$BACKPACK_PATH:$at\"" "frames 2"
+    play "press \"$BACKPACK_PATH/Close\""
+}
+
+# cook: at the campfire, ten wood and a meat become cooked meat.
+cook() {
+    play "walk @Campfire" "press #PickupButton/CookButton" "seconds 0.5"
+    wait_for "\$FireCampHandler.cookfill" "fill=0 " 40
+    play "seconds 1.5"
+}
+
+# level NAME: the vital NAME (hunger, thirst) as a whole number.
+level() {
+    play "vitals"
+    value "$1" | cut -d. -f1
+}
+
+# tend: what a player does between tasks once the camp stands: the surplus goes into the storage
+# box when the backpack fills up, and the player cooks meat and eats while hungry or thirsty.
+tend() {
+    play "inv $BACKPACK"
+    if (($(value items) >= 9)); then
+        stash Stone Screw
+        stash_extra Meat
+    fi
+    local meals=0
+    while (($(level hunger) > 40 || $(level thirst) > 40)) && ((meals < 4)); do
+        meals=$((meals + 1))
+        holds Meat 1 || break
+        gather_wood_for_cooking
+        cook
+        eat CookedMeat
+    done
+}
+
+gather_wood_for_cooking() {
+    holds Wood 10 || gather Forest Wood 10
+}
+
+# stash_extra NAME: as stash, but the first stack of NAME stays in the backpack.
+stash_extra() {
+    local at
+    while (($(stacks "$1" | wc -l) > 1)); do
+        at=$(stacks "$1" | tail -n1)
+        open_storage
+        local to
+        to=$(awk '/^[0-9]+ / { used[$1] = 1 } END { for (i = 0; used[i]; i++); print i }' <<<"$R")
+        play "drag \"$BACKPACK_PATH:$at\" \"$STORAGE_PATH:$to\""
+        close_storage
+    done
 }
