@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Headless soak: the console plays the same round again and again at the fixed frame time, and the
+# script checks that the process's memory stays flat after warm-up, that the store's files stay
+# bounded and that every stored inventory record still parses.
+#   scripts/soak.sh [ROUNDS] [CASTAWAY]   ROUNDS defaults to 12 (CI's short form, about 20 simulated
+#                                         minutes); scripts/soak.sh 400 is the long form (about
+#                                         10 simulated hours)
+# A round at mission 5: crafts an axe, fells three trees with it (each hit grants wood), completes
+# the mission and reloads the game scene, eats an apple, saves into the other slot, plays on for a
+# minute. It prints frames, hours simulated and the memory at the start and at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-12}
+castaway=${2:-build/release/src/app/castaway}
+warmup=3
+[[ $rounds =~ ^[0-9]+$ ]] && [ "$rounds" -gt "$warmup" ] || { echo "soak: ROUNDS must be a number above $warmup" >&2; exit 64; }
+[ -x "$castaway" ] || { echo "soak: no $castaway (build the release preset first)" >&2; exit 66; }
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+fps=60
+
+hits='hit $TreeCut
+hit $TreeCut
+hit $TreeCut
+hit $TreeCut
+hit $TreeCut
+'
+round() {
+    cat <<EOT
+slot 1
+pref set Mission1 int 5
+pref set Tutorial11 string Yes
+pref set Tutorial21 string Yes
+pref del AxeHave1
+pref del AxeCount1
+load GamePlay
+seconds 1
+grant 45 5
+grant 43 3
+grant 38 2
+call \$GameController CraftItemDesicion "Axe"
+call \$GameController CraftingItems
+seconds 1
+weapon Axe
+seconds 0.5
+${hits}seconds 7
+${hits}seconds 7
+${hits}seconds 2
+press @TaskDoneDlg/Continue
+seconds 4
+grant 36 3
+call \$GameController GernericFun Pause
+call \$SavedGame SaveSlotsData 2
+seconds 1.5
+seconds 60
+pref get Mission1
+EOT
+}
+# Game seconds in one round, as the waits above add up.
+round_seconds=84
+
+mkfifo "$work/in"
+"$castaway" console --data "$work/data" --fps "$fps" --strict <"$work/in" >"$work/out" 2>"$work/log" &
+pid=$!
+exec 7>"$work/in"
+rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+rss_start=0
+for ((r = 1; r <= rounds; r++)); do
+    round >&7
+    # The round is over when its last line has answered.
+    until [ "$(grep -c '^Mission1 ' "$work/out" || true)" -ge "$r" ]; do
+        kill -0 "$pid" 2>/dev/null || { echo "soak: the console stopped in round $r:" >&2; tail -5 "$work/out" "$work/log" >&2; exit 1; }
+        sleep 0.2
+    done
+    [ "$r" -eq "$warmup" ] && rss_start=$(rss)
+done
+rss_end=$(rss)
+exec 7>&-
+wait "$pid" || { echo "soak: the console failed:" >&2; tail -5 "$work/out" "$work/log" >&2; exit 1; }
+
+fail() { echo "soak: FAIL: $*" >&2; exit 1; }
+completed=$(grep -c '^Mission1 int 6$' "$work/out" || true)
+[ "$completed" -eq "$rounds" ] || fail "$completed of $rounds rounds completed their mission"
+if grep -q '^error:' "$work/out"; then fail "$(grep -m1 '^error:' "$work/out")"; fi
+store_kb=$(du -ck "$work/data"/prefs.db* | tail -1 | cut -f1)
+[ "$store_kb" -le 4096 ] || fail "the store's files hold ${store_kb} KiB"
+records=$(sqlite3 "$work/data/prefs.db" "SELECT count(*) FROM prefs WHERE key LIKE 'Data%'")
+[ "$records" -gt 0 ] || fail "no inventory record was stored"
+bad=$(sqlite3 "$work/data/prefs.db" "SELECT key FROM prefs WHERE key LIKE 'Data%' AND (json_valid(value) = 0 OR json_type(value, '\$.Items') IS NOT 'array')")
+[ -z "$bad" ] || fail "records that do not parse: $bad"
+# Flat after warm-up: at most an eighth more, and 4 MiB for the allocator's slack.
+allowed=$((rss_start + rss_start / 8 + 4096))
+frames=$((rounds * round_seconds * fps))
+hours=$(awk -v s=$((rounds * round_seconds)) 'BEGIN { printf "%.2f", s / 3600 }')
+echo "soak: $rounds rounds, $frames frames, $hours hours simulated; memory ${rss_start} KiB after warm-up, ${rss_end} KiB at the end; store ${store_kb} KiB, $records records parse"
+[ "$rss_end" -le "$allowed" ] || fail "memory grew from ${rss_start} KiB to ${rss_end} KiB"
+echo "soak: ok"
