@@ -2,21 +2,24 @@
 # Headless soak: the console plays the same round again and again at the fixed frame time, and the
 # script checks that the process's memory stays flat after warm-up, that the store's files stay
 # bounded and that every stored inventory record still parses.
-#   scripts/soak.sh [ROUNDS] [CASTAWAY]   ROUNDS defaults to 12 (CI's short form, about 20 simulated
-#                                         minutes); scripts/soak.sh 400 is the long form (about
-#                                         10 simulated hours)
-# A round at mission 5: crafts an axe, fells three trees with it (each hit grants wood), completes
-# the mission and reloads the game scene, eats an apple, saves into the other slot, plays on for a
-# minute. It prints frames, hours simulated and the memory at the start and at the end.
+#   scripts/soak.sh [ROUNDS] [CASTAWAY]   ROUNDS defaults to 40 (CI's short form, about one simulated
+#                                         hour); scripts/soak.sh 400 is the long form (about nine
+#                                         simulated hours)
+# A round at mission 5, with an empty backpack (the wood of the last round would fill it): crafts
+# an axe, fells three trees with it (each hit grants wood and wears the axe), completes the mission
+# and reloads the game scene, is granted apples, pauses and saves into the other slot, resumes and
+# plays on for a minute. It prints the frames (at the fixed frame time, from the game time the
+# rounds wait), the hours simulated and the memory after warm-up and at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-12}
+rounds=${1:-40}
 castaway=${2:-build/release/src/app/castaway}
 warmup=3
 [[ $rounds =~ ^[0-9]+$ ]] && [ "$rounds" -gt "$warmup" ] || { echo "soak: ROUNDS must be a number above $warmup" >&2; exit 64; }
 [ -x "$castaway" ] || { echo "soak: no $castaway (build the release preset first)" >&2; exit 66; }
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# SOAK_KEEP=1 keeps the console's output and log in the work folder (printed) for a look.
+trap 'kill "$pid" 2>/dev/null || true; if [ -n "${SOAK_KEEP:-}" ]; then echo "soak: kept $work" >&2; else rm -rf "$work"; fi' EXIT
 fps=60
 
 hits='hit $TreeCut
@@ -33,6 +36,7 @@ pref set Tutorial11 string Yes
 pref set Tutorial21 string Yes
 pref del AxeHave1
 pref del AxeCount1
+pref del DataInventory1
 load GamePlay
 seconds 1
 grant 45 5
@@ -52,6 +56,7 @@ grant 36 3
 call \$GameController GernericFun Pause
 call \$SavedGame SaveSlotsData 2
 seconds 1.5
+call \$GameController GernericFun Resume
 seconds 60
 pref get Mission1
 EOT
@@ -69,14 +74,14 @@ for ((r = 1; r <= rounds; r++)); do
     round >&7
     # The round is over when its last line has answered.
     until [ "$(grep -c '^Mission1 ' "$work/out" || true)" -ge "$r" ]; do
-        kill -0 "$pid" 2>/dev/null || { echo "soak: the console stopped in round $r:" >&2; tail -5 "$work/out" "$work/log" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null || { echo "soak: the console stopped in round $r:" >&2; tail -n 5 "$work/out" "$work/log" >&2; exit 1; }
         sleep 0.2
     done
     [ "$r" -eq "$warmup" ] && rss_start=$(rss)
 done
 rss_end=$(rss)
 exec 7>&-
-wait "$pid" || { echo "soak: the console failed:" >&2; tail -5 "$work/out" "$work/log" >&2; exit 1; }
+wait "$pid" || { echo "soak: the console failed:" >&2; tail -n 5 "$work/out" "$work/log" >&2; exit 1; }
 
 fail() { echo "soak: FAIL: $*" >&2; exit 1; }
 completed=$(grep -c '^Mission1 int 6$' "$work/out" || true)
