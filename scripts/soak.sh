@@ -5,7 +5,8 @@
 #   scripts/soak.sh [ROUNDS] [CASTAWAY]   ROUNDS defaults to 40 (CI's short form, about one simulated
 #                                         hour); scripts/soak.sh 400 is the long form (about nine
 #                                         simulated hours)
-# A round at mission 5, with an empty backpack (the wood of the last round would fill it): crafts
+# A round at mission 5, with an empty backpack (the wood of the last round would fill it) and full
+# vitals (nobody eats here, and hours of play starve the player otherwise): crafts
 # an axe, fells three trees with it (each hit grants wood and wears the axe), completes the mission
 # and reloads the game scene, is granted apples, pauses and saves into the other slot, resumes and
 # plays on for a minute. It prints the frames (at the fixed frame time, from the game time the
@@ -37,6 +38,9 @@ pref set Tutorial21 string Yes
 pref del AxeHave1
 pref del AxeCount1
 pref del DataInventory1
+pref set Health1 float 100
+pref set Hunger1 float 100
+pref set Thirst1 float 100
 load GamePlay
 seconds 1
 grant 45 5
