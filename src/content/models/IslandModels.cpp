@@ -288,14 +288,22 @@ const std::map<std::string, Builder>& builders() {
 class WalkCycle : public engine::Behaviour {
 public:
     engine::Ref<engine::AnimalMotion> motion;
+    void start() override {
+        for (int i = 0; i < 4; ++i) legs_[i] = transform().find("Leg" + std::to_string(i));
+    }
     void update() override {
         const engine::AnimalMotion* m = motion.get();
         if (!m) return;
         const float swing = m->speed() > 0 ? std::sin(m->stride() * 6.0f) * 30 : 0;
+        if (swing == 0 && resting_) return;
+        resting_ = swing == 0;
         for (int i = 0; i < 4; ++i)
-            if (engine::Transform* leg = transform().find("Leg" + std::to_string(i)))
-                leg->setLocalEulerAngles({(i % 3 == 0 ? swing : -swing), 0, 0});
+            if (legs_[i]) legs_[i]->setLocalEulerAngles({(i % 3 == 0 ? swing : -swing), 0, 0});
     }
+
+private:
+    engine::Transform* legs_[4] = {};
+    bool resting_ = false;
 };
 
 }  // namespace
