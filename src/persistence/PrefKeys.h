@@ -14,7 +14,20 @@
 enum class KeyType { Int, Float, String };
 enum class KeyScope { Slot, Global };
 
-// What the slot copy and the new-game wipe do with a slot-scoped key.
+// What the slot copy and the new-game wipe do with a slot-scoped key, combined with |.
+enum class KeyFlags : unsigned {
+    None = 0,
+    Copied = 1u << 0,  // copied by the save-slot copy
+    Reset = 1u << 1,   // deleted when a new game starts on the slot
+};
+constexpr KeyFlags operator|(KeyFlags a, KeyFlags b) {
+    return static_cast<KeyFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+// True when `flags` holds every flag of `wanted`.
+constexpr bool hasFlags(KeyFlags flags, KeyFlags wanted) {
+    return (static_cast<unsigned>(flags) & static_cast<unsigned>(wanted)) == static_cast<unsigned>(wanted);
+}
+
 struct KeyInfo {
     std::string_view base;
     KeyType type;
@@ -29,8 +42,9 @@ class PrefKey {
 public:
     using Stored = std::conditional_t<std::is_same_v<Value, std::string_view>, std::string, Value>;
 
-    constexpr PrefKey(std::string_view base, Value fallback, KeyScope scope, bool copied, bool reset)
-        : info_{base, typeOf(), scope, copied, reset}, fallback_(fallback) {}
+    constexpr PrefKey(std::string_view base, Value fallback, KeyScope scope, KeyFlags flags)
+        : info_{base, typeOf(), scope, hasFlags(flags, KeyFlags::Copied), hasFlags(flags, KeyFlags::Reset)},
+          fallback_(fallback) {}
 
     constexpr const KeyInfo& info() const { return info_; }
     constexpr std::string_view base() const { return info_.base; }
@@ -93,80 +107,83 @@ using StringKey = PrefKey<std::string_view>;
 namespace keys {
 
 // Progress. Mission runs 0 (before the intro) to 25; LastMission is 25 once the last one is done.
-inline constexpr IntKey mission{"Mission", 0, KeyScope::Slot, true, true};
-inline constexpr IntKey lastMission{"LastMission", 0, KeyScope::Slot, true, true};
-inline constexpr IntKey allCounter{"AllCounter", 0, KeyScope::Slot, true, true};
+inline constexpr IntKey mission{"Mission", 0, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr IntKey lastMission{"LastMission", 0, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr IntKey allCounter{"AllCounter", 0, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 
 // Tool wear (uses since crafted) and ownership ("Yes" owned, "No" broken).
-inline constexpr IntKey axeCount{"AxeCount", 0, KeyScope::Slot, true, true};
-inline constexpr IntKey pickAxeCount{"PickAxeCount", 0, KeyScope::Slot, true, true};
-inline constexpr IntKey knifeCount{"KnifeCount", 0, KeyScope::Slot, true, true};
-inline constexpr IntKey bowCount{"BowCount", 0, KeyScope::Slot, true, true};
-inline constexpr StringKey axeHave{"AxeHave", "", KeyScope::Slot, true, true};
-inline constexpr StringKey pickAxeHave{"PickAxeHave", "", KeyScope::Slot, true, true};
-inline constexpr StringKey knifeHave{"KnifeHave", "", KeyScope::Slot, true, true};
-inline constexpr StringKey bowHave{"BowHave", "", KeyScope::Slot, true, true};
+inline constexpr IntKey axeCount{"AxeCount", 0, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr IntKey pickAxeCount{"PickAxeCount", 0, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr IntKey knifeCount{"KnifeCount", 0, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr IntKey bowCount{"BowCount", 0, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey axeHave{"AxeHave", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey pickAxeHave{"PickAxeHave", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey knifeHave{"KnifeHave", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey bowHave{"BowHave", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 
 // Structures and outfits: "Done" once built or made; presence is the test.
-inline constexpr StringKey storagebox{"Storagebox", "", KeyScope::Slot, true, true};
-inline constexpr StringKey shelter{"Shelter", "", KeyScope::Slot, true, true};
-inline constexpr StringKey campfire{"Campfire", "", KeyScope::Slot, true, true};
-inline constexpr StringKey tanningrack{"Tanningrack", "", KeyScope::Slot, true, true};
-inline constexpr StringKey boat{"Boat", "", KeyScope::Slot, true, true};
-inline constexpr StringKey clothes1{"Clothes1", "", KeyScope::Slot, true, true};
-inline constexpr StringKey clothes{"Clothes", "", KeyScope::Slot, true, true};
+inline constexpr StringKey storagebox{"Storagebox", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey shelter{"Shelter", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey campfire{"Campfire", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey tanningrack{"Tanningrack", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey boat{"Boat", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey clothes1{"Clothes1", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey clothes{"Clothes", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 
 // Tutorial stages ("Yes" when finished; presence is the test) and the one-time tutorial scene
 // ("Yes" due, "No" shown). The scene flow reads TutorialScene with "Yes"; missions test presence.
-inline constexpr StringKey tutorial1{"Tutorial1", "", KeyScope::Slot, true, false};
-inline constexpr StringKey tutorial2{"Tutorial2", "", KeyScope::Slot, true, false};
-inline constexpr StringKey tutorialScene{"TutorialScene", "Yes", KeyScope::Slot, true, false};
+inline constexpr StringKey tutorial1{"Tutorial1", "", KeyScope::Slot, KeyFlags::Copied};
+inline constexpr StringKey tutorial2{"Tutorial2", "", KeyScope::Slot, KeyFlags::Copied};
+inline constexpr StringKey tutorialScene{"TutorialScene", "Yes", KeyScope::Slot, KeyFlags::Copied};
 
 // Inventory, storage box and worn-item records (JSON text).
-inline constexpr StringKey dataInventory{"DataInventory", "", KeyScope::Slot, true, true};
-inline constexpr StringKey dataStorage{"DataStorage", "", KeyScope::Slot, true, true};
-inline constexpr StringKey dataEquipment{"DataEquipment", "", KeyScope::Slot, true, true};
+inline constexpr StringKey dataInventory{"DataInventory", "", KeyScope::Slot,
+                                         KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey dataStorage{"DataStorage", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey dataEquipment{"DataEquipment", "", KeyScope::Slot,
+                                         KeyFlags::Copied | KeyFlags::Reset};
 
 // Vitals as fullness 0..100; 0 or less means nothing stored. Hunger and thirst hold 100 minus the
 // character's level.
-inline constexpr FloatKey health{"Health", 0.0f, KeyScope::Slot, true, true};
-inline constexpr FloatKey hunger{"Hunger", 0.0f, KeyScope::Slot, true, true};
-inline constexpr FloatKey thirst{"Thirst", 0.0f, KeyScope::Slot, true, true};
+inline constexpr FloatKey health{"Health", 0.0f, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr FloatKey hunger{"Hunger", 0.0f, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr FloatKey thirst{"Thirst", 0.0f, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 
 // Help cards: "Done" once shown; presence is the test.
-inline constexpr StringKey appleHelp{"AppleHelp", "", KeyScope::Slot, true, true};
-inline constexpr StringKey coconutHelp{"CoconutHelp", "", KeyScope::Slot, true, true};
-inline constexpr StringKey fiberHelp{"FiberHelp", "", KeyScope::Slot, true, true};
-inline constexpr StringKey metalHelp{"MetalHelp", "", KeyScope::Slot, true, true};
-inline constexpr StringKey stoneHelp{"StoneHelp", "", KeyScope::Slot, true, true};
-inline constexpr StringKey woodHelp{"WoodHelp", "", KeyScope::Slot, true, true};
+inline constexpr StringKey appleHelp{"AppleHelp", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey coconutHelp{"CoconutHelp", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey fiberHelp{"FiberHelp", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey metalHelp{"MetalHelp", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey stoneHelp{"StoneHelp", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
+inline constexpr StringKey woodHelp{"WoodHelp", "", KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 
 // Backpack: 1 small, 2 large.
-inline constexpr IntKey bagPack{"BagPack", 1, KeyScope::Slot, true, true};
+inline constexpr IntKey bagPack{"BagPack", 1, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 
 // Station progress 0..1 while under way; absent otherwise.
-inline constexpr FloatKey meatTimer{"MeatTimer", 0.0f, KeyScope::Slot, true, false};
-inline constexpr FloatKey leatherTimer{"LeatherTimer", 0.0f, KeyScope::Slot, true, true};
+inline constexpr FloatKey meatTimer{"MeatTimer", 0.0f, KeyScope::Slot, KeyFlags::Copied};
+inline constexpr FloatKey leatherTimer{"LeatherTimer", 0.0f, KeyScope::Slot,
+                                       KeyFlags::Copied | KeyFlags::Reset};
 
 // The slot list: Solt is 1 once the slot was played or saved into; Time is its last date.
-inline constexpr IntKey solt{"Solt", 0, KeyScope::Slot, false, true};
-inline constexpr StringKey slotTime{"Time", "", KeyScope::Slot, false, false};
+inline constexpr IntKey solt{"Solt", 0, KeyScope::Slot, KeyFlags::Reset};
+inline constexpr StringKey slotTime{"Time", "", KeyScope::Slot, KeyFlags::None};
 
 // Settings and other global keys. Mode reads "Second" for the controls slider; the camera switch
 // reads it with get("") and leaves the camera alone for any other text.
-inline constexpr IntKey graphic{"Graphic", 1, KeyScope::Global, false, false};
-inline constexpr FloatKey volume{"Volume", 0.7f, KeyScope::Global, false, false};
-inline constexpr IntKey sound{"sound", 0, KeyScope::Global, false, false};
-inline constexpr StringKey mode{"Mode", "Second", KeyScope::Global, false, false};
-inline constexpr StringKey pickItemMode{"PickItemMode", "Mannual", KeyScope::Global, false, false};
-inline constexpr StringKey dailyReward{"DailyReward", "", KeyScope::Global, false, false};
+inline constexpr IntKey graphic{"Graphic", 1, KeyScope::Global, KeyFlags::None};
+inline constexpr FloatKey volume{"Volume", 0.7f, KeyScope::Global, KeyFlags::None};
+inline constexpr IntKey sound{"sound", 0, KeyScope::Global, KeyFlags::None};
+inline constexpr StringKey mode{"Mode", "Second", KeyScope::Global, KeyFlags::None};
+inline constexpr StringKey pickItemMode{"PickItemMode", "Mannual", KeyScope::Global, KeyFlags::None};
+inline constexpr StringKey dailyReward{"DailyReward", "", KeyScope::Global, KeyFlags::None};
 // The local date ("YYYY-MM-DD") the daily reward was last taken; a later day brings it back.
-inline constexpr StringKey dailyRewardDate{"DailyRewardDate", "", KeyScope::Global, false, false};
-inline constexpr IntKey spinValue{"SpinValue", 0, KeyScope::Global, false, false};
-inline constexpr StringKey spinTemp{"SpinTemp", "", KeyScope::Global, false, false};
-inline constexpr StringKey privcy{"Privcy", "", KeyScope::Global, false, false};
-inline constexpr IntKey isAdsPlay{"isAdsPlay", 0, KeyScope::Global, false, false};
-inline constexpr StringKey rateUs{"RateUS", "", KeyScope::Global, false, false};
+inline constexpr StringKey dailyRewardDate{"DailyRewardDate", "", KeyScope::Global, KeyFlags::None};
+inline constexpr IntKey spinValue{"SpinValue", 0, KeyScope::Global, KeyFlags::None};
+inline constexpr StringKey spinTemp{"SpinTemp", "", KeyScope::Global, KeyFlags::None};
+inline constexpr StringKey privcy{"Privcy", "", KeyScope::Global, KeyFlags::None};
+inline constexpr IntKey isAdsPlay{"isAdsPlay", 0, KeyScope::Global, KeyFlags::None};
+inline constexpr StringKey rateUs{"RateUS", "", KeyScope::Global, KeyFlags::None};
 
 }  // namespace keys
 
