@@ -23,10 +23,10 @@ game_start() {
     rm -f "$WORK/to-game" "$WORK/from-game"
     mkfifo "$WORK/to-game" "$WORK/from-game"
     if [[ -n "${WINDOW:-}" ]]; then
-        "$CASTAWAY" --data "$data" --seed "$SEED" --clock "$START_CLOCK" --window 640x360 \
+        "$CASTAWAY" --data "$data" --seed "$SEED" --fps "$FPS" --clock "$START_CLOCK" --window 640x360 \
             --script "$WORK/to-game" >"$WORK/from-game" 2>>"$WORK/stderr" &
     else
-        "$CASTAWAY" console --data "$data" --seed "$SEED" --clock "$START_CLOCK" \
+        "$CASTAWAY" console --data "$data" --seed "$SEED" --fps "$FPS" --clock "$START_CLOCK" \
             --script "$WORK/to-game" >"$WORK/from-game" 2>>"$WORK/stderr" &
     fi
     GAME_PID=$!

@@ -18,6 +18,7 @@ fi
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 SEED=${SEED:-7}
+FPS=${FPS:-60}
 START_CLOCK="2026-06-01 08:00:00"
 TRANSCRIPT=${TRANSCRIPT:-$WORK/transcript}
 : >"$TRANSCRIPT"

@@ -1,6 +1,6 @@
 # The road through the game: the start, one function per mission, and the checks made after each.
 # How far the road goes: missions 1 to ROAD_MISSIONS have their function below.
-ROAD_MISSIONS=20
+ROAD_MISSIONS=21
 MISSIONS_FILE="$HERE/../../data/missions/Missions.json"
 GAME_SECONDS=0
 SESSION_CLOCK=
@@ -46,6 +46,12 @@ scene_started() {
     play "seconds 1"
 }
 
+# snapshot N: in the window, a screenshot of the start of mission N.
+snapshot() {
+    [[ -n "$WINDOW" ]] || return 0
+    play "screenshot $WINDOW/mission$(printf %02d "$1").png"
+}
+
 first_start() {
     SESSION_CLOCK=$(clock_seconds)
     play "frames 1" "scene"
@@ -57,6 +63,8 @@ first_start() {
     must "scene MainMenu"
     play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
     must "event NewGameSlot1"
+    wait_for @StoryPannel "active=1" 10
+    snapshot 0
     # The intro: the boat sails until it strikes the rock; then mission 1 begins.
     wait_pref Mission1 "Mission1 int 1" 60
     scene_started
@@ -127,7 +135,7 @@ mission() {
     [[ "$(mission_number)" == "$n" ]] || fail "mission $n expected, the slot is at $(mission_number)"
     play "get @MissionTextButton"
     grep -qF "text=$(title "$n")" <<<"$R" || fail "mission $n's task panel shows $R"
-    [[ -n "$WINDOW" ]] && play "screenshot $WINDOW/mission$(printf %02d "$n").png"
+    snapshot "$n"
     echo "# mission $n" >>"$TRANSCRIPT"
     play "press @StoryPannel/Continue"
     ((n >= 13)) && tend
@@ -265,8 +273,9 @@ craft() {
     local recipe=$1 n=${2:-0} i
     play "press /Canvas/Button-CraftingDlg" "press /Canvas/CraftPanel/RecipeButtons/$recipe"
     for ((i = 0; i < n; i++)); do play "press /Canvas/CraftPanel/BatchControl/Plus"; done
-    play "press /Canvas/CraftPanel/CraftButton" "seconds 1.2" "get @NotifcationTitleText"
-    grep -qF 'text="WELL DONE"' <<<"$R" || fail "crafting $recipe: $R"
+    play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
+    ! grep -qF 'text="抱歉"' <<<"$R" || fail "crafting $recipe was refused: $R"
+    wait_for @NotifcationTitleText 'text="WELL DONE"' 10
     play "press /Canvas/CraftPanel/Close"
 }
 
@@ -547,7 +556,12 @@ tan() {
 
 # Mission 18: the tanning rack, and five leathers in one stack.
 mission_18() {
-    stock Camp Stone 5 Fiber 2
+    stock Camp Fiber 2
+    # The camp's stones are rocks: the pickaxe breaks them into stones.
+    while ! holds Stone 5; do
+        a_pickaxe_in_hand
+        break_rock Camp
+    done
     craft TanningRack
     hunt Camp Stag holds Rawhide 5
     tan 5
@@ -636,4 +650,13 @@ stash_extra() {
         play "drag \"$BACKPACK_PATH:$at\" \"$STORAGE_PATH:$to\""
         close_storage
     done
+}
+
+# Mission 21: four thick clothes, from twelve leathers and eight fibre (the task is done once four
+# are held).
+mission_21() {
+    holds Leather 12 || fail "only $(held Leather) leathers for the thick clothes"
+    gather Ridge Fiber 12
+    craft ThickClothes 4
+    play "seconds 2"
 }
