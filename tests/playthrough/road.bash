@@ -47,8 +47,14 @@ scene_started() {
 }
 
 # snapshot N: in the window, a screenshot of the start of mission N.
+# The loading screen's advertisement is waited out first, so that the picture shows the island.
 snapshot() {
     [[ -n "$WINDOW" ]] || return 0
+    local waited=0
+    while probe "get *HouseAdOverlay" && [[ "$R" == *"active=1"* ]] && ((waited < 40)); do
+        waited=$((waited + 1))
+        play "seconds 0.25"
+    done
     play "screenshot $WINDOW/mission$(printf %02d "$1").png"
 }
 
@@ -61,6 +67,7 @@ first_start() {
     wait_for "/Canvas/CloseThings/PlayButton" "active=1" 5
     play "scene"
     must "scene MainMenu"
+    [[ -z "$WINDOW" ]] || play "seconds 0.5" "screenshot $WINDOW/menu.png"
     play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
     must "event NewGameSlot1"
     wait_for @StoryPannel "active=1" 10
@@ -135,9 +142,9 @@ mission() {
     [[ "$(mission_number)" == "$n" ]] || fail "mission $n expected, the slot is at $(mission_number)"
     play "get @MissionTextButton"
     grep -qF "text=$(title "$n")" <<<"$R" || fail "mission $n's task panel shows $R"
-    snapshot "$n"
     echo "# mission $n" >>"$TRANSCRIPT"
     play "press @StoryPannel/Continue"
+    snapshot "$n"
     ((n >= 13)) && tend
     "mission_$n"
     if ((n == 25)); then
