@@ -9,9 +9,22 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+namespace {
+
+// The operations buttons, delayed calls and the console reach by name, declared once for the class.
+const engine::ClassOperations<CraftSystem>& craftSystemOperations() {
+    using Ops = engine::ClassOperations<CraftSystem>;
+    static const Ops ops{
+        Ops::op("ListWithItem", &CraftSystem::ListWithItem),
+        Ops::op("backToInventory", &CraftSystem::backToInventory),
+    };
+    return ops;
+}
+
+}  // namespace
+
 CraftSystem::CraftSystem() {
-    registerOperation("ListWithItem", [this](const engine::OpArg&) { ListWithItem(); });
-    registerOperation("backToInventory", [this](const engine::OpArg&) { backToInventory(); });
+    bindOperations(craftSystemOperations());
     registerObjectField("itemInCraftSystemGameObject", [this] {
         std::vector<engine::GameObject*> out;
         for (const auto& view : itemInCraftSystemGameObject) out.push_back(view.get());

@@ -2,8 +2,21 @@
 
 #include "items/Inventory.h"
 
+namespace {
+
+// The operations buttons, delayed calls and the console reach by name, declared once for the class.
+const engine::ClassOperations<EquipmentSystem>& equipmentSystemOperations() {
+    using Ops = engine::ClassOperations<EquipmentSystem>;
+    static const Ops ops{
+        Ops::op("getSlotsInTotal", &EquipmentSystem::getSlotsInTotal),
+    };
+    return ops;
+}
+
+}  // namespace
+
 EquipmentSystem::EquipmentSystem() {
-    registerOperation("getSlotsInTotal", [this](const engine::OpArg&) { getSlotsInTotal(); });
+    bindOperations(equipmentSystemOperations());
 }
 
 void EquipmentSystem::start() {

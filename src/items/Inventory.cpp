@@ -28,39 +28,51 @@ engine::GameObject* ownerOf(const engine::Ref<T>& ref) {
 
 }  // namespace
 
+namespace {
+
+// The operations buttons, delayed calls and the console reach by name, declared once for the class.
+const engine::ClassOperations<Inventory>& inventoryOperations() {
+    using Ops = engine::ClassOperations<Inventory>;
+    static const Ops ops{
+        Ops::op("openInventory", &Inventory::openInventory),
+        Ops::op("closeInventory", &Inventory::closeInventory),
+        Ops::op("checkIfAllInventoryClosed", &Inventory::checkIfAllInventoryClosed),
+        Ops::op("getPrefabs", &Inventory::getPrefabs),
+        Ops::op("setDefaultSettings", &Inventory::setDefaultSettings),
+        Ops::op("adjustInventorySize", &Inventory::adjustInventorySize),
+        Ops::op("updateSlotAmount", &Inventory::updateSlotAmount),
+        Ops::op("updateSlotSize",
+                static_cast<void (Inventory::*)()>(&Inventory::updateSlotSize)),  // the form without a size
+        Ops::op("updateIconSize",
+                static_cast<void (Inventory::*)()>(&Inventory::updateIconSize)),  // the form without a size
+        Ops::op("updatePadding", &Inventory::updatePadding),
+        Ops::op("Assi", &Inventory::Assi),
+        Ops::op("addItemToInventory", &Inventory::addItemToInventory),
+        Ops::op("addAllItemsToInventory", &Inventory::addAllItemsToInventory),
+        Ops::op("stackableSettings", &Inventory::stackableSettings),
+        Ops::op("updateItemList", &Inventory::updateItemList),
+        Ops::op("OnUpdateItemList", &Inventory::OnUpdateItemList),
+        Ops::op("updateItemIndex", &Inventory::updateItemIndex),
+        Ops::op("deleteAllItems", &Inventory::deleteAllItems),
+        Ops::op("sortItems", &Inventory::sortItems),
+        Ops::op("ConsumeItemFunction", &Inventory::ConsumeItemFunction),
+        Ops::op("SaveInventoryData", &Inventory::SaveInventoryData),
+        Ops::op("SaveStorageData", &Inventory::SaveStorageData),
+        Ops::op("updateDataBaseStroage", &Inventory::updateDataBaseStroage),
+        Ops::op("PlayerStorageUpdateList", &Inventory::PlayerStorageUpdateList),
+        Ops::op("ReturnInventoryData", &Inventory::ReturnInventoryData),
+        Ops::op("ReturnStorageData", &Inventory::ReturnStorageData),
+        Ops::op("FetchDataBaseStroage", &Inventory::FetchDataBaseStroage),
+        Ops::op("FetchFromdata", &Inventory::FetchFromdata),
+        Ops::op("HandleHelpDlg", &Inventory::HandleHelpDlg),
+    };
+    return ops;
+}
+
+}  // namespace
+
 Inventory::Inventory() {
-    registerOperation("openInventory", [this](const engine::OpArg&) { openInventory(); });
-    registerOperation("closeInventory", [this](const engine::OpArg&) { closeInventory(); });
-    registerOperation("checkIfAllInventoryClosed",
-                      [this](const engine::OpArg&) { checkIfAllInventoryClosed(); });
-    registerOperation("getPrefabs", [this](const engine::OpArg&) { getPrefabs(); });
-    registerOperation("setDefaultSettings", [this](const engine::OpArg&) { setDefaultSettings(); });
-    registerOperation("adjustInventorySize", [this](const engine::OpArg&) { adjustInventorySize(); });
-    registerOperation("updateSlotAmount", [this](const engine::OpArg&) { updateSlotAmount(); });
-    registerOperation("updateSlotSize", [this](const engine::OpArg&) { updateSlotSize(); });
-    registerOperation("updateIconSize", [this](const engine::OpArg&) { updateIconSize(); });
-    registerOperation("updatePadding", [this](const engine::OpArg&) { updatePadding(); });
-    registerOperation("Assi", [this](const engine::OpArg&) { Assi(); });
-    registerOperation("addItemToInventory",
-                      [this](const engine::OpArg& arg) { addItemToInventory(engine::opArgInt(arg)); });
-    registerOperation("addAllItemsToInventory", [this](const engine::OpArg&) { addAllItemsToInventory(); });
-    registerOperation("stackableSettings", [this](const engine::OpArg&) { stackableSettings(); });
-    registerOperation("updateItemList", [this](const engine::OpArg&) { updateItemList(); });
-    registerOperation("OnUpdateItemList", [this](const engine::OpArg&) { OnUpdateItemList(); });
-    registerOperation("updateItemIndex", [this](const engine::OpArg&) { updateItemIndex(); });
-    registerOperation("deleteAllItems", [this](const engine::OpArg&) { deleteAllItems(); });
-    registerOperation("sortItems", [this](const engine::OpArg&) { sortItems(); });
-    registerOperation("ConsumeItemFunction", [this](const engine::OpArg&) { ConsumeItemFunction(); });
-    registerOperation("SaveInventoryData", [this](const engine::OpArg&) { SaveInventoryData(); });
-    registerOperation("SaveStorageData", [this](const engine::OpArg&) { SaveStorageData(); });
-    registerOperation("updateDataBaseStroage", [this](const engine::OpArg&) { updateDataBaseStroage(); });
-    registerOperation("PlayerStorageUpdateList", [this](const engine::OpArg&) { PlayerStorageUpdateList(); });
-    registerOperation("ReturnInventoryData", [this](const engine::OpArg&) { ReturnInventoryData(); });
-    registerOperation("ReturnStorageData", [this](const engine::OpArg&) { ReturnStorageData(); });
-    registerOperation("FetchDataBaseStroage", [this](const engine::OpArg&) { FetchDataBaseStroage(); });
-    registerOperation("FetchFromdata", [this](const engine::OpArg&) { FetchFromdata(); });
-    registerOperation("HandleHelpDlg",
-                      [this](const engine::OpArg& arg) { HandleHelpDlg(engine::opArgText(arg)); });
+    bindOperations(inventoryOperations());
 
     registerObjectField("PanelRectTransform", [this] { return one(ownerOf(PanelRectTransform)); });
     registerObjectField("PanelImage", [this] { return one(ownerOf(PanelImage)); });

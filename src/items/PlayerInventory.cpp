@@ -29,15 +29,26 @@ void raiseCapped(float& current, float limit, int value) {
 
 }  // namespace
 
+namespace {
+
+// The operations buttons, delayed calls and the console reach by name, declared once for the class.
+const engine::ClassOperations<PlayerInventory>& playerInventoryOperations() {
+    using Ops = engine::ClassOperations<PlayerInventory>;
+    static const Ops ops{
+        Ops::op("assgin", &PlayerInventory::assgin),
+        Ops::op("changeInventorySize", &PlayerInventory::changeInventorySize),
+        Ops::op("dropTheRestItems", &PlayerInventory::dropTheRestItems),
+        Ops::op("PlayerStorageUpdateList", &PlayerInventory::PlayerStorageUpdateList),
+        Ops::op("SaveStorageData", &PlayerInventory::SaveStorageData),
+        Ops::op("SaveInventoryData", &PlayerInventory::SaveInventoryData),
+    };
+    return ops;
+}
+
+}  // namespace
+
 PlayerInventory::PlayerInventory() {
-    registerOperation("assgin", [this](const engine::OpArg&) { assgin(); });
-    registerOperation("changeInventorySize",
-                      [this](const engine::OpArg& arg) { changeInventorySize(engine::opArgInt(arg)); });
-    registerOperation("dropTheRestItems",
-                      [this](const engine::OpArg& arg) { dropTheRestItems(engine::opArgInt(arg)); });
-    registerOperation("PlayerStorageUpdateList", [this](const engine::OpArg&) { PlayerStorageUpdateList(); });
-    registerOperation("SaveStorageData", [this](const engine::OpArg&) { SaveStorageData(); });
-    registerOperation("SaveInventoryData", [this](const engine::OpArg&) { SaveInventoryData(); });
+    bindOperations(playerInventoryOperations());
 
     registerObjectField("inventory", [this] { return std::vector<engine::GameObject*>{inventory.get()}; });
     registerObjectField("inventorys", [this] {

@@ -23,11 +23,24 @@ int slotCount(const Inventory& panel) {
 
 }  // namespace
 
+namespace {
+
+// The operations buttons, delayed calls and the console reach by name, declared once for the class.
+const engine::ClassOperations<StorageInventory>& storageInventoryOperations() {
+    using Ops = engine::ClassOperations<StorageInventory>;
+    static const Ops ops{
+        Ops::op("openstorage", &StorageInventory::openstorage),
+        Ops::op("addItemsToInventory", &StorageInventory::addItemsToInventory),
+        Ops::op("setListofStorage", &StorageInventory::setListofStorage),
+        Ops::op("setImportantVariables", &StorageInventory::setImportantVariables),
+    };
+    return ops;
+}
+
+}  // namespace
+
 StorageInventory::StorageInventory() {
-    registerOperation("openstorage", [this](const engine::OpArg&) { openstorage(); });
-    registerOperation("addItemsToInventory", [this](const engine::OpArg&) { addItemsToInventory(); });
-    registerOperation("setListofStorage", [this](const engine::OpArg&) { setListofStorage(); });
-    registerOperation("setImportantVariables", [this](const engine::OpArg&) { setImportantVariables(); });
+    bindOperations(storageInventoryOperations());
     registerObjectField("StorageButton",
                         [this] { return std::vector<engine::GameObject*>{StorageButton.get()}; });
     registerObjectField("inventory", [this] { return std::vector<engine::GameObject*>{inventory.get()}; });

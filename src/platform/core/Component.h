@@ -67,6 +67,15 @@ protected:
     void registerOperation(const std::string& name, OperationTable::Fn fn) {
         operations_.add(name, std::move(fn));
     }
+    // Adds the class-wide operations of T (this component's own type) to its table.
+    template <class T>
+    void bindOperations(const ClassOperations<T>& table) {
+        T* self = static_cast<T*>(this);
+        for (const auto& entry : table.entries()) {
+            const auto call = entry.call;
+            operations_.add(entry.name, [self, call](const OpArg& arg) { call(*self, arg); });
+        }
+    }
     // Registers a named object-valued field for the console.
     void registerObjectField(std::string name, std::function<std::vector<GameObject*>()> objects) {
         objectFields_.push_back({std::move(name), std::move(objects)});

@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +29,42 @@ public:
 
 private:
     std::map<std::string, Fn> ops_;
+};
+
+// The operations of class T, declared once for the whole class: each name bound to a member
+// function, taking no argument, an int or a text. A component binds them to its own table when it
+// is made (Component::bindOperations).
+template <class T>
+class ClassOperations {
+public:
+    using Call = std::function<void(T&, const OpArg&)>;
+    struct Entry {
+        std::string name;
+        Call call;
+    };
+
+    ClassOperations(std::initializer_list<Entry> entries) : entries_(entries) {}
+
+    // An operation without an argument (any result is dropped).
+    template <class R>
+    static Entry op(std::string name, R (T::*fn)()) {
+        return {std::move(name), [fn](T& self, const OpArg&) { (self.*fn)(); }};
+    }
+    // An operation taking the argument as an int (opArgInt).
+    template <class R>
+    static Entry op(std::string name, R (T::*fn)(int)) {
+        return {std::move(name), [fn](T& self, const OpArg& arg) { (self.*fn)(opArgInt(arg)); }};
+    }
+    // An operation taking the argument as a text (opArgText).
+    template <class R>
+    static Entry op(std::string name, R (T::*fn)(const std::string&)) {
+        return {std::move(name), [fn](T& self, const OpArg& arg) { (self.*fn)(opArgText(arg)); }};
+    }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
 };
 
 }  // namespace engine
