@@ -222,6 +222,15 @@ mission_4() {
     play "walk @Missions/Mission4/EndPoint"
 }
 
+# back_at_menu: after the last mission the task-complete dialog's continue leads to the main menu.
+back_at_menu() {
+    wait_for @TaskDoneDlg "active=1" 5
+    play "press @TaskDoneDlg/Continue"
+    wait_scene MainMenu 20
+    play "pref get LastMission1"
+    must "LastMission1 int 25"
+}
+
 # wait_scene NAME SECONDS: runs the game on until the scene is NAME.
 wait_scene() {
     local waited=0
