@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -129,6 +130,53 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
         }
     }
     std::cout << runs << " runs under faults\n";
+}
+
+// Closing the store checkpoints its log into prefs.db and removes the log: a fault at any point of
+// that loses nothing that was flushed and moves nothing aside.
+TEST(StoreFaultsTest, EveryFailurePointOfClosingKeepsWhatWasSaved) {
+    FaultyVfs vfs;
+    engine::LogCapture log;
+    const auto flushedGame = [](const fs::path& dir) {
+        saveOldGame(dir);
+        auto store = std::make_unique<SqlitePreferenceStore>(dir);
+        store->setInt("New", 1);
+        store->setString("NewBulk", kBulk + "1");
+        if (!store->flush()) ADD_FAILURE() << "the flush before the faults failed";
+        return store;
+    };
+    for (const Fault fault : FaultyVfs::kFaults) {
+        int points = 0;
+        {
+            support::TempDir dir;
+            auto store = flushedGame(dir.path());
+            vfs.setPhase("close");
+            vfs.count(fault);
+            store.reset();
+            points = vfs.counted();
+            vfs.disarm();
+            std::cout << FaultyVfs::name(fault) << ": " << points << " failure points";
+            for (const auto& [where, n] : vfs.points()) std::cout << ", " << where << " " << n;
+            std::cout << '\n';
+        }
+        for (int at = 0; at < points; ++at) {
+            for (const bool lasting : {false, true}) {
+                SCOPED_TRACE(std::string(FaultyVfs::name(fault)) + " at closing point " + std::to_string(at) +
+                             (lasting ? " and every later one" : " once"));
+                support::TempDir dir;
+                auto store = flushedGame(dir.path());
+                vfs.arm(fault, at, lasting);
+                store.reset();
+                vfs.disarm();
+                EXPECT_FALSE(anythingMovedAside(dir.path()));
+                SqlitePreferenceStore next(dir.path());
+                EXPECT_EQ(next.getInt("New"), 1);
+                EXPECT_EQ(next.getString("NewBulk"), kBulk + "1");
+                for (int i = 0; i < kOldKeys; ++i) EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i);
+                if (HasFailure()) return;
+            }
+        }
+    }
 }
 
 }  // namespace
