@@ -44,33 +44,6 @@ ENGINE_JSON_FIELDS(FrontEndLayout, referenceWidth, referenceHeight, buttonWidth,
 // missing or damaged.
 FrontEndLayout loadFrontEndLayout();
 
-namespace frontend_ui {
-
-// A UI object under `parent` centred on its anchor point at `position`, `size` big.
-engine::GameObject* rectObject(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
-                               engine::Vector2 size);
-// A UI object under `parent` that covers all of it.
-engine::GameObject* stretchedObject(const std::string& name, engine::GameObject* parent);
-
-// A root screen-space canvas scaled from the layout's reference resolution.
-engine::GameObject* canvas(const std::string& name, const FrontEndLayout& layout);
-// A coloured rectangle (an Image without a sprite) on `object`.
-engine::Image* paint(engine::GameObject* object, engine::Color color);
-// A text on a new object under `parent`.
-engine::Text* label(const std::string& name, engine::GameObject* parent, const std::string& text,
-                    int fontSize, engine::Vector2 position, engine::Vector2 size);
-// A button with a caption (its child "Text"), not yet bound to anything.
-engine::Button* button(const std::string& name, engine::GameObject* parent, const std::string& caption,
-                       const FrontEndLayout& layout, engine::Vector2 position);
-// A horizontal slider over min..max with a fill, its value at min.
-engine::Slider* slider(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
-                       engine::Vector2 position, bool wholeNumbers);
-// A dropdown with the given options and a caption showing the chosen one.
-engine::Dropdown* dropdown(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
-                           engine::Vector2 position, const std::vector<std::string>& options);
-
-}  // namespace frontend_ui
-
 // Adds the app's sound manager, with its clips, to the scene being built unless one already runs
 // (it keeps its object across scene loads).
 void ensureSoundManager();

@@ -6,7 +6,7 @@
 #include "content/scenes/GamePlayOffers.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayTutorial.h"
-#include "content/scenes/GamePlayWidgets.h"
+#include "content/scenes/UiKit.h"
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
 #include "items/PanelLayout.h"
@@ -23,7 +23,7 @@
 #include "platform/ui/Sprite.h"
 #include "world/PopUpAnimation.h"
 
-namespace ui = gameplay_ui;
+namespace ui = ui_kit;
 
 using engine::Color;
 using engine::GameObject;

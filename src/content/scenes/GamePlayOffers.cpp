@@ -4,13 +4,13 @@
 
 #include "ads/AdDialogs.h"
 #include "content/scenes/GamePlayLayout.h"
-#include "content/scenes/GamePlayWidgets.h"
+#include "content/scenes/UiKit.h"
 #include "gameplay/GameController.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/data/JsonResource.h"
 
-namespace ui = gameplay_ui;
+namespace ui = ui_kit;
 
 using engine::Color;
 using engine::GameObject;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/GamePlayWidgets.h"
+#include "content/scenes/UiKit.h"
 #include "gameplay/GameController.h"
 #include "interaction/CloseInventory.h"
 #include "interaction/CraftResultSlot.h"
@@ -31,7 +31,7 @@
 #include "platform/ui/Text.h"
 #include "stations/WorkingStation.h"
 
-namespace ui = gameplay_ui;
+namespace ui = ui_kit;
 
 using engine::Color;
 using engine::GameObject;

@@ -5,6 +5,7 @@
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/MenuPictures.h"
+#include "content/scenes/UiKit.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/TimeCounter.h"
 #include "platform/audio/AudioClip.h"
@@ -16,7 +17,7 @@
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-namespace ui = frontend_ui;
+namespace ui = ui_kit;
 
 namespace {
 
@@ -29,7 +30,7 @@ float rowY(const FrontEndLayout& layout, int i, int rows, float centreY = 0) {
 }
 
 GameObject* dialog(const std::string& name, GameObject* canvas, const FrontEndLayout& layout) {
-    GameObject* d = ui::rectObject(name, canvas, {0, 0}, {layout.dialogWidth, layout.dialogHeight});
+    GameObject* d = ui::rect(name, canvas, {0, 0}, {layout.dialogWidth, layout.dialogHeight});
     ui::paint(d, kPanel);
     d->setActive(false);
     return d;
@@ -119,10 +120,10 @@ void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const Fro
     menu.ControlHandler->onValueChanged.addCall(&menu, "OnControlSetting");
     const Vector2 markSize{layout.sliderWidth / 2, layout.sliderHeight};
     GameObject* tps =
-        ui::rectObject("TPSbutton", d, {widgetX - markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
+        ui::rect("TPSbutton", d, {widgetX - markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
     ui::label("Text", tps, "第三人称", layout.bodyFontSize, {0, 0}, markSize);
     GameObject* fps =
-        ui::rectObject("FPSbutton", d, {widgetX + markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
+        ui::rect("FPSbutton", d, {widgetX + markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
     ui::label("Text", fps, "第一人称", layout.bodyFontSize, {0, 0}, markSize);
     menu.TPSbutton = tps;
     menu.FPSbutton = fps;
@@ -137,8 +138,8 @@ void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEn
     GameObject* d = dialog("SpinDlg", canvas, layout);
     menu.SpinDlg = d;
     menu.SpinSprites = wheelPictures();
-    GameObject* wheel = ui::rectObject("SpinChangeImage", d, {0, layout.buttonHeight / 2},
-                                       {layout.wheelSize, layout.wheelSize});
+    GameObject* wheel =
+        ui::rect("SpinChangeImage", d, {0, layout.buttonHeight / 2}, {layout.wheelSize, layout.wheelSize});
     menu.SpinChangeImage = ui::paint(wheel, Color::white());
     if (!menu.SpinSprites.empty()) menu.SpinChangeImage->sprite = menu.SpinSprites.front();
     const float y = -layout.dialogHeight / 2 + layout.buttonHeight;
@@ -156,13 +157,13 @@ void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEn
 }
 
 void buildLoadingScreen(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
-    GameObject* screen = ui::stretchedObject("LoadingImage", canvas);
+    GameObject* screen = ui::stretched("LoadingImage", canvas);
     menu.LoadingImage = ui::paint(screen, Color::white());
     const Vector2 barSize{layout.loadingBarWidth, layout.loadingBarHeight};
     const float barY = -layout.referenceHeight / 2 + layout.loadingBarY;
-    GameObject* bar = ui::rectObject("LoadingBar", screen, {0, barY}, barSize);
+    GameObject* bar = ui::rect("LoadingBar", screen, {0, barY}, barSize);
     ui::paint(bar, Color{0.15f, 0.15f, 0.15f, 1});
-    GameObject* fill = ui::stretchedObject("LoadingFill", bar);
+    GameObject* fill = ui::stretched("LoadingFill", bar);
     engine::Image* fillImage = ui::paint(fill, Color{0.36f, 0.72f, 0.4f, 1});
     fillImage->type = engine::Image::Type::Filled;
     fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -201,8 +202,8 @@ void buildMainMenuScene(engine::Scene&) {
     menu->ModelDaily = model;
 
     GameObject* canvas = ui::canvas("Canvas", layout);
-    ui::paint(ui::stretchedObject("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
-    GameObject* closeThings = ui::stretchedObject("CloseThings", canvas);
+    ui::paint(ui::stretched("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
+    GameObject* closeThings = ui::stretched("CloseThings", canvas);
     menu->CloseThings = closeThings;
     buildMenuButtons(*menu, closeThings, layout);
     buildSlotsPanel(*menu, canvas, layout);

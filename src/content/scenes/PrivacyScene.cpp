@@ -1,12 +1,13 @@
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/FrontEndUi.h"
+#include "content/scenes/UiKit.h"
 #include "frontend/PrivcyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 using engine::Color;
 using engine::GameObject;
-namespace ui = frontend_ui;
+namespace ui = ui_kit;
 
 void buildPrivacyScene(engine::Scene&) {
     const FrontEndLayout layout = loadFrontEndLayout();
@@ -14,11 +15,11 @@ void buildPrivacyScene(engine::Scene&) {
     addSceneServices();
 
     GameObject* canvas = ui::canvas("Canvas", layout);
-    ui::paint(ui::stretchedObject("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
+    ui::paint(ui::stretched("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
 
     const float w = layout.dialogWidth, h = layout.dialogHeight;
     const float rowY = -h / 2 + layout.buttonHeight;
-    GameObject* dialog = ui::rectObject("PrivacyDialog", canvas, {0, 0}, {w, h});
+    GameObject* dialog = ui::rect("PrivacyDialog", canvas, {0, 0}, {w, h});
     ui::paint(dialog, Color{0.98f, 0.96f, 0.9f, 1});
     ui::label("Title", dialog, layout.privacyTitle, layout.titleFontSize, {0, h / 2 - layout.titleFontSize},
               {w, layout.titleFontSize * 1.5f});
@@ -34,7 +35,7 @@ void buildPrivacyScene(engine::Scene&) {
     engine::Button* accept = ui::button("AcceptButton", dialog, "同意", layout, {0, rowY});
     dialog->setActive(false);
 
-    GameObject* loading = ui::stretchedObject("Loading", canvas);
+    GameObject* loading = ui::stretched("Loading", canvas);
     ui::paint(loading, Color::white());
     loading->setActive(false);
 

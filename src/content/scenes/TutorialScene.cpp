@@ -1,14 +1,14 @@
 #include "ads/InitializeAds.h"
 #include "content/scenes/GamePlayLayout.h"
 #include "content/scenes/GamePlayScenes.h"
-#include "content/scenes/GamePlayWidgets.h"
+#include "content/scenes/UiKit.h"
 #include "gameplay/TutorialSceneHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EventSystem.h"
 
-namespace ui = gameplay_ui;
+namespace ui = ui_kit;
 
 using engine::Color;
 using engine::GameObject;

@@ -1,12 +1,21 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Operation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-// The building blocks every scene's interface is made of. Positions are anchored positions in
+struct FrontEndLayout;
+struct GamePlayLayout;
+
+// The one kit every scene's interface is built with. Positions are anchored positions in
 // canvas units of the canvas's reference resolution.
 namespace ui_kit {
 
@@ -23,5 +32,43 @@ engine::Image* paint(engine::GameObject* object, engine::Color color);
 // A centred text on a new object under `parent`; it does not catch the pointer.
 engine::Text* label(const std::string& name, engine::GameObject* parent, const std::string& text,
                     int fontSize, engine::Vector2 position, engine::Vector2 size);
+
+// ---- the game scene's widgets, sized by the caller ----
+// A root screen-space canvas scaled from the layout's reference resolution, drawn at `sortingOrder`.
+engine::GameObject* canvas(const std::string& name, const GamePlayLayout& layout, int sortingOrder);
+// A painted button with an optional caption (child "Text"), calling `operation` of `target` with
+// `arg` when clicked (nothing bound when target is null).
+engine::Button* button(const std::string& name, engine::GameObject* parent, const std::string& caption,
+                       engine::Vector2 position, engine::Vector2 size, engine::Component* target = nullptr,
+                       const std::string& operation = "", engine::OpArg arg = {});
+// Binds one more call of `operation` of `target` to the button.
+void bind(engine::Button* button, engine::Component* target, const std::string& operation,
+          engine::OpArg arg = {});
+// Makes a click on `button` hide `object`.
+void hidesOnClick(engine::Button* button, engine::GameObject* object);
+// A filled image (a gauge or bar) whose fill starts full.
+engine::Image* gauge(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                     engine::Vector2 size, engine::Color color, engine::Image::FillMethod method);
+// A horizontal slider over min..max with a fill, its value at min.
+engine::Slider* slider(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                       engine::Vector2 size, float min, float max, bool wholeNumbers);
+// A dropdown with the given options and a caption showing the chosen one.
+engine::Dropdown* dropdown(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                           engine::Vector2 size, const std::vector<std::string>& options);
+// A hidden marker object under `parent` (a tutorial hint, a highlight), covering it.
+engine::GameObject* marker(const std::string& name, engine::GameObject* parent, engine::Color color);
+
+// ---- the front-end screens' widgets, sized by the front-end layout ----
+// A root screen-space canvas scaled from the layout's reference resolution.
+engine::GameObject* canvas(const std::string& name, const FrontEndLayout& layout);
+// A button with a caption (its child "Text"), not yet bound to anything.
+engine::Button* button(const std::string& name, engine::GameObject* parent, const std::string& caption,
+                       const FrontEndLayout& layout, engine::Vector2 position);
+// A horizontal slider over min..max with a fill, its value at min.
+engine::Slider* slider(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
+                       engine::Vector2 position, bool wholeNumbers);
+// A dropdown with the given options and a caption showing the chosen one.
+engine::Dropdown* dropdown(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
+                           engine::Vector2 position, const std::vector<std::string>& options);
 
 }  // namespace ui_kit

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "content/scenes/GamePlayWidgets.h"
+#include "content/scenes/UiKit.h"
 #include "content/stations/StationContent.h"
 #include "content/stations/WorldCanvas.h"
 #include "items/StorageInventory.h"
@@ -11,7 +11,7 @@
 #include "stations/RandomChestLootSystem.h"
 #include "stations/RandomLootSystem.h"
 
-namespace ui = gameplay_ui;
+namespace ui = ui_kit;
 
 using engine::GameObject;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/scenes/GamePlayLayout.h"
-#include "content/scenes/GamePlayWidgets.h"
+#include "content/scenes/UiKit.h"
 #include "content/stations/WorldCanvas.h"
 #include "gameplay/GameController.h"
 #include "platform/audio/AudioClip.h"
@@ -19,7 +19,7 @@
 #include "stations/TanningRackHandler.h"
 #include "stations/TargetsInRange.h"
 
-namespace ui = gameplay_ui;
+namespace ui = ui_kit;
 
 using engine::Color;
 using engine::GameObject;
