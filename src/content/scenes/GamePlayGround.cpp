@@ -3,6 +3,8 @@
 #include "content/island/IslandLayout.h"
 #include "content/island/IslandTerrain.h"
 #include "platform/core/GameObject.h"
+#include "platform/packages/character/PlayerMovement.h"
+#include "platform/packages/touch/TouchControl.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/TerrainRenderer.h"
 
@@ -26,6 +28,12 @@ void addGroundLook(engine::GameObject& environment) {
     auto* look = ground->addComponent<engine::TerrainRenderer>();
     look->field = engine::Physics::terrain();
     look->seaLevel = island::kSeaLevel;
+}
+
+void wireJump(engine::GameObject& player, engine::GameObject* canvas) {
+    auto* movement = player.getComponent<engine::PlayerMovement>();
+    engine::Transform* jump = canvas ? canvas->transform().find("Button-Jump") : nullptr;
+    if (movement && jump) movement->jumpButton = jump->gameObject()->getComponent<engine::TouchButton>();
 }
 
 void settleGamePlayObjects(engine::GameObject* missions, engine::GameObject* structures) {

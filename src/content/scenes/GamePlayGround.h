@@ -14,6 +14,8 @@ std::vector<engine::Vector3> gamePlayLandPlaces(const GamePlayLayout& layout);
 void installGamePlayGround(const GamePlayLayout& layout);
 // Adds the object that draws the installed terrain under `environment`.
 void addGroundLook(engine::GameObject& environment);
+// Makes the HUD's jump button (on `canvas`) make the player jump.
+void wireJump(engine::GameObject& player, engine::GameObject* canvas);
 // Puts the missions' set-ups (their start points, end points and props) and the structures on the
 // ground, or on the sea's surface over water.
 void settleGamePlayObjects(engine::GameObject* missions, engine::GameObject* structures);

@@ -255,6 +255,7 @@ void buildGamePlayScene(engine::Scene&) {
     GameObject* player = buildPlayer(*controller, layout, hud, camera);
     rig->target = player;
     rig->lookPad = hud.look;
+    wireJump(*player, hud.canvas);
     controller->ChangeMode = rig;
 
     installGamePlayGround(layout);
