@@ -96,7 +96,12 @@ protected:
                << "hurt 30\nframes 2\n"
                << shot("hurt.png")  //
                << "seconds 3\nkey F1\nframes 3\n"
-               << shot("overlay.png") << "scene\n";
+               << shot("overlay.png")
+               << "key F1\nframes 2\n"
+               // The finest quality level: the whole window's pixels, a longer view and the sun's shadows.
+               << "pref set Graphic int 4\nload MainMenu\nseconds 1\ncall $MainMenuController LoadGame 1\n"
+               << "seconds 4\npress *Continue\nframes 3\n"
+               << shot("finest.png") << "scene\n";
         script.close();
         std::string command =
             "xvfb-run -a -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 '" CASTAWAY_BINARY
@@ -228,6 +233,20 @@ TEST_F(ClientScreens, F1ShowsTheDeveloperOverlay) {
     auto box = p.mean(0.02, 0.2, 0.34, 0.6);
     EXPECT_LT(box.r + box.g + box.b, 200) << "the overlay's window";
     EXPECT_GT(p.detail(0.02, 0.2, 0.34, 0.6), 0.02) << "the scene tree is written in it";
+}
+
+TEST_F(ClientScreens, TheFinestQualityLevelDrawsTheSameWorldDifferently) {
+    Picture fine = shot("finest.png"), plain = shot("game.png");
+    auto sky = fine.mean(0.3, 0.02, 0.7, 0.12), ground = fine.mean(0.3, 0.85, 0.7, 0.95);
+    EXPECT_GT(sky.b, sky.r) << "still the sky above";
+    EXPECT_GT(ground.g, ground.b + 20) << "still the island below";
+    double change = 0;
+    for (int y = 0; y < 10; ++y) {
+        double top = 0.3 + y * 0.04;
+        auto a = fine.mean(0.35, top, 0.6, top + 0.04), b = plain.mean(0.35, top, 0.6, top + 0.04);
+        change += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    EXPECT_GT(change, 10) << "shadows, the full resolution and the longer view change the world's pixels";
 }
 
 TEST_F(ClientScreens, AHurtPlayerSeesTheFrameRedden) {

@@ -45,6 +45,34 @@ Matrix4 Matrix4::view(Vector3 position, Quaternion rotation) {
     return v;
 }
 
+Matrix4 Matrix4::orthographic(float left, float right, float bottom, float top, float nearPlane,
+                              float farPlane) {
+    Matrix4 o;
+    o.at(0, 0) = 2 / (right - left);
+    o.at(1, 1) = 2 / (top - bottom);
+    o.at(2, 2) = 2 / (farPlane - nearPlane);
+    o.at(0, 3) = -(right + left) / (right - left);
+    o.at(1, 3) = -(top + bottom) / (top - bottom);
+    o.at(2, 3) = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    return o;
+}
+
+Matrix4 Matrix4::lookAlong(Vector3 position, Vector3 forward, Vector3 up) {
+    Vector3 f = forward.normalized();
+    Vector3 r = Vector3::cross(up, f).normalized();
+    if (r == Vector3{}) r = Vector3::cross(Vector3::forward(), f).normalized();
+    Vector3 u = Vector3::cross(f, r);
+    Matrix4 v;
+    const Vector3 axes[3] = {r, u, f};
+    for (int row = 0; row < 3; ++row) {
+        v.at(row, 0) = axes[row].x;
+        v.at(row, 1) = axes[row].y;
+        v.at(row, 2) = axes[row].z;
+        v.at(row, 3) = -Vector3::dot(axes[row], position);
+    }
+    return v;
+}
+
 Matrix4 Matrix4::operator*(const Matrix4& o) const {
     Matrix4 r;
     for (int c = 0; c < 4; ++c)

@@ -16,6 +16,14 @@ struct Matrix4 {
     // The view matrix of an eye at `position` turned by `rotation` (world to view space).
     static Matrix4 view(Vector3 position, Quaternion rotation);
 
+    // An orthographic projection of the box [left, right] x [bottom, top] x [near, far] of view
+    // space into OpenGL clip space.
+    static Matrix4 orthographic(float left, float right, float bottom, float top, float nearPlane,
+                                float farPlane);
+    // The view matrix of an eye at `position` looking along `forward` (unit length) with `up` as
+    // near to upwards as it can be.
+    static Matrix4 lookAlong(Vector3 position, Vector3 forward, Vector3 up);
+
     float& at(int row, int column) { return m[column * 4 + row]; }
     float at(int row, int column) const { return m[column * 4 + row]; }
     Matrix4 operator*(const Matrix4& o) const;

@@ -153,3 +153,22 @@ TEST(ViewMatrices, APointAheadProjectsToTheCentreAndDepthGrowsWithDistance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewMatrices, TheSunsOrthographicViewKeepsThePointsOfItsBoxInsideClipSpace) {
+    Vector3 sun = Vector3{-0.45f, -0.75f, 0.5f}.normalized();
+    Vector3 center{40, 0, 30};
+    engine::Matrix4 vp = engine::Matrix4::orthographic(-50, 50, -50, 50, 0, 200) *
+                         engine::Matrix4::lookAlong(center - sun * 100, sun, Vector3::up());
+    Vector3 mid = vp.project(center);
+    EXPECT_NEAR(mid.x, 0, 1e-4f);
+    EXPECT_NEAR(mid.y, 0, 1e-4f);
+    EXPECT_NEAR(mid.z, 0, 1e-4f);  // halfway along the light's 200 m
+    Vector3 nearer = vp.project(center - sun * 50), farther = vp.project(center + sun * 50);
+    EXPECT_LT(nearer.z, farther.z) << "depth grows away from the sun";
+    Vector3 aside = vp.project(center + Vector3::cross(sun, Vector3::up()).normalized() * 60);
+    EXPECT_GT(std::fabs(aside.x) + std::fabs(aside.y), 1) << "60 m aside lies outside the 50 m box";
+}
+
+}  // namespace

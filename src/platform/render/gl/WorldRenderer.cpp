@@ -61,17 +61,39 @@ uniform sampler2D uTex;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
+uniform int uShadows;
+uniform sampler2D uShadowMap;
+uniform mat4 uLightViewProj;
 out vec4 outColor;
+// How much sun reaches this point: 1 in the open, down to 0 in full shadow (four taps).
+float sunlight(vec3 n) {
+    if (uShadows == 0) return 1.0;
+    vec4 p = uLightViewProj * vec4(vWorld, 1.0);
+    vec3 q = p.xyz / p.w * 0.5 + 0.5;
+    if (q.x <= 0.0 || q.y <= 0.0 || q.x >= 1.0 || q.y >= 1.0 || q.z >= 1.0) return 1.0;
+    float bias = 0.0015 + 0.003 * (1.0 - max(dot(n, -uSunDir), 0.0));
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * texel * 1.5;
+        lit += q.z - bias <= texture(uShadowMap, q.xy + o).r ? 1.0 : 0.0;
+    }
+    return lit * 0.25;
+}
 void main() {
     vec3 n = uFlat == 1 ? normalize(cross(dFdx(vWorld), dFdy(vWorld))) : normalize(vNormal);
     if (dot(n, uEye - vWorld) < 0.0) n = -n;
     vec4 base = vColor * uMatColor * texture(uTex, vUv);
-    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0) * sunlight(n);
     light += vec3(0.06, 0.05, 0.03) * max(n.y, 0.0);
     vec3 lit = uUnlit == 1 ? base.rgb : base.rgb * light;
     float f = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
     outColor = vec4(mix(lit, uFogColor, f * f), base.a);
 }
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* kSkyFragment = R"(#version 330 core
@@ -174,6 +196,7 @@ WorldRenderer::WorldRenderer(std::string& error) {
     meshProgram_ = GlProgram(kMeshVertex, kMeshFragment, error);
     if (error.empty()) skyProgram_ = GlProgram(kFullScreenTriangleVertex, kSkyFragment, error);
     if (error.empty()) seaProgram_ = GlProgram(kSeaVertex, kSeaFragment, error);
+    if (error.empty()) shadowProgram_ = GlProgram(kMeshVertex, kShadowFragment, error);
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -213,6 +236,8 @@ WorldRenderer::~WorldRenderer() {
     release(seaGrid_);
     glDeleteTextures(1, &whiteTexture_);
     glDeleteTextures(1, &flatHeightTexture_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &emptyVao_);
 }
@@ -438,10 +463,76 @@ void WorldRenderer::drawSea(const FrameScene& scene, const GpuTerrain* terrain, 
     stats.triangles += seaGrid_.indexCount / 3;
 }
 
+void WorldRenderer::drawShadows(const FrameScene& scene, const RenderQuality& quality, FrameStats& stats) {
+    const int size = std::max(256, quality.shadowMapSize);
+    if (shadowSize_ != size) {
+        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+        if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+        glGenTextures(1, &shadowTexture_);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        shadowSize_ = size;
+    }
+    // The sun looks along its direction at a box that covers the near part of the view.
+    const RenderSettings& s = RenderSettings::current();
+    Vector3 sun = s.sunDirection.normalized();
+    Vector3 forward = scene.view.rotation * Vector3::forward();
+    Vector3 center = scene.view.eye + Vector3{forward.x, 0, forward.z}.normalized() * 35;
+    const float half = 60, depth = 240;
+    lightViewProj_ = Matrix4::orthographic(-half, half, -half, half, 0, depth) *
+                     Matrix4::lookAlong(center - sun * (depth / 2), sun, Vector3::up());
+    Frustum sunView = Frustum::fromMatrix(lightViewProj_);
+
+    GLint previous = 0, viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, size, size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadowProgram_.use();
+    glUniformMatrix4fv(shadowProgram_.uniform("uViewProj"), 1, GL_FALSE, lightViewProj_.m);
+    glUniform1i(shadowProgram_.uniform("uSway"), 0);
+    for (const DrawBatch& b : scene.opaque) {
+        if (!b.castShadows) continue;
+        std::vector<MeshInstance> near;
+        for (const MeshInstance& i : b.instances) {
+            Vector3 at{i.model.m[12], i.model.m[13], i.model.m[14]};
+            if (sunView.intersectsSphere(at, b.mesh->bounds.extents().magnitude() * 2)) near.push_back(i);
+        }
+        if (near.empty()) continue;
+        GpuMesh& g = upload(b.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(near.size() * sizeof(MeshInstance)),
+                     near.data(), GL_STREAM_DRAW);
+        glBindVertexArray(g.vao);
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(near.size()));
+        ++stats.drawCalls;
+        stats.triangles += g.indexCount / 3 * static_cast<int>(near.size());
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
 void WorldRenderer::draw(const FrameScene& scene, const RenderQuality& quality, float time,
                          FrameStats& stats) {
     const RenderSettings& s = RenderSettings::current();
     if (!scene.hasCamera) return;
+    if (quality.shadows) drawShadows(scene, quality, stats);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -473,6 +564,12 @@ void WorldRenderer::draw(const FrameScene& scene, const RenderQuality& quality, 
     setCommonUniforms(meshProgram_, scene, quality);
     glUniform1f(meshProgram_.uniform("uTime"), time);
     glUniform1i(meshProgram_.uniform("uTex"), 0);
+    glUniform1i(meshProgram_.uniform("uShadows"), quality.shadows ? 1 : 0);
+    glUniform1i(meshProgram_.uniform("uShadowMap"), 1);
+    glUniformMatrix4fv(meshProgram_.uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, quality.shadows ? shadowTexture_ : whiteTexture_);
+    glActiveTexture(GL_TEXTURE0);
 
     const GpuTerrain* firstTerrain = nullptr;
     for (const TerrainRenderer* tr : scene.terrains) {

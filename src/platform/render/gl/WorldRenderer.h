@@ -52,13 +52,17 @@ private:
     GLuint textureFor(const std::string& path);
     void drawBatches(const std::vector<DrawBatch>& batches, float time, FrameStats& stats);
     void drawSea(const FrameScene& scene, const GpuTerrain* terrain, float time, FrameStats& stats);
+    // Draws the shadow casters into the sun's depth map (quality levels with shadows).
+    void drawShadows(const FrameScene& scene, const RenderQuality& quality, FrameStats& stats);
     void setCommonUniforms(const GlProgram& p, const FrameScene& scene, const RenderQuality& quality);
 
-    GlProgram meshProgram_, skyProgram_, seaProgram_;
+    GlProgram meshProgram_, skyProgram_, seaProgram_, shadowProgram_;
+    GLuint shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    Matrix4 lightViewProj_;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVao_ = 0;
     GpuMesh seaGrid_;
-    GpuMesh identity_;  // unused placeholder for meshes without instances
     std::map<const Mesh*, GpuMesh> meshes_;
     std::map<const HeightField*, GpuTerrain> terrains_;
     std::map<std::string, GLuint> textures_;
