@@ -98,7 +98,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     engine::HeadlessRenderer renderer;
     measure(state, g_headless, renderer, s, false);
 }
-BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 
 void BM_RenderedFrame(benchmark::State& state) {
     Session s;
@@ -106,7 +106,7 @@ void BM_RenderedFrame(benchmark::State& state) {
     engine::GlRenderer renderer(*g_window, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", error);
     measure(state, g_rendered, renderer, s, true);
 }
-BENCHMARK(BM_RenderedFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RenderedFrame)->Unit(benchmark::kMillisecond)->MinTime(1.5);
 
 // The same frame with a wait for the GPU after each pass, to see where the time goes.
 void BM_RenderedFrameByPass(benchmark::State& state) {
@@ -128,7 +128,7 @@ void BM_RenderedFrameByPass(benchmark::State& state) {
     state.counters["post_ms"] = n ? post / n : 0;
     state.counters["interface_ms"] = n ? ui / n : 0;
 }
-BENCHMARK(BM_RenderedFrameByPass)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_RenderedFrameByPass)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 }  // namespace
 
