@@ -87,9 +87,8 @@ void retitle(GameObject* panel, const std::string& title) {
 void addPanelControls(GameObject* panel, bool closable) {
     if (!panel) return;
     panel->addComponent<DesignForInventory>();
-    if (engine::Transform* title = panel->transform().getChild(2))
-        if (auto* text = title->gameObject()->getComponent<engine::Text>())
-            text->color = {0.95f, 0.9f, 0.8f, 1};
+    if (GameObject* title = panel_layout::title(panel))
+        if (auto* text = title->getComponent<engine::Text>()) text->color = {0.95f, 0.9f, 0.8f, 1};
     GameObject* header = ui::rect("Header", panel, {0, -kHeader / 2}, {0, kHeader}, {0.5f, 1});
     auto& headerRect = engine::RectTransform::of(*header);
     headerRect.setAnchors({0, 1}, {1, 1});
