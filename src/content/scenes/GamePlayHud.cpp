@@ -520,6 +520,7 @@ void buildLoadingCanvas(GameController& c, const GamePlayLayout& layout) {
     c.LoadingImage = ui::paint(loading, Color::white());
     c.HintTextLoading = ui::label("Hint", loading, "", layout.bodyFontSize,
                                   {0, -layout.referenceHeight / 2 + 140}, {layout.loadingBarWidth, 60});
+    c.HintTextLoading->color = Color{0.949f, 0.902f, 0.788f, 1};  // cream, readable on the pictures
     GameObject* bar = ui::rect("Bar", loading, {0, -layout.referenceHeight / 2 + 80},
                                {layout.loadingBarWidth, layout.loadingBarHeight});
     ui::paint(bar, kShade);

@@ -172,6 +172,7 @@ void buildLoadingScreen(MainMenuController& menu, GameObject* canvas, const Fron
     menu.HintTextLoading =
         ui::label("HintTextLoading", screen, "", layout.bodyFontSize, {0, barY + layout.loadingBarHeight * 2},
                   {layout.loadingBarWidth, layout.bodyFontSize * 3.0f});
+    menu.HintTextLoading->color = Color{0.949f, 0.902f, 0.788f, 1};  // cream, readable on the pictures
     screen->setActive(false);
 }
 
