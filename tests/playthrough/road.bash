@@ -96,6 +96,7 @@ session_end() {
 # What the backpack and the storage box held when the last mission ended.
 KEPT_BACKPACK=
 KEPT_STORAGE=
+STORAGE_CHECK=
 keep_contents() {
     play "inv $BACKPACK"
     KEPT_BACKPACK=$(contents)
@@ -112,11 +113,18 @@ check_kept() {
     [[ "$(contents)" == "$KEPT_BACKPACK" ]] || fail "the backpack changed $1: was
 $KEPT_BACKPACK now
 $R"
-    [[ -n "$KEPT_STORAGE" ]] || return 0
+    STORAGE_CHECK="$1"
+}
+
+# check_storage: the storage box holds what it held when it was last closed; checked by walking to
+# it and opening it, after the picture of the mission's start.
+check_storage() {
+    [[ -n "$KEPT_STORAGE" && -n "$STORAGE_CHECK" ]] || return 0
     open_storage
-    [[ "$(contents)" == "$KEPT_STORAGE" ]] || fail "the storage box changed $1: was
+    [[ "$(contents)" == "$KEPT_STORAGE" ]] || fail "the storage box changed $STORAGE_CHECK: was
 $KEPT_STORAGE now
 $R"
+    STORAGE_CHECK=
     close_storage
 }
 
@@ -145,6 +153,7 @@ mission() {
     echo "# mission $n" >>"$TRANSCRIPT"
     play "press @StoryPannel/Continue"
     snapshot "$n"
+    check_storage
     ((n >= 13)) && tend
     "mission_$n"
     if ((n == 25)); then
