@@ -10,7 +10,9 @@ case $(uname -m) in
 esac
 syscall_name() {
     local pair
-    for pair in $names; do [ "${pair%%=*}" = "$1" ] && echo "${pair#*=}"; done
+    for pair in $names; do
+        if [ "${pair%%=*}" = "$1" ]; then echo "${pair#*=}"; fi
+    done
 }
 for round in 1 2 3; do
     data="$WORK/d$round"
