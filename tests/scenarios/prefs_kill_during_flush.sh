@@ -29,7 +29,7 @@ for round in 1 2 3; do
         sleep 0.02
     done
     caught=""
-    for _ in $(seq 1 2000); do
+    for _ in $(seq 1 1000); do
         kill -STOP "$pid"
         while read -r _ _ state _ <"/proc/$pid/stat" && [ "$state" != T ]; do :; done
         read -r call _ <"/proc/$pid/syscall" || true
@@ -39,6 +39,8 @@ for round in 1 2 3; do
             break
         fi
         kill -CONT "$pid"
+        # Let it run on for a moment, or each stop meets it at the same point again.
+        sleep "0.00$((RANDOM % 5 + 1))"
     done
     [ -n "$caught" ] || { kill -9 "$pid"; fail "round $round: never caught the console inside a flush"; }
     wait "$pid" 2>/dev/null || true
