@@ -5,8 +5,9 @@
 #   scripts/soak.sh [ROUNDS] [CASTAWAY]   ROUNDS defaults to 40 (CI's short form, about one simulated
 #                                         hour); scripts/soak.sh 400 is the long form (about nine
 #                                         simulated hours)
-# A round at mission 5, with an empty backpack (the wood of the last round would fill it) and full
-# vitals (nobody eats here, and hours of play starve the player otherwise): crafts
+# A round at mission 5, with an empty backpack (the wood of the last round would fill it) and the
+# vitals topped up (hours of play starve the player otherwise): eats one of three apples granted,
+# moves the rest into the storage box and back by drag, crafts
 # an axe, fells three trees with it (each hit grants wood and wears the axe), completes the mission
 # and reloads the game scene, is granted apples, pauses and saves into the other slot, resumes and
 # plays on for a minute. It prints the frames (at the fixed frame time, from the game time the
@@ -29,6 +30,8 @@ hit $TreeCut
 hit $TreeCut
 hit $TreeCut
 '
+bag='/Canvas/Backpack Small'
+box='/Canvas/Panel - Storage'
 round() {
     cat <<EOT
 slot 1
@@ -39,10 +42,24 @@ pref del AxeHave1
 pref del AxeCount1
 pref del DataInventory1
 pref set Health1 float 100
-pref set Hunger1 float 100
+pref set Hunger1 float 80
 pref set Thirst1 float 100
+pref set Storagebox1 string Done
 load GamePlay
 seconds 1
+call \$GameController GernericFun Skip
+call \$GameController ActiveInventoryDlg
+seconds 1
+grant 36 3
+press "$bag:0"
+call \$GameController HandleConsumeItems Consume
+tp @StorageBox
+seconds 1
+call @StorageBox openstorage
+seconds 1
+drag "$bag:0" "$box:0"
+drag "$box:0" "$bag:0"
+inv "$bag"
 grant 45 5
 grant 43 3
 grant 38 2
@@ -66,7 +83,7 @@ pref get Mission1
 EOT
 }
 # Game seconds in one round, as the waits above add up.
-round_seconds=84
+round_seconds=87
 
 mkfifo "$work/in"
 "$castaway" console --data "$work/data" --fps "$fps" --strict <"$work/in" >"$work/out" 2>"$work/log" &
