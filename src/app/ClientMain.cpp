@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/input/sdl/SdlInput.h"
+#include "platform/input/sdl/SdlWindowEvents.h"
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/SystemBrowser.h"
 #include "platform/render/gl/DevOverlay.h"
@@ -140,8 +141,12 @@ int runClientMain(const std::vector<std::string>& args) {
         app.engine().addSystem(engine::FramePhase::Render, [gr] { gr->renderFrame(); });
         app.boot();
         if (options->script) {
+            // The script's `mouse` and `window-key` lines go through the window's own event queue.
+            engine::WindowEvents::install(engine::makeSdlWindowEvents(
+                *gl, [&overlay](const SDL_Event& e) { overlay.processEvent(e); }));
             Console console(app, std::cout, options->strict);
             code = console.run(script);
+            engine::WindowEvents::install(nullptr);
         } else {
             auto last = std::chrono::steady_clock::now();
             while (!app.quitRequested()) {

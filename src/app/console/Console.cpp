@@ -17,6 +17,7 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addPointerCommands(commands_);
     addFindCommands(commands_);
     addScreenshotCommands(commands_);
+    addWindowInputCommands(commands_);
     addFrontEndCommands(commands_);
     addWalkCommands(commands_);
     commands_["help"] = {

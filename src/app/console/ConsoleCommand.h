@@ -48,6 +48,7 @@ void addServiceCommands(ConsoleCommandTable& table);
 void addPlayCommands(ConsoleCommandTable& table);
 void addFindCommands(ConsoleCommandTable& table);
 void addScreenshotCommands(ConsoleCommandTable& table);
+void addWindowInputCommands(ConsoleCommandTable& table);
 void addFrontEndCommands(ConsoleCommandTable& table);
 void addPointerCommands(ConsoleCommandTable& table);
 void addWalkCommands(ConsoleCommandTable& table);

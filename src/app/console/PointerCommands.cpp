@@ -22,14 +22,6 @@ using engine::Vector2;
 constexpr Vector2 kNowhere{-100, -100};
 constexpr int kDragSteps = 6;
 
-// The screen point at the centre of the object's rectangle.
-Vector2 screenCentre(GameObject& object) {
-    engine::Canvas* canvas = object.getComponentInParent<engine::Canvas>();
-    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
-    const auto corners = engine::RectTransform::of(object).worldCorners();
-    return engine::RectTransform::worldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
-}
-
 // The object a pointer over TARGET aims at: for a slot, its item's icon when it holds one.
 GameObject* aimOf(const TargetLookup& t) {
     if (!t.isSlot) return t.object;
@@ -79,8 +71,8 @@ bool dragCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     }
     engine::EventSystem& events = engine::EventSystem::ensure();
     engine::Canvas::layoutAll();
-    const Vector2 start = screenCentre(*grip);
-    const Vector2 end = aim ? screenCentre(*aim) : kNowhere;
+    const Vector2 start = screenCentreOf(*grip);
+    const Vector2 end = aim ? screenCentreOf(*aim) : kNowhere;
     // Both ends are checked first, so that a covered one changes nothing.
     GameObject* atStart = engine::EventSystem::objectAt(start);
     if (!isAtOrBelow(atStart, grip)) return ctx.fail(args[0].text + " is covered by " + nameOf(atStart));
@@ -126,7 +118,7 @@ bool hoverCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (!t.object) return ctx.fail(t.error);
     GameObject* aim = aimOf(t);
     if (!aim->activeInHierarchy()) return ctx.fail(args[0].text + " is not shown");
-    return pointAt(ctx, events, aim, screenCentre(*aim), args[0].text);
+    return pointAt(ctx, events, aim, screenCentreOf(*aim), args[0].text);
 }
 
 bool keyCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {

@@ -6,6 +6,8 @@
 #include "app/console/ConsoleFormat.h"
 #include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 using engine::Component;
 using engine::GameObject;
@@ -181,4 +183,11 @@ TargetLookup resolveTarget(std::string_view target) {
                 "bad target " + echoInput(target) + " (use /path, *Name, #Tag, $Type, @Field or PANEL:I)";
             return out;
     }
+}
+
+engine::Vector2 screenCentreOf(GameObject& object) {
+    engine::Canvas* canvas = object.getComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+    const auto corners = engine::RectTransform::of(object).worldCorners();
+    return engine::RectTransform::worldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Math.h"
+
 namespace engine {
 class GameObject;
 class Component;
@@ -31,3 +33,6 @@ engine::GameObject* findObjectByName(std::string_view name);
 
 // The first component of the given type name on the loaded scenes (active objects first).
 engine::Component* findComponentByTypeName(std::string_view typeName);
+
+// The screen point (y up) at the centre of a UI object's rectangle.
+engine::Vector2 screenCentreOf(engine::GameObject& object);
