@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 
-// A placeholder the scenes may carry; its one operation (bound as "setdesitation") does nothing.
+// A marker behaviour the scenes may carry; its one operation (bound as "setdesitation") has no effect.
 class Test : public engine::Behaviour {
 public:
     Test();

@@ -12,10 +12,10 @@ tree() {
   local root=$work/$1
   shift
   mkdir -p "$root"
-  for spec in "$@"; do
-    local file=${spec%%:*}
+  for entry in "$@"; do
+    local file=${entry%%:*}
     mkdir -p "$root/$(dirname "$file")"
-    printf '#include <vector>\n#include "%s"\n' "${spec#*:}" >"$root/$file"
+    printf '#include <vector>\n#include "%s"\n' "${entry#*:}" >"$root/$file"
   done
   echo "$root"
 }

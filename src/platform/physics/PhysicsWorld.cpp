@@ -255,7 +255,7 @@ struct BodyEntry {
     uint64_t id = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::vector<OwnedShape> parts;
-    std::unique_ptr<btSphereShape> placeholder;
+    std::unique_ptr<btSphereShape> bareBodyShape;  // stands in for a body with no colliders of its own
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
     bool dirty = true;
@@ -507,8 +507,8 @@ struct PhysicsWorld::Impl {
                 compound->addChildShape(shifted, shape);
             }
             b->compound = std::move(compound);
-            if (!b->placeholder) b->placeholder = std::make_unique<btSphereShape>(0.05f);
-            btCollisionShape* shape = b->empty ? static_cast<btCollisionShape*>(b->placeholder.get())
+            if (!b->bareBodyShape) b->bareBodyShape = std::make_unique<btSphereShape>(0.05f);
+            btCollisionShape* shape = b->empty ? static_cast<btCollisionShape*>(b->bareBodyShape.get())
                                                : static_cast<btCollisionShape*>(b->compound.get());
             const float mass = rb->mass > 0 ? rb->mass : 1.0f;
             btVector3 inertia(0, 0, 0);

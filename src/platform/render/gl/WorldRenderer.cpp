@@ -158,8 +158,8 @@ void main() {
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
     if (n.y < 0.0) n = -n;
     vec3 v = normalize(uEye - vWorld);
-    float spec = pow(max(dot(reflect(uSunDir, n), v), 0.0), 60.0);
-    c = c * (0.75 + 0.3 * max(dot(n, -uSunDir), 0.0)) + uSunColor * spec * 0.5;
+    float glint = pow(max(dot(reflect(uSunDir, n), v), 0.0), 60.0);
+    c = c * (0.75 + 0.3 * max(dot(n, -uSunDir), 0.0)) + uSunColor * glint * 0.5;
     float alpha = mix(0.55, 0.92, clamp(depth / 4.0, 0.0, 1.0));
     float f = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
     outColor = vec4(mix(c, uFogColor, f * f), mix(alpha, 1.0, f));
