@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RgbPicture.h"
 #include "support/TempDir.h"
 
 // The desktop client run under a virtual display with Mesa's software renderer: a script walks
@@ -17,17 +18,7 @@
 // is checked for what a person would see there.
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    bool load(const std::filesystem::path& file) {
-        int channels = 0;
-        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
-        stbi_image_free(data);
-        return true;
-    }
+struct Picture : support::RgbPicture {
     struct Mean {
         double r = 0, g = 0, b = 0;
     };
@@ -37,7 +28,7 @@ struct Picture {
         int n = 0;
         for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
             for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+                const unsigned char* p = at(x, y);
                 m.r += p[0], m.g += p[1], m.b += p[2];
                 ++n;
             }
@@ -50,7 +41,7 @@ struct Picture {
         int n = 0, busy = 0;
         for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y)
             for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
-                const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+                const unsigned char* p = at(x, y);
                 if (std::abs(p[0] - m.r) + std::abs(p[1] - m.g) + std::abs(p[2] - m.b) > 120) ++busy;
                 ++n;
             }

@@ -10,27 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "stb_image.h"
 #include "stb_image_write.h"
+#include "support/RgbPicture.h"
 
 namespace {
 
 constexpr int kThumbW = 256, kThumbH = 144, kCaptionH = 22, kColumns = 6, kGap = 6;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-
-    bool load(const std::filesystem::path& file) {
-        int channels = 0;
-        unsigned char* data = stbi_load(file.string().c_str(), &width, &height, &channels, 3);
-        if (!data) return false;
-        rgb.assign(data, data + static_cast<size_t>(width) * height * 3);
-        stbi_image_free(data);
-        return true;
-    }
-    const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
-};
+using Picture = support::RgbPicture;
 
 // The picture boxed down to w x h (each output pixel the mean of its box).
 Picture shrink(const Picture& p, int w, int h) {
