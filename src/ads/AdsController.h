@@ -36,6 +36,11 @@ public:
     engine::RewardedVideoAd* rewardBasedVideo = nullptr;  // not connected: its operations do nothing
     float deltaTime = 0;
     static inline std::string outputMessage;
+    // Forgets the live controller and the last message.
+    static void resetClassState() {
+        _instance.reset();
+        outputMessage.clear();
+    }
     std::string _API_Level;
 
     // Returns the live controller, else the first one in the loaded scenes, else the one on a new

@@ -25,6 +25,11 @@ public:
     static inline engine::Ref<Tooltip> tooltip;
     static inline engine::Ref<EquipmentSystem>& eS = EquipmentSystem::current;
     static inline engine::Ref<engine::GameObject> mainInventory;
+    // Forgets the tooltip and the main inventory found last (eS belongs to EquipmentSystem).
+    static void resetClassState() {
+        tooltip.reset();
+        mainInventory.reset();
+    }
 
     void start() override;
     // A secondary-button press: takes a crafted result, equips, or consumes one unit; a worn item

@@ -12,6 +12,8 @@ class DataStorage : public engine::Behaviour {
 public:
     // The running store; absent until first asked for, and again once its object is destroyed.
     static engine::Ref<DataStorage> instance;
+    // Forgets the running store.
+    static void resetClassState() { instance.reset(); }
 
     std::string gameDataFileName = "data.json";
 

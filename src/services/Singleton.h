@@ -47,6 +47,9 @@ public:
         singleton_detail::keepAcrossLoads(gameObject());
     }
 
+    // Forgets the instance.
+    static void resetClassState() { instance.reset(); }
+
 protected:
     static inline engine::Ref<T> instance;
 };

@@ -15,6 +15,8 @@ public:
 
     // Returns the manager that started last, nullptr before any has started or once it is gone.
     static SoundManager* Instance();
+    // Forgets the manager that started last.
+    static void resetClassState() { current_.reset(); }
 
     engine::Ref<engine::AudioSource> audio_source;
     std::shared_ptr<engine::AudioClip> first_gameplay_sound;

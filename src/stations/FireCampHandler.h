@@ -11,6 +11,11 @@ public:
     static inline bool flag = true;
     static inline bool Buttonflag = true;
     static inline bool tempflag = false;  // not used
+    // Back to idle with the button free to show.
+    static void resetClassState() {
+        flag = Buttonflag = true;
+        tempflag = false;
+    }
 
 protected:
     bool& idleFlag() override { return flag; }

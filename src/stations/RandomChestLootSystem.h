@@ -24,6 +24,8 @@ public:
     int32_t creatingItemsForChest = 0;  // stacks chosen for the chest being filled
     int32_t randomItemNumber = 0;       // the database index drawn last
     static inline std::shared_ptr<ItemDataBaseList> inventoryItemList;
+    // Lets go of the database loaded last.
+    static void resetClassState() { inventoryItemList.reset(); }
 
     // One scatter pass. A database without any entry of rarity 1 or more (or no terrain, or no
     // template carrying a StorageInventory) places nothing, logged once.

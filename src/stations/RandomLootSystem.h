@@ -15,6 +15,8 @@ public:
     int32_t counter = 0;  // ground items placed so far
     std::shared_ptr<const engine::HeightField> terrain;
     static inline std::shared_ptr<ItemDataBaseList> inventoryItemList;
+    // Lets go of the database loaded last.
+    static void resetClassState() { inventoryItemList.reset(); }
 
     // One scatter pass. A draw without a model is drawn again; a database without any entry that
     // has one (or no terrain) places nothing, logged once.

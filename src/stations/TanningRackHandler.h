@@ -13,6 +13,11 @@ public:
     static inline bool flag = true;
     static inline bool Buttonflag = true;
     static inline bool tempflag = false;  // not used
+    // Back to idle with the button free to show.
+    static void resetClassState() {
+        flag = Buttonflag = true;
+        tempflag = false;
+    }
 
     static constexpr int kCountedMission = 20;
     static constexpr int kLeatherForTask = 10;

@@ -11,6 +11,8 @@ class BloodScreenEffect : public engine::ImageEffect {
 public:
     static float ms_BloodAmount;
     static float ms_BloodFadeTargetAmount;
+    // No blood on the screen and none to fade to.
+    static void resetClassState() { ms_BloodAmount = ms_BloodFadeTargetAmount = 0; }
 
     float recoverToTargetAmountSpeed = 3;
     float editorTestBloodAmount = 0;

@@ -20,6 +20,8 @@ public:
     bool rightArm = false;
     // At least one arm is on target (the arm that ticked last decides).
     static bool canShoot;
+    // No arm on target.
+    static void resetClassState() { canShoot = false; }
     bool canShootLeft = false;
     bool canShootRight = false;
     engine::Quaternion lookAt;

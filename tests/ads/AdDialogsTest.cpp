@@ -32,7 +32,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
-        AdsController::_instance.reset();
+        AdsController::resetClassState();
         engine::Prefs::shutdown();
         engine::Device::reset();
         engine::HouseAds::setReady(true);
@@ -45,7 +45,7 @@ protected:
         engine::HouseAds::takeShown();
     }
     void TearDown() override {
-        AdsController::_instance.reset();
+        AdsController::resetClassState();
         engine::Prefs::shutdown();
         engine::Device::reset();
         engine::VideoAds::reset();

@@ -35,7 +35,7 @@ protected:
     void TearDown() override { reset(); }
 
     static void reset() {
-        AdsController::_instance.reset();
+        AdsController::resetClassState();
         Prefs::shutdown();
         Device::reset();
         HouseAds::setReady(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AdsConfig.h"
+#include "content/GameClassState.h"
 #include "content/GameContent.h"
 #include "frontend/MainMenuController.h"
 #include "platform/audio/AudioBackend.h"
@@ -46,7 +47,7 @@ protected:
         engine::Application::reset();
         engine::Cursor::reset();
         engine::QualitySettings::reset();
-        MainMenuController::resetClassState();
+        resetGameClassState();
         registerGameContent(DeviceSettings{});
         registerAdsResources();
         support::registerLoadingPictures();
@@ -56,7 +57,7 @@ protected:
     void TearDown() override {
         engine::Clock::reset();
         engine::Prefs::shutdown();
-        MainMenuController::resetClassState();
+        resetGameClassState();
         engine::DataFolder::reset();
     }
 

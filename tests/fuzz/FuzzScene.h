@@ -4,6 +4,7 @@
 // an empty preference store in slot 1 and the log silenced.
 #include <memory>
 
+#include "content/GameClassState.h"
 #include "content/InventoryTemplates.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/GameController.h"
@@ -28,10 +29,10 @@ struct FuzzScene {
         registerItemResources();
         registerInventoryTemplates();
         engine::Screen::setSize(1280, 720);
+        resetGameClassState();
         MainMenuController::slotvalue = 1;
         keys::tutorial2.set("Yes");
         keys::storagebox.set("Done");
-        StorageInventory::storageflag = true;
 
         canvas = engine::GameObject::create("Canvas");
         canvas->setTag("Canvas");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameClassState.h"
 #include "content/GameContent.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/EndPointsController.h"
@@ -44,20 +45,15 @@ protected:
         engine::HouseAds::setReady(true);
         engine::Application::reset();
         engine::Time::setTimeScale(1);
+        resetGameClassState();
         MainMenuController::slotvalue = 1;
-        EndPointsController::resetClassState();
-        GameController::resetClassState();
-        StorageInventory::resetClassState();
-        ItemOnObject::resetClassState();
-        EquipmentSystem::resetClassState();
         registerGameContent(DeviceSettings{});
         engine::Resources::clearCache();
     }
     void TearDown() override {
         engine::Clock::reset();
         engine::Prefs::shutdown();
-        MainMenuController::resetClassState();
-        EndPointsController::resetClassState();
+        resetGameClassState();
         engine::DataFolder::reset();
     }
 

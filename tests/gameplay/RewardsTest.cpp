@@ -97,7 +97,7 @@ TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotificatio
         SCOPED_TRACE(c.name);
         engine::Device::setApiLevel(c.apiLevel);
         engine::Device::setOnline(true);
-        AdsController::_instance.reset();
+        AdsController::resetClassState();
         engine::VideoAds::reset();
         enter();
         if (c.waitForVideo) run(1.2);

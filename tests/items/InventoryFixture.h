@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameClassState.h"
 #include "content/InventoryTemplates.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/GameController.h"
@@ -51,16 +52,12 @@ protected:
         engine::Resources::clearCache();
         engine::Input::reset();
         engine::Screen::setSize(1280, 720);
+        resetGameClassState();
         MainMenuController::slotvalue = 1;
         // The slot is past the tutorial and has its storage box, so the controller's start-up adds no
         // tutorial apple and keeps the box shown.
         keys::tutorial2.set("Yes");
         keys::storagebox.set("Done");
-        GameController::resetClassState();
-        StorageInventory::resetClassState();
-        ItemOnObject::resetClassState();
-        EquipmentSystem::resetClassState();
-        InventoryScene::resetClassState();
         GameController::dailyrewardflg = false;
 
         canvas = GameObject::create("Canvas");

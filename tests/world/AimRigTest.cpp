@@ -20,7 +20,7 @@ using engine::Vector3;
 class AimRigTest : public ::testing::Test {
 protected:
     AimRigTest() {
-        LookAtEnemy::canShoot = false;
+        LookAtEnemy::resetClassState();
         engine::Input::reset();
         character = GameObject::create("Hunter");
         head = part("Head", false);

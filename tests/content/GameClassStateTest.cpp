@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/AdsController.h"
+#include "content/GameClassState.h"
+#include "frontend/MainMenuController.h"
+#include "gameplay/EndPointsController.h"
+#include "gameplay/GameController.h"
+#include "interaction/ConsumeItem.h"
+#include "items/EquipmentSystem.h"
+#include "items/InventoryScene.h"
+#include "items/ItemDataBaseList.h"
+#include "items/ItemOnObject.h"
+#include "items/StorageInventory.h"
+#include "persistence/DataStorage.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "stations/FireCampHandler.h"
+#include "stations/RandomChestLootSystem.h"
+#include "stations/RandomLootSystem.h"
+#include "stations/TanningRackHandler.h"
+#include "world/BloodScreenEffect.h"
+#include "world/LookAtEnemy.h"
+
+namespace {
+
+using engine::GameObject;
+
+// One class-wide value: how a run leaves it, and whether it reads as at process start.
+struct Case {
+    std::string name;
+    std::function<void()> leave;
+    std::function<bool()> atStart;
+};
+
+TEST(GameClassStateTest, EveryClassWideValueLeftByARunIsBackAtItsStart) {
+    engine::Engine engine;
+    const std::vector<Case> cases = {
+        {"save slot", [] { MainMenuController::slotvalue = 3; },
+         [] { return MainMenuController::slotvalue == 0; }},
+        {"apple count", [] { GameController::AppleCount = 4; },
+         [] { return GameController::AppleCount == 0; }},
+        {"mission tree count", [] { GameController::MissionCountTree = 2; },
+         [] { return GameController::MissionCountTree == 0; }},
+        {"daily reward flag", [] { GameController::dailyrewardflg = false; },
+         [] { return GameController::dailyrewardflg; }},
+        {"pick-up increase flag", [] { GameController::PickUpIncreaseflag = true; },
+         [] { return !GameController::PickUpIncreaseflag; }},
+        {"live game controller",
+         [] {
+             GameController::_instance = GameObject::create("GameController")->addComponent<GameController>();
+         },
+         [] { return GameController::_instance.get() == nullptr; }},
+        {"tutorial scene end", [] { EndPointsController::tutorialscenefor = true; },
+         [] { return !EndPointsController::tutorialscenefor; }},
+        {"storage flag", [] { StorageInventory::storageflag = false; },
+         [] { return StorageInventory::storageflag; }},
+        {"item view pressed last", [] { ItemOnObject::lastPressed = std::make_shared<Item>(); },
+         [] { return ItemOnObject::lastPressed == nullptr; }},
+        {"current equipment panel",
+         [] { EquipmentSystem::current = GameObject::create("Equipment")->addComponent<EquipmentSystem>(); },
+         [] { return EquipmentSystem::current.get() == nullptr; }},
+        {"inventory scene source", [] { InventoryScene::source = [] { return InventoryScene{}; }; },
+         [] { return !InventoryScene::source; }},
+        {"ad message", [] { AdsController::OutputMessage("shown"); },
+         [] { return AdsController::outputMessage.empty(); }},
+        {"main inventory found last", [] { ConsumeItem::mainInventory = GameObject::create("Main"); },
+         [] { return ConsumeItem::mainInventory.get() == nullptr; }},
+        {"campfire flags", [] { FireCampHandler::flag = FireCampHandler::Buttonflag = false; },
+         [] { return FireCampHandler::flag && FireCampHandler::Buttonflag; }},
+        {"tanning rack flags", [] { TanningRackHandler::flag = TanningRackHandler::Buttonflag = false; },
+         [] { return TanningRackHandler::flag && TanningRackHandler::Buttonflag; }},
+        {"ground loot database",
+         [] { RandomLootSystem::inventoryItemList = std::make_shared<ItemDataBaseList>(); },
+         [] { return RandomLootSystem::inventoryItemList == nullptr; }},
+        {"chest loot database",
+         [] { RandomChestLootSystem::inventoryItemList = std::make_shared<ItemDataBaseList>(); },
+         [] { return RandomChestLootSystem::inventoryItemList == nullptr; }},
+        {"arm on target", [] { LookAtEnemy::canShoot = true; }, [] { return !LookAtEnemy::canShoot; }},
+        {"blood on screen", [] { BloodScreenEffect::ChangeBloodAmount(0.5f); },
+         [] {
+             return BloodScreenEffect::ms_BloodAmount == 0 &&
+                    BloodScreenEffect::ms_BloodFadeTargetAmount == 0;
+         }},
+        {"running data store", [] { DataStorage::Instance(); },
+         [] { return DataStorage::instance.get() == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        ASSERT_FALSE(c.atStart()) << "the case does not move the value off its start";
+        resetGameClassState();
+        EXPECT_TRUE(c.atStart());
+    }
+}
+
+}  // namespace
