@@ -35,6 +35,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     engine::registerPictureFiles(engine::Resources::dataRoot() / "pictures");
     engine_->addSystem(engine::FramePhase::Render,
                        [] { engine::Prefs::store().tick(engine::Time::unscaledTime()); });
+    // A scene change must not drop the writes still waiting in the scene it leaves.
+    engine_->addSystem(engine::FramePhase::SceneLeave, [] { runPendingSaves(); });
 }
 
 App::~App() {
@@ -60,7 +62,7 @@ bool App::quitRequested() const {
 void App::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    runPendingSavesBeforeExit();
+    runPendingSaves();
     engine::Prefs::flush();
     engine_.reset();
     engine::Prefs::shutdown();

@@ -1,5 +1,7 @@
 #include "content/GameContent.h"
 
+#include <string>
+
 #include "ads/AdsConfig.h"
 #include "content/InventoryTemplates.h"
 #include "content/SceneList.h"
@@ -9,8 +11,11 @@
 #include "gameplay/GameController.h"
 #include "items/CraftSystem.h"
 #include "items/InventoryReadout.h"
+#include "items/ItemOnObject.h"
 #include "items/ItemResources.h"
+#include "items/StorageInventory.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Device.h"
 #include "stations/ProcessingStation.h"
@@ -29,10 +34,44 @@ void registerGameContent(const DeviceSettings& device) {
     registerSceneList();
 }
 
-void runPendingSavesBeforeExit() {
-    // Items left lying in a craft grid go back into the backpack, so its record keeps them.
-    for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true))
-        grid->backToInventory();
+namespace {
+
+// The built storage box of the running game scene, once it has read its record; nullptr otherwise.
+StorageInventory* builtStorageBox() {
+    GameController* controller = GameController::_instance.get();
+    engine::GameObject* box = controller ? controller->StorageBox.get() : nullptr;
+    auto* storage = box && box->activeInHierarchy() ? box->getComponent<StorageInventory>() : nullptr;
+    return storage && storage->started() ? storage : nullptr;
+}
+
+// Items lying in a craft grid go back into the backpack; what a full backpack cannot take goes into
+// the storage box, so the records keep every one of them.
+void emptyCraftGrid(CraftSystem& grid) {
+    grid.backToInventory();
+    grid.ListWithItem();
+    for (size_t i = 0; i < grid.itemInCraftSystem.size(); ++i) {
+        Item& item = *grid.itemInCraftSystem[i];
+        StorageInventory* box = builtStorageBox();
+        const int left = box ? box->addItemToStorage(item.itemID, item.itemValue) : item.itemValue;
+        if (left > 0) {
+            engine::Log::error("no room in the backpack or the storage box for " + std::to_string(left) +
+                               " of " + item.itemName + " from the craft grid; they are lost with the scene");
+            item.itemValue = left;
+            continue;
+        }
+        if (engine::GameObject* view = grid.itemInCraftSystemGameObject[i].get()) {
+            view->transform().setParent(nullptr, false);
+            engine::GameObject::destroy(view);
+        }
+    }
+    grid.itemInCraftSystem.clear();
+    grid.itemInCraftSystemGameObject.clear();
+}
+
+}  // namespace
+
+void runPendingSaves() {
+    for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true)) emptyCraftGrid(*grid);
     if (GameController* controller = GameController::_instance.get()) controller->finishPendingWrites();
     ProcessingStation::finishPendingWrites();
     finishPendingInventoryWrites();

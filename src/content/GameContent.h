@@ -12,5 +12,7 @@ struct DeviceSettings {
 // build. Safe to call again for a new engine.
 void registerGameContent(const DeviceSettings& device);
 
-// Runs the record writes that are still waiting for their delay, so that quitting loses nothing.
-void runPendingSavesBeforeExit();
+// Runs the record writes that are still waiting for their delay and puts the items left in a craft
+// grid back into the backpack, so that leaving the running scene (a scene change or quitting) loses
+// nothing. Changes nothing when no game scene runs.
+void runPendingSaves();

@@ -110,7 +110,11 @@ void CraftSystem::backToInventory() {
             item->itemValue = left;
             continue;
         }
-        if (auto* view = itemInCraftSystemGameObject[i].get()) engine::GameObject::destroy(view);
+        // Out of its slot at once, so that the grid reads as emptied within this frame too.
+        if (auto* view = itemInCraftSystemGameObject[i].get()) {
+            view->transform().setParent(nullptr, false);
+            engine::GameObject::destroy(view);
+        }
     }
     if (main) {
         main->updateItemList();

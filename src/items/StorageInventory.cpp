@@ -1,5 +1,6 @@
 #include "items/StorageInventory.h"
 
+#include <algorithm>
 #include <string>
 
 #include "items/Inventory.h"
@@ -137,24 +138,25 @@ void StorageInventory::setListofStorage() {
     if (Inventory* grid = inv.get()) storageItems = grid->getItemList();
 }
 
-void StorageInventory::addItemToStorage(int id, int value) {
+int StorageInventory::addItemToStorage(int id, int value) {
     setImportantVariables();
     Inventory* grid = inv.get();
-    if (!grid) return;
+    if (!grid) return std::max(value, 0);
     if (value < 1) {
         engine::Log::warning("StorageInventory: " + std::to_string(value) + " of item " + std::to_string(id) +
                              " is no amount to store; nothing stored");
-        return;
+        return 0;
     }
+    int left = 0;
     engine::GameObject* panel = inventory.get();
     if (panel && panel->activeSelf()) {
         storageflag = false;
-        const int lost = grid->grant(id, value, GrantPlacement::NewStacks);
+        left = grid->grant(id, value, GrantPlacement::NewStacks);
         storageflag = true;
-        if (lost == value) {
+        if (left == value) {
             engine::Log::warning("StorageInventory: the storage panel has no room for item " +
                                  std::to_string(id));
-            return;
+            return left;
         }
         grid->stackableSettings();
         setListofStorage();
@@ -162,21 +164,22 @@ void StorageInventory::addItemToStorage(int id, int value) {
         if (static_cast<int>(storageItems.size()) >= slotCount(*grid)) {
             engine::Log::warning("StorageInventory: the box is full; item " + std::to_string(id) +
                                  " is not stored");
-            return;
+            return value;
         }
         std::shared_ptr<Item> item = itemDatabase ? itemDatabase->getItemByID(id) : nullptr;
         if (!item) {
             engine::Log::warning("StorageInventory: no item with id " + std::to_string(id) +
                                  " in the item database; nothing stored");
-            return;
+            return value;
         }
         item->itemValue = value;
         storageItems.push_back(item);
     }
     if (!Playerstorage) Playerstorage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
-    if (!Playerstorage) return;
+    if (!Playerstorage) return left;
     Playerstorage->itemList = storageItems;
     grid->SaveStorageData();
+    return left;
 }
 
 void StorageInventory::setImportantVariables() {

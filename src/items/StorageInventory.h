@@ -50,8 +50,8 @@ public:
     // Replaces storageItems with the items of the storage panel's slots.
     void setListofStorage();
     // Appends `value` units of item `id` to storageItems and writes the storage record; an unknown id
-    // changes nothing (logged).
-    void addItemToStorage(int id, int value);
+    // or a full box changes nothing (logged). Returns the units that were not stored.
+    int addItemToStorage(int id, int value);
     // Loads the item database when it is empty.
     void setImportantVariables();
 

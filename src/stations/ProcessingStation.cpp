@@ -123,6 +123,9 @@ void ProcessingStation::CookedItem() {
         return;
     }
     if (recipe_.showsEffect) setShown(child(1), true);
+    // Stored at once, with the ingredients' removal: a scene left before the bar first moves still
+    // resumes the process instead of losing what was taken.
+    recipe_.progressKey->set(fill_);
     startProcess();
     setShown(PickupButton.get(), false);
     idleFlag() = false;
@@ -213,8 +216,10 @@ void ProcessingStation::ErrorDlg() {
 
 void ProcessingStation::finishPendingWrites() {
     for (ProcessingStation* station : engine::GameObject::findObjectsOfType<ProcessingStation>(true)) {
-        if (!station->isInvoking("SaveDataAfterDel")) continue;
-        station->cancelInvoke("SaveDataAfterDel");
-        station->SaveDataAfterDel();
+        for (const char* pending : {"SaveDataAfterDel", "additem"}) {
+            if (!station->isInvoking(pending)) continue;
+            station->cancelInvoke(pending);
+            station->callOperation(pending);
+        }
     }
 }

@@ -88,8 +88,9 @@ public:
     // True while this kind of station has no process under way.
     bool idle() { return idleFlag(); }
 
-    // Runs the backpack record write of every station that still waits for its delay (before the
-    // app quits), so that a restart neither returns the ingredients nor starts over for free.
+    // Runs the backpack record write and the product hand-out of every station that still waits for
+    // its delay (before the scene goes), so that the next scene neither returns the ingredients nor
+    // starts over for free, and a finished product is not lost.
     static void finishPendingWrites();
 
 protected:

@@ -239,7 +239,7 @@ TEST_F(BackpackFlowTest, TheRecordWriteOfAnEatenAppleSurvivesQuittingAtOnce) {
         vitals().setHungerLevel(50);
         gc().HandleConsumeItems("Consume");
 
-        runPendingSavesBeforeExit();  // what the app does as it quits
+        runPendingSaves();  // what the app does as it quits
         engine::Prefs::shutdown();
 
         engine::Prefs::install(std::make_unique<engine::SqlitePreferenceStore>(dataDir.path()));

@@ -76,7 +76,7 @@ TEST_F(Stations, QuittingRightAfterAPressStoresTheRecordWithoutTheIngredients) {
     campfire->CookedItem();
     rack->CookedItem();
     step();
-    runPendingSavesBeforeExit();
+    runPendingSaves();
     EXPECT_EQ(stored(), Units{});
     EXPECT_TRUE(keys::meatTimer.exists() && keys::leatherTimer.exists());
 }

@@ -99,6 +99,7 @@ void Engine::switchScene(const std::string& name) {
     auto def = sceneDefs_.find(name);
     if (def == sceneDefs_.end()) return;
     if (active_) {
+        runSystems(FramePhase::SceneLeave);
         while (!active_->roots_.empty()) destroyNow(active_->roots_.back().get());
     }
     auto scene = std::make_unique<Scene>(name, def->second.buildIndex);

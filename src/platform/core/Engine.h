@@ -16,8 +16,10 @@ class Behaviour;
 class Component;
 class GameObject;
 
-// Points in a frame where engine systems (input, UI, physics, rendering) hook in.
-enum class FramePhase { Input, LateUpdate, Physics, Render };
+// Points in a frame where engine systems (input, UI, physics, rendering) hook in. SceneLeave is no
+// part of every frame: its systems run when a scene switch is about to destroy the running scene,
+// while all of its objects still exist.
+enum class FramePhase { Input, LateUpdate, Physics, Render, SceneLeave };
 
 struct RoutineTask {
     uint64_t id = 0;

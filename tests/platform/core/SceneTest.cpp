@@ -112,6 +112,37 @@ TEST_F(CoreTest, LoadTakesEffectAtTheStartOfTheNextFrame) {
                             "Hero.onEnable", "Music.start", "Hero.start", "Music.update", "Hero.update"));
 }
 
+TEST_F(CoreTest, SceneLeaveSystemsRunOncePerSwitchWhileTheLeavingSceneStillStands) {
+    SceneManager::registerScene("GamePlay", 1,
+                                [this](engine::Scene&) { probe(GameObject::create("Camp"), "Camp"); });
+    Probe* menu = probe(GameObject::create("Menu"), "Menu");
+    // A write that waits on a delayed call: the leave system finishes it, as the game's saves do.
+    menu->invoke("ping", 5.0f);
+    engine.addSystem(engine::FramePhase::SceneLeave, [this] {
+        GameObject* menuObject = GameObject::find("Menu");
+        trace.push_back(std::string("leave ") + (menuObject ? "Menu" : "-") +
+                        (GameObject::find("Camp") ? " Camp" : ""));
+        if (Probe* pending = menuObject ? menuObject->getComponent<Probe>() : nullptr) {
+            if (pending->isInvoking("ping")) {
+                pending->cancelInvoke("ping");
+                trace.push_back("flushed");
+            }
+        }
+    });
+    step(3);
+    EXPECT_EQ(count("leave Menu"), 0) << "no switch, no leave";
+    trace.clear();
+    SceneManager::loadScene("GamePlay");
+    step();
+    EXPECT_THAT(trace, ElementsAre("leave Menu", "flushed", "Menu.onDisable", "Menu.onDestroy", "Camp.awake",
+                                   "Camp.onEnable", "Camp.start", "Camp.update"));
+    trace.clear();
+    SceneManager::loadScene("GamePlay");
+    step();
+    EXPECT_EQ(trace.front(), "leave - Camp");
+    EXPECT_EQ(count("leave - Camp"), 1);
+}
+
 TEST_F(CoreTest, AsyncLoadReportsProgressThenIsDoneOneFrameAfterNineTenths) {
     SceneManager::registerScene("GamePlay", 2, [](engine::Scene&) { GameObject::create("Island"); });
     auto op = SceneManager::loadSceneAsync("GamePlay");
