@@ -9,6 +9,7 @@
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/character/Weapon.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -135,6 +136,15 @@ TEST_P(CharacterModelTest, TheMissionAndTheOutfitsPickModelPortraitAndTexture) {
     EXPECT_EQ(c.CharacterImage1->sprite, portrait);
     EXPECT_EQ(c.PlayerModels_Material[0]->mainTexture == c.PlayerModels_Texture[0], m.firstDressed);
     EXPECT_EQ(c.PlayerModels_Material[1]->mainTexture == c.PlayerModels_Texture[1], m.secondDressed);
+    // The model on show wears it: its shirt, or its outfit once dressed.
+    const auto shown = static_cast<size_t>(m.shownModel);
+    engine::Transform* torso = c.PlayerModels[shown]->transform().find("Torso");
+    ASSERT_NE(torso, nullptr);
+    auto* clothes = torso->gameObject()->getComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(clothes && clothes->material);
+    const std::string wanted = c.PlayerModels[shown]->name() +
+                               ((shown == 0 ? m.firstDressed : m.secondDressed) ? " Outfit" : " Shirt");
+    EXPECT_EQ(clothes->material->texture, "Textures/" + wanted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, CharacterModelTest,

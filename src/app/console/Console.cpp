@@ -20,6 +20,7 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addWindowInputCommands(commands_);
     addFrontEndCommands(commands_);
     addWalkCommands(commands_);
+    addAnimationCommands(commands_);
     commands_["help"] = {
         "help [COMMAND]",
         [this](ConsoleContext& ctx, const std::vector<ConsoleWord>& args) { return help(ctx, args); },

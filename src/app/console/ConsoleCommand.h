@@ -52,3 +52,4 @@ void addWindowInputCommands(ConsoleCommandTable& table);
 void addFrontEndCommands(ConsoleCommandTable& table);
 void addPointerCommands(ConsoleCommandTable& table);
 void addWalkCommands(ConsoleCommandTable& table);
+void addAnimationCommands(ConsoleCommandTable& table);

@@ -16,12 +16,12 @@ using engine::Vector3;
 
 namespace models {
 
-namespace {
-
 Color hex(uint32_t rgb) {
     return {static_cast<float>((rgb >> 16) & 0xff) / 255, static_cast<float>((rgb >> 8) & 0xff) / 255,
             static_cast<float>(rgb & 0xff) / 255, 1};
 }
+
+namespace {
 
 const Color kBark = hex(0x8B5A2B), kDarkWood = hex(0x6B4423), kLeaf = hex(0x3F7D3A),
             kLightLeaf = hex(0x5C9B45);
@@ -368,8 +368,7 @@ void dressAll(engine::GameObject& root, const std::string& name, const std::stri
 
 }  // namespace
 
-void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* structures,
-                        const std::vector<engine::Ref<engine::GameObject>>& playerModels) {
+void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* structures) {
     if (structures)
         for (const char* name : {"Campfire", "StorageBox", "TanningRack", "Boat", "Shelter"})
             dressAll(*structures, name, name);
@@ -378,8 +377,6 @@ void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* struct
         dressAll(*missions, "IntroBoat", "IntroBoat");
         dressAll(*missions, "Rock", "Rock");
     }
-    for (const auto& model : playerModels)
-        if (engine::GameObject* m = model.get()) dress(*m, "Character");
 }
 
 }  // namespace models

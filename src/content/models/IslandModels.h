@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ struct Mesh;
 // The island's low-poly models, built in code from flat-shaded shapes in the game's palette. Each
 // mesh is made once and shared by every object that looks alike.
 namespace models {
+
+// The colour of an sRGB value written 0xRRGGBB, opaque.
+engine::Color hex(uint32_t rgb);
 
 // The mesh named `name` ("Tree", "Palm", "Rock", "Campfire", "Apple", ...), nullptr for a name
 // without a model.
@@ -25,9 +30,7 @@ bool dress(engine::GameObject& object, const std::string& name);
 // An animal's body with legs that swing as it walks (the walk cycle follows its AnimalMotion).
 void dressAnimal(engine::GameObject& animal, const std::string& kind, float size);
 
-// Gives the game scene's structures, end points, intro boat and the player's two character models
-// their looks.
-void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* structures,
-                        const std::vector<engine::Ref<engine::GameObject>>& playerModels);
+// Gives the game scene's structures, end points and intro boat their looks.
+void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* structures);
 
 }  // namespace models

@@ -5,6 +5,7 @@
 #include "ads/InitializeAds.h"
 #include "content/island/Hunting.h"
 #include "content/island/Island.h"
+#include "content/models/CharacterModels.h"
 #include "content/models/IslandModels.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/GamePlayGround.h"
@@ -274,8 +275,8 @@ void buildGamePlayScene(engine::Scene&) {
     buildWorldScripts(*controller, *camera);
     models::dressGamePlayScene(
         controller->Missions.get(),
-        controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr,
-        controller->PlayerModels);
+        controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
+    character_models::dressPlayers(*controller);
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));
     auto* birdSong = birds->addComponent<engine::AudioSource>();

@@ -75,6 +75,10 @@ void WeaponManager::takeOut(int slot) {
     if (w && w->haveWeapon) w->gameObject()->setActive(true);
 }
 
+Weapon* WeaponManager::lastSwingWeapon() const {
+    return lastSwingWeapon_.get();
+}
+
 bool WeaponManager::coolingDown() const {
     const Weapon* weapon = currentWeapon();
     const float cooldown = weapon ? weapon->cooldown : kBareHandCooldown;
@@ -85,6 +89,8 @@ Collider* WeaponManager::fire() {
     if (switching_ || coolingDown()) return nullptr;
     lastSwing_ = Time::time();
     Weapon* weapon = currentWeapon();
+    ++swings_;
+    lastSwingWeapon_ = weapon;
     const Transform& from = aim ? aim->transform() : transform();
     const float range = weapon ? weapon->range : kBareHandRange;
     const Transform* player = transform().root();

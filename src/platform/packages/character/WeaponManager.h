@@ -59,6 +59,10 @@ public:
     Collider* fire();
     // True while the weapon in hand may not swing again yet.
     bool coolingDown() const;
+    // How many swings fire() has made, hits and misses alike (an animation plays one per swing).
+    int swingCount() const { return swings_; }
+    // The weapon in hand at the last swing, nullptr for bare hands or before the first swing.
+    Weapon* lastSwingWeapon() const;
 
     void start() override;
     void update() override;
@@ -71,6 +75,8 @@ private:
     int current_ = 0;
     bool switching_ = false;
     double lastSwing_ = -1e9;
+    int swings_ = 0;
+    Ref<Weapon> lastSwingWeapon_;
     RoutineId pending_;
 };
 

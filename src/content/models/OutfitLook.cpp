@@ -1,0 +1,25 @@
+#include "content/models/OutfitLook.h"
+
+#include <string>
+
+#include "gameplay/ModelLook.h"
+#include "platform/core/Log.h"
+#include "platform/data/Resources.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+void OutfitLook::lateUpdate() {
+    const Material* game = source.get();
+    const Texture* texture = game ? game->mainTexture.get() : nullptr;
+    if (!texture || texture == shown_) return;
+    shown_ = texture;
+    const std::string path = "Materials/" + texture->name;
+    if (!engine::Resources::exists(path)) {
+        engine::Log::warning("outfit \"" + texture->name + "\" has no material " + path +
+                             "; the clothes stay");
+        return;
+    }
+    const std::shared_ptr<const engine::Material> look = engine::Resources::load<engine::Material>(path);
+    for (const auto& ref : clothes)
+        if (engine::MeshRenderer* r = ref.get()) r->material = look;
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/models/CharacterModels.h"
+#include "content/models/CharacterTextures.h"
+#include "content/models/IslandModels.h"
+#include "gameplay/Animator.h"
+#include "gameplay/ModelLook.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/character/PlayerMovement.h"
+#include "platform/packages/character/Vitals.h"
+#include "platform/packages/character/Weapon.h"
+#include "platform/packages/character/WeaponManager.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Sprite.h"
+#include "world/CharacterAnimation.h"
+#include "world/CharacterPose.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A player on open level ground (no terrain) with the axe, the knife and the bow in the slots
+// the game uses, and the character "Eric" dressed on it in his shirt.
+class CharacterModelsTest : public ::testing::Test {
+protected:
+    CharacterModelsTest() {
+        player = GameObject::create("Player");
+        movement = player->addComponent<engine::PlayerMovement>();
+        vitals = player->addComponent<engine::Vitals>();
+        GameObject* rack = GameObject::create("Weapons", &player->transform());
+        weapons = rack->addComponent<engine::WeaponManager>();
+        for (const auto& [name, slot] : {std::pair{"Knife", 1}, std::pair{"Bow", 8}, std::pair{"Axe", 15}}) {
+            GameObject* tool = GameObject::create(name, &rack->transform());
+            auto* weapon = tool->addComponent<engine::Weapon>();
+            weapon->haveWeapon = true;
+            weapons->setSlot(slot, weapon);
+            tool->setActive(false);
+        }
+        clothes = std::make_shared<Material>();
+        clothes->mainTexture = std::make_shared<Texture>(Texture{"Eric Shirt"});
+        model = GameObject::create("Eric", &player->transform());
+        character_models::dress(*model, "Eric", {movement, weapons, vitals, clothes});
+        frames(1);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60);
+    }
+    void walkFrames(int n, bool running) {
+        movement->setRunning(running);
+        for (int i = 0; i < n; ++i) {
+            movement->move({0, 1});
+            frames(1);
+        }
+    }
+    Animator& animator() { return *model->getComponent<Animator>(); }
+    const CharacterPoseAngles& pose() { return model->getComponent<CharacterPose>()->angles(); }
+    engine::MeshRenderer* part(const char* path) {
+        engine::Transform* t = model->transform().find(path);
+        return t ? t->gameObject()->getComponent<engine::MeshRenderer>() : nullptr;
+    }
+
+    engine::Engine engine;
+    GameObject* player = nullptr;
+    GameObject* model = nullptr;
+    engine::PlayerMovement* movement = nullptr;
+    engine::Vitals* vitals = nullptr;
+    engine::WeaponManager* weapons = nullptr;
+    std::shared_ptr<Material> clothes;
+};
+
+TEST_F(CharacterModelsTest, TheStateFollowsHowThePlayerMovesAndTheLegsSwingWithIt) {
+    struct Case {
+        const char* what;
+        int frames;
+        bool moving, running;
+        const char* state;
+        bool legsSwing;
+    };
+    const std::vector<Case> cases = {
+        {"standing", 10, false, false, "Idle", false},
+        {"walking", 20, true, false, "Walk", true},
+        {"running", 20, true, true, "Run", true},
+        {"stopped again", 2, false, false, "Idle", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float widest = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            if (c.moving) {
+                walkFrames(1, c.running);
+            } else {
+                frames(1);
+            }
+            widest = std::max(widest, std::fabs(pose().leftLeg));
+        }
+        EXPECT_EQ(animator().currentState(), c.state);
+        if (c.legsSwing) {
+            EXPECT_GT(widest, 15) << "the legs swing";
+            EXPECT_FLOAT_EQ(pose().leftLeg, -pose().rightLeg) << "in turn";
+        } else {
+            EXPECT_FLOAT_EQ(pose().leftLeg, 0) << "at rest";
+        }
+    }
+    const float run = model->getComponent<CharacterAnimation>()->groundSpeed();
+    EXPECT_NEAR(run, 0, 1e-4) << "standing still at the end";
+}
+
+TEST_F(CharacterModelsTest, ASwingPlaysTheHitOfTheWeaponInHandAndReturns) {
+    struct Case {
+        int slot;
+        const char* hit;
+        const char* tool;  // the model in the hand, "" for none
+    };
+    for (const Case& c :
+         {Case{15, "Chop", "Axe"}, Case{1, "Stab", "Knife"}, Case{8, "Shoot", "Bow"}, Case{0, "Punch", ""}}) {
+        SCOPED_TRACE(c.hit);
+        ASSERT_TRUE(weapons->switchToSlot(c.slot));
+        frames(2);
+        EXPECT_EQ(animator().currentState(), "TakeOut");
+        frames(60);
+        EXPECT_EQ(animator().currentState(), "Idle") << "the switch is over";
+        engine::MeshRenderer* inHand = part("RightArm/RightArmSwing/ToolInHand/ToolModel");
+        ASSERT_NE(inHand, nullptr);
+        EXPECT_EQ(inHand->enabled(), *c.tool != '\0');
+        if (*c.tool) {
+            EXPECT_EQ(inHand->mesh, models::mesh(c.tool));
+        }
+
+        weapons->fire();
+        frames(1);
+        EXPECT_EQ(animator().currentState(), c.hit);
+        float furthest = 0;
+        const float length = animator().stateLength(c.hit);
+        for (int i = 0; i < static_cast<int>(length * 60) - 2; ++i) {
+            frames(1);
+            furthest = std::min(furthest, pose().rightArm);
+        }
+        EXPECT_LT(furthest, -70) << "the right arm swings forward or up";
+        EXPECT_EQ(animator().currentState(), c.hit);
+        frames(4);
+        EXPECT_EQ(animator().currentState(), "Idle");
+        EXPECT_EQ(pose(), CharacterPoseAngles{}) << "back at rest";
+    }
+}
+
+TEST_F(CharacterModelsTest, DamagePlaysAFlinchUnlessASwingIsUnderWay) {
+    vitals->damage(10);
+    frames(1);
+    EXPECT_EQ(animator().currentState(), "Hurt");
+    frames(30);
+    weapons->fire();
+    frames(1);
+    vitals->damage(10);
+    frames(1);
+    EXPECT_EQ(animator().currentState(), "Punch");
+}
+
+TEST_F(CharacterModelsTest, TheClothesWearTheTextureOfTheModelsMaterial) {
+    auto clothing = [&] {
+        std::vector<std::string> textures;
+        for (const char* path : {"Torso", "LeftArm/LeftArmSwing", "RightArm/RightArmSwing"}) {
+            engine::MeshRenderer* r = part(path);
+            textures.push_back(r && r->material ? r->material->texture : "none");
+        }
+        return textures;
+    };
+    using Textures = std::vector<std::string>;
+    const Textures shirt(3, "Textures/Eric Shirt"), outfit(3, "Textures/Eric Outfit");
+    EXPECT_EQ(clothing(), shirt);
+    clothes->mainTexture = std::make_shared<Texture>(Texture{"Eric Outfit"});
+    frames(1);
+    EXPECT_EQ(clothing(), outfit);
+    EXPECT_FALSE(part("Hips")->material) << "the trousers are not clothes of the outfit";
+
+    clothes->mainTexture = std::make_shared<Texture>(Texture{"Pirate Hat"});
+    frames(1);
+    EXPECT_EQ(clothing(), outfit) << "an outfit without a picture leaves the clothes as they were";
+}
+
+TEST_F(CharacterModelsTest, EveryOutfitPictureIsPaintedAndTheyDiffer) {
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (const char* name : {"Eric Shirt", "Eric Outfit", "Sophia Shirt", "Sophia Outfit"}) {
+        SCOPED_TRACE(name);
+        auto sprite = character_textures::paint(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_TRUE(sprite->hasPixels());
+        for (const auto& other : pictures) EXPECT_NE(sprite->pixels, other->pixels);
+        pictures.push_back(sprite);
+    }
+    EXPECT_EQ(character_textures::paint("Pirate Hat"), nullptr);
+}
+
+}  // namespace
