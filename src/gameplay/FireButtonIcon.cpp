@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "gameplay/SceneLayout.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/WeaponManager.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr std::string_view kFireControl = "Button-Fire";
-constexpr int kIcons = 5;
 constexpr int kKnifeSlot = 1;
 // The tutorial's mission, during which it drives the fire button's children itself.
 constexpr int kTutorialMission = 2;
@@ -54,6 +54,6 @@ void FireButtonIcon::showIconFor(int slot) {
     if (slot == kKnifeSlot && keys::mission.get() == kTutorialMission) return;
     engine::GameObject* control = fireControl();
     if (!control) return;
-    for (int i = 0; i < kIcons && i < control->transform().childCount(); ++i)
+    for (int i = 0; i < scene_layout::kFireIcons && i < control->transform().childCount(); ++i)
         control->transform().getChild(i)->gameObject()->setActive(i == shown);
 }

@@ -82,7 +82,7 @@ void GameController::skiptutorial() {
             enableHandler(control, false);
             const bool fullMap = control->name() == "Button-FullMap";
             control->setActive(!fullMap);
-            if (!fullMap) TutorialHandler::showChild(control, 0, false);
+            if (!fullMap) setShown(scene_layout::tutorialHint(control), false);
         }
     }
     if (mission == 2) {
@@ -91,10 +91,10 @@ void GameController::skiptutorial() {
             engine::GameObject* control = tutorialButtons[i].get();
             if (!control) continue;
             if (control->name() == "Button-Fire") {
-                TutorialHandler::showChild(control, 5, false);
-                TutorialHandler::showChild(control, 0, true);
+                setShown(scene_layout::fireHint(control), false);
+                setShown(scene_layout::fireChild(control, scene_layout::FireChild::HandsIcon), true);
             } else {
-                TutorialHandler::showChild(control, 0, false);
+                setShown(scene_layout::tutorialHint(control), false);
             }
             enableHandler(control, false);
             control->setActive(true);

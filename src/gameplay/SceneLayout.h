@@ -48,4 +48,29 @@ inline engine::GameObject* sideBarArrow(const engine::GameObject* sideBar) {
     return childAt(childAt(sideBar, 1), 0);
 }
 
+// A tutorial control's hint marker: its first child. The fire control's hint follows its icons.
+inline engine::GameObject* tutorialHint(const engine::GameObject* control) {
+    return childAt(control, 0);
+}
+// The walking region's joystick: its second child, after the hint.
+inline engine::GameObject* walkStick(const engine::GameObject* region) {
+    return childAt(region, 1);
+}
+// The fire control's children: the icon of each weapon kind in hand, then its tutorial hint.
+enum class FireChild : int {
+    HandsIcon = 0,
+    KnifeIcon = 1,
+    BowIcon = 2,
+    AxeIcon = 3,
+    PickAxeIcon = 4,
+    Hint = 5
+};
+inline constexpr int kFireIcons = static_cast<int>(FireChild::Hint);  // the icons come first
+inline engine::GameObject* fireChild(const engine::GameObject* fire, FireChild which) {
+    return childAt(fire, static_cast<int>(which));
+}
+inline engine::GameObject* fireHint(const engine::GameObject* fire) {
+    return fireChild(fire, FireChild::Hint);
+}
+
 }  // namespace scene_layout

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gameplay/GameController.h"
+#include "gameplay/SceneLayout.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/touch/Joystick.h"
@@ -32,12 +33,6 @@ TutorialHandler::TutorialHandler() {
     registerObjectField("NextButton", [this] { return std::vector<engine::GameObject*>{NextButton.get()}; });
 }
 
-void TutorialHandler::showChild(engine::GameObject* control, int index, bool shown) {
-    if (!control) return;
-    if (engine::Transform* child = control->transform().getChild(index))
-        child->gameObject()->setActive(shown);
-}
-
 void TutorialHandler::start() {
     flag = true;
 }
@@ -49,7 +44,7 @@ void TutorialHandler::update() {
 
 void TutorialHandler::finish() {
     setEnabled(false);
-    showChild(gameObject(), 0, false);
+    setShown(scene_layout::tutorialHint(gameObject()), false);
 }
 
 void TutorialHandler::pressStep() {
@@ -62,15 +57,15 @@ void TutorialHandler::pressStep() {
     setEnabled(false);
     setShown(NextButton, true);
     flag = false;
-    showChild(gameObject(), 0, false);
+    setShown(scene_layout::tutorialHint(gameObject()), false);
     engine::GameObject* next = NextButton.get();
     if (next && next->name() == "Button-Fire") {
-        showChild(next, 5, true);
-        showChild(next, 0, false);
-        showChild(next, 1, true);
+        setShown(scene_layout::fireHint(next), true);
+        setShown(scene_layout::fireChild(next, scene_layout::FireChild::HandsIcon), false);
+        setShown(scene_layout::fireChild(next, scene_layout::FireChild::KnifeIcon), true);
     } else {
-        showChild(next, 0, true);
-        if (own == "Button-Fire") showChild(gameObject(), 5, false);
+        setShown(scene_layout::tutorialHint(next), true);
+        if (own == "Button-Fire") setShown(scene_layout::fireHint(gameObject()), false);
     }
 }
 
@@ -89,14 +84,14 @@ void TutorialHandler::stageOneStep() {
         if (!pad || !pad->held()) return;
         finish();
         setShown(NextButton, true);
-        showChild(NextButton.get(), 1, true);
+        setShown(scene_layout::walkStick(NextButton.get()), true);
         flag = false;
     } else if (own == "Button-FullMap") {
         const auto* minimap = engine::GameObject::findObjectOfType<engine::Minimap>();
         if (!minimap || !minimap->fullMapShown() || keys::tutorial1.exists()) return;
         finish();
         setShown(NextButton, true);
-        showChild(NextButton.get(), 0, true);
+        setShown(scene_layout::tutorialHint(NextButton.get()), true);
         flag = false;
     }
 }
@@ -110,7 +105,7 @@ void TutorialHandler::InvItemsHandle() {
         return;
     }
     setShown(NextButton, true);
-    showChild(NextButton.get(), 0, true);
+    setShown(scene_layout::tutorialHint(NextButton.get()), true);
     finish();
     if (gameObject()->name() == "Button-InevDlg")
         if (GameController* controller = GameController::_instance.get())
@@ -120,7 +115,7 @@ void TutorialHandler::InvItemsHandle() {
 void TutorialHandler::MapButtonNExt() {
     engine::Minimap::setTutorialFlag(true);
     setShown(NextButton, true);
-    showChild(NextButton.get(), 0, true);
+    setShown(scene_layout::tutorialHint(NextButton.get()), true);
     finish();
 }
 

@@ -34,9 +34,6 @@ public:
     // flag set, clears the flag and runs MapButtonNExt on `mapStep`; otherwise does nothing.
     static void mapTutorialStep(TutorialHandler* mapStep);
 
-    // Child `index` of `control` shown or hidden; a missing control or child changes nothing.
-    static void showChild(engine::GameObject* control, int index, bool shown);
-
 private:
     void pressStep();
     void stageOneStep();

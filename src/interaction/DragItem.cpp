@@ -28,9 +28,8 @@ void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* g = object.get()) g->setActive(shown);
 }
 
-void setChildShown(engine::GameObject* panel, int index, bool shown) {
-    if (!panel) return;
-    if (engine::Transform* child = panel->transform().getChild(index)) child->gameObject()->setActive(shown);
+void setShown(engine::GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
 }
 
 }  // namespace
@@ -63,8 +62,8 @@ void DragItem::bind() {
 void DragItem::hideItemActions(bool buttonsToo) {
     Inventory* own = inventory.get();
     if (own) {
-        setChildShown(own->gameObject(), 3, false);
-        setChildShown(own->gameObject(), 4, false);
+        for (engine::GameObject* area : panel_layout::itemActionAreas(own->gameObject()))
+            setShown(area, false);
     }
     if (!buttonsToo) return;
     if (GameController* controller = GameController::_instance.get()) {
@@ -85,8 +84,8 @@ void DragItem::onPointerDown(engine::PointerEventData& data) {
     const auto record = itemviews::itemOfView(gameObject());
     temp = record;
     if (main) {
-        setChildShown(panel, 3, record && record->itemType == ItemType::Consumable);
-        setChildShown(panel, 4, true);
+        setShown(panel_layout::consumeArea(panel), record && record->itemType == ItemType::Consumable);
+        setShown(panel_layout::deleteArea(panel), true);
         if (!keys::tutorial2.exists())
             if (GameController* controller = GameController::_instance.get()) {
                 setShown(controller->InvArrowTutorial, false);

@@ -80,9 +80,29 @@ inline engine::GameObject* cover(const engine::GameObject* view) {
     return part(view, ItemViewChild::Cover);
 }
 
-// The tooltip panel's background, its first child (then the icon, the name and the description).
+// The tooltip panel's children.
+enum class TooltipChild : int {
+    Background = 0,
+    Icon = 1,
+    Name = 2,  // the item name's text
+    Description = 3,
+};
+
+// Each returns the named part of the tooltip panel `tooltip`, or nullptr.
+inline engine::GameObject* part(const engine::GameObject* tooltip, TooltipChild which) {
+    return childAt(tooltip, static_cast<int>(which));
+}
 inline engine::GameObject* tooltipBackground(const engine::GameObject* tooltip) {
-    return childAt(tooltip, 0);
+    return part(tooltip, TooltipChild::Background);
+}
+inline engine::GameObject* tooltipIcon(const engine::GameObject* tooltip) {
+    return part(tooltip, TooltipChild::Icon);
+}
+inline engine::GameObject* tooltipName(const engine::GameObject* tooltip) {
+    return part(tooltip, TooltipChild::Name);
+}
+inline engine::GameObject* tooltipDescription(const engine::GameObject* tooltip) {
+    return part(tooltip, TooltipChild::Description);
 }
 
 // The object a slot holds (an item view while it is occupied), or nullptr.

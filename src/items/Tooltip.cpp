@@ -1,16 +1,12 @@
 #include "items/Tooltip.h"
 
+#include "items/PanelLayout.h"
 #include "platform/data/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace {
-
-engine::GameObject* child(const engine::GameObject& panel, int index) {
-    engine::Transform* at = panel.transform().getChild(index);
-    return at ? at->gameObject() : nullptr;
-}
 
 void show(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
@@ -28,15 +24,15 @@ void Tooltip::activateTooltip() {
     show(tooltipTextName.get(), true);
     show(tooltipImageIcon.get(), true);
     show(tooltipTextDesc.get(), true);
-    show(child(*gameObject(), 0), true);
-    if (engine::GameObject* icon = child(*gameObject(), 1))
+    show(panel_layout::tooltipBackground(gameObject()), true);
+    if (engine::GameObject* icon = panel_layout::tooltipIcon(gameObject()))
         if (auto* image = icon->getComponent<engine::Image>())
             image->sprite = engine::Resources::exists(item->itemIcon.path)
                                 ? engine::Sprite::load(item->itemIcon.path)
                                 : nullptr;
-    if (engine::GameObject* name = child(*gameObject(), 2))
+    if (engine::GameObject* name = panel_layout::tooltipName(gameObject()))
         if (auto* text = name->getComponent<engine::Text>()) text->text = item->itemName;
-    if (engine::GameObject* desc = child(*gameObject(), 3))
+    if (engine::GameObject* desc = panel_layout::tooltipDescription(gameObject()))
         if (auto* text = desc->getComponent<engine::Text>()) text->text = item->itemDesc;
 }
 
@@ -44,5 +40,5 @@ void Tooltip::deactivateTooltip() {
     show(tooltipTextName.get(), false);
     show(tooltipImageIcon.get(), false);
     show(tooltipTextDesc.get(), false);
-    show(child(*gameObject(), 0), false);
+    show(panel_layout::tooltipBackground(gameObject()), false);
 }

@@ -5,11 +5,11 @@
 FireCampHandler::FireCampHandler()
     : ProcessingStation(StationRecipe{
           .kind = "FireCampHandler",
-          .buttonChild = 1,
+          .button = station_layout::StationButton::Cook,
           .progressKey = &keys::meatTimer,
           .ingredients = {{"Wood", &GameController::woodcount, 10}, {"Meat", &GameController::meatcount, 1}},
           .showsEffect = true,
           .saveDelay = 1.0f,
-          .doneNotice = 4,
+          .doneNotice = station_layout::Notice::FoodCooked,
           .productId = 48,
       }) {}

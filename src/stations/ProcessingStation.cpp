@@ -18,7 +18,6 @@ constexpr float kHideWithin = 4;
 constexpr float kFillStep = 0.001f;
 constexpr float kProductDelay = 1;
 constexpr float kNoticeTime = 2;
-constexpr int kMissingNotice = 0;
 
 void setShown(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
@@ -53,26 +52,20 @@ GameController* ProcessingStation::controller() {
     return gamecontrollerprop.get();
 }
 
-engine::GameObject* ProcessingStation::child(int index) const {
-    engine::Transform* c = transform().getChild(index);
-    return c ? c->gameObject() : nullptr;
-}
-
 void ProcessingStation::start() {
     _player = engine::GameObject::findWithTag("Player");
     engine::GameObject* buttons = engine::GameObject::findWithTag("PickupButton");
-    engine::Transform* button = buttons ? buttons->transform().getChild(recipe_.buttonChild) : nullptr;
-    PickupButton = button ? button->gameObject() : nullptr;
+    PickupButton = station_layout::button(buttons, recipe_.button);
     if (!PickupButton)
-        engine::Log::warning(std::string(recipe_.kind) + ": no button at child " +
-                             std::to_string(recipe_.buttonChild) + " of the object tagged \"PickupButton\"");
+        engine::Log::warning(std::string(recipe_.kind) +
+                             ": no button of its kind under the object tagged \"PickupButton\"");
 
     // The flags outlive the scene: only a stored fill means a process is still under way.
     if (recipe_.progressKey->exists()) {
         fill_ = std::clamp(recipe_.progressKey->get(), 0.0f, 1.0f);
         if (engine::Image* bar = cookfill.get()) bar->setFillAmount(fill_);
         startProcess();
-        setShown(child(0), true);
+        setShown(station_layout::display(gameObject()), true);
         idleFlag() = false;
         buttonFlag() = false;
     } else {
@@ -96,12 +89,12 @@ void ProcessingStation::update() {
     if (!player || !button) return;
     distance = engine::Vector3::distance(transform().position(), player->transform().position());
     if (distance >= 0 && distance <= kShowWithin && !button->activeSelf()) {
-        setShown(child(0), true);
+        setShown(station_layout::display(gameObject()), true);
         if (buttonFlag()) button->setActive(true);
         return;
     }
     if (distance > kShowWithin && distance <= kHideWithin && button->activeSelf()) {
-        if (buttonFlag()) setShown(child(0), false);
+        if (buttonFlag()) setShown(station_layout::display(gameObject()), false);
         button->setActive(false);
     }
 }
@@ -119,10 +112,10 @@ void ProcessingStation::CookedItem() {
                                     [gc](const StationIngredient& i) { return gc->*i.counter >= i.amount; });
     gc->ResetAllCounter();
     if (!enough) {
-        showNotice(kMissingNotice);
+        showNotice(station_layout::Notice::NotEnough);
         return;
     }
-    if (recipe_.showsEffect) setShown(child(1), true);
+    if (recipe_.showsEffect) setShown(station_layout::effect(gameObject()), true);
     // Stored at once, with the ingredients' removal: a scene left before the bar first moves still
     // resumes the process instead of losing what was taken.
     recipe_.progressKey->set(fill_);
@@ -156,7 +149,7 @@ engine::Routine ProcessingStation::CraftButtonFill() {
     recipe_.progressKey->erase();
     fill_ = 0;
     if (engine::Image* bar = cookfill.get()) bar->setFillAmount(0);
-    if (recipe_.showsEffect) setShown(child(1), false);
+    if (recipe_.showsEffect) setShown(station_layout::effect(gameObject()), false);
     idleFlag() = true;
     buttonFlag() = true;
     invoke("additem", kProductDelay);
@@ -193,16 +186,15 @@ void ProcessingStation::SaveDataAfterDel() {
         engine::Log::warning(std::string(recipe_.kind) + ": no game controller; the backpack record is left");
 }
 
-void ProcessingStation::showNotice(int index) {
+void ProcessingStation::showNotice(station_layout::Notice which) {
     engine::GameObject* dialog = ItemCraftNotificationdlg.get();
     if (!dialog) {
         engine::Log::warning(std::string(recipe_.kind) + ": no notice dialog for notice " +
-                             std::to_string(index));
+                             std::to_string(static_cast<int>(which)));
         return;
     }
     dialog->setActive(true);
-    if (engine::Transform* notice = dialog->transform().getChild(index))
-        notice->gameObject()->setActive(true);
+    setShown(station_layout::notice(dialog, which), true);
     invoke("ErrorDlg", kNoticeTime);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "stations/StationLayout.h"
 
 class GameController;
 class Inventory;
@@ -28,18 +29,18 @@ struct StationIngredient {
 
 // What one kind of station takes, shows, stores and makes.
 struct StationRecipe {
-    const char* kind;             // the component's name, for log lines
-    int buttonChild;              // its button: this child of the object tagged "PickupButton"
-    const FloatKey* progressKey;  // the fill stored while a process is under way
+    const char* kind;                      // the component's name, for log lines
+    station_layout::StationButton button;  // its button under the object tagged "PickupButton"
+    const FloatKey* progressKey;           // the fill stored while a process is under way
     std::vector<StationIngredient> ingredients;
-    bool showsEffect;  // child 1 of the station is its effect, shown while the process runs
-    float saveDelay;   // seconds between the press and the write of the backpack record
-    int doneNotice;    // the child of the notice dialog that says the product is ready
+    bool showsEffect;                   // the station has an effect, shown while the process runs
+    float saveDelay;                    // seconds between the press and the write of the backpack record
+    station_layout::Notice doneNotice;  // the notice that says the product is ready
     int productId;
 };
 
 // A station that turns ingredients into a product over about a thousand frames: the campfire and
-// the tanning rack. Within 3 units of the player its button (and its display, child 0) shows;
+// the tanning rack. Within 3 units of the player its button (and its display) shows;
 // the ring from 3 to 4 units hides them. A press takes the ingredients and starts the fill bar
 // `cookfill`, whose value is stored under the recipe's key every frame, so that the process
 // resumes when the game scene is entered again. A full bar puts one product into the backpack 1 s
@@ -56,7 +57,7 @@ public:
     std::shared_ptr<ItemDataBaseList> itemDatabase;
     engine::Ref<engine::Image> cookfill;
     engine::Ref<GameController> gamecontrollerprop;
-    // Child 0: resources missing; the recipe's done-notice child: the product is ready.
+    // Its notices: resources missing, and the recipe's done notice: the product is ready.
     engine::Ref<engine::GameObject> ItemCraftNotificationdlg;
     std::vector<std::string> listitem;
     std::vector<int32_t> listitemamount;
@@ -103,8 +104,7 @@ protected:
     GameController* controller();
 
 private:
-    engine::GameObject* child(int index) const;
-    void showNotice(int child);
+    void showNotice(station_layout::Notice which);
     void startProcess();
 
     StationRecipe recipe_;

@@ -6,12 +6,12 @@
 TanningRackHandler::TanningRackHandler()
     : ProcessingStation(StationRecipe{
           .kind = "TanningRackHandler",
-          .buttonChild = 2,
+          .button = station_layout::StationButton::Tan,
           .progressKey = &keys::leatherTimer,
           .ingredients = {{"Rawhide", &GameController::rawhidecount, 1}},
           .showsEffect = false,
           .saveDelay = 0.5f,
-          .doneNotice = 5,
+          .doneNotice = station_layout::Notice::LeatherReady,
           .productId = 39,
       }) {}
 

@@ -37,7 +37,6 @@ protected:
         auto prefab = engine::Resources::load<engine::Prefab>(path);
         return prefab ? engine::instantiate(*prefab) : nullptr;
     }
-    static GameObject* child(GameObject* g, int i) { return g->transform().getChild(i)->gameObject(); }
 
     engine::Engine engine;
 };
@@ -91,8 +90,11 @@ TEST_F(TemplateTest, ThePanelHasFrameSlotsTitleAndTwoHiddenActionAreas) {
     GameObject* slots = panel_layout::slotContainer(panel);
     EXPECT_NE(slots->getComponent<engine::GridLayoutGroup>(), nullptr);
     EXPECT_EQ(slots->transform().childCount(), 25);
-    EXPECT_EQ(child(slots, 0)->tag(), "Slot");
-    EXPECT_EQ(child(slots, 24)->name(), "25");
+    for (int i = 0; i < slots->transform().childCount(); ++i) {
+        GameObject* slot = slots->transform().getChild(i)->gameObject();
+        EXPECT_EQ(slot->tag(), "Slot") << "slot " << i;
+        EXPECT_EQ(slot->name(), std::to_string(i + 1)) << "the slots are numbered from 1";
+    }
     for (GameObject* area : panel_layout::itemActionAreas(panel)) {
         ASSERT_NE(area, nullptr);
         EXPECT_FALSE(area->activeSelf());
@@ -109,7 +111,9 @@ TEST_F(TemplateTest, TheCanvasTemplateHoldsOnePanel) {
     GameObject* root = make("Prefabs/Canvas - Inventory");
     EXPECT_NE(root->getComponent<engine::Canvas>(), nullptr);
     ASSERT_EQ(root->transform().childCount(), 1);
-    EXPECT_NE(child(root, 0)->getComponent<Inventory>(), nullptr);
+    auto* panel = root->getComponentInChildren<Inventory>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().parent(), &root->transform()) << "the panel is the canvas's own child";
 }
 
 }  // namespace

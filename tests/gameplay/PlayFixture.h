@@ -4,6 +4,7 @@
 
 #include "GamePlayFixture.h"
 #include "content/island/IslandObjects.h"
+#include "gameplay/SceneLayout.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/analytics/Analytics.h"
 #include "platform/packages/character/Weapon.h"
@@ -69,12 +70,12 @@ protected:
             if (slot->activeSelf()) names.push_back(slot->getComponent<engine::Image>()->spriteName());
         return names;
     }
-    // The index of the one fire button icon shown among its first five children, -1 if not one.
+    // The index of the one fire button icon shown among its icons, -1 if not one.
     static int fireIcon() {
         engine::GameObject* fire = engine::GameObject::find("Button-Fire");
         if (!fire) return -1;
         int shownIcon = -1;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < scene_layout::kFireIcons; ++i) {
             if (!fire->transform().getChild(i)->gameObject()->activeSelf()) continue;
             if (shownIcon >= 0) return -1;
             shownIcon = i;

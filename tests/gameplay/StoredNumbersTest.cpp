@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "PlayFixture.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/StoredRange.h"
 #include "platform/core/Log.h"
 
@@ -35,7 +36,7 @@ TEST_P(StoredNumberOnLoad, IsClampedWithALogLineOrLeftAloneInRange) {
     EXPECT_EQ(c.key->get(), c.loaded);
     EXPECT_EQ(log.contains("is outside"), c.stored != c.loaded);
     const int mission = keys::mission.get();
-    EXPECT_TRUE(gc().Missions->transform().getChild(mission)->gameObject()->activeSelf());
+    EXPECT_TRUE(scene_layout::missionSetup(gc().Missions.get(), mission)->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, StoredNumberOnLoad,

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GamePlayFixture.h"
+#include "gameplay/SceneLayout.h"
 #include "gameplay/TutorialHandler.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/minimap/Minimap.h"
+#include "platform/packages/touch/Joystick.h"
 #include "platform/packages/touch/TouchControl.h"
 #include "platform/packages/touch/TouchControls.h"
 #include "platform/ui/EventSystem.h"
@@ -41,10 +44,8 @@ protected:
             if (c && c->activeSelf()) names.push_back(c->name());
         return names;
     }
-    static bool childShown(GameObject* object, int index) {
-        engine::Transform* child = object ? object->transform().getChild(index) : nullptr;
-        return child && child->gameObject()->activeSelf();
-    }
+    static bool partShown(GameObject* part) { return part && part->activeSelf(); }
+    static bool hintShown(GameObject* control) { return partShown(scene_layout::tutorialHint(control)); }
     void click(GameObject* object) { engine::EventSystem::current()->click(object); }
     void tap(const std::string& touchControl) {
         ASSERT_TRUE(engine::TouchControls::press(touchControl)) << touchControl;
@@ -94,6 +95,31 @@ TEST_F(TutorialTest, TheSetUpShowsWhatTheSlotsStageNeeds) {
     }
 }
 
+// The parts the tutorial shows and hides by name are the ones the scene built on its controls.
+TEST_F(TutorialTest, EachControlsHintAndTheFireIconsAreWhereTheTutorialLooks) {
+    enterAt(4);
+    for (const std::string& name : kAllControls) {
+        GameObject* hint = name == "Button-Fire" ? scene_layout::fireHint(control(name))
+                                                 : scene_layout::tutorialHint(control(name));
+        ASSERT_NE(hint, nullptr) << name;
+        EXPECT_EQ(hint->name(), "Hint") << name;
+    }
+    GameObject* stick = scene_layout::walkStick(control("Joystick-Walk-Region"));
+    ASSERT_NE(stick, nullptr);
+    EXPECT_NE(stick->getComponent<engine::Joystick>(), nullptr);
+    using scene_layout::FireChild;
+    const std::vector<std::pair<FireChild, const char*>> icons{{FireChild::HandsIcon, "IconHands"},
+                                                               {FireChild::KnifeIcon, "IconKnife"},
+                                                               {FireChild::BowIcon, "IconBow"},
+                                                               {FireChild::AxeIcon, "IconAxe"},
+                                                               {FireChild::PickAxeIcon, "IconPickAxe"}};
+    for (const auto& [which, name] : icons) {
+        GameObject* icon = scene_layout::fireChild(control("Button-Fire"), which);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_EQ(icon->name(), name);
+    }
+}
+
 TEST_F(TutorialTest, StageOneLeadsFromTheMapThroughLookingToWalking) {
     enterAt(1);
     GameController& c = gc();
@@ -105,22 +131,22 @@ TEST_F(TutorialTest, StageOneLeadsFromTheMapThroughLookingToWalking) {
     click(fullMap);  // opens the full map
     engine.frame(kFrame);
     EXPECT_TRUE(mapClose->activeSelf());
-    EXPECT_TRUE(childShown(mapClose, 0));
-    EXPECT_FALSE(childShown(fullMap, 0));
+    EXPECT_TRUE(hintShown(mapClose));
+    EXPECT_FALSE(hintShown(fullMap));
     EXPECT_FALSE(fullMap->getComponent<TutorialHandler>()->enabled());
 
     click(mapClose);
     engine.frame(kFrame);
     EXPECT_TRUE(engine::Minimap::tutorialFlag()) << "the map step sets the flag again";
     EXPECT_TRUE(look->activeSelf());
-    EXPECT_TRUE(childShown(look, 0));
-    EXPECT_FALSE(childShown(mapClose, 0));
+    EXPECT_TRUE(hintShown(look));
+    EXPECT_FALSE(hintShown(mapClose));
     EXPECT_FALSE(look->activeSelf() && walk->activeSelf());
 
     hold("Look-TrackPad");
     EXPECT_TRUE(walk->activeSelf());
-    EXPECT_TRUE(childShown(walk, 1)) << "the joystick shows";
-    EXPECT_FALSE(childShown(look, 0));
+    EXPECT_TRUE(partShown(scene_layout::walkStick(walk))) << "the joystick shows";
+    EXPECT_FALSE(hintShown(look));
     EXPECT_FALSE(keys::tutorial1.exists());
     EXPECT_TRUE(shown(c.SkipTutorialButton));
 
@@ -165,32 +191,32 @@ TEST_F(TutorialTest, StageTwoLeadsThroughPressesThenClicksToThePickUpButton) {
 
     tap("Button-Jump");
     EXPECT_TRUE(fire->activeSelf());
-    EXPECT_TRUE(childShown(fire, 5));
-    EXPECT_TRUE(childShown(fire, 1));
-    EXPECT_FALSE(childShown(fire, 0));
-    EXPECT_FALSE(childShown(jump, 0));
+    EXPECT_TRUE(partShown(scene_layout::fireHint(fire)));
+    EXPECT_TRUE(partShown(scene_layout::fireChild(fire, scene_layout::FireChild::KnifeIcon)));
+    EXPECT_FALSE(partShown(scene_layout::fireChild(fire, scene_layout::FireChild::HandsIcon)));
+    EXPECT_FALSE(hintShown(jump));
 
     tap("Button-Fire");
-    EXPECT_FALSE(childShown(fire, 5));
+    EXPECT_FALSE(partShown(scene_layout::fireHint(fire)));
     EXPECT_TRUE(backpack->activeSelf());
-    EXPECT_TRUE(childShown(backpack, 0));
+    EXPECT_TRUE(hintShown(backpack));
 
     click(backpack);
     EXPECT_TRUE(crafting->activeSelf());
-    EXPECT_TRUE(childShown(crafting, 0));
+    EXPECT_TRUE(hintShown(crafting));
     EXPECT_TRUE(shown(c.InvArrowTutorial));
-    EXPECT_FALSE(childShown(backpack, 0));
+    EXPECT_FALSE(hintShown(backpack));
 
     click(crafting);
     EXPECT_TRUE(tasks->activeSelf());
     click(tasks);
     EXPECT_TRUE(autoPick->activeSelf());
-    EXPECT_TRUE(childShown(autoPick, 0));
+    EXPECT_TRUE(hintShown(autoPick));
     EXPECT_FALSE(keys::tutorial2.exists());
 
     click(autoPick);
     EXPECT_EQ(keys::tutorial2.get(), "Yes");
-    EXPECT_FALSE(childShown(autoPick, 0));
+    EXPECT_FALSE(hintShown(autoPick));
     EXPECT_FALSE(shown(c.SkipTutorialButton));
     EXPECT_EQ(keys::mission.get(), 2) << "finishing stage 2 leaves the mission alone";
 }
@@ -234,8 +260,9 @@ TEST_F(TutorialTest, SkipStoresBothStagesMovesToMission4AndReloads) {
             EXPECT_TRUE(control("Joystick-Walk-Region")->activeSelf());
         }
         if (c.mission == 2) {
-            EXPECT_TRUE(childShown(control("Button-Fire"), 0));
-            EXPECT_FALSE(childShown(control("Button-Fire"), 5));
+            EXPECT_TRUE(partShown(
+                scene_layout::fireChild(control("Button-Fire"), scene_layout::FireChild::HandsIcon)));
+            EXPECT_FALSE(partShown(scene_layout::fireHint(control("Button-Fire"))));
             EXPECT_TRUE(control("AutoButton")->activeSelf());
         }
         EXPECT_GT(runUntilNewController(6), 0);

@@ -72,6 +72,10 @@ TEST_F(ItemViewControlsTest, TheTooltipShowsTheItemUnderThePointer) {
     give(main, 0, Apple, 2);
     give(hotbar, 1, Wood, 2);
     auto* tooltip = tooltipPanel()->getComponent<Tooltip>();
+    // The parts the tooltip fills by name are the ones it was built with.
+    EXPECT_EQ(panel_layout::tooltipIcon(tooltipPanel()), tooltip->tooltipImageIcon.get());
+    EXPECT_EQ(panel_layout::tooltipName(tooltipPanel()), tooltip->tooltipTextName.get());
+    EXPECT_EQ(panel_layout::tooltipDescription(tooltipPanel()), tooltip->tooltipTextDesc.get());
     EXPECT_FALSE(tooltipShown());
     hover(centre(aimAt(main, 0)));
     EXPECT_TRUE(tooltipShown());

@@ -8,6 +8,7 @@
 #include "items/PlayerInventory.h"
 #include "stations/FireCampHandler.h"
 #include "stations/NodeFixture.h"
+#include "stations/StationLayout.h"
 #include "stations/TanningRackHandler.h"
 
 namespace stationtest {
@@ -45,19 +46,24 @@ protected:
         controller->additeminventory(id, amount);
         step();
     }
-    GameObject* cookButton() const { return ui.buttons->transform().getChild(1)->gameObject(); }
-    GameObject* tanButton() const { return ui.buttons->transform().getChild(2)->gameObject(); }
-    static GameObject* display(const ProcessingStation* s) {
-        return s->transform().getChild(0)->gameObject();
+    GameObject* cookButton() const {
+        return station_layout::button(ui.buttons, station_layout::StationButton::Cook);
     }
-    GameObject* fire() const { return campfire->transform().getChild(1)->gameObject(); }
+    GameObject* tanButton() const {
+        return station_layout::button(ui.buttons, station_layout::StationButton::Tan);
+    }
+    static GameObject* display(const ProcessingStation* s) {
+        return station_layout::display(s->gameObject());
+    }
+    GameObject* fire() const { return station_layout::effect(campfire->gameObject()); }
     float fill(const ProcessingStation* s) const { return s->cookfill->fillAmount(); }
-    // The notice dialog's shown children; empty while the dialog is hidden.
-    std::vector<int> notices() const {
-        std::vector<int> shown;
+    // The names of the notice dialog's shown notices; empty while the dialog is hidden.
+    std::vector<std::string> notices() const {
+        std::vector<std::string> shown;
         if (!ui.notices->activeSelf()) return shown;
         for (int i = 0; i < ui.notices->transform().childCount(); ++i)
-            if (ui.notices->transform().getChild(i)->gameObject()->activeSelf()) shown.push_back(i);
+            if (GameObject* notice = ui.notices->transform().getChild(i)->gameObject(); notice->activeSelf())
+                shown.push_back(notice->name());
         return shown;
     }
     // Units per item name in the stored inventory record.

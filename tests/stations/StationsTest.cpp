@@ -16,6 +16,42 @@ namespace {
 using Stations = StationTest;
 using Units = std::map<std::string, int>;
 
+// ---- the stations' parts ----
+
+// The parts the stations find by name are the ones the game scene's builders made for them.
+TEST_F(Stations, EachPartTheStationsUseIsTheOneBuiltForIt) {
+    using station_layout::Notice;
+    using station_layout::StationButton;
+    struct Part {
+        const char* what;
+        GameObject* found;
+        const char* name;
+    };
+    const std::vector<Part> parts{
+        {"campfire display", station_layout::display(campfire->gameObject()), "Display"},
+        {"campfire effect", station_layout::effect(campfire->gameObject()), "Fire"},
+        {"rack display", station_layout::display(rack->gameObject()), "Display"},
+        {"button frame", station_layout::button(ui.buttons, StationButton::Frame), "Frame"},
+        {"cook button", station_layout::button(ui.buttons, StationButton::Cook), "CookButton"},
+        {"tan button", station_layout::button(ui.buttons, StationButton::Tan), "TanButton"},
+        {"missing notice", station_layout::notice(ui.notices, Notice::NotEnough), "NotEnough"},
+        {"cooked notice", station_layout::notice(ui.notices, Notice::FoodCooked), "FoodCooked"},
+        {"leather notice", station_layout::notice(ui.notices, Notice::LeatherReady), "LeatherReady"},
+    };
+    for (const Part& p : parts) {
+        ASSERT_NE(p.found, nullptr) << p.what;
+        EXPECT_EQ(p.found->name(), p.name) << p.what;
+    }
+    EXPECT_EQ(station_layout::effect(rack->gameObject()), nullptr) << "the rack has no effect";
+    for (ProcessingStation* station : std::vector<ProcessingStation*>{campfire, rack}) {
+        const engine::Transform* display = &station_layout::display(station->gameObject())->transform();
+        const engine::Transform* bar = &station->cookfill->gameObject()->transform();
+        while (bar && bar != display) bar = bar->parent();
+        EXPECT_NE(bar, nullptr) << station->recipe().kind
+                                << ": the bar the process fills is over its display";
+    }
+}
+
 // ---- the press ----
 
 TEST_F(Stations, TooFewIngredientsShowTheMissingNoticeAndTakeNothing) {
@@ -29,7 +65,7 @@ TEST_F(Stations, TooFewIngredientsShowTheMissingNoticeAndTakeNothing) {
         if (c.meat) grant(46, c.meat);
         campfire->CookedItem();
         step();
-        EXPECT_EQ(notices(), std::vector<int>{0});
+        EXPECT_EQ(notices(), std::vector<std::string>{"NotEnough"});
         EXPECT_EQ(held("Wood"), c.wood);
         EXPECT_EQ(held("Meat"), c.meat);
         EXPECT_TRUE(FireCampHandler::flag);
@@ -96,7 +132,7 @@ TEST_F(Stations, AFullBarAfterAboutAThousandFramesPutsTheCookedMeatInTheBackpack
     EXPECT_EQ(held("CookedMeat"), 0) << "the product comes 1 s later";
     runSeconds(1);
     EXPECT_EQ(held("CookedMeat"), 1);
-    EXPECT_EQ(notices(), std::vector<int>{4});
+    EXPECT_EQ(notices(), std::vector<std::string>{"FoodCooked"});
     EXPECT_EQ(stored()["CookedMeat"], 1);
 
     standFrom(campfire, 2);
@@ -129,7 +165,7 @@ TEST_F(Stations, TheProductJoinsAStackWithRoomAndIsLostWhenTheBackpackIsFull) {
         step();
         EXPECT_EQ(held("CookedMeat"), c.cookedAfter);
         EXPECT_EQ(controller->ItemCraftNotificationdlg->activeSelf(), c.fullNotice);
-        EXPECT_EQ(notices(), std::vector<int>{4});
+        EXPECT_EQ(notices(), std::vector<std::string>{"FoodCooked"});
     }
 }
 
@@ -235,7 +271,7 @@ TEST_F(Stations, OneRawhideStartsTanningAndTheRecordLosesItHalfASecondLater) {
     begin();
     rack->CookedItem();
     step();
-    EXPECT_EQ(notices(), std::vector<int>{0}) << "no rawhide";
+    EXPECT_EQ(notices(), std::vector<std::string>{"NotEnough"}) << "no rawhide";
     grant(41, 1);
     rack->CookedItem();
     runSeconds(0.4f);
@@ -248,7 +284,7 @@ TEST_F(Stations, OneRawhideStartsTanningAndTheRecordLosesItHalfASecondLater) {
     EXPECT_GT(framesUntilIdle(rack), 0);
     runSeconds(1);
     EXPECT_EQ(held("Leather"), 1);
-    EXPECT_EQ(notices(), std::vector<int>{5});
+    EXPECT_EQ(notices(), std::vector<std::string>{"LeatherReady"});
 }
 
 TEST_F(Stations, AtMissionTwentyTheTenthLeatherCompletesTheTask) {

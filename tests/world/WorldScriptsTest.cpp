@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "gameplay/Animator.h"
 #include "platform/core/Engine.h"
@@ -61,8 +63,10 @@ TEST_F(WorldScriptsTest, ABoardSlidesAlongTheWorldsForwardAxisAndStopsAtItsEnd) 
 TEST_F(WorldScriptsTest, ARopeHingesEachSegmentToTheOneBeforeAndHangs) {
     GameObject* rope = GameObject::create("Rope");
     rope->transform().setPosition({0, 10, 0});
+    std::vector<GameObject*> segments;
     for (int i = 0; i < 3; ++i) {
         GameObject* segment = GameObject::create("Segment" + std::to_string(i), &rope->transform());
+        segments.push_back(segment);
         segment->transform().setLocalPosition({0.4f * (i + 1), -0.4f * i, 0});  // held out at an angle
         engine::addCapsuleCollider(segment, 0.05f, 0.5f);
     }
@@ -71,26 +75,26 @@ TEST_F(WorldScriptsTest, ARopeHingesEachSegmentToTheOneBeforeAndHangs) {
     ASSERT_TRUE(ropes->RBody);
     EXPECT_TRUE(ropes->RBody->isKinematic);
     engine::Rigidbody* previous = ropes->RBody.get();
-    for (int i = 0; i < 3; ++i) {
-        auto* joint = rope->transform().getChild(i)->gameObject()->getComponent<engine::HingeJoint>();
+    for (GameObject* segment : segments) {
+        auto* joint = segment->getComponent<engine::HingeJoint>();
         ASSERT_NE(joint, nullptr);
         EXPECT_EQ(joint->connectedBody.get(), previous);
         EXPECT_TRUE(joint->useSpring);
         EXPECT_TRUE(joint->enableCollision);
         previous = joint->body();
     }
-    const Vector3 first = rope->transform().getChild(0)->position();
+    const Vector3 first = segments.front()->transform().position();
     frames(300);
-    const Vector3 last = rope->transform().getChild(2)->position();
+    const Vector3 last = segments.back()->transform().position();
     EXPECT_LT(last.y, first.y) << "the free end swung down";
     EXPECT_NEAR(rope->transform().position().y, 10, 1e-4) << "the kinematic top stays put";
 
     // A rope of one segment joins it to the rope's own body.
     GameObject* single = GameObject::create("Single");
-    GameObject::create("Only", &single->transform());
+    GameObject* only = GameObject::create("Only", &single->transform());
     auto* one = single->addComponent<Ropes>();
     frames(1);
-    auto* joint = single->transform().getChild(0)->gameObject()->getComponent<engine::HingeJoint>();
+    auto* joint = only->getComponent<engine::HingeJoint>();
     ASSERT_NE(joint, nullptr);
     EXPECT_EQ(joint->connectedBody.get(), one->RBody.get());
     EXPECT_TRUE(one->RBody->isKinematic);

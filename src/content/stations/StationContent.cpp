@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "stations/FireCampHandler.h"
+#include "stations/StationLayout.h"
 #include "stations/TanningRackHandler.h"
 #include "stations/TargetsInRange.h"
 
@@ -37,7 +38,7 @@ constexpr Color kTanBar{0.65f, 0.45f, 0.25f, 1};
 // Small enough that an item dropped 1.5 units ahead lies out of reach until the player steps to it.
 constexpr float kPickUpRadius = 1.0f;
 
-// The station's display (its child 0, hidden): a bar over it that shows the process.
+// The station's display (hidden, found by station_layout::display): a bar over it that shows the process.
 engine::Image* addDisplay(GameObject& station, Color barColor) {
     GameObject* display = GameObject::create("Display", &station.transform());
     display->transform().setLocalPosition(Vector3::zero());
@@ -50,16 +51,17 @@ engine::Image* addDisplay(GameObject& station, Color barColor) {
     return fill;
 }
 
-void bindButton(const StationInterface& ui, int child, engine::Component* station) {
-    engine::Transform* button = ui.buttons ? ui.buttons->transform().getChild(child) : nullptr;
-    auto* b = button ? button->gameObject()->getComponent<engine::Button>() : nullptr;
+void bindButton(const StationInterface& ui, station_layout::StationButton which, engine::Component* station) {
+    GameObject* button = station_layout::button(ui.buttons, which);
+    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
     if (b)
         ui::bind(b, station, "CookedItem");
     else
-        engine::Log::error("game scene: no station button at child " + std::to_string(child));
+        engine::Log::error("game scene: no station button " + std::to_string(static_cast<int>(which)));
 }
 
-// The notice dialog's texts by child index; 1 to 3 are kept free so the notices keep their places.
+// The notice dialog's texts in child order (station_layout::Notice); 1 to 3 are kept free so the
+// notices keep their places.
 constexpr std::array<std::pair<const char*, const char*>, 6> kNotices{{
     {"NotEnough", "没有足够的资源"},
     {"Free1", ""},
@@ -125,7 +127,7 @@ FireCampHandler* equipCampfire(GameObject& campfire, const StationInterface& ui)
     auto* handler = campfire.addComponent<FireCampHandler>();
     handler->cookfill = bar;
     handler->ItemCraftNotificationdlg = ui.notices;
-    bindButton(ui, 1, handler);
+    bindButton(ui, station_layout::StationButton::Cook, handler);
     return handler;
 }
 
@@ -134,7 +136,7 @@ TanningRackHandler* equipTanningRack(GameObject& rack, const StationInterface& u
     auto* handler = rack.addComponent<TanningRackHandler>();
     handler->cookfill = bar;
     handler->ItemCraftNotificationdlg = ui.notices;
-    bindButton(ui, 2, handler);
+    bindButton(ui, station_layout::StationButton::Tan, handler);
     return handler;
 }
 

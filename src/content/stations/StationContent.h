@@ -13,10 +13,10 @@ struct GamePlayLayout;
 // The stations' and ground items' part of the game scene.
 namespace stations_content {
 
-// The station widgets on the in-game canvas: the object tagged "PickupButton" whose children 1
-// and 2 are the cook and tan buttons (child 0 is its frame), the stations' notice dialog (child 0
-// "没有足够的资源", child 4 food cooked, child 5 leather ready) and the loot chests' panel,
-// tagged "Storage", which hides itself when it starts. The rest starts hidden but the button frame.
+// The station widgets on the in-game canvas: the object tagged "PickupButton" with its frame and
+// the cook and tan buttons, the stations' notice dialog ("没有足够的资源", food cooked, leather
+// ready), both laid out as station_layout names them, and the loot chests' panel, tagged
+// "Storage", which hides itself when it starts. The rest starts hidden but the button frame.
 struct StationInterface {
     engine::GameObject* buttons = nullptr;
     engine::GameObject* notices = nullptr;
@@ -24,10 +24,10 @@ struct StationInterface {
 };
 StationInterface buildStationInterface(engine::GameObject& canvas, const GamePlayLayout& layout);
 
-// Makes `campfire` a cooking station: its display (child 0) with a progress bar over it, its fire
-// (child 1), the handler, and the cook button bound to it.
+// Makes `campfire` a cooking station: its display with a progress bar over it, its fire (the
+// station's effect), the handler, and the cook button bound to it.
 FireCampHandler* equipCampfire(engine::GameObject& campfire, const StationInterface& ui);
-// Makes `rack` a tanning station: its display (child 0) with a progress bar, the handler, and the
+// Makes `rack` a tanning station: its display with a progress bar, the handler, and the
 // tan button bound to it.
 TanningRackHandler* equipTanningRack(engine::GameObject& rack, const StationInterface& ui);
 // Gives `player` its pick-up trigger and binds the controller's pick-up button to it (after the
