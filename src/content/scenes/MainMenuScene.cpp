@@ -12,6 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 
 using engine::Color;
@@ -49,10 +51,13 @@ void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const F
     ui::button("ExitButton", closeThings, "退出", layout, {0, rowY(layout, 3, rows)})
         ->onClick.addCall(&menu, "OnExit", std::string("Open"));
 
-    const Vector2 corner{layout.referenceWidth / 2 - layout.buttonWidth / 2 - layout.buttonSpacing,
-                         layout.referenceHeight / 2 - layout.buttonHeight / 2 - layout.buttonSpacing};
-    ui::button("SpinButton", closeThings, "每日奖励", layout, corner)
-        ->onClick.addCall(&menu, "SpinRun", std::string("Open"));
+    // In the top left corner of the screen, whatever its shape: the ad banner holds the top right.
+    engine::Button* spin = ui::button("SpinButton", closeThings, "每日奖励", layout, {0, 0});
+    spin->onClick.addCall(&menu, "SpinRun", std::string("Open"));
+    engine::RectTransform& corner = engine::RectTransform::of(*spin->gameObject());
+    corner.setAnchors({0, 1}, {0, 1});
+    corner.setPivot({0, 1});
+    corner.setAnchoredPosition({layout.buttonSpacing, -layout.buttonSpacing});
 }
 
 void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
