@@ -5,6 +5,7 @@
 #include "ads/AdsConfig.h"
 #include "content/InventoryTemplates.h"
 #include "content/SceneList.h"
+#include "content/models/ItemModels.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/MenuPictures.h"
 #include "content/stations/StationContent.h"
@@ -28,6 +29,7 @@ void registerGameContent(const DeviceSettings& device) {
     registerItemResources();
     registerAdsResources();
     registerInventoryTemplates();
+    models::registerItemModels();
     stations_content::registerStationTemplates();
     registerGamePlayPictures();
     registerMenuPictures();

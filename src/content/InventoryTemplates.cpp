@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/island/IslandTerrain.h"
 #include "items/GroundDrop.h"
 #include "platform/data/Resources.h"
 #include "stations/PickUpItem.h"
@@ -22,7 +23,9 @@ void registerInventoryTemplates() {
     registerTemplate("Prefabs/Item", itemViewTemplate);
     registerTemplate("Prefabs/DraggingItem", draggingItemTemplate);
     registerTemplate("Prefabs/Panel - Inventory", inventoryPanelTemplate);
+    // A dropped item lies on the ground under where it is let go (on the water over the sea).
     GroundDrop::spawn = [](std::shared_ptr<Item> item, engine::Vector3 position) {
-        return PickUpItem::spawn(std::move(item), position);
+        return PickUpItem::spawn(std::move(item),
+                                 {position.x, island::restingHeight(position.x, position.z), position.z});
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,8 +225,10 @@ public:
     // Hands in 4 coconuts as mission2handlefunc does, with coconucount and thirst.
     void mission3handlefunc();
     // An animal the player killed, by name: the counted hunts, its meat and rawhide, then the wear
-    // of the knife or bow in hand. Names that are no game animal only wear the weapon.
-    void animalKilled(const std::string& animalName);
+    // of the knife or bow in hand. Names that are no game animal only wear the weapon. Meat and
+    // rawhide that do not fit into the backpack lie on the ground at `where` (the carcass; beside
+    // the player without one).
+    void animalKilled(const std::string& animalName, std::optional<engine::Vector3> where = std::nullopt);
     // Shows the task panel for "Open", hides it for any other text.
     void TaskDialougFun(const std::string& work);
     // The panel's pressed tab: "Mission" refills the mission texts, "DailyTask" shows the daily

@@ -7,6 +7,7 @@
 #include "gameplay/MissionTable.h"
 #include "gameplay/SceneLayout.h"
 #include "gameplay/StoredRange.h"
+#include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -132,7 +133,23 @@ void GameController::mission3handlefunc() {
     raiseMission();
 }
 
-void GameController::animalKilled(const std::string& animalName) {
+namespace {
+
+// Grants `amount` of item `id`; what does not fit lies on the ground at `where`, else beside the
+// player.
+void grantOrDrop(GameController& c, int id, int amount, std::optional<engine::Vector3> where) {
+    const int left = c.additeminventory(id, amount);
+    if (left <= 0) return;
+    const std::shared_ptr<Item> rest = c.itemDatabase ? c.itemDatabase->getItemByID(id) : nullptr;
+    if (!rest) return;
+    rest->itemValue = left;
+    if (!where && c.PlayerObj) where = c.PlayerObj->transform().position();
+    GroundDrop::drop(rest, where.value_or(engine::Vector3::zero()));
+}
+
+}  // namespace
+
+void GameController::animalKilled(const std::string& animalName, std::optional<engine::Vector3> where) {
     const int mission = keys::mission.get();
     auto countKill = [this](int quantity) {
         keys::allCounter.set(plusOne(keys::allCounter.get()));
@@ -143,7 +160,7 @@ void GameController::animalKilled(const std::string& animalName) {
             countKill(2);
         else if (mission == 15)
             countKill(5);
-        additeminventory(kMeat, 1);
+        grantOrDrop(*this, kMeat, 1, where);
         setShown(Meat_Animated, true);
     } else if (animalName == "CROCODILE" || animalName == "Stag" || animalName == "Bear" ||
                animalName == "Wolf") {
@@ -156,8 +173,8 @@ void GameController::animalKilled(const std::string& animalName) {
         else if (mission == 24 && animalName == "Wolf")
             countKill(6);
         setShown(Meat_Animated, true);
-        additeminventory(kMeat, 2);
-        additeminventory(kRawhide, 1);
+        grantOrDrop(*this, kMeat, 2, where);
+        grantOrDrop(*this, kRawhide, 1, where);
     }
     wearHuntingWeapon();
 }

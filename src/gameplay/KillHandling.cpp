@@ -15,7 +15,7 @@ void handOver(engine::Animal& animal, engine::Weapon*) {
                              "\" killed with no game controller in the scene");
         return;
     }
-    controller->animalKilled(animal.name());
+    controller->animalKilled(animal.name(), animal.transform().position());
 }
 
 }  // namespace

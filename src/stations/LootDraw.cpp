@@ -34,8 +34,19 @@ engine::Vector2 drawSpot(const engine::HeightField& terrain) {
     return {x, z};
 }
 
+engine::Vector2 drawDrySpot(const engine::HeightField& terrain, std::optional<float> waterLevel) {
+    engine::Vector2 spot = drawSpot(terrain);
+    for (int draw = 1; draw < kDryDraws && waterLevel && heightAt(terrain, spot) < *waterLevel; ++draw)
+        spot = drawSpot(terrain);
+    return spot;
+}
+
 float heightAt(const engine::HeightField& terrain, engine::Vector2 spot) {
     return terrain.sampleHeight(terrain.origin.x + std::floor(spot.x), terrain.origin.z + std::floor(spot.y));
+}
+
+float surfaceAt(const engine::HeightField& terrain, engine::Vector2 spot) {
+    return terrain.sampleHeight(terrain.origin.x + spot.x, terrain.origin.z + spot.y);
 }
 
 }  // namespace loot

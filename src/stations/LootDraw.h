@@ -31,7 +31,13 @@ std::shared_ptr<Item> drawIndex(const ItemDataBaseList& database, int& index);
 // A spot 5 units inside the terrain's edges, in the terrain's own coordinates (x from its west
 // edge, z from its south edge): x drawn first, then z.
 engine::Vector2 drawSpot(const engine::HeightField& terrain);
+// Draws spots as drawSpot does until one lies on land, at or above `waterLevel` by heightAt (any
+// spot without a water level); after kDryDraws spots in the water the last one drawn stands.
+engine::Vector2 drawDrySpot(const engine::HeightField& terrain, std::optional<float> waterLevel);
+constexpr int kDryDraws = 64;
 // The terrain's height at the integer parts of a spot.
 float heightAt(const engine::HeightField& terrain, engine::Vector2 spot);
+// The terrain's height right under a spot.
+float surfaceAt(const engine::HeightField& terrain, engine::Vector2 spot);
 
 }  // namespace loot

@@ -79,11 +79,15 @@ void PickUpItem::Test_Pickup() {
 
 engine::GameObject* PickUpItem::spawn(std::shared_ptr<Item> item, engine::Vector3 position,
                                       engine::Transform* parent) {
+    const std::string name = item ? item->itemName : std::string("Item");
     engine::GameObject* ground = nullptr;
     if (item && !item->itemModel.path.empty() && engine::Resources::exists(item->itemModel.path))
-        if (auto model = engine::Resources::load<engine::Prefab>(item->itemModel.path))
+        if (auto model = engine::Resources::load<engine::Prefab>(item->itemModel.path)) {
             ground = engine::instantiate(*model, parent);
-    if (!ground) ground = engine::GameObject::create(item ? item->itemName : std::string("Item"), parent);
+            // Named after its item, as the pick-up, the console and the scenes know it.
+            ground->setName(name);
+        }
+    if (!ground) ground = engine::GameObject::create(name, parent);
     if (!ground->getComponentInChildren<engine::Collider>(true))
         engine::addSphereCollider(ground, kGroundItemRadius);
     ground->setTag("Untagged");

@@ -34,9 +34,9 @@ public:
     // Returns the item id a resource tag stands for; nullopt for any other tag.
     static std::optional<int> itemForTag(std::string_view tag);
 
-    // Creates an untagged ground item holding `item` at world `position` under `parent`: the item's
-    // model when the resources hold one, else a plain object named after the item. Either way it
-    // gets a sphere collider when it has none, so the player's pick-up trigger sees it.
+    // Creates an untagged ground item named after `item` and holding it, at world `position` under
+    // `parent`: an instance of the item's model when the resources hold one, else a plain object.
+    // Either way it gets a sphere collider when it has none, so the player's pick-up trigger sees it.
     static engine::GameObject* spawn(std::shared_ptr<Item> item, engine::Vector3 position,
                                      engine::Transform* parent = nullptr);
 };

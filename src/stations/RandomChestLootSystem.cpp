@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/data/Resources.h"
+#include "platform/physics/Physics.h"
 #include "stations/LootDraw.h"
 
 namespace {
@@ -60,7 +61,7 @@ void RandomChestLootSystem::start() {
             chosen.push_back(drawn->getCopy());
             creatingItemsForChest += 1;
         }
-        const engine::Vector2 spot = loot::drawSpot(*terrain);
+        const engine::Vector2 spot = loot::drawDrySpot(*terrain, engine::Physics::waterLevel());
         const float height = loot::heightAt(*terrain, spot);
 
         engine::GameObject* chest = engine::instantiate(*storageBox, &transform());

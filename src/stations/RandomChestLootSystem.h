@@ -11,7 +11,7 @@
 // box made from `storageBox` whose panel is the object tagged "Storage"; it holds from
 // `minItemInChest` to `maxItemInChest` - 1 stacks, each entry drawn again until its rarity passes a
 // roll of 1..99, with an amount from 1 to below the item's maxStack. A chest stands 2 units above
-// the terrain at a random spot 5 units inside its edges, under this object (which stands at the
+// the terrain at a random spot on land 5 units inside its edges, under this object (which stands at the
 // terrain's origin), named "Chest1", "Chest2", ... in the order placed.
 class RandomChestLootSystem : public engine::Behaviour {
 public:

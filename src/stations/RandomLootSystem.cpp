@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
+#include "platform/physics/Physics.h"
 #include "stations/LootDraw.h"
 #include "stations/PickUpItem.h"
 
@@ -29,12 +30,14 @@ void RandomLootSystem::start() {
         counter += 1;
         int index = 0;
         const std::shared_ptr<Item> drawn = loot::drawIndex(*inventoryItemList, index);
-        const engine::Vector2 spot = loot::drawSpot(*terrain);
+        const engine::Vector2 spot = loot::drawDrySpot(*terrain, engine::Physics::waterLevel());
         if (!drawn || !hasModel(*drawn)) {
             counter -= 1;
             continue;
         }
         engine::GameObject* ground = PickUpItem::spawn(drawn->getCopy(), {}, &transform());
-        ground->transform().setLocalPosition({spot.x, 0, spot.y});
+        // On the ground under the spot: the scatter's own height is the terrain's origin height.
+        const float height = loot::surfaceAt(*terrain, spot) - transform().position().y;
+        ground->transform().setLocalPosition({spot.x, height, spot.y});
     }
 }

@@ -7,8 +7,8 @@
 #include "platform/core/HeightField.h"
 
 // Scatters `amountOfLoot` ground items over the terrain when it starts: each a random database
-// entry with a model (never the first or the last entry), at a random spot 5 units inside the
-// terrain's edges, at height 0 under this object. The object stands at the terrain's origin.
+// entry with a model (never the first or the last entry), at a random spot on land 5 units inside
+// the terrain's edges, on the ground there. The object stands at the terrain's origin.
 class RandomLootSystem : public engine::Behaviour {
 public:
     int32_t amountOfLoot = 10;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "PlayFixture.h"
 #include "gameplay/MissionControl.h"
@@ -13,8 +16,11 @@
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/minimap/MinimapMarker.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
+#include "stations/PickUpItem.h"
 
 namespace {
 
@@ -191,6 +197,47 @@ TEST_F(MissionsTest, BigGameGivesTwoMeatAndARawhideAndCountsNothingOutOfItsMissi
     EXPECT_THAT(backpack(), ElementsAre("Meat x2", "Rawhide x1")) << "not a game animal";
     kill("Rabbit");
     EXPECT_THAT(backpack(), ElementsAre("Meat x3", "Rawhide x1"));
+}
+
+TEST_F(MissionsTest, WhatAKillLeavesThatTheBackpackCannotHoldLiesOnTheGroundAtTheCarcass) {
+    struct Case {
+        const char* name;
+        int meatHeld;  // a stack of meat in the first slot, the other slots full of axes
+        std::vector<std::string> backpackMeat;
+        std::vector<std::string> onTheGround;
+    };
+    const Case cases[] = {
+        {"a full backpack", 0, {}, {"Meat x2", "Rawhide x1"}},
+        {"room for the meat only", 8, {"Meat x10"}, {"Rawhide x1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys::dataInventory.erase();
+        play(15);
+        if (c.meatHeld > 0) gc().additeminventory(46, c.meatHeld);
+        while (gc().additeminventory(51, 1) == 0) {
+        }
+        run(0.1);
+        const auto before = GameObject::findObjectsOfType<PickUpItem>();
+        const engine::Vector3 carcass{0, 0, 3};
+        kill("Stag");
+        std::vector<std::string> meat;
+        for (const std::string& held : backpack())
+            if (held.starts_with("Meat") || held.starts_with("Rawhide")) meat.push_back(held);
+        EXPECT_EQ(meat, c.backpackMeat);
+        std::vector<std::string> ground;
+        for (PickUpItem* left : GameObject::findObjectsOfType<PickUpItem>()) {
+            if (std::find(before.begin(), before.end(), left) != before.end()) continue;
+            ground.push_back(left->gameObject()->name() + " x" + std::to_string(left->item->itemValue));
+            const engine::Vector3 at = left->transform().position();
+            EXPECT_FLOAT_EQ(at.x, carcass.x);
+            EXPECT_FLOAT_EQ(at.z, carcass.z);
+            EXPECT_FLOAT_EQ(at.y, std::max(0.0f, engine::Physics::groundHeight(at.x, at.z).value_or(0)));
+            EXPECT_NE(left->gameObject()->getComponent<engine::MeshRenderer>(), nullptr) << "shows its model";
+        }
+        std::sort(ground.begin(), ground.end());
+        EXPECT_EQ(ground, c.onTheGround);
+    }
 }
 
 TEST_F(MissionsTest, Mission2TakesOneStackOfTenApplesWithoutTheTaskDialog) {

@@ -5,6 +5,7 @@
 #include "content/island/Hunting.h"
 #include "content/island/IslandObjects.h"
 #include "content/models/IslandModels.h"
+#include "content/models/ItemModels.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/GameObject.h"
@@ -107,7 +108,7 @@ GameObject* makeGroundItem(GameObject* parent, Vector3 position, std::shared_ptr
     GameObject* ground = place(item ? item->itemName : std::string("Item"), parent, position);
     if (!tag.empty()) ground->setTag(tag);
     engine::addSphereCollider(ground, 0.3f);
-    models::dress(*ground, ground->name());
+    if (item) models::dressAsItem(*ground, item->itemModel.path);
     ground->addComponent<PickUpItem>()->item = std::move(item);
     if (marker) addMarker(ground, ground->name());
     return ground;

@@ -46,6 +46,14 @@ Mesh lump(float radius, Vector3 scale, Color color) {
     return m;
 }
 
+// `m` lifted so that its lowest point is at y = 0: an item lying on the ground rests on it.
+Mesh grounded(Mesh m) {
+    const float lift = -m.bounds.min.y;
+    for (Vector3& p : m.positions) p.y += lift;
+    m.recalculateBounds();
+    return m;
+}
+
 Mesh tilted(Mesh m, float degreesAboutZ) {
     const float r = degreesAboutZ * 3.14159265f / 180, c = std::cos(r), s = std::sin(r);
     for (Vector3& p : m.positions) p = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
@@ -110,7 +118,7 @@ const std::map<std::string, Builder>& builders() {
          }},
         {"Stone",
          [] {
-             return lump(0.18f, {1.2f, 0.7f, 1}, kDarkRock);
+             return grounded(lump(0.18f, {1.2f, 0.7f, 1}, kDarkRock));
          }},
         {"Fiber",
          [] {
@@ -126,11 +134,11 @@ const std::map<std::string, Builder>& builders() {
          }},
         {"Meat",
          [] {
-             return lump(0.15f, {1.3f, 0.6f, 1}, hex(0xB5453A));
+             return grounded(lump(0.15f, {1.3f, 0.6f, 1}, hex(0xB5453A)));
          }},
         {"CookedMeat",
          [] {
-             return lump(0.15f, {1.3f, 0.6f, 1}, hex(0x7A3F22));
+             return grounded(lump(0.15f, {1.3f, 0.6f, 1}, hex(0x7A3F22)));
          }},
         {"Rawhide",
          [] {
@@ -146,7 +154,7 @@ const std::map<std::string, Builder>& builders() {
          }},
         {"Bread",
          [] {
-             return lump(0.14f, {1.4f, 0.7f, 1}, hex(0xD9A45A));
+             return grounded(lump(0.14f, {1.4f, 0.7f, 1}, hex(0xD9A45A)));
          }},
         {"Knife",
          [] {
@@ -181,7 +189,7 @@ const std::map<std::string, Builder>& builders() {
          }},
         {"Pouch",
          [] {
-             return lump(0.15f, {1, 0.8f, 1}, kHide);
+             return grounded(lump(0.15f, {1, 0.8f, 1}, kHide));
          }},
         {"Thickclothes",
          [] {
