@@ -56,7 +56,8 @@ void CharacterAnimation::lateUpdate() {
         stride_ += ground;
         speed_ = ground / dt;
         const bool airborne = !m->isGrounded() && !m->isSwimming() && std::fabs(motion.y) / dt > 2;
-        a->setFloat("Speed", speed_);
+        static const std::string kSpeed = "Speed";
+        a->setFloat(kSpeed, speed_);
         a->setBaseState(m->isSwimming()       ? cs::Swim
                         : airborne            ? cs::Fall
                         : speed_ >= runSpeed  ? cs::Run

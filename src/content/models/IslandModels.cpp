@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "content/models/CampfireFlames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/packages/character/AnimalMotion.h"
@@ -26,7 +27,7 @@ namespace {
 const Color kBark = hex(0x8B5A2B), kDarkWood = hex(0x6B4423), kLeaf = hex(0x3F7D3A),
             kLightLeaf = hex(0x5C9B45);
 const Color kRock = hex(0x8A8580), kDarkRock = hex(0x6E6A66), kMetal = hex(0xA7ADB3), kGrass = hex(0x6A9A3A);
-const Color kApple = hex(0xC7372F), kSand = hex(0xE8D5A3), kFire = hex(0xF28C28), kFlame = hex(0xFFD166);
+const Color kApple = hex(0xC7372F), kSand = hex(0xE8D5A3), kFlame = hex(0xFFD166);
 const Color kFur = hex(0xA08060), kHide = hex(0xB08A5A), kCloth = hex(0x3F6E8C), kSkin = hex(0xE0B08A);
 
 Mesh parts(std::initializer_list<std::pair<Mesh, Vector3>> list) {
@@ -201,8 +202,9 @@ const std::map<std::string, Builder>& builders() {
              Mesh m =
                  parts({{tilted(engine::makeCylinder(0.08f, 1.2f, 5, kDarkWood), 70), {0.5f, 0.05f, 0}},
                         {tilted(engine::makeCylinder(0.08f, 1.2f, 5, kDarkWood), -70), {-0.5f, 0.05f, 0}},
-                        {engine::makeCone(0.35f, 0.7f, 6, kFire), {0, 0.05f, 0}},
-                        {engine::makeCone(0.2f, 0.5f, 5, kFlame), {0, 0.35f, 0}}});
+                        {lump(0.3f, {1, 0.35f, 1}, hex(0x2E2420)), {0, 0.02f, 0}},
+                        {lump(0.12f, {1, 0.6f, 1}, hex(0x8E3B1B)), {0.08f, 0.08f, 0.05f}},
+                        {lump(0.1f, {1, 0.6f, 1}, hex(0x8E3B1B)), {-0.1f, 0.07f, -0.06f}}});
              for (int i = 0; i < 7; ++i) {
                  const float a = static_cast<float>(i) * 0.8976f;
                  m.append(lump(0.14f, {1, 0.7f, 1}, kDarkRock),
@@ -377,9 +379,16 @@ void dressAll(engine::GameObject& root, const std::string& name, const std::stri
 }  // namespace
 
 void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* structures) {
-    if (structures)
+    if (structures) {
         for (const char* name : {"Campfire", "StorageBox", "TanningRack", "Boat", "Shelter"})
             dressAll(*structures, name, name);
+        structures->visit(true, [](engine::GameObject& g) {
+            const engine::Transform* parent = g.transform().parent();
+            if (g.name() == "Fire" && parent && parent->gameObject()->name() == "Campfire")
+                CampfireFlames::light(g);
+            return true;
+        });
+    }
     if (missions) {
         dressAll(*missions, "EndPoint", "EndPoint");
         dressAll(*missions, "IntroBoat", "IntroBoat");
