@@ -7,6 +7,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayTutorial.h"
 #include "content/scenes/UiKit.h"
+#include "content/world/BarSlide.h"
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
 #include "items/PanelLayout.h"
@@ -408,6 +409,7 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     // The tool bar: four slots showing the owned tools, their wear gauges and the toggle.
     GameObject* toolBar = ui::rect("ToolBar", canvas, {0, -topY + s}, {4 * (s + 10), s});
     c.ToolBarPannal = toolBar->addComponent<Animator>();
+    BarSlide::attach(*toolBar, *c.ToolBarPannal, {{"ToolUp", {0, 0}}, {"ToolDown", {0, -(2 * s + 30)}}});
     for (int i = 0; i < 4; ++i) {
         engine::Button* slot =
             ui::button("ToolSlot" + std::to_string(i + 1), toolBar, "",
@@ -429,6 +431,7 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
 
     GameObject* sideBar = ui::rect("SideBar", canvas, {-right + 60, 0}, {120, 300});
     c.OpenBar = sideBar->addComponent<Animator>();
+    BarSlide::attach(*sideBar, *c.OpenBar, {{"OpenBar", {0, 0}}, {"CloseBar", {-110, 0}}});
     ui::paint(ui::stretched("Panel", sideBar), kShade);
     GameObject* toggle =
         ui::button("Toggle", sideBar, "", {70, 0}, {s / 2, s}, &c, "BarController")->gameObject();
