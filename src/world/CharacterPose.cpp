@@ -105,6 +105,35 @@ CharacterPoseAngles CharacterPoseAngles::of(const std::string& state, float prog
     return p;
 }
 
+CharacterPoseAngles CharacterPoseAngles::firstPerson(const std::string& state, float progress, float stride,
+                                                     const std::string& base) {
+    CharacterPoseAngles p;
+    const std::string& moving = state == cs::Walk || state == cs::Run ? state : base;
+    if (moving == cs::Walk || moving == cs::Run) {
+        const float bob = moving == cs::Run ? 7.0f : 3.5f;
+        p.rightArm = bob * std::sin(stride * kTwoPi / (moving == cs::Run ? 1.2f : 0.8f));
+    } else if (moving == cs::Swim || moving == cs::Fall) {
+        p.rightArm = 70;  // hands down, out of sight
+    }
+    const float t = progress;
+    if (state == cs::Chop || state == cs::Pick) {
+        p.rightArm = curve({{0, p.rightArm}, {0.4f, -105}, {0.58f, 50}, {0.75f, 40}, {1, 0}}, t);
+        p.tool = curve({{0, 0}, {0.4f, -25}, {0.58f, 20}, {1, 0}}, t);
+    } else if (state == cs::Stab || state == cs::Punch) {
+        p.rightArm = curve({{0, p.rightArm}, {0.3f, 25}, {0.5f, -12}, {1, 0}}, t);
+        p.rightArmOut = curve({{0, 0}, {0.3f, 10}, {0.5f, -15}, {1, 0}}, t);
+    } else if (state == cs::Shoot) {
+        p.leftArm = curve({{0, 0}, {0.25f, -50}, {0.8f, -50}, {1, 0}}, t);
+        p.rightArm = curve({{0, p.rightArm}, {0.25f, 10}, {0.6f, 18}, {0.65f, 5}, {1, 0}}, t);
+        p.tool = curve({{0, 0}, {0.25f, 90}, {0.8f, 90}, {1, 0}}, t);
+    } else if (state == cs::TakeOut) {
+        p.rightArm = curve({{0, p.rightArm}, {0.3f, 75}, {0.6f, 75}, {1, 0}}, t);
+    } else if (state == cs::Hurt) {
+        p.rightArm = curve({{0, p.rightArm}, {0.3f, 25}, {1, 0}}, t);
+    }
+    return p;
+}
+
 void CharacterPose::start() {
     engine::GameObject& model = *gameObject();
     leftLeg_ = findPart(model, character_parts::LeftLeg);
@@ -120,8 +149,11 @@ void CharacterPose::lateUpdate() {
     const Animator* a = animator.get();
     if (!a) return;
     const CharacterAnimation* m = motion.get();
+    const float stride = m ? m->stride() : 0.0f;
     const CharacterPoseAngles pose =
-        CharacterPoseAngles::of(a->currentState(), a->progress(), m ? m->stride() : 0.0f, a->baseState());
+        firstPersonView
+            ? CharacterPoseAngles::firstPerson(a->currentState(), a->progress(), stride, a->baseState())
+            : CharacterPoseAngles::of(a->currentState(), a->progress(), stride, a->baseState());
     if (applied_ && pose == shown_) return;
     apply(pose);
 }

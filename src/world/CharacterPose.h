@@ -40,6 +40,11 @@ struct CharacterPoseAngles {
     // units walked; the legs keep to the base state `base` while a timed state moves the arms.
     static CharacterPoseAngles of(const std::string& state, float progress, float stride,
                                   const std::string& base);
+    // The same for the arms seen from the player's eyes, whose rest is holding the tool up in
+    // front: a chop swings up out of sight and strikes down through the view, a switch lowers the
+    // hand out of sight and brings the next tool up, walking bobs the hand.
+    static CharacterPoseAngles firstPerson(const std::string& state, float progress, float stride,
+                                           const std::string& base);
 };
 
 // Puts a character model into the pose of its Animator's state every frame, and the model of the
@@ -50,6 +55,8 @@ public:
     engine::Ref<Animator> animator;
     engine::Ref<CharacterAnimation> motion;
     engine::Ref<engine::WeaponManager> weapons;
+    // Poses the arms seen from the eyes rather than a whole figure.
+    bool firstPersonView = false;
     // The model shown in the hand for each weapon name; a weapon without one shows nothing.
     std::vector<std::pair<std::string, std::shared_ptr<const engine::Mesh>>> toolLooks;
 

@@ -182,6 +182,43 @@ TEST_F(CharacterModelsTest, TheClothesWearTheTextureOfTheModelsMaterial) {
     EXPECT_EQ(clothing(), outfit) << "an outfit without a picture leaves the clothes as they were";
 }
 
+TEST_F(CharacterModelsTest, TheFirstPersonArmsChopUpAndDownThroughTheViewInTheShownModelsClothes) {
+    GameObject* camera = GameObject::create("Main Camera");
+    GameObject* sophia = GameObject::create("Sophia", &player->transform());
+    sophia->setActive(false);
+    auto sophiasClothes = std::make_shared<Material>();
+    sophiasClothes->mainTexture = std::make_shared<Texture>(Texture{"Sophia Outfit"});
+    GameObject* arms = character_models::dressFirstPersonArms(*camera, {movement, weapons, vitals, clothes},
+                                                              {{model, clothes}, {sophia, sophiasClothes}});
+    ASSERT_TRUE(weapons->switchToSlot(15));
+    frames(60);
+    auto* view = arms->getComponent<CharacterPose>();
+    EXPECT_EQ(view->angles(), CharacterPoseAngles{}) << "at rest, the axe held up in front";
+    auto sleeve = [&] {
+        return arms->transform()
+            .find("Arms/RightArm/RightArmSwing")
+            ->gameObject()
+            ->getComponent<engine::MeshRenderer>();
+    };
+    EXPECT_EQ(sleeve()->material->texture, "Textures/Eric Shirt");
+
+    weapons->fire();
+    float highest = 0, lowest = 0;
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        highest = std::min(highest, view->angles().rightArm);
+        lowest = std::max(lowest, view->angles().rightArm);
+    }
+    EXPECT_LT(highest, -90) << "raised up out of sight";
+    EXPECT_GT(lowest, 30) << "and struck down through the view";
+    EXPECT_EQ(view->angles(), CharacterPoseAngles{});
+
+    model->setActive(false);
+    sophia->setActive(true);
+    frames(1);
+    EXPECT_EQ(sleeve()->material->texture, "Textures/Sophia Outfit") << "the sleeves of the model on show";
+}
+
 TEST_F(CharacterModelsTest, EveryOutfitPictureIsPaintedAndTheyDiffer) {
     std::vector<std::shared_ptr<engine::Sprite>> pictures;
     for (const char* name : {"Eric Shirt", "Eric Outfit", "Sophia Shirt", "Sophia Outfit"}) {

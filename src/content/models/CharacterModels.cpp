@@ -10,6 +10,7 @@
 #include "gameplay/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/Resources.h"
+#include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/character/WeaponManager.h"
@@ -148,6 +149,56 @@ engine::MeshRenderer* look(GameObject& object, const Figure& f, const char* part
     return engine::MeshRenderer::attach(&object, meshPath(f, partName), material);
 }
 
+// An arm under its shoulder bone: the sleeve (clothes), the forearm and hand, and for the right
+// arm the tool in the hand.
+void buildArm(GameObject& bone, const Figure& f, float x, Vector3 shoulder, const std::string& shirt,
+              std::vector<engine::Ref<engine::MeshRenderer>>& clothes) {
+    GameObject* arm =
+        GameObject::create(x < 0 ? character_parts::LeftArm : character_parts::RightArm, &bone.transform());
+    arm->transform().setLocalPosition(shoulder);
+    clothes.emplace_back(look(*arm, f, "Sleeve", shirt));
+    look(*GameObject::create("Forearm", &arm->transform()), f, "Forearm");
+    if (x < 0) return;
+    GameObject* hand = GameObject::create(character_parts::Tool, &arm->transform());
+    hand->transform().setLocalPosition({0, -0.66f, 0});
+    GameObject* tool = GameObject::create("ToolModel", &hand->transform());
+    tool->transform().setLocalPosition({0, 0, 0.22f});
+    tool->transform().setLocalEulerAngles({30, 0, 0});
+    auto* toolLook = engine::MeshRenderer::attach(tool, std::shared_ptr<const Mesh>());
+    toolLook->setEnabled(false);
+}
+
+// The animator, the animation that drives it from the player and the pose that follows it.
+CharacterPose* animate(GameObject& root, const CharacterRig& rig) {
+    auto* animator = root.addComponent<Animator>();
+    auto* animation = root.addComponent<CharacterAnimation>();
+    animation->animator = animator;
+    animation->movement = rig.movement;
+    animation->weapons = rig.weapons;
+    animation->vitals = rig.vitals;
+    auto* pose = root.addComponent<CharacterPose>();
+    pose->animator = animator;
+    pose->motion = animation;
+    pose->weapons = rig.weapons;
+    for (const char* tool : {"Axe", "PickAxe", "Knife", "Bow"})
+        pose->toolLooks.emplace_back(tool, models::mesh(tool));
+    return pose;
+}
+
+// Shows the first-person arms while the camera is at the player's eyes.
+class FirstPersonOnly : public engine::Behaviour {
+public:
+    engine::Ref<engine::CameraRig> rig;
+    engine::Ref<GameObject> arms;
+    void lateUpdate() override {
+        const engine::CameraRig* r = rig.get();
+        GameObject* a = arms.get();
+        if (!r || !a) return;
+        const bool shown = !r->isThirdPerson();
+        if (a->activeSelf() != shown) a->setActive(shown);
+    }
+};
+
 }  // namespace
 
 void dress(GameObject& model, const std::string& name, const CharacterRig& rig) {
@@ -163,39 +214,42 @@ void dress(GameObject& model, const std::string& name, const CharacterRig& rig) 
         GameObject* leg = GameObject::create(std::string(side) + "Leg", &model.transform());
         leg->transform().setLocalPosition({0.11f * x, 0.92f, 0});
         look(*leg, f, "Leg");
-        GameObject* bone =
-            child(model, side == std::string("Left") ? "LeftArm" : "RightArm", {0.25f * x, 1.35f, 0});
-        GameObject* arm = GameObject::create(std::string(side) + "ArmSwing", &bone->transform());
-        arm->transform().setLocalPosition({(f.shoulders / 2 + 0.065f - 0.25f) * x, 0.14f, 0});
-        clothes.emplace_back(look(*arm, f, "Sleeve", shirt));
-        look(*GameObject::create("Forearm", &arm->transform()), f, "Forearm");
-        if (x > 0) {
-            GameObject* hand = GameObject::create(character_parts::Tool, &arm->transform());
-            hand->transform().setLocalPosition({0, -0.66f, 0});
-            GameObject* tool = GameObject::create("ToolModel", &hand->transform());
-            tool->transform().setLocalPosition({0, 0, 0.22f});
-            tool->transform().setLocalEulerAngles({30, 0, 0});
-            auto* toolLook = engine::MeshRenderer::attach(tool, std::shared_ptr<const Mesh>());
-            toolLook->setEnabled(false);
-        }
+        GameObject* bone = child(model, x < 0 ? "LeftArm" : "RightArm", {0.25f * x, 1.35f, 0});
+        buildArm(*bone, f, x, {(f.shoulders / 2 + 0.065f - 0.25f) * x, 0.14f, 0}, shirt, clothes);
     }
     look(*GameObject::create("Face", &child(model, "Head", {0, 1.6f, 0})->transform()), f, "Head");
 
-    auto* animator = model.addComponent<Animator>();
-    auto* animation = model.addComponent<CharacterAnimation>();
-    animation->animator = animator;
-    animation->movement = rig.movement;
-    animation->weapons = rig.weapons;
-    animation->vitals = rig.vitals;
-    auto* pose = model.addComponent<CharacterPose>();
-    pose->animator = animator;
-    pose->motion = animation;
-    pose->weapons = rig.weapons;
-    for (const char* tool : {"Axe", "PickAxe", "Knife", "Bow"})
-        pose->toolLooks.emplace_back(tool, models::mesh(tool));
+    animate(model, rig);
     auto* outfit = model.addComponent<OutfitLook>();
-    outfit->source = rig.clothes;
+    outfit->sources = {{nullptr, rig.clothes}};
     outfit->clothes = std::move(clothes);
+}
+
+GameObject* dressFirstPersonArms(GameObject& camera, const CharacterRig& rig,
+                                 std::vector<OutfitLook::Source> outfits) {
+    registerParts();
+    character_textures::registerAll();
+    const Figure& f = kFigures[0];
+    std::vector<engine::Ref<engine::MeshRenderer>> clothes;
+    GameObject* root = GameObject::create("FirstPersonArms", &camera.transform());
+    GameObject* arms = GameObject::create("Arms", &root->transform());
+    // Held up in front of the eyes: the arms' rest is reaching forward, the left one lower.
+    arms->transform().setLocalPosition({0.02f, -0.2f, 0.12f});
+    arms->transform().setLocalEulerAngles({-80, 0, 0});
+    arms->transform().setLocalScale({0.5f, 0.5f, 0.5f});
+    for (float x : {-1.0f, 1.0f}) {
+        GameObject* bone = GameObject::create(x < 0 ? "LeftArm" : "RightArm", &arms->transform());
+        bone->transform().setLocalPosition({0.45f * x, 0, 0});
+        if (x < 0) bone->transform().setLocalEulerAngles({50, 0, 0});
+        buildArm(*bone, f, x, {}, std::string("Materials/") + f.name + " Shirt", clothes);
+    }
+    for (const auto& r : clothes)
+        if (engine::MeshRenderer* m = r.get()) m->castShadows = false;
+    animate(*root, rig)->firstPersonView = true;
+    auto* outfit = root->addComponent<OutfitLook>();
+    outfit->sources = std::move(outfits);
+    outfit->clothes = std::move(clothes);
+    return root;
 }
 
 void dressPlayers(GameController& controller) {
@@ -211,6 +265,16 @@ void dressPlayers(GameController& controller) {
         rig.clothes =
             i < controller.PlayerModels_Material.size() ? controller.PlayerModels_Material[i] : nullptr;
         dress(*model, model->name(), rig);
+    }
+    if (engine::CameraRig* camera = controller.ChangeMode.get()) {
+        std::vector<OutfitLook::Source> outfits;
+        for (size_t i = 0; i < controller.PlayerModels.size() && i < controller.PlayerModels_Material.size();
+             ++i)
+            outfits.push_back({controller.PlayerModels[i], controller.PlayerModels_Material[i]});
+        GameObject* arms = dressFirstPersonArms(*camera->gameObject(), rig, std::move(outfits));
+        auto* onlyFirst = arms->addComponent<FirstPersonOnly>();
+        onlyFirst->rig = camera;
+        onlyFirst->arms = arms->transform().find("Arms")->gameObject();
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "content/models/OutfitLook.h"
 
 class GameController;
 struct Material;
@@ -32,8 +35,15 @@ struct CharacterRig {
 // those), and gives it its Animator, animation, pose and outfit look.
 void dress(engine::GameObject& model, const std::string& name, const CharacterRig& rig);
 
+// Puts the player's arms in front of `camera` for the first-person view, posed like the body
+// (the swing of a tool, its taking out) and dressed like the first of `outfits` whose model is
+// active. Returns the arms' object.
+engine::GameObject* dressFirstPersonArms(engine::GameObject& camera, const CharacterRig& rig,
+                                         std::vector<OutfitLook::Source> outfits);
+
 // Dresses the game scene's character models (the controller's PlayerModels, by their names) on
-// its player, each with its material of PlayerModels_Material.
+// its player, each with its material of PlayerModels_Material, and the first-person arms on its
+// camera (shown while the camera is at the player's eyes).
 void dressPlayers(GameController& controller);
 
 }  // namespace character_models

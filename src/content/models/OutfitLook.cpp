@@ -3,13 +3,26 @@
 #include <string>
 
 #include "gameplay/ModelLook.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
+const Material* OutfitLook::current() const {
+    for (const Source& s : sources) {
+        if (!s.model) {
+            if (s.material) return s.material.get();
+            continue;
+        }
+        const engine::GameObject* model = s.model.get();
+        if (model && model->activeSelf()) return s.material.get();
+    }
+    return nullptr;
+}
+
 void OutfitLook::lateUpdate() {
-    const Material* game = source.get();
+    const Material* game = current();
     const Texture* texture = game ? game->mainTexture.get() : nullptr;
     if (!texture || texture == shown_) return;
     shown_ = texture;

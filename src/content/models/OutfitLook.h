@@ -9,15 +9,22 @@ struct Material;
 struct Texture;
 
 namespace engine {
+class GameObject;
 class MeshRenderer;
-}
+}  // namespace engine
 
-// Dresses a character model's clothes in the texture of the game's material for the model: when
+// Dresses a character's clothes in the texture of the game's material for the character: when
 // the material's texture changes (the outfits switch it at start-up), the clothes' renderers take
-// the material "Materials/" + the texture's name. A frame without a change costs one comparison.
+// the material "Materials/" + the texture's name. With several sources (the first-person arms
+// follow whichever character model is on show) the first whose model is active counts; a source
+// without a model always counts. A frame without a change costs a comparison or two.
 class OutfitLook : public engine::Behaviour {
 public:
-    std::shared_ptr<Material> source;
+    struct Source {
+        engine::Ref<engine::GameObject> model;
+        std::shared_ptr<Material> material;
+    };
+    std::vector<Source> sources;
     std::vector<engine::Ref<engine::MeshRenderer>> clothes;
 
     // The texture the clothes show now, nullptr before the first frame.
@@ -27,5 +34,7 @@ public:
     void lateUpdate() override;
 
 private:
+    const Material* current() const;
+
     const Texture* shown_ = nullptr;
 };
