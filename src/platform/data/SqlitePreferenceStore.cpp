@@ -1,16 +1,13 @@
 #include "platform/data/SqlitePreferenceStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,6 +16,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/DamagedFile.h"
+#include "platform/data/FileOps.h"
 #include "platform/data/WalCheck.h"
 
 // prefs.db holds one table; PRAGMA user_version is 1 for this layout:
@@ -56,11 +54,18 @@ std::string describe(sqlite3* db, int rc) {
     return text + " (code " + std::to_string(rc) + ")";
 }
 
-void syncFolder(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The companions SQLite keeps beside a database file.
+const std::vector<std::string> kCompanions{"-wal", "-shm", "-journal"};
+
+Failure systemFailure(int rc, const std::string& what) {
+    return {rc, what + ": " + std::strerror(errno)};
+}
+
+// Syncs the folder of `file`; a folder that cannot be synced at all (a file system without the
+// call, a read-only one) has nothing to lose.
+Failure syncFolderOf(const fs::path& file) {
+    if (fileops::syncFolder(fileops::folderOf(file)) || errno == EINVAL || errno == EROFS) return {};
+    return systemFailure(SQLITE_IOERR_DIR_FSYNC, "cannot sync its folder");
 }
 
 // The bytes of a column: a text converted to UTF-8 whatever the file's own text encoding, a blob
@@ -172,18 +177,33 @@ int unreadPageError(const std::vector<std::string>& check) {
     return SQLITE_OK;
 }
 
-// The write version in a database file's header (byte 18), or 0 when the file has no such header.
-int headerWriteVersion(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char header[20] = {};
-    if (!in.read(header, sizeof header)) return 0;
-    if (std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16)) return 0;
-    return static_cast<unsigned char>(header[18]);
+// Sets `version` to the write version in a database file's header (byte 18), or 0 when the file has
+// no such header.
+Failure headerWriteVersion(const fs::path& file, int& version) {
+    std::string header;
+    if (!fileops::readStart(file, 20, header))
+        return systemFailure(SQLITE_IOERR_READ, "cannot read its header");
+    version = header.size() == 20 && header.starts_with(std::string_view("SQLite format 3\0", 16))
+                  ? static_cast<unsigned char>(header[18])
+                  : 0;
+    return {};
 }
 
 // Checks `file` and reads its keys through a read-only connection, which leaves every file as it
 // found it (a writing connection deletes a write-ahead log it cannot use when it closes). Rows that
 // make no sense are logged and skipped.
+// The errno of the last failed call on the connection's file or on its log, 0 when none failed: a
+// check that could not read a page of the log reports a page it failed to get, with no code.
+int lastReadError(sqlite3* db) {
+    int lastErrno = 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &lastErrno);
+    sqlite3_file* log = nullptr;
+    if (lastErrno == 0 && sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK &&
+        log && log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &lastErrno);
+    return lastErrno;
+}
+
 // How inspect() reaches a file whose log index (-shm) cannot be made by a reader.
 enum class Access {
     Shared,     // the usual read-only connection, sharing the -shm index
@@ -225,9 +245,8 @@ Failure inspect(const fs::path& file, FileState& state, Access access = Access::
         // about the file.
         if (const int rc = unreadPageError(check); rc != SQLITE_OK)
             return {rc, "cannot read it: " + firstOr(check, "")};
-        int lastErrno = 0;
-        sqlite3_file_control(connection.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &lastErrno);
-        if (lastErrno != 0) return {SQLITE_IOERR, std::string("cannot read it: ") + std::strerror(lastErrno)};
+        if (const int lastErrno = lastReadError(connection.get()); lastErrno != 0)
+            return {SQLITE_IOERR, std::string("cannot read it: ") + std::strerror(lastErrno)};
         return {SQLITE_CORRUPT, "it fails its check: " + firstOr(check, "no answer")};
     }
 
@@ -238,10 +257,12 @@ Failure inspect(const fs::path& file, FileState& state, Access access = Access::
         return f;
     if (Failure f = connection.query("PRAGMA user_version", version); f.failed()) return f;
     if (Failure f = connection.query("PRAGMA encoding", encoding); f.failed()) return f;
+    int writeVersion = 0;
+    if (Failure f = headerWriteVersion(file, writeVersion); f.failed()) return f;
     // Texts go in and out as UTF-8; a file of another encoding would hand back other bytes.
     if (firstOr(encoding, "UTF-8") != "UTF-8")
         state.rebuildReason = "keeps its texts as " + firstOr(encoding, "");
-    else if (const int writeVersion = headerWriteVersion(file); writeVersion > 2)
+    else if (writeVersion > 2)
         state.rebuildReason =
             "needs a newer SQLite to be written (write version " + std::to_string(writeVersion) + ")";
     state.empty = tables.empty() && firstOr(version, "0") == "0";
@@ -286,8 +307,9 @@ Failure inspectRecovering(const fs::path& file, FileState& state) {
     Failure failure = inspect(file, state);
     if (failure.failed() && !isDamage(failure.rc) && !needsRecovery(failure.rc)) {
         // Perhaps only the -shm index cannot be had.
-        std::error_code ec;
-        const bool logLeft = fs::file_size(file.string() + "-wal", ec) > 0 && !ec;
+        off_t logSize = 0;
+        const fileops::Kind log = fileops::kindOf(file.string() + "-wal", &logSize);
+        const bool logLeft = log == fileops::Kind::Unknown || logSize > 0;
         for (const Access access : {Access::OwnIndex, Access::Immutable}) {
             if (access == Access::Immutable && logLeft) break;
             state = FileState{};
@@ -306,27 +328,24 @@ Failure inspectRecovering(const fs::path& file, FileState& state) {
     return inspect(file, state);
 }
 
-void removeQuietly(const fs::path& path) {
-    std::error_code ec;
-    fs::remove(path, ec);
-}
-
 // The writing connection and its prepared statements.
 struct Writer {
     Connection connection;  // first, so that it closes after the statements are finalized
     Statement upsert, remove, clear, begin, commit, rollback;
 
-    // Opens `file` for writing, in WAL mode with full syncs; creates the schema when `empty`.
-    Failure open(const fs::path& file, bool empty) {
+    // Opens `file` for writing with full syncs, in WAL mode unless `journal` names another; creates
+    // the schema when `empty`.
+    Failure open(const fs::path& file, bool empty, const char* journal = "wal") {
         if (Failure f = connection.open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); f.failed())
             return f;
         if (sqlite3_db_readonly(connection.get(), "main") == 1)
             return {SQLITE_READONLY, "the file may only be read"};
         std::vector<std::string> mode;
-        if (Failure f = connection.query("PRAGMA journal_mode = WAL", mode); f.failed()) return f;
-        if (mode != std::vector<std::string>{"wal"})
-            Log::warning(file.string() + ": no write-ahead log, the journal mode is " +
-                         firstOr(mode, "unknown"));
+        const std::string setMode = std::string("PRAGMA journal_mode = ") + journal;
+        if (Failure f = connection.query(setMode.c_str(), mode); f.failed()) return f;
+        if (mode != std::vector<std::string>{journal})
+            Log::warning(file.string() + ": the journal mode is " + firstOr(mode, "unknown") + ", not " +
+                         journal);
         if (Failure f = connection.exec("PRAGMA synchronous = FULL"); f.failed()) return f;
         if (empty) {
             if (Failure f = connection.exec("BEGIN IMMEDIATE"); f.failed()) return f;
@@ -335,7 +354,6 @@ struct Writer {
                 return f;
             }
             if (Failure f = connection.exec("COMMIT"); f.failed()) return f;
-            syncFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
         }
         for (auto [statement, sql] : {
                  std::pair{&upsert, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
@@ -399,43 +417,100 @@ struct Writer {
     }
 };
 
+// A rebuild builds the new file as FILE.rebuild, syncs it, and renames it FILE.rebuilt-SUFFIX: from
+// then on the new file is whole and the next start finishes the rebuild, whatever stopped this one.
+// Finishing moves the old file and its companions aside together as FILE.replaced-SUFFIX, then
+// renames the new file FILE. So the old file is never seen without its log, and never replaced
+// before the new one holds every key.
+constexpr const char* kBuilding = ".rebuild";
+constexpr const char* kRebuilt = "rebuilt";
+constexpr const char* kReplaced = "replaced";
+
+// Builds `fresh` with `rows`, in a rollback journal (so that once committed the whole file is in
+// that one file), and syncs it.
+Failure buildFile(const fs::path& fresh, const Rows& rows) {
+    const auto drop = [&] {
+        bool gone = fileops::removeFile(fresh);
+        for (const std::string& suffix : kCompanions)
+            gone = fileops::removeFile(fresh.string() + suffix) && gone;
+        return gone;
+    };
+    if (!drop()) return systemFailure(SQLITE_IOERR_DELETE, "cannot remove an unfinished " + fresh.string());
+    Failure f;
+    {
+        Writer db;
+        f = db.open(fresh, true, "delete");
+        PrefChanges all;
+        for (const auto& [key, value] : rows) all.keys.push_back({key, value});
+        if (!f.failed()) f = db.commitChanges(all);
+    }
+    if (!f.failed())
+        for (const std::string& suffix : kCompanions)
+            if (fileops::kindOf(fresh.string() + suffix) != fileops::Kind::Missing)
+                f = {SQLITE_IOERR, "the rebuilt file was left with a " + suffix};
+    if (!f.failed() && !fileops::syncFile(fresh)) f = systemFailure(SQLITE_IOERR_FSYNC, "cannot sync it");
+    if (f.failed()) drop();
+    return f;
+}
+
+// Moves the old `file` and its log or journal aside as `replaced` and drops its log index (made
+// again from the log), then puts `rebuilt` in its place; a later call finishes what a stopped one
+// left.
+Failure swapIn(const fs::path& file, const fs::path& rebuilt, const fs::path& replaced) {
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const fs::path companion = file.string() + suffix;
+        if (fileops::mayExist(companion) &&
+            !fileops::renameFile(companion, replaced.string() + suffix, false))
+            return systemFailure(SQLITE_CANTOPEN, "cannot move " + companion.string() + " aside");
+    }
+    if (!fileops::removeFile(file.string() + "-shm"))
+        return systemFailure(SQLITE_CANTOPEN, "cannot remove the old log index");
+    if (fileops::mayExist(file) && !fileops::renameFile(file, replaced, false))
+        return systemFailure(SQLITE_CANTOPEN, "cannot move the old file aside");
+    if (!fileops::renameFile(rebuilt, file, false))
+        return systemFailure(SQLITE_CANTOPEN, "cannot put the rebuilt file in place");
+    return syncFolderOf(file);
+}
+
+// Finishes every rebuild of `file` that a kill or a fault stopped after its new file was whole.
+Failure finishRebuilds(const fs::path& file) {
+    std::vector<std::string> names;
+    if (!fileops::listFolder(fileops::folderOf(file), names))
+        return systemFailure(SQLITE_IOERR, "cannot list its folder");
+    const std::string prefix = file.filename().string() + "." + kRebuilt + "-";
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        if (!name.starts_with(prefix)) continue;
+        const fs::path rebuilt = fileops::folderOf(file) / name;
+        const fs::path replaced = file.string() + "." + kReplaced + "-" + name.substr(prefix.size());
+        if (Failure f = swapIn(file, rebuilt, replaced); f.failed()) return f;
+        Log::warning(file.string() + ": finished a rebuild that was stopped; kept the old file as " +
+                     replaced.string());
+    }
+    return {};
+}
+
 // Replaces `file`, which reads but must not be written as it is, by a new file with the same keys;
 // the old file and its companions are kept under another name.
 Failure rebuild(const fs::path& file, const FileState& state) {
-    // The new file is built whole beside the old one before it takes the old one's place.
-    const fs::path fresh = file.string() + ".rebuild";
-    const std::vector<std::string> companions{"-wal", "-shm", "-journal"};
-    const auto dropFresh = [&] {
-        removeQuietly(fresh);
-        for (const std::string& suffix : companions) removeQuietly(fresh.string() + suffix);
-    };
-    dropFresh();
-    {
-        Writer db;
-        Failure f = db.open(fresh, true);
-        PrefChanges all;
-        for (const auto& [key, value] : state.rows) all.keys.push_back({key, value});
-        if (!f.failed()) f = db.commitChanges(all);
-        if (f.failed()) {
-            dropFresh();
-            return f;
-        }
+    const fs::path fresh = file.string() + kBuilding;
+    if (Failure f = buildFile(fresh, state.rows); f.failed()) return f;
+    const std::string suffix = asideSuffix(file, {kRebuilt, kReplaced}, kCompanions);
+    const fs::path rebuilt = file.string() + "." + kRebuilt + "-" + suffix;
+    const fs::path replaced = file.string() + "." + kReplaced + "-" + suffix;
+    Failure f;
+    if (suffix.empty())
+        f = {SQLITE_CANTOPEN, "no free name to keep the old file under"};
+    else if (!fileops::renameFile(fresh, rebuilt, false))
+        f = systemFailure(SQLITE_CANTOPEN, "cannot name the rebuilt file");
+    if (f.failed()) {
+        fileops::removeFile(fresh);
+        return f;
     }
-    const std::optional<fs::path> old = keepCopyAside(file, {"-wal", "-journal"}, "replaced");
-    if (!old) {
-        dropFresh();
-        return {SQLITE_CANTOPEN, "no copy of the old file could be kept"};
-    }
-    for (const std::string& suffix : companions) removeQuietly(file.string() + suffix);
-    if (::rename(fresh.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        dropFresh();
-        return {SQLITE_CANTOPEN,
-                std::string("cannot put the rebuilt file in place: ") + std::strerror(error)};
-    }
-    syncFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+    if (f = syncFolderOf(file); f.failed()) return f;
+    if (f = swapIn(file, rebuilt, replaced); f.failed()) return f;
     Log::warning(file.string() + " " + state.rebuildReason + "; rebuilt it with its " +
-                 std::to_string(state.rows.size()) + " keys and kept the old file as " + old->string());
+                 std::to_string(state.rows.size()) + " keys and kept the old file as " + replaced.string());
     return {};
 }
 
@@ -456,50 +531,76 @@ const std::filesystem::path& SqlitePreferenceStore::file() const {
     return file_;
 }
 
-void SqlitePreferenceStore::keepDamagedLog() {
-    if (logChecked_) return;
-    logChecked_ = true;
+std::optional<std::string> SqlitePreferenceStore::keepDamagedLog() {
+    if (logChecked_) return std::nullopt;
     const fs::path wal = file_.string() + "-wal";
-    const std::optional<std::string> damage = walDamage(wal);
-    if (!damage) return;
-    if (const std::optional<fs::path> copy = keepCopyAside(wal, {}, "damaged"))
+    int readError = 0;
+    const std::optional<std::string> damage = walDamage(wal, readError);
+    if (readError != 0) return wal.string() + " cannot be read: " + std::strerror(readError);
+    if (damage) {
+        // SQLite drops what it cannot use of the log once a writer opens it: not before it is kept.
+        const std::optional<fs::path> copy = keepCopyAside(wal, {}, "damaged");
+        if (!copy) return wal.string() + " is damaged (" + *damage + ") and no copy of it could be kept";
         Log::error(wal.string() + " is damaged (" + *damage + "); kept it as " + copy->string() +
                    "; the preferences hold what SQLite could recover");
-    else
-        Log::error(wal.string() + " is damaged (" + *damage + ") and no copy of it could be kept");
+    }
+    logChecked_ = true;
+    return std::nullopt;
+}
+
+bool SqlitePreferenceStore::cannotWrite(const std::string& reason, bool quiet, bool keysRead) {
+    unavailable_ = file_.string() + " cannot be written: " + reason;
+    if (!quiet)
+        Log::error(
+            unavailable_ +
+            (keysRead ? "; opened read-only, changes stay in memory" : "; preferences stay in memory") +
+            " and are saved once the file can be written");
+    return false;
+}
+
+bool SqlitePreferenceStore::openWriter(bool empty, std::string& reason) {
+    auto db = std::make_unique<Database>();
+    Failure f = db->open(file_, empty);
+    // A file just made is not there after a power cut until its folder is synced.
+    if (!f.failed() && syncFolderPending_) f = syncFolderOf(file_);
+    if (f.failed()) {
+        reason = f.reason;
+        return isDamage(f.rc);
+    }
+    syncFolderPending_ = false;
+    db_ = std::move(db);
+    return false;
 }
 
 bool SqlitePreferenceStore::attach(bool quiet) {
-    keepDamagedLog();
-    std::error_code ec;
-    const bool present = fs::exists(file_, ec) || ec;  // when that cannot be told, the check tells
+    // A rebuild that was stopped is finished first: until then the file in place may be the old one
+    // without its log.
+    Failure failure = finishRebuilds(file_);
+    if (!failure.failed())
+        if (std::optional<std::string> why = keepDamagedLog()) failure = {SQLITE_IOERR, *why};
+    if (failure.failed()) {
+        setBackingUnread(true);
+        return cannotWrite(failure.reason, quiet, false);
+    }
+    // When that cannot be told, the check tells.
+    const bool present = fileops::kindOf(file_) != fileops::Kind::Missing;
     FileState state;
-    Failure failure;
     if (present) failure = inspectRecovering(file_, state);
     if (isDamage(failure.rc)) return startAfresh(failure.reason, quiet);
     setBackingUnread(failure.failed());
 
     // Keys that were read stay usable even when the file cannot be written now.
     for (const auto& [key, value] : state.rows) loadValue(key, value);
-    auto db = std::make_unique<Database>();
+    if (!present) syncFolderPending_ = true;
     if (!failure.failed() && !state.rebuildReason.empty()) failure = rebuild(file_, state);
-    if (!failure.failed()) failure = db->open(file_, state.empty && state.rebuildReason.empty());
-    if (isDamage(failure.rc)) return startAfresh(failure.reason, quiet);
-    if (failure.failed()) {
-        unavailable_ = file_.string() + " cannot be written: " + failure.reason;
-        if (!quiet)
-            Log::error(unavailable_ +
-                       (state.rows.empty() ? "; preferences stay in memory"
-                                           : "; opened read-only, changes stay in memory") +
-                       " and are saved once the file can be written");
-        return false;
-    }
-    db_ = std::move(db);
-    return true;
+    if (failure.failed()) return cannotWrite(failure.reason, quiet, !state.rows.empty());
+    std::string reason;
+    if (openWriter(state.empty && state.rebuildReason.empty(), reason)) return startAfresh(reason, quiet);
+    return db_ ? true : cannotWrite(reason, quiet, !state.rows.empty());
 }
 
 bool SqlitePreferenceStore::startAfresh(const std::string& reason, bool quiet) {
-    const std::optional<fs::path> aside = moveDamagedFileAside(file_, {"-wal", "-shm", "-journal"});
+    const std::optional<fs::path> aside = moveDamagedFileAside(file_, kCompanions);
     if (!aside) {
         unavailable_ = file_.string() + " cannot be used (" + reason + ") nor moved aside";
         if (!quiet) Log::error(unavailable_);
@@ -508,14 +609,13 @@ bool SqlitePreferenceStore::startAfresh(const std::string& reason, bool quiet) {
     Log::error(file_.string() + " cannot be used (" + reason + "); kept it as " + aside->string() +
                " and started with no preferences");
     setBackingUnread(false);
-    auto db = std::make_unique<Database>();
-    if (Failure f = db->open(file_, true); f.failed()) {
-        unavailable_ = file_.string() + " cannot be written: " + f.reason;
-        if (!quiet) Log::error(unavailable_ + "; preferences stay in memory for now");
-        return false;
-    }
-    db_ = std::move(db);
-    return true;
+    syncFolderPending_ = true;
+    std::string why;
+    openWriter(true, why);
+    if (db_) return true;
+    unavailable_ = file_.string() + " cannot be written: " + why;
+    if (!quiet) Log::error(unavailable_ + "; preferences stay in memory for now");
+    return false;
 }
 
 std::optional<std::string> SqlitePreferenceStore::write(const Changes& changes) {

@@ -16,8 +16,10 @@ namespace engine {
 // starts empty with a fresh file. A file that cannot be read or written now (a full disk, a
 // read-only folder, an I/O error) is left as it is: the store keeps what it could read, works in
 // memory and tries again at each flush. A file that reads but must not be written as it is (texts
-// in UTF-16, made by a newer SQLite) is rebuilt with its keys and kept as prefs.db.replaced-DATE-TIME.
-// A damaged prefs.db-wal is kept as prefs.db-wal.damaged-DATE-TIME.
+// in UTF-16, made by a newer SQLite) is rebuilt with its keys and kept, with its log, as
+// prefs.db.replaced-DATE-TIME; a rebuild stopped by a kill is finished at the next start. A damaged
+// prefs.db-wal is kept as prefs.db-wal.damaged-DATE-TIME. Every file operation outside SQLite goes
+// through FileCalls.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // Opens, or creates, `folder`/prefs.db and loads its keys. When the file cannot be written
@@ -39,14 +41,21 @@ private:
     bool attach(bool quiet);
     // Moves the damaged file_ aside and opens a fresh one.
     bool startAfresh(const std::string& reason, bool quiet);
-    // Keeps a copy of a damaged prefs.db-wal, once, before SQLite opens the file and drops it.
-    void keepDamagedLog();
+    // Keeps a copy of a damaged prefs.db-wal, once, before SQLite opens the file and drops it;
+    // returns why the log could not be read or kept, which leaves the file unwritten for now.
+    std::optional<std::string> keepDamagedLog();
+    // Logs, unless `quiet`, that file_ cannot be written for `reason`; returns false.
+    bool cannotWrite(const std::string& reason, bool quiet, bool keysRead);
+    // Opens db_ on file_ (with the schema when `empty`); on a failure sets `reason` and returns
+    // whether it found the file damaged.
+    bool openWriter(bool empty, std::string& reason);
 
     std::unique_ptr<Database> db_;
     std::filesystem::path file_;
     bool failing_ = false;
     bool logChecked_ = false;
-    std::string unavailable_;  // why file_ cannot be written, while db_ is null
+    bool syncFolderPending_ = false;  // file_ was made, and its folder not synced since
+    std::string unavailable_;         // why file_ cannot be written, while db_ is null
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "platform/data/WalCheck.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <vector>
+
+#include "platform/data/FileOps.h"
 
 namespace engine {
 namespace {
@@ -48,12 +50,16 @@ bool validPageSize(uint32_t size) {
 
 }  // namespace
 
-std::optional<std::string> walDamage(const std::filesystem::path& wal) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(wal, ec)) return std::nullopt;  // SQLite makes only plain files
-    std::ifstream in(wal, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+std::optional<std::string> walDamage(const std::filesystem::path& wal, int& readError) {
+    readError = 0;
+    const fileops::Kind kind = fileops::kindOf(wal);
+    if (kind == fileops::Kind::Unknown) readError = errno;
+    if (kind != fileops::Kind::File) return std::nullopt;  // SQLite makes only plain files
+    std::string bytes;
+    if (!fileops::readStart(wal, std::numeric_limits<size_t>::max(), bytes)) {
+        readError = errno;
+        return std::nullopt;
+    }
     if (bytes.empty()) return std::nullopt;
     if (bytes.size() < kHeaderSize) return "its header is cut short";
     const uint32_t magic = bigEndian(bytes, 0);

@@ -9,6 +9,7 @@ namespace engine {
 // log is damaged (a header SQLite cannot use, or committed transactions behind a frame that fails
 // its checksum, which SQLite would drop without a word), or nullopt when the log is absent, empty or
 // holds only what a crash leaves (an unfinished last transaction, frames of an older generation).
-std::optional<std::string> walDamage(const std::filesystem::path& wal);
+// `readError` gets the errno of a log that is there but could not be read (nullopt then), else 0.
+std::optional<std::string> walDamage(const std::filesystem::path& wal, int& readError);
 
 }  // namespace engine

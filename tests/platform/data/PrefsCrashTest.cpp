@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/data/FaultyDisk.h"
+#include "platform/data/OldGames.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -19,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using engine::SqlitePreferenceStore;
 
 // Sets and flushes keys until killed, writing "KEY VALUE" to `out` after each flush has returned.
 [[noreturn]] void writeUntilKilled(const fs::path& dir, int out) {
@@ -150,6 +154,72 @@ TEST(PrefsCrashTest, AJournalLeftByAKillIsRolledBackNotMovedAside) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.db.damaged")) << entry.path();
     engine::SqlitePreferenceStore reopened(dir.path());
     EXPECT_EQ(reopened.getInt("After", -1), 3);
+}
+
+// Opens the store on `dir`, flushes a key and closes it, writing "flushed" to `out` (unless -1) once
+// the flush has returned.
+void openFlushAndClose(const fs::path& dir, int out) {
+    SqlitePreferenceStore store(dir);
+    store.setInt("New", 1);
+    if (store.flush() && out >= 0 && ::write(out, "flushed", 7) != 7) ::_exit(3);
+}
+
+// A kill at each step of rebuilding a file in another format (before each write, sync, rename and
+// removal of the rebuild, SQLite's and the store's own) loses no key of the old file, not even those
+// only in its log, nor a flush that had returned: the next start finishes or redoes the rebuild, and
+// keeps the old file whole with its log.
+TEST(PrefsCrashTest, AKillAtEachStepOfARebuildLosesNoKey) {
+    int points = 0;
+    {
+        support::TempDir dir;
+        oldgames::saveForeignWithLog(dir.path());
+        engine::LogCapture log;
+        FaultyDisk disk;
+        disk.count(FaultyDisk::Fault::Kill);
+        openFlushAndClose(dir.path(), -1);
+        points = disk.counted();
+    }
+    ASSERT_GT(points, 0);
+    std::cout << "a rebuild, its first flush and closing make " << points << " steps to kill at\n";
+    for (int at = 0; at < points; ++at) {
+        SCOPED_TRACE("killed at step " + std::to_string(at));
+        support::TempDir dir;
+        oldgames::saveForeignWithLog(dir.path());
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            engine::LogCapture log;
+            FaultyDisk disk;
+            disk.arm(FaultyDisk::Fault::Kill, at, false);
+            openFlushAndClose(dir.path(), pipeFds[1]);
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::string reported;
+        readAvailable(pipeFds[0], reported, 0);
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed: " << status;
+
+        engine::LogCapture log;
+        {
+            SqlitePreferenceStore next(dir.path());
+            for (int i = 0; i < oldgames::kKeys; ++i)
+                EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i) << "Old" << i;
+            EXPECT_EQ(next.getString("OldBulk"), oldgames::kBulk);
+            if (reported == "flushed") {
+                EXPECT_EQ(next.getInt("New", -1), 1);
+            }
+        }
+        EXPECT_EQ(oldgames::damagedFiles(dir.path()), "") << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(oldgames::unfinishedRebuilds(dir.path()), "");
+        oldgames::expectKeptFilesWhole(dir.path(), true);
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

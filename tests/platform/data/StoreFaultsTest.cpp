@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/data/FaultyVfs.h"
+#include "platform/data/DataFolderLock.h"
+#include "platform/data/FaultyDisk.h"
+#include "platform/data/OldGames.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -14,17 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::SqlitePreferenceStore;
-using Fault = FaultyVfs::Fault;
-
-constexpr int kOldKeys = 8;
-const std::string kBulk(5000, 'b');  // spans pages, so a flush writes several frames
-
-// A store saved before the faults: the game the player already has.
-void saveOldGame(const fs::path& dir) {
-    SqlitePreferenceStore store(dir);
-    for (int i = 0; i < kOldKeys; ++i) store.setInt("Old" + std::to_string(i), i);
-    store.setString("OldBulk", kBulk);
-}
+using Fault = FaultyDisk::Fault;
 
 // What one run of the store did, to be checked against the next start.
 struct FaultyRun {
@@ -33,101 +27,105 @@ struct FaultyRun {
 };
 
 // Opens the store (its start-up check), then makes two flushes of changes.
-FaultyRun playUnderFaults(const fs::path& dir, SqlitePreferenceStore*& out, FaultyVfs& vfs) {
+FaultyRun playUnderFaults(const fs::path& dir, SqlitePreferenceStore*& out, FaultyDisk& disk) {
     FaultyRun run;
-    vfs.setPhase("start-up");
+    disk.setPhase("start-up");
     auto* store = new SqlitePreferenceStore(dir);
     out = store;
-    vfs.setPhase("flush");
+    disk.setPhase("flush");
     store->setInt("New", 1);
-    store->setString("NewBulk", kBulk + "1");
+    store->setString("NewBulk", oldgames::kBulk + "1");
     run.firstFlushed = store->flush();
     store->deleteKey("Old3");
     store->setInt("Old4", 44);
-    store->setString("OldBulk", kBulk + "2");
+    store->setString("OldBulk", oldgames::kBulk + "2");
     run.secondFlushed = store->flush();
     return run;
-}
-
-bool anythingMovedAside(const fs::path& dir) {
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(".damaged-") != std::string::npos || name.find(".replaced-") != std::string::npos)
-            return true;
-    }
-    return false;
 }
 
 // The next start holds the old game and every change whose flush said it was saved.
 void expectNextStartHolds(const fs::path& dir, const FaultyRun& run, bool everything) {
     SqlitePreferenceStore next(dir);
-    for (int i = 0; i < kOldKeys; ++i) {
+    for (int i = 0; i < oldgames::kKeys; ++i) {
         if (i == 3 || i == 4) continue;
         EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i);
     }
     if (run.firstFlushed || everything) {
         EXPECT_EQ(next.getInt("New"), 1);
-        EXPECT_EQ(next.getString("NewBulk"), kBulk + "1");
+        EXPECT_EQ(next.getString("NewBulk"), oldgames::kBulk + "1");
     }
     if (run.secondFlushed || everything) {
         EXPECT_FALSE(next.hasKey("Old3"));
         EXPECT_EQ(next.getInt("Old4"), 44);
-        EXPECT_EQ(next.getString("OldBulk"), kBulk + "2");
+        EXPECT_EQ(next.getString("OldBulk"), oldgames::kBulk + "2");
     } else if (!run.firstFlushed) {
         // Nothing was saved: the old game is there as it was.
         EXPECT_EQ(next.getInt("Old3", -1), 3);
         EXPECT_EQ(next.getInt("Old4", -1), 4);
+        EXPECT_EQ(next.getString("OldBulk"), oldgames::kBulk);
     }
 }
 
-// Every file operation that a fault can hit, in the start-up check and in each flush, fails once
-// and then for good: the store reports the failed flushes, moves no healthy file aside, loses nothing
-// that a flush reported saved, and saves everything once the disk is sound again.
+void printPoints(Fault fault, const std::string& where, const FaultyDisk& disk) {
+    std::cout << FaultyDisk::name(fault) << ", " << where << ": " << disk.counted() << " failure points";
+    for (const auto& [phase, n] : disk.points()) std::cout << ", " << phase << " " << n;
+    std::cout << '\n';
+}
+
+// Every file operation that a fault can hit, SQLite's and the store's own, in the start-up check
+// (a rebuild included) and in each flush, fails once and then for good: the store reports the failed
+// flushes, moves no healthy file aside, loses nothing that a flush reported saved, keeps the old
+// file of a rebuild whole with its log, and saves everything once the disk is sound again.
 TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
-    FaultyVfs vfs;
+    FaultyDisk disk;
     engine::LogCapture log;  // the faults are logged by the hundred
     int runs = 0;
-    for (const Fault fault : FaultyVfs::kFaults) {
-        int points = 0;
-        {
-            support::TempDir dir;
-            saveOldGame(dir.path());
-            vfs.count(fault);
-            SqlitePreferenceStore* store = nullptr;
-            playUnderFaults(dir.path(), store, vfs);
-            points = vfs.counted();
-            vfs.disarm();
-            delete store;
-            std::cout << FaultyVfs::name(fault) << ": " << points << " failure points";
-            for (const auto& [where, n] : vfs.points()) std::cout << ", " << where << " " << n;
-            std::cout << '\n';
-        }
-        ASSERT_GT(points, 0) << FaultyVfs::name(fault) << " hits nothing";
-        for (int at = 0; at < points; ++at) {
-            for (const bool lasting : {false, true}) {
-                SCOPED_TRACE(std::string(FaultyVfs::name(fault)) + " at point " + std::to_string(at) +
-                             (lasting ? " and every later one" : " once"));
+    for (const Fault fault : FaultyDisk::kFaults) {
+        int pointsOfFault = 0;
+        for (const oldgames::OldGame& game : oldgames::kGames) {
+            int points = 0;
+            {
                 support::TempDir dir;
-                saveOldGame(dir.path());
-                log.clear();
-                vfs.arm(fault, at, lasting);
+                game.save(dir.path());
+                disk.count(fault);
                 SqlitePreferenceStore* store = nullptr;
-                const FaultyRun run = playUnderFaults(dir.path(), store, vfs);
-                vfs.disarm();
-                ++runs;
-                EXPECT_GT(vfs.failed(), 0);
-                EXPECT_FALSE(anythingMovedAside(dir.path()))
-                    << "a healthy file was moved aside: " << ::testing::PrintToString(log.lines());
-                // As if the game were killed now (the faulty store is still open, unflushed).
-                expectNextStartHolds(dir.path(), run, false);
-                // The store kept trying: with the disk sound again its next flush saves everything.
-                EXPECT_TRUE(store->flush()) << store->lastFlushError();
+                playUnderFaults(dir.path(), store, disk);
+                points = disk.counted();
+                disk.disarm();
                 delete store;
-                expectNextStartHolds(dir.path(), run, true);
-                EXPECT_FALSE(anythingMovedAside(dir.path()));
-                if (HasFailure()) return;
+                printPoints(fault, game.name, disk);
+            }
+            pointsOfFault += points;
+            for (int at = 0; at < points; ++at) {
+                for (const bool lasting : {false, true}) {
+                    SCOPED_TRACE(std::string(game.name) + ", " + FaultyDisk::name(fault) + " at point " +
+                                 std::to_string(at) + (lasting ? " and every later one" : " once"));
+                    support::TempDir dir;
+                    game.save(dir.path());
+                    log.clear();
+                    disk.arm(fault, at, lasting);
+                    SqlitePreferenceStore* store = nullptr;
+                    const FaultyRun run = playUnderFaults(dir.path(), store, disk);
+                    disk.disarm();
+                    ++runs;
+                    EXPECT_GT(disk.failed(), 0);
+                    SCOPED_TRACE("first failed: " + disk.firstFailed());
+                    EXPECT_EQ(oldgames::damagedFiles(dir.path()), "")
+                        << "a healthy file was moved aside: " << ::testing::PrintToString(log.lines());
+                    // As if the game were killed now (the faulty store is still open, unflushed).
+                    expectNextStartHolds(dir.path(), run, false);
+                    // The store kept trying: with the disk sound again its next flush saves everything.
+                    EXPECT_TRUE(store->flush()) << store->lastFlushError();
+                    delete store;
+                    expectNextStartHolds(dir.path(), run, true);
+                    EXPECT_EQ(oldgames::damagedFiles(dir.path()), "");
+                    EXPECT_EQ(oldgames::unfinishedRebuilds(dir.path()), "");
+                    oldgames::expectKeptFilesWhole(dir.path(), game.rebuilt);
+                    if (HasFailure()) return;
+                }
             }
         }
+        EXPECT_GT(pointsOfFault, 0) << FaultyDisk::name(fault) << " hits nothing";
     }
     std::cout << runs << " runs under faults\n";
 }
@@ -135,45 +133,108 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
 // Closing the store checkpoints its log into prefs.db and removes the log: a fault at any point of
 // that loses nothing that was flushed and moves nothing aside.
 TEST(StoreFaultsTest, EveryFailurePointOfClosingKeepsWhatWasSaved) {
-    FaultyVfs vfs;
+    FaultyDisk disk;
     engine::LogCapture log;
     const auto flushedGame = [](const fs::path& dir) {
-        saveOldGame(dir);
+        oldgames::kGames[0].save(dir);
         auto store = std::make_unique<SqlitePreferenceStore>(dir);
         store->setInt("New", 1);
-        store->setString("NewBulk", kBulk + "1");
+        store->setString("NewBulk", oldgames::kBulk + "1");
         if (!store->flush()) ADD_FAILURE() << "the flush before the faults failed";
         return store;
     };
-    for (const Fault fault : FaultyVfs::kFaults) {
+    for (const Fault fault : FaultyDisk::kFaults) {
         int points = 0;
         {
             support::TempDir dir;
             auto store = flushedGame(dir.path());
-            vfs.setPhase("close");
-            vfs.count(fault);
+            disk.setPhase("close");
+            disk.count(fault);
             store.reset();
-            points = vfs.counted();
-            vfs.disarm();
-            std::cout << FaultyVfs::name(fault) << ": " << points << " failure points";
-            for (const auto& [where, n] : vfs.points()) std::cout << ", " << where << " " << n;
-            std::cout << '\n';
+            points = disk.counted();
+            disk.disarm();
+            printPoints(fault, "closing", disk);
         }
         for (int at = 0; at < points; ++at) {
             for (const bool lasting : {false, true}) {
-                SCOPED_TRACE(std::string(FaultyVfs::name(fault)) + " at closing point " + std::to_string(at) +
-                             (lasting ? " and every later one" : " once"));
+                SCOPED_TRACE(std::string(FaultyDisk::name(fault)) + " at closing point " +
+                             std::to_string(at) + (lasting ? " and every later one" : " once"));
                 support::TempDir dir;
                 auto store = flushedGame(dir.path());
-                vfs.arm(fault, at, lasting);
+                disk.arm(fault, at, lasting);
                 store.reset();
-                vfs.disarm();
-                EXPECT_FALSE(anythingMovedAside(dir.path()));
+                disk.disarm();
+                EXPECT_EQ(oldgames::damagedFiles(dir.path()), "");
                 SqlitePreferenceStore next(dir.path());
                 EXPECT_EQ(next.getInt("New"), 1);
-                EXPECT_EQ(next.getString("NewBulk"), kBulk + "1");
-                for (int i = 0; i < kOldKeys; ++i) EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i);
+                EXPECT_EQ(next.getString("NewBulk"), oldgames::kBulk + "1");
+                for (int i = 0; i < oldgames::kKeys; ++i)
+                    EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i);
                 if (HasFailure()) return;
+            }
+        }
+    }
+}
+
+// A fault at any point of claiming the data folder never locks the game out of a free folder, and
+// never lets a second game in unnoticed: either the folder is claimed, or it is reported in use, or
+// a warning says that another game would not be noticed.
+TEST(StoreFaultsTest, EveryFailurePointOfClaimingTheFolderIsReported) {
+    FaultyDisk disk;
+    engine::LogCapture log;
+    constexpr const char* kUnnoticed = "another game on this folder would not be noticed";
+    struct Case {
+        const char* name;
+        bool heldByAnother;
+        bool lockFileThere;
+    };
+    const Case cases[] = {
+        {"a folder used for the first time", false, false},
+        {"a folder used before", false, true},
+        {"a folder another game holds", true, true},
+    };
+    for (const Fault fault : FaultyDisk::kFaults) {
+        for (const Case& c : cases) {
+            // The folder as the case has it, with the other game's claim while it holds it.
+            const auto prepare = [&](const fs::path& dir) {
+                std::string error;
+                std::optional<engine::DataFolderLock> other;
+                if (c.lockFileThere) other = engine::DataFolderLock::claim(dir, error);
+                if (!c.heldByAnother) other.reset();
+                return other;
+            };
+            int points = 0;
+            {
+                support::TempDir dir;
+                const auto other = prepare(dir.path());
+                std::string error;
+                disk.count(fault);
+                const auto claimed = engine::DataFolderLock::claim(dir.path(), error);
+                points = disk.counted();
+                disk.disarm();
+            }
+            for (int at = 0; at < points; ++at) {
+                SCOPED_TRACE(std::string(c.name) + ", " + FaultyDisk::name(fault) + " at point " +
+                             std::to_string(at));
+                support::TempDir dir;
+                const auto other = prepare(dir.path());
+                log.clear();
+                std::string error;
+                disk.arm(fault, at, false);
+                std::optional<engine::DataFolderLock> claimed =
+                    engine::DataFolderLock::claim(dir.path(), error);
+                disk.disarm();
+                EXPECT_GT(disk.failed(), 0);
+                const bool warned = log.contains(kUnnoticed);
+                if (c.heldByAnother) {
+                    EXPECT_TRUE(!claimed ? error.find("in use") != std::string::npos : warned)
+                        << "a second game came in unnoticed";
+                    continue;
+                }
+                ASSERT_TRUE(claimed.has_value()) << "a free folder was refused: " << error;
+                std::string second;
+                const bool lockedOut = !engine::DataFolderLock::claim(dir.path(), second).has_value();
+                EXPECT_TRUE(lockedOut || warned) << "the folder was left unclaimed without a word";
             }
         }
     }

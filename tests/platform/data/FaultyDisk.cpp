@@ -1,34 +1,48 @@
-#include "platform/data/FaultyVfs.h"
+#include "platform/data/FaultyDisk.h"
+
+#include <fcntl.h>
+#include <signal.h>
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
-FaultyVfs* active = nullptr;
+FaultyDisk* active = nullptr;
 
 // Which calls each fault can hit.
-bool canHit(FaultyVfs::Fault fault, FaultyVfs::Op op) {
-    using F = FaultyVfs::Fault;
-    using O = FaultyVfs::Op;
+bool canHit(FaultyDisk::Fault fault, FaultyDisk::Op op) {
+    using F = FaultyDisk::Fault;
+    using O = FaultyDisk::Op;
     switch (fault) {
         case F::FullDisk:
-            return op == O::Write || op == O::Truncate || op == O::ShmMap || op == O::Open;
+            return op == O::Write || op == O::Truncate || op == O::ShmMap || op == O::Open ||
+                   op == O::FileCreate || op == O::FileWrite || op == O::FileSync || op == O::FileRename;
         case F::IoError:
             return true;
         case F::ReadOnly:
-            return op == O::Open || op == O::Write || op == O::Truncate || op == O::Delete;
+            return op == O::Open || op == O::Write || op == O::Truncate || op == O::Delete ||
+                   op == O::FileCreate || op == O::FileRename || op == O::FileUnlink;
         case F::ShortWrite:
-            return op == O::Write;
+            return op == O::Write || op == O::FileWrite;
         case F::FailedSync:
-            return op == O::Sync;
+            return op == O::Sync || op == O::FileSync;
+        case F::FailedRename:
+            return op == O::FileRename;
+        case F::Kill:
+            // Only the calls that change the disk: a kill before a read is one after the change before.
+            return op == O::Write || op == O::Truncate || op == O::Sync || op == O::Delete ||
+                   op == O::FileCreate || op == O::FileWrite || op == O::FileSync || op == O::FileRename ||
+                   op == O::FileUnlink;
     }
     return false;
 }
 
-const char* opName(FaultyVfs::Op op) {
-    static const char* names[] = {"open", "read", "write",  "truncate", "sync",
-                                  "size", "lock", "delete", "access",   "shm-map"};
+const char* opName(FaultyDisk::Op op) {
+    static const char* names[] = {
+        "open",      "read",       "write",     "truncate",  "sync",        "size",        "lock",
+        "delete",    "access",     "shm-map",   "file open", "file create", "file read",   "file write",
+        "file sync", "file close", "file lock", "file stat", "file rename", "file unlink", "file list"};
     return names[static_cast<int>(op)];
 }
 
@@ -42,19 +56,19 @@ sqlite3_file* real(sqlite3_file* f) {
     return reinterpret_cast<File*>(f)->real;
 }
 
-bool fails(FaultyVfs::Op op) {
+bool fails(FaultyDisk::Op op) {
     return active && active->hits(op);
 }
 
 // fails() for a call on an open file, which then remembers the failure as the system layer does.
-bool fails(sqlite3_file* f, FaultyVfs::Op op) {
+bool fails(sqlite3_file* f, FaultyDisk::Op op) {
     if (!fails(op)) return false;
     reinterpret_cast<File*>(f)->lastErrno = EIO;
     return true;
 }
 
-int ioError(FaultyVfs::Op op) {
-    using O = FaultyVfs::Op;
+int ioError(FaultyDisk::Op op) {
+    using O = FaultyDisk::Op;
     switch (op) {
         case O::Read:
             return SQLITE_IOERR_READ;
@@ -76,14 +90,15 @@ int ioError(FaultyVfs::Op op) {
             return SQLITE_IOERR_SHMMAP;
         case O::Open:
             return SQLITE_CANTOPEN;
+        default:  // the store's own calls report errno instead
+            return SQLITE_IOERR;
     }
-    return SQLITE_IOERR;
 }
 
 // What a failing call returns, as the system's layer reports that fault.
-int failure(FaultyVfs::Op op) {
-    using F = FaultyVfs::Fault;
-    using O = FaultyVfs::Op;
+int failure(FaultyDisk::Op op) {
+    using F = FaultyDisk::Fault;
+    using O = FaultyDisk::Op;
     switch (active->fault()) {
         case F::FullDisk:
             return op == O::Open ? SQLITE_CANTOPEN : op == O::ShmMap ? SQLITE_IOERR_SHMSIZE : SQLITE_FULL;
@@ -93,6 +108,8 @@ int failure(FaultyVfs::Op op) {
             return SQLITE_FULL;
         case F::IoError:
         case F::FailedSync:
+        case F::FailedRename:
+        case F::Kill:
             return ioError(op);
     }
     return SQLITE_IOERR;
@@ -103,31 +120,31 @@ int xClose(sqlite3_file* f) {
     return rc;
 }
 int xRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
-    if (fails(f, FaultyVfs::Op::Read)) return failure(FaultyVfs::Op::Read);
+    if (fails(f, FaultyDisk::Op::Read)) return failure(FaultyDisk::Op::Read);
     return real(f)->pMethods->xRead(real(f), out, amount, offset);
 }
 int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-    if (fails(f, FaultyVfs::Op::Write)) {
-        if (active->fault() == FaultyVfs::Fault::ShortWrite && amount > 1)
+    if (fails(f, FaultyDisk::Op::Write)) {
+        if (active->fault() == FaultyDisk::Fault::ShortWrite && amount > 1)
             real(f)->pMethods->xWrite(real(f), data, amount / 2, offset);
-        return failure(FaultyVfs::Op::Write);
+        return failure(FaultyDisk::Op::Write);
     }
     return real(f)->pMethods->xWrite(real(f), data, amount, offset);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
-    if (fails(f, FaultyVfs::Op::Truncate)) return failure(FaultyVfs::Op::Truncate);
+    if (fails(f, FaultyDisk::Op::Truncate)) return failure(FaultyDisk::Op::Truncate);
     return real(f)->pMethods->xTruncate(real(f), size);
 }
 int xSync(sqlite3_file* f, int) {
-    if (fails(f, FaultyVfs::Op::Sync)) return failure(FaultyVfs::Op::Sync);
+    if (fails(f, FaultyDisk::Op::Sync)) return failure(FaultyDisk::Op::Sync);
     return SQLITE_OK;
 }
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
-    if (fails(f, FaultyVfs::Op::Size)) return failure(FaultyVfs::Op::Size);
+    if (fails(f, FaultyDisk::Op::Size)) return failure(FaultyDisk::Op::Size);
     return real(f)->pMethods->xFileSize(real(f), size);
 }
 int xLock(sqlite3_file* f, int level) {
-    if (fails(f, FaultyVfs::Op::Lock)) return failure(FaultyVfs::Op::Lock);
+    if (fails(f, FaultyDisk::Op::Lock)) return failure(FaultyDisk::Op::Lock);
     return real(f)->pMethods->xLock(real(f), level);
 }
 int xUnlock(sqlite3_file* f, int level) {
@@ -150,7 +167,7 @@ int xDeviceCharacteristics(sqlite3_file* f) {
     return real(f)->pMethods->xDeviceCharacteristics(real(f));
 }
 int xShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
-    if (fails(f, FaultyVfs::Op::ShmMap)) return failure(FaultyVfs::Op::ShmMap);
+    if (fails(f, FaultyDisk::Op::ShmMap)) return failure(FaultyDisk::Op::ShmMap);
     return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
 }
 int xShmLock(sqlite3_file* f, int offset, int n, int flags) {
@@ -194,9 +211,9 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int*
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->lastErrno = 0;
     std::memset(file->real, 0, static_cast<size_t>(system(vfs)->szOsFile));
-    if ((flags & SQLITE_OPEN_READWRITE) && fails(FaultyVfs::Op::Open)) {
+    if ((flags & SQLITE_OPEN_READWRITE) && fails(FaultyDisk::Op::Open)) {
         // A read-only folder still lets an existing file be opened for reading.
-        if (active->fault() != FaultyVfs::Fault::ReadOnly) return failure(FaultyVfs::Op::Open);
+        if (active->fault() != FaultyDisk::Fault::ReadOnly) return failure(FaultyDisk::Op::Open);
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     }
     const int rc = system(vfs)->xOpen(system(vfs), name, file->real, flags, outFlags);
@@ -204,11 +221,11 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int*
     return rc;
 }
 int vfsDelete(sqlite3_vfs* vfs, const char* name, int syncDir) {
-    if (fails(FaultyVfs::Op::Delete)) return failure(FaultyVfs::Op::Delete);
+    if (fails(FaultyDisk::Op::Delete)) return failure(FaultyDisk::Op::Delete);
     return system(vfs)->xDelete(system(vfs), name, syncDir);
 }
 int vfsAccess(sqlite3_vfs* vfs, const char* name, int flags, int* out) {
-    if (fails(FaultyVfs::Op::Access)) return failure(FaultyVfs::Op::Access);
+    if (fails(FaultyDisk::Op::Access)) return failure(FaultyDisk::Op::Access);
     return system(vfs)->xAccess(system(vfs), name, flags, out);
 }
 int vfsFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {
@@ -232,7 +249,8 @@ int vfsCurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* out) {
 
 }  // namespace
 
-FaultyVfs::FaultyVfs() {
+FaultyDisk::FaultyDisk() {
+    replaced_ = engine::FileCalls::use(this);
     real_ = sqlite3_vfs_find(nullptr);
     vfs_.iVersion = 2;
     vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
@@ -252,13 +270,14 @@ FaultyVfs::FaultyVfs() {
     active = this;
 }
 
-FaultyVfs::~FaultyVfs() {
+FaultyDisk::~FaultyDisk() {
     active = nullptr;
+    engine::FileCalls::use(replaced_);
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(real_, 1);
 }
 
-void FaultyVfs::arm(Fault fault, int at, bool lasting) {
+void FaultyDisk::arm(Fault fault, int at, bool lasting) {
     fault_ = fault;
     at_ = at;
     lasting_ = lasting;
@@ -266,9 +285,10 @@ void FaultyVfs::arm(Fault fault, int at, bool lasting) {
     counting_ = true;
     counted_ = 0;
     failed_ = 0;
+    firstFailed_.clear();
 }
 
-void FaultyVfs::count(Fault fault) {
+void FaultyDisk::count(Fault fault) {
     fault_ = fault;
     armed_ = false;
     counting_ = true;
@@ -277,12 +297,13 @@ void FaultyVfs::count(Fault fault) {
     points_.clear();
 }
 
-void FaultyVfs::disarm() {
+void FaultyDisk::disarm() {
     armed_ = false;
     counting_ = false;
+    shortened_ = false;
 }
 
-bool FaultyVfs::hits(Op op) {
+bool FaultyDisk::hits(Op op) {
     if (!counting_ || !canHit(fault_, op)) return false;
     const int index = counted_++;
     if (!armed_) {
@@ -290,11 +311,93 @@ bool FaultyVfs::hits(Op op) {
         return false;
     }
     const bool hit = index == at_ || (lasting_ && index > at_);
-    if (hit) ++failed_;
+    if (hit && fault_ == Fault::Kill) ::raise(SIGKILL);
+    if (hit && failed_++ == 0) firstFailed_ = phase_ + " " + opName(op);
     return hit;
 }
 
-const char* FaultyVfs::name(Fault fault) {
+int FaultyDisk::fail(Op op) {
+    switch (fault_) {
+        case Fault::FullDisk:
+        case Fault::ShortWrite:
+            errno = ENOSPC;
+            break;
+        case Fault::ReadOnly:
+            errno = op == Op::FileWrite ? EBADF : EROFS;
+            break;
+        case Fault::IoError:
+        case Fault::FailedSync:
+        case Fault::FailedRename:
+        case Fault::Kill:
+            errno = EIO;
+            break;
+    }
+    return -1;
+}
+
+int FaultyDisk::open(const char* path, int flags, mode_t mode) {
+    const bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT);
+    if (hits(writes ? Op::FileCreate : Op::FileOpen)) return fail(writes ? Op::FileCreate : Op::FileOpen);
+    return FileCalls::open(path, flags, mode);
+}
+
+ssize_t FaultyDisk::read(int fd, void* data, size_t size) {
+    if (hits(Op::FileRead)) return fail(Op::FileRead);
+    return FileCalls::read(fd, data, size);
+}
+
+ssize_t FaultyDisk::write(int fd, const void* data, size_t size) {
+    if (shortened_) {
+        shortened_ = false;
+        return fail(Op::FileWrite);  // what is left of a write cut short meets the full disk
+    }
+    if (hits(Op::FileWrite)) {
+        if (fault_ != Fault::ShortWrite || size < 2) return fail(Op::FileWrite);
+        shortened_ = true;
+        return FileCalls::write(fd, data, size / 2);
+    }
+    return FileCalls::write(fd, data, size);
+}
+
+int FaultyDisk::fsync(int) {
+    if (hits(Op::FileSync)) return fail(Op::FileSync);
+    return 0;
+}
+
+int FaultyDisk::close(int fd) {
+    if (hits(Op::FileClose)) {
+        FileCalls::close(fd);  // the system closes it all the same
+        return fail(Op::FileClose);
+    }
+    return FileCalls::close(fd);
+}
+
+int FaultyDisk::flock(int fd, int operation) {
+    if (hits(Op::FileLock)) return fail(Op::FileLock);
+    return FileCalls::flock(fd, operation);
+}
+
+int FaultyDisk::lstat(const char* path, struct stat* out) {
+    if (hits(Op::FileStat)) return fail(Op::FileStat);
+    return FileCalls::lstat(path, out);
+}
+
+int FaultyDisk::rename(const char* from, const char* to, bool replace) {
+    if (hits(Op::FileRename)) return fail(Op::FileRename);
+    return FileCalls::rename(from, to, replace);
+}
+
+int FaultyDisk::unlink(const char* path) {
+    if (hits(Op::FileUnlink)) return fail(Op::FileUnlink);
+    return FileCalls::unlink(path);
+}
+
+int FaultyDisk::list(const char* dir, std::vector<std::string>& names) {
+    if (hits(Op::FileList)) return fail(Op::FileList);
+    return FileCalls::list(dir, names);
+}
+
+const char* FaultyDisk::name(Fault fault) {
     switch (fault) {
         case Fault::FullDisk:
             return "full disk";
@@ -306,6 +409,10 @@ const char* FaultyVfs::name(Fault fault) {
             return "short write";
         case Fault::FailedSync:
             return "failed sync";
+        case Fault::FailedRename:
+            return "failed rename";
+        case Fault::Kill:
+            return "kill";
     }
     return "?";
 }

@@ -1,0 +1,108 @@
+#include "platform/data/OldGames.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <vector>
+
+#include "platform/data/SqlitePreferenceStore.h"
+
+namespace oldgames {
+namespace {
+
+namespace fs = std::filesystem;
+
+void exec(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK)
+        << sql << ": " << (error ? error : "");
+    sqlite3_free(error);
+}
+
+void insert(sqlite3* db, const std::string& key, int type, const std::string& value) {
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?1, ?2, ?3)", -1, &stmt, nullptr), SQLITE_OK);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 2, type);
+    if (type == 0)
+        sqlite3_bind_int(stmt, 3, std::stoi(value));
+    else
+        sqlite3_bind_text(stmt, 3, value.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+}
+
+std::string namesWith(const fs::path& dir, const std::string& part) {
+    std::string found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (const std::string name = entry.path().filename().string(); name.find(part) != std::string::npos)
+            found += (found.empty() ? "" : " ") + name;
+    return found;
+}
+
+// The text of `key` in the old file `file` read with its log; "(missing)" when absent.
+std::string storedValue(sqlite3* db, const std::string& key) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) != SQLITE_OK)
+        return std::string("(cannot read: ") + sqlite3_errmsg(db) + ")";
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string value = "(missing)";
+    if (sqlite3_step(stmt) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+}  // namespace
+
+void saveHealthy(const fs::path& dir) {
+    engine::SqlitePreferenceStore store(dir);
+    for (int i = 0; i < kKeys; ++i) store.setInt("Old" + std::to_string(i), i);
+    store.setString("OldBulk", kBulk);
+}
+
+void saveForeignWithLog(const fs::path& dir) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+    exec(db,
+         "PRAGMA encoding = 'UTF-16le'; PRAGMA journal_mode = WAL;"
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "PRAGMA user_version = 1; BEGIN");
+    for (int i = 0; i < kKeys / 2; ++i) insert(db, "Old" + std::to_string(i), 0, std::to_string(i));
+    exec(db, "COMMIT; PRAGMA wal_checkpoint(TRUNCATE); BEGIN");
+    for (int i = kKeys / 2; i < kKeys; ++i) insert(db, "Old" + std::to_string(i), 0, std::to_string(i));
+    insert(db, "OldBulk", 2, kBulk);
+    exec(db, "COMMIT");
+    // Closed as a killed game leaves it: the last commit only in the log.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    EXPECT_GT(fs::file_size(dir / "prefs.db-wal"), kBulk.size()) << "the last commit is not in the log";
+}
+
+std::string damagedFiles(const fs::path& dir) {
+    return namesWith(dir, ".damaged-");
+}
+
+std::string unfinishedRebuilds(const fs::path& dir) {
+    return namesWith(dir, ".rebuil");
+}
+
+void expectKeptFilesWhole(const fs::path& dir, bool rebuilt) {
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (const std::string name = entry.path().filename().string();
+            name.starts_with("prefs.db.replaced-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+            !name.ends_with("-journal"))
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), rebuilt ? 1u : 0u) << namesWith(dir, ".replaced-");
+    for (const fs::path& file : kept) {
+        SCOPED_TRACE("kept as " + file.filename().string());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        for (int i = 0; i < kKeys; ++i)
+            EXPECT_EQ(storedValue(db, "Old" + std::to_string(i)), std::to_string(i));
+        EXPECT_EQ(storedValue(db, "OldBulk"), kBulk);
+        sqlite3_close(db);
+    }
+}
+
+}  // namespace oldgames
