@@ -46,29 +46,22 @@ std::string asideSuffix(const std::filesystem::path& file, const std::vector<std
 }
 
 std::optional<std::filesystem::path> keepCopyAside(const std::filesystem::path& file,
-                                                   const std::vector<std::string>& companionSuffixes,
                                                    const std::string& label) {
     for (int tries = 0; tries < 3; ++tries) {
-        const std::string suffix = asideSuffix(file, {label}, companionSuffixes);
+        const std::string suffix = asideSuffix(file, {label, "copying"}, {});
         if (suffix.empty()) break;
+        // Copied whole under a name that says it is unfinished, then given its name.
+        const fs::path partial = file.string() + ".copying-" + suffix;
         const fs::path target = file.string() + "." + label + "-" + suffix;
-        if (!fileops::copyFile(file, target)) {
-            if (errno == EEXIST) continue;
-            Log::error("cannot keep a copy of " + file.string() + ": " + std::strerror(errno));
-            return std::nullopt;
+        if (fileops::copyFile(file, partial) && fileops::renameFile(partial, target, false)) {
+            fileops::syncFolder(fileops::folderOf(file));
+            return target;
         }
-        for (const std::string& suffix : companionSuffixes) {
-            const fs::path companion = file.string() + suffix;
-            if (!fileops::mayExist(companion)) continue;
-            if (!fileops::copyFile(companion, target.string() + suffix)) {
-                Log::error("cannot keep a copy of " + companion.string() + ": " + std::strerror(errno));
-                for (const std::string& done : companionSuffixes) fileops::removeFile(target.string() + done);
-                fileops::removeFile(target);
-                return std::nullopt;
-            }
-        }
-        fileops::syncFolder(fileops::folderOf(file));
-        return target;
+        const int error = errno;
+        fileops::removeFile(partial);
+        if (error == EEXIST) continue;
+        Log::error("cannot keep a copy of " + file.string() + ": " + std::strerror(error));
+        return std::nullopt;
     }
     Log::error("cannot keep a copy of " + file.string() + ": no free name");
     return std::nullopt;

@@ -17,11 +17,10 @@ std::string asideSuffix(const std::filesystem::path& file, const std::vector<std
 std::optional<std::filesystem::path> moveDamagedFileAside(const std::filesystem::path& file,
                                                           const std::vector<std::string>& companionSuffixes);
 
-// Keeps a copy of `file` and of each existing
-// FILE+suffix companion as FILE.LABEL-YYYYMMDD-HHMMSS (+ suffix), leaving the originals in place.
-// Never overwrites anything. Returns the copy's name, or nullopt (logged) when no copy was made.
+// Keeps a copy of `file` as FILE.LABEL-YYYYMMDD-HHMMSS, leaving the original in place; a copy
+// that could not be finished is left, if at all, only as FILE.copying-YYYYMMDD-HHMMSS. Never
+// overwrites anything. Returns the copy's name, or nullopt (logged) when no copy was made.
 std::optional<std::filesystem::path> keepCopyAside(const std::filesystem::path& file,
-                                                   const std::vector<std::string>& companionSuffixes,
                                                    const std::string& label);
 
 }  // namespace engine

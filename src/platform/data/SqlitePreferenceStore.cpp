@@ -482,6 +482,11 @@ Failure finishRebuilds(const fs::path& file) {
     for (const std::string& name : names) {
         if (!name.starts_with(prefix)) continue;
         const fs::path rebuilt = fileops::folderOf(file) / name;
+        if (const fileops::Kind kind = fileops::kindOf(rebuilt); kind != fileops::Kind::File) {
+            if (kind == fileops::Kind::Unknown) return systemFailure(SQLITE_IOERR, "cannot look at " + name);
+            Log::warning(rebuilt.string() + " is no file this game made; left as it is");
+            continue;
+        }
         const fs::path replaced = file.string() + "." + kReplaced + "-" + name.substr(prefix.size());
         if (Failure f = swapIn(file, rebuilt, replaced); f.failed()) return f;
         Log::warning(file.string() + ": finished a rebuild that was stopped; kept the old file as " +
@@ -539,7 +544,7 @@ std::optional<std::string> SqlitePreferenceStore::keepDamagedLog() {
     if (readError != 0) return wal.string() + " cannot be read: " + std::strerror(readError);
     if (damage) {
         // SQLite drops what it cannot use of the log once a writer opens it: not before it is kept.
-        const std::optional<fs::path> copy = keepCopyAside(wal, {}, "damaged");
+        const std::optional<fs::path> copy = keepCopyAside(wal, "damaged");
         if (!copy) return wal.string() + " is damaged (" + *damage + ") and no copy of it could be kept";
         Log::error(wal.string() + " is damaged (" + *damage + "); kept it as " + copy->string() +
                    "; the preferences hold what SQLite could recover");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/data/SqlitePreferenceStore.h"
@@ -60,6 +62,17 @@ void saveHealthy(const fs::path& dir) {
     store.setString("OldBulk", kBulk);
 }
 
+const std::string kDamagedLog = [] {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 5000; ++i) bytes += "not a log " + std::to_string(i) + "\n";
+    return bytes;
+}();
+
+void saveWithDamagedLog(const fs::path& dir) {
+    saveHealthy(dir);
+    std::ofstream(dir / "prefs.db-wal", std::ios::binary) << kDamagedLog;
+}
+
 void saveForeignWithLog(const fs::path& dir) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
@@ -79,30 +92,44 @@ void saveForeignWithLog(const fs::path& dir) {
 }
 
 std::string damagedFiles(const fs::path& dir) {
-    return namesWith(dir, ".damaged-");
+    return namesWith(dir, "prefs.db.damaged-");
 }
 
 std::string unfinishedRebuilds(const fs::path& dir) {
     return namesWith(dir, ".rebuil");
 }
 
-void expectKeptFilesWhole(const fs::path& dir, bool rebuilt) {
+void expectNothingKept(const fs::path& dir) {
+    EXPECT_EQ(namesWith(dir, ".replaced-") + namesWith(dir, "-wal.damaged-"), "");
+}
+
+void expectOldFileKeptWithItsLog(const fs::path& dir) {
+    EXPECT_EQ(namesWith(dir, "-wal.damaged-"), "");
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(dir))
         if (const std::string name = entry.path().filename().string();
             name.starts_with("prefs.db.replaced-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
             !name.ends_with("-journal"))
             kept.push_back(entry.path());
-    ASSERT_EQ(kept.size(), rebuilt ? 1u : 0u) << namesWith(dir, ".replaced-");
-    for (const fs::path& file : kept) {
-        SCOPED_TRACE("kept as " + file.filename().string());
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        for (int i = 0; i < kKeys; ++i)
-            EXPECT_EQ(storedValue(db, "Old" + std::to_string(i)), std::to_string(i));
-        EXPECT_EQ(storedValue(db, "OldBulk"), kBulk);
-        sqlite3_close(db);
+    ASSERT_EQ(kept.size(), 1u) << namesWith(dir, ".replaced-");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(kept.front().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    for (int i = 0; i < kKeys; ++i) EXPECT_EQ(storedValue(db, "Old" + std::to_string(i)), std::to_string(i));
+    EXPECT_EQ(storedValue(db, "OldBulk"), kBulk);
+    sqlite3_close(db);
+}
+
+void expectDamagedLogKept(const fs::path& dir) {
+    EXPECT_EQ(namesWith(dir, ".replaced-"), "");
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (!entry.path().filename().string().starts_with("prefs.db-wal.damaged-")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(bytes == kDamagedLog) << entry.path().filename() << " is not the damaged log as it was";
+        kept = true;
     }
+    EXPECT_TRUE(kept) << "the damaged log was not kept";
 }
 
 }  // namespace oldgames

@@ -217,7 +217,7 @@ TEST(PrefsCrashTest, AKillAtEachStepOfARebuildLosesNoKey) {
         }
         EXPECT_EQ(oldgames::damagedFiles(dir.path()), "") << ::testing::PrintToString(log.lines());
         EXPECT_EQ(oldgames::unfinishedRebuilds(dir.path()), "");
-        oldgames::expectKeptFilesWhole(dir.path(), true);
+        oldgames::expectOldFileKeptWithItsLog(dir.path());
         if (HasFailure()) return;
     }
 }

@@ -120,7 +120,7 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
                     expectNextStartHolds(dir.path(), run, true);
                     EXPECT_EQ(oldgames::damagedFiles(dir.path()), "");
                     EXPECT_EQ(oldgames::unfinishedRebuilds(dir.path()), "");
-                    oldgames::expectKeptFilesWhole(dir.path(), game.rebuilt);
+                    game.expectKept(dir.path());
                     if (HasFailure()) return;
                 }
             }
