@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/data/FileCalls.h"
 
 namespace engine {
 namespace {
@@ -52,12 +53,13 @@ fs::path resolveFolder() {
 
 // Creates every missing folder on the way to `dir` with mode 0700.
 void createFolders(const fs::path& dir) {
+    FileCalls& calls = FileCalls::current();
     fs::path partial;
     for (const fs::path& part : dir) {
         partial /= part;
         if (partial.empty() || part == partial.root_path()) continue;
         struct stat st {};
-        if (::stat(partial.c_str(), &st) == 0) {
+        if (calls.stat(partial.c_str(), &st) == 0) {
             if (!S_ISDIR(st.st_mode)) {
                 Log::error("cannot create the data folder " + dir.string() + ": " + partial.string() +
                            " is not a folder");
@@ -65,12 +67,13 @@ void createFolders(const fs::path& dir) {
             }
             continue;
         }
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (calls.mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
             Log::error("cannot create the data folder " + dir.string() + ": " + std::strerror(errno));
             return;
         }
         // The umask may have taken bits away that the owner needs.
-        ::chmod(partial.c_str(), 0700);
+        if (calls.chmod(partial.c_str(), 0700) != 0)
+            Log::warning("cannot give " + partial.string() + " to its owner only: " + std::strerror(errno));
     }
 }
 

@@ -63,6 +63,18 @@ int FileCalls::lstat(const char* path, struct stat* out) {
     return ::lstat(path, out);
 }
 
+int FileCalls::stat(const char* path, struct stat* out) {
+    return ::stat(path, out);
+}
+
+int FileCalls::mkdir(const char* path, mode_t mode) {
+    return ::mkdir(path, mode);
+}
+
+int FileCalls::chmod(const char* path, mode_t mode) {
+    return ::chmod(path, mode);
+}
+
 int FileCalls::rename(const char* from, const char* to, bool replace) {
     if (replace) return ::rename(from, to);
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;

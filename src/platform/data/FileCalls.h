@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The system calls that the preference store and the data folder lock make on files outside
+// The system calls that the preference store, the data folder and its lock make on files outside
 // SQLite, in one place, so that a test can stand in for the disk and fail any of them. Each call
 // behaves as the system call of the same name: a failure returns -1 with errno set.
 class FileCalls {
@@ -26,6 +26,9 @@ public:
     virtual int close(int fd);
     virtual int flock(int fd, int operation);
     virtual int lstat(const char* path, struct stat* out);
+    virtual int stat(const char* path, struct stat* out);
+    virtual int mkdir(const char* path, mode_t mode);
+    virtual int chmod(const char* path, mode_t mode);
     // Renames `from` to `to`; with `replace` false fails with EEXIST when `to` exists.
     virtual int rename(const char* from, const char* to, bool replace);
     virtual int unlink(const char* path);

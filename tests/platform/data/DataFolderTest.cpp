@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/data/FaultyDisk.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -116,6 +117,42 @@ TEST_F(DataFolderTest, FileInTheWayIsLoggedAndTheFolderStillNamed) {
     EXPECT_EQ(DataFolder::path(), blocker / "castaway");
     EXPECT_TRUE(log.contains("data folder")) << ::testing::PrintToString(log.lines());
     EXPECT_TRUE(fs::is_regular_file(blocker));
+}
+
+// A fault at any point of making the data folder leaves either the whole folder, each part made for
+// its owner only, or a log line that says what failed.
+TEST_F(DataFolderTest, EveryFailurePointOfMakingTheFolderIsLogged) {
+    FaultyDisk disk;
+    engine::LogCapture log;
+    for (const FaultyDisk::Fault fault : FaultyDisk::kFaults) {
+        int points = 0;
+        {
+            support::TempDir dir;
+            DataFolder::set(dir / "a" / "castaway");
+            disk.count(fault);
+            DataFolder::path();
+            points = disk.counted();
+            disk.disarm();
+        }
+        for (int at = 0; at < points; ++at) {
+            SCOPED_TRACE(std::string(FaultyDisk::name(fault)) + " at point " + std::to_string(at));
+            support::TempDir dir;
+            const fs::path folder = dir / "a" / "castaway";
+            DataFolder::set(folder);
+            log.clear();
+            disk.arm(fault, at, false);
+            EXPECT_EQ(DataFolder::path(), folder);
+            disk.disarm();
+            EXPECT_GT(disk.failed(), 0);
+            if (log.lines().empty()) {
+                EXPECT_TRUE(fs::is_directory(folder));
+                for (const fs::path& made : {dir / "a", folder}) EXPECT_EQ(modeOf(made), 0700u) << made;
+            } else {
+                EXPECT_TRUE(log.contains("data folder") || log.contains("to its owner only"))
+                    << ::testing::PrintToString(log.lines());
+            }
+        }
+    }
 }
 
 }  // namespace

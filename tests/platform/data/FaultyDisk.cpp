@@ -17,12 +17,14 @@ bool canHit(FaultyDisk::Fault fault, FaultyDisk::Op op) {
     switch (fault) {
         case F::FullDisk:
             return op == O::Write || op == O::Truncate || op == O::ShmMap || op == O::Open ||
-                   op == O::FileCreate || op == O::FileWrite || op == O::FileSync || op == O::FileRename;
+                   op == O::FileCreate || op == O::FileWrite || op == O::FileSync || op == O::FileRename ||
+                   op == O::FileMkdir;
         case F::IoError:
             return true;
         case F::ReadOnly:
             return op == O::Open || op == O::Write || op == O::Truncate || op == O::Delete ||
-                   op == O::FileCreate || op == O::FileRename || op == O::FileUnlink;
+                   op == O::FileCreate || op == O::FileRename || op == O::FileUnlink || op == O::FileMkdir ||
+                   op == O::FileChmod;
         case F::ShortWrite:
             return op == O::Write || op == O::FileWrite;
         case F::FailedSync:
@@ -39,10 +41,11 @@ bool canHit(FaultyDisk::Fault fault, FaultyDisk::Op op) {
 }
 
 const char* opName(FaultyDisk::Op op) {
-    static const char* names[] = {
-        "open",      "read",       "write",     "truncate",  "sync",        "size",        "lock",
-        "delete",    "access",     "shm-map",   "file open", "file create", "file read",   "file write",
-        "file sync", "file close", "file lock", "file stat", "file rename", "file unlink", "file list"};
+    static const char* names[] = {"open",       "read",        "write",     "truncate",    "sync",
+                                  "size",       "lock",        "delete",    "access",      "shm-map",
+                                  "file open",  "file create", "file read", "file write",  "file sync",
+                                  "file close", "file lock",   "file stat", "file rename", "file unlink",
+                                  "file list",  "file mkdir",  "file chmod"};
     return names[static_cast<int>(op)];
 }
 
@@ -380,6 +383,21 @@ int FaultyDisk::flock(int fd, int operation) {
 int FaultyDisk::lstat(const char* path, struct stat* out) {
     if (hits(Op::FileStat)) return fail(Op::FileStat);
     return FileCalls::lstat(path, out);
+}
+
+int FaultyDisk::stat(const char* path, struct stat* out) {
+    if (hits(Op::FileStat)) return fail(Op::FileStat);
+    return FileCalls::stat(path, out);
+}
+
+int FaultyDisk::mkdir(const char* path, mode_t mode) {
+    if (hits(Op::FileMkdir)) return fail(Op::FileMkdir);
+    return FileCalls::mkdir(path, mode);
+}
+
+int FaultyDisk::chmod(const char* path, mode_t mode) {
+    if (hits(Op::FileChmod)) return fail(Op::FileChmod);
+    return FileCalls::chmod(path, mode);
 }
 
 int FaultyDisk::rename(const char* from, const char* to, bool replace) {

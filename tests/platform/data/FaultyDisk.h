@@ -66,7 +66,9 @@ public:
         FileStat,
         FileRename,
         FileUnlink,
-        FileList
+        FileList,
+        FileMkdir,
+        FileChmod
     };
     // Whether this call of `op` fails now (a Kill does not return when it hits).
     bool hits(Op op);
@@ -79,6 +81,9 @@ public:
     int close(int fd) override;
     int flock(int fd, int operation) override;
     int lstat(const char* path, struct stat* out) override;
+    int stat(const char* path, struct stat* out) override;
+    int mkdir(const char* path, mode_t mode) override;
+    int chmod(const char* path, mode_t mode) override;
     int rename(const char* from, const char* to, bool replace) override;
     int unlink(const char* path) override;
     int list(const char* dir, std::vector<std::string>& names) override;

@@ -28,12 +28,13 @@ void expectDamagedLogKept(const std::filesystem::path& dir);
 
 struct OldGame {
     const char* name;
-    void (*save)(const std::filesystem::path& dir);
+    void (*save)(const std::filesystem::path& dir);  // null for a first start, with no file yet
     // Checks what the store keeps aside of this game once it has started.
     void (*expectKept)(const std::filesystem::path& dir);
 };
 
 inline constexpr OldGame kGames[] = {
+    {"no file yet", nullptr, expectNothingKept},
     {"a healthy file", saveHealthy, expectNothingKept},
     {"a file to rebuild with commits in its log", saveForeignWithLog, expectOldFileKeptWithItsLog},
     {"a healthy file with a damaged log", saveWithDamagedLog, expectDamagedLogKept},

@@ -6,10 +6,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/data/DataFolderLock.h"
 #include "platform/data/FaultyDisk.h"
+#include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/OldGames.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "support/TempDir.h"
@@ -26,6 +29,50 @@ struct FaultyRun {
     bool secondFlushed = false;
 };
 
+// The changes of the two flushes of a run.
+void firstChanges(engine::PreferenceStore& store) {
+    store.setInt("New", 1);
+    store.setString("NewBulk", oldgames::kBulk + "1");
+}
+
+void secondChanges(engine::PreferenceStore& store) {
+    store.deleteKey("Old3");
+    store.setInt("Old4", 44);
+    store.setString("OldBulk", oldgames::kBulk + "2");
+}
+
+// Every key of `store` with its value (long texts by their size and hash), one line each.
+std::string contents(const engine::PreferenceStore& store) {
+    std::string text;
+    for (const engine::PrefEntry& entry : store.entries()) {
+        text += entry.key + "=";
+        if (const int* i = std::get_if<int>(&entry.value))
+            text += std::to_string(*i);
+        else if (const float* f = std::get_if<float>(&entry.value))
+            text += std::to_string(*f);
+        else
+            text += "text of " + std::to_string(std::get<std::string>(entry.value).size()) + " bytes #" +
+                    std::to_string(std::hash<std::string>()(std::get<std::string>(entry.value)));
+        text += "\n";
+    }
+    return text;
+}
+
+// The contents of the store before the run, after its first flush and after its second.
+std::vector<std::string> statesOfTheRun(const oldgames::OldGame& game) {
+    engine::MemoryPreferenceStore store;
+    if (game.save) {
+        for (int i = 0; i < oldgames::kKeys; ++i) store.setInt("Old" + std::to_string(i), i);
+        store.setString("OldBulk", oldgames::kBulk);
+    }
+    std::vector<std::string> states{contents(store)};
+    firstChanges(store);
+    states.push_back(contents(store));
+    secondChanges(store);
+    states.push_back(contents(store));
+    return states;
+}
+
 // Opens the store (its start-up check), then makes two flushes of changes.
 FaultyRun playUnderFaults(const fs::path& dir, SqlitePreferenceStore*& out, FaultyDisk& disk) {
     FaultyRun run;
@@ -33,37 +80,27 @@ FaultyRun playUnderFaults(const fs::path& dir, SqlitePreferenceStore*& out, Faul
     auto* store = new SqlitePreferenceStore(dir);
     out = store;
     disk.setPhase("flush");
-    store->setInt("New", 1);
-    store->setString("NewBulk", oldgames::kBulk + "1");
+    firstChanges(*store);
     run.firstFlushed = store->flush();
-    store->deleteKey("Old3");
-    store->setInt("Old4", 44);
-    store->setString("OldBulk", oldgames::kBulk + "2");
+    secondChanges(*store);
     run.secondFlushed = store->flush();
     return run;
 }
 
-// The next start holds the old game and every change whose flush said it was saved.
-void expectNextStartHolds(const fs::path& dir, const FaultyRun& run, bool everything) {
-    SqlitePreferenceStore next(dir);
-    for (int i = 0; i < oldgames::kKeys; ++i) {
-        if (i == 3 || i == 4) continue;
-        EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i);
+// The next start holds every change whose flush said it was saved: it holds the store as one of
+// the flushes left it, that of the last flush that said so or a later one (a flush that failed in
+// its sync may be on the disk all the same), never a mix; with `everything`, as the last one left it.
+void expectNextStartHolds(const fs::path& dir, const oldgames::OldGame& game, const FaultyRun& run,
+                          bool everything) {
+    const std::vector<std::string> states = statesOfTheRun(game);
+    const size_t saved = everything ? 2 : run.secondFlushed ? 2 : run.firstFlushed ? 1 : 0;
+    const std::string held = contents(SqlitePreferenceStore(dir));
+    std::string allowed;
+    for (size_t k = saved; k < states.size(); ++k) {
+        if (held == states[k]) return;
+        allowed += "\nor\n" + states[k];
     }
-    if (run.firstFlushed || everything) {
-        EXPECT_EQ(next.getInt("New"), 1);
-        EXPECT_EQ(next.getString("NewBulk"), oldgames::kBulk + "1");
-    }
-    if (run.secondFlushed || everything) {
-        EXPECT_FALSE(next.hasKey("Old3"));
-        EXPECT_EQ(next.getInt("Old4"), 44);
-        EXPECT_EQ(next.getString("OldBulk"), oldgames::kBulk + "2");
-    } else if (!run.firstFlushed) {
-        // Nothing was saved: the old game is there as it was.
-        EXPECT_EQ(next.getInt("Old3", -1), 3);
-        EXPECT_EQ(next.getInt("Old4", -1), 4);
-        EXPECT_EQ(next.getString("OldBulk"), oldgames::kBulk);
-    }
+    ADD_FAILURE() << "the next start holds\n" << held << "instead of" << allowed.substr(3);
 }
 
 void printPoints(Fault fault, const std::string& where, const FaultyDisk& disk) {
@@ -86,7 +123,7 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
             int points = 0;
             {
                 support::TempDir dir;
-                game.save(dir.path());
+                if (game.save) game.save(dir.path());
                 disk.count(fault);
                 SqlitePreferenceStore* store = nullptr;
                 playUnderFaults(dir.path(), store, disk);
@@ -101,7 +138,7 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
                     SCOPED_TRACE(std::string(game.name) + ", " + FaultyDisk::name(fault) + " at point " +
                                  std::to_string(at) + (lasting ? " and every later one" : " once"));
                     support::TempDir dir;
-                    game.save(dir.path());
+                    if (game.save) game.save(dir.path());
                     log.clear();
                     disk.arm(fault, at, lasting);
                     SqlitePreferenceStore* store = nullptr;
@@ -113,11 +150,11 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
                     EXPECT_EQ(oldgames::damagedFiles(dir.path()), "")
                         << "a healthy file was moved aside: " << ::testing::PrintToString(log.lines());
                     // As if the game were killed now (the faulty store is still open, unflushed).
-                    expectNextStartHolds(dir.path(), run, false);
+                    expectNextStartHolds(dir.path(), game, run, false);
                     // The store kept trying: with the disk sound again its next flush saves everything.
                     EXPECT_TRUE(store->flush()) << store->lastFlushError();
                     delete store;
-                    expectNextStartHolds(dir.path(), run, true);
+                    expectNextStartHolds(dir.path(), game, run, true);
                     EXPECT_EQ(oldgames::damagedFiles(dir.path()), "");
                     EXPECT_EQ(oldgames::unfinishedRebuilds(dir.path()), "");
                     game.expectKept(dir.path());
@@ -136,7 +173,7 @@ TEST(StoreFaultsTest, EveryFailurePointOfClosingKeepsWhatWasSaved) {
     FaultyDisk disk;
     engine::LogCapture log;
     const auto flushedGame = [](const fs::path& dir) {
-        oldgames::kGames[0].save(dir);
+        oldgames::saveHealthy(dir);
         auto store = std::make_unique<SqlitePreferenceStore>(dir);
         store->setInt("New", 1);
         store->setString("NewBulk", oldgames::kBulk + "1");
