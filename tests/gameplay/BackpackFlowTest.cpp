@@ -97,8 +97,8 @@ TEST(ConsumableTableDead, ADeadPlayerEatsNothing) {
 
 // ---- the backpack in the game scene ----
 
-// The game scene at mission 10 past the tutorial, with its small 4 × 3 backpack restored and a
-// sound manager on a recording audio backend.
+// The game scene at mission 10 past the tutorial (without its world unless asked for), with its
+// small 4 × 3 backpack restored and a sound manager on a recording audio backend.
 class BackpackFlowTest : public GamePlayTest {
 protected:
     void SetUp() override {
@@ -107,11 +107,11 @@ protected:
         engine::HouseAds::takeShown();
     }
 
-    void play() {
+    void play(const std::string& scene = kWithoutWorld) {
         keys::mission.set(10);
         keys::tutorial1.set("Yes");
         keys::tutorial2.set("Yes");
-        enter();
+        enter(scene);
         ensureSoundManager();
         run(0.6);
         ASSERT_NE(gc()._inventory.get(), nullptr);
@@ -329,7 +329,7 @@ TEST_F(BackpackFlowTest, EatingAfterChoosingASplitNeverLetsTheSplitEmptyTheStack
 }
 
 TEST_F(BackpackFlowTest, ADroppedStackLiesAtTheDropPointAndComesBackWhole) {
-    play();
+    play(kWholeScene);  // a dropped stack lies on the island's ground
     GameObject* wood = put(45, 7);
     put(43, 2);
     select(wood);
@@ -362,7 +362,7 @@ TEST_F(BackpackFlowTest, ADroppedStackLiesAtTheDropPointAndComesBackWhole) {
 }
 
 TEST_F(BackpackFlowTest, PickingUpStacksOrPlacesTheItemAndTakesTheGroundObjectAway) {
-    play();
+    play(kWholeScene);
     put(45, 3);
     auto groundItem = [this](int id, int amount) {
         GameObject* object = GameObject::create("Ground");
@@ -391,7 +391,7 @@ TEST_F(BackpackFlowTest, PickingUpStacksOrPlacesTheItemAndTakesTheGroundObjectAw
 }
 
 TEST_F(BackpackFlowTest, AFullBackpackLeavesTheGroundItemAndSwitchesAutomaticPickUpOff) {
-    play();
+    play(kWholeScene);
     fillUp();
     keys::pickItemMode.set("Auto");
     gc().AutoImage->color = engine::Color{0, 1, 0, 1};
@@ -492,7 +492,7 @@ TEST_P(LargeBackpackTest, ComesWithAVideoAdAndKeepsTheBackpacksContents) {
     EXPECT_EQ(inventory().slots().size(), 24u);
 
     engine::HouseAds::dismiss();
-    enter();
+    enter(kWithoutWorld);
     run(0.6);
     EXPECT_EQ(gc().InventoryPannel.get(), gc().Inventories[1].get()) << "the large backpack is kept";
     EXPECT_THAT(backpack(), ElementsAre("Wood x4", "Apple x1"));

@@ -20,7 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-// The game scene on a slot whose stored backpack holds Wood 3 and Stone 2.
+// The game scene without its world on a slot whose stored backpack holds Wood 3 and Stone 2.
 class BackpackRestoreTest : public GamePlayTest {
 protected:
     void SetUp() override {
@@ -59,13 +59,13 @@ TEST_P(StartUpGrantTest, JoinsTheStoredBackpackAndStaysAfterARestart) {
     keys::mission.set(c.mission);
     if (c.tutorialDone) keys::tutorial2.set("Yes");
     if (c.spinPrize) keys::spinValue.set(c.spinPrize);
-    enter();
+    enter(kWithoutWorld);
     run(1.1);
     EXPECT_THAT(backpack(), ElementsAreArray(c.first));
     EXPECT_THAT(record(), ElementsAreArray(c.first));
 
     // A restart, a reload after the mission-1 end point or after a death: the scene is built again.
-    enter();
+    enter(kWithoutWorld);
     run(1.1);
     EXPECT_THAT(backpack(), ElementsAreArray(c.afterRestart));
     EXPECT_THAT(record(), ElementsAreArray(c.afterRestart));
@@ -100,7 +100,7 @@ TEST_F(BackpackRestoreTest, AGrantInTheFrameOfTheBagSwitchJoinsTheBackpack) {
     keys::mission.set(10);
     keys::tutorial2.set("Yes");
     engine::VideoAds::reset();
-    enter();
+    enter(kWithoutWorld);
     run(1.1);  // restored, and the video ad SDK has its first video
     ASSERT_THAT(backpack(), ElementsAre("Wood x3", "Stone x2"));
     ASSERT_TRUE(gc().callOperation("BagPackIncrease", {}));
@@ -123,7 +123,7 @@ TEST_F(BackpackRestoreTest, AnUnknownBagLevelUsesTheSmallBagEverywhere) {
         keys::mission.set(10);
         keys::tutorial2.set("Yes");
         keys::bagPack.set(level);
-        enter();
+        enter(kWithoutWorld);
         run(0.6);
         GameController& c = gc();
         auto* player = c.PlayerObj->getComponent<PlayerInventory>();
@@ -149,7 +149,7 @@ TEST_F(BackpackRestoreTest, AGrantSurvivesAKillBeforeTheStoreFlushesByItself) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         engine::Prefs::install(std::make_unique<engine::SqlitePreferenceStore>(dataDir.path()));
-        enter();
+        enter(kWithoutWorld);
         run(0.6);
         gc().additeminventory(45, 60);
         ::raise(SIGKILL);  // no shutdown, no pending saves, no periodic flush
@@ -159,7 +159,7 @@ TEST_F(BackpackRestoreTest, AGrantSurvivesAKillBeforeTheStoreFlushesByItself) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
     engine::Prefs::install(std::make_unique<engine::SqlitePreferenceStore>(dataDir.path()));
-    enter();
+    enter(kWithoutWorld);
     run(0.6);
     EXPECT_THAT(backpack(), ElementsAre("Wood x13", "Stone x2", "Wood x50"));
 }

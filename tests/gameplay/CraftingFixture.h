@@ -9,8 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 
-// The game scene at a chosen mission with both tutorial stages done, its backpack restored and
-// empty, ready to be filled stack by stack.
+// The game scene without its world at a chosen mission with both tutorial stages done, its
+// backpack restored and empty, ready to be filled stack by stack.
 class CraftingTest : public GamePlayTest {
 public:
     // Item ids of the resources the recipes use.
@@ -34,7 +34,7 @@ protected:
         keys::mission.set(mission);
         keys::tutorial1.set("Yes");
         keys::tutorial2.set("Yes");
-        enter();
+        enter(kWithoutWorld);
         run(0.7);  // the backpack restores itself from its record 0.5 s after it starts
         gc().GernericFun("Skip");
     }

@@ -7,6 +7,7 @@
 
 #include "content/GameClassState.h"
 #include "content/GameContent.h"
+#include "content/scenes/GamePlayScenes.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
@@ -31,10 +32,15 @@
 #include "support/TempDir.h"
 
 // The real game scene on slot 1 of an empty preference store: the game's content registered, the
-// class-wide state of the controller at its process start values, the device online.
+// class-wide state of the controller at its process start values, the device online. Rules the
+// island takes no part in enter the scene without its world (kWithoutWorld): the same controller,
+// player, mission set-ups, structures and interface, without the ground, the island, the stations,
+// the world scripts and the models.
 class GamePlayTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
+    static constexpr const char* kWholeScene = "GamePlay";
+    static constexpr const char* kWithoutWorld = "GamePlayWithoutWorld";
 
     void SetUp() override {
         engine::DataFolder::set(dataDir.path());
@@ -48,6 +54,9 @@ protected:
         resetGameClassState();
         MainMenuController::slotvalue = 1;
         registerGameContent(DeviceSettings{});
+        engine::SceneManager::registerScene(kWithoutWorld, -1, [](engine::Scene& scene) {
+            buildGamePlaySceneParts(scene, GamePlaySceneParts{.world = false});
+        });
         engine::Resources::clearCache();
     }
     void TearDown() override {
@@ -58,7 +67,7 @@ protected:
     }
 
     // Switches to `name` at once and runs its first frame, as a scene change does.
-    void enter(const std::string& name = "GamePlay") {
+    void enter(const std::string& name = kWholeScene) {
         engine::SceneManager::loadScene(name);
         engine.applyPendingSceneLoad();
         engine.frame(kFrame);

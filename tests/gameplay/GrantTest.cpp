@@ -9,14 +9,15 @@ namespace {
 
 using testing::ElementsAre;
 
-// The game scene at mission 10 with an empty small backpack (4 × 3 slots), restored and settled.
+// The game scene without its world at mission 10 with an empty small backpack (4 × 3 slots),
+// restored and settled.
 class GrantTest : public GamePlayTest {
 protected:
     void SetUp() override {
         GamePlayTest::SetUp();
         keys::mission.set(10);
         keys::tutorial2.set("Yes");
-        enter();
+        enter(kWithoutWorld);
         run(0.6);
         inventory = gc()._inventory.get();
         ASSERT_NE(inventory, nullptr);
@@ -90,7 +91,7 @@ TEST_F(GamePlayTest, TheMusicSwitchDecidesTheBirdsFromMission5On) {
         keys::mission.set(m.mission);
         keys::tutorial2.set("Yes");
         keys::sound.set(m.sound);
-        enter();
+        enter(kWithoutWorld);
         EXPECT_EQ(shown(gc().AudioBirdVoice), m.birds);
     }
 }

@@ -384,7 +384,7 @@ TEST_F(MissionsTest, AHelpCardAskedForOutsideTheTaskPanelLeavesTheSelectedObject
 }
 
 TEST_F(MissionsTest, ThePartnerIsTowedOnceThePlayerReachesHer) {
-    play(1);
+    play(1, kWholeScene);  // the player swims out over the island's sea
     GameObject* player = gc().PlayerObj.get();
     GameObject* anchor = GameObject::create("Tube", &player->transform());
     anchor->transform().setLocalPosition({0, 0, -1.5f});

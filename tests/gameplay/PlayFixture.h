@@ -26,13 +26,13 @@ protected:
         engine::Analytics::takeRecent();
     }
 
-    // Enters the game scene at `mission` with both tutorial stages done, once the backpack has
-    // been restored from its record.
-    void play(int mission) {
+    // Enters the game scene (without its world unless asked for) at `mission` with both tutorial
+    // stages done, once the backpack has been restored from its record.
+    void play(int mission, const std::string& scene = kWithoutWorld) {
         keys::mission.set(mission);
         keys::tutorial1.set("Yes");
         keys::tutorial2.set("Yes");
-        enter();
+        enter(scene);
         run(0.6);
     }
 

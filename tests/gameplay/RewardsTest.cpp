@@ -19,6 +19,7 @@ namespace {
 
 using engine::GameObject;
 
+// The game scene without its world at mission 6, past the tutorial.
 class RewardsTest : public GamePlayTest {
 protected:
     void SetUp() override {
@@ -33,9 +34,9 @@ protected:
         engine::QualitySettings::reset();
         GamePlayTest::TearDown();
     }
-    // Enters the game scene and waits until the video-ad SDK has a video ready.
+    // Enters the game scene without its world and waits until the video-ad SDK has a video ready.
     void enterWithVideoReady() {
-        enter();
+        enter(kWithoutWorld);
         run(1.2);
     }
     engine::Vitals& vitals() const { return *gc().fps.get(); }
@@ -99,7 +100,7 @@ TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotificatio
         engine::Device::setOnline(true);
         AdsController::resetClassState();
         engine::VideoAds::reset();
-        enter();
+        enter(kWithoutWorld);
         if (c.waitForVideo) run(1.2);
         engine::Device::setOnline(c.online);
         vitals().setThirstLevel(50);
@@ -112,7 +113,7 @@ TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotificatio
 }
 
 TEST_F(RewardsTest, StarsFillTheGaugeAndFiveStarsOpenTheStorePage) {
-    enter();
+    enter(kWithoutWorld);
     GameController& c = gc();
     ASSERT_TRUE(engine::Application::isOpenableLink(c.StorePageLink)) << c.StorePageLink;
     const float fills[] = {0.21f, 0.4f, 0.6f, 0.79f};
@@ -138,7 +139,7 @@ TEST_F(RewardsTest, StarsFillTheGaugeAndFiveStarsOpenTheStorePage) {
 }
 
 TEST_F(RewardsTest, OpenLinkOpensOnlyWebAddresses) {
-    enter();
+    enter(kWithoutWorld);
     engine::LogCapture log;
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://example.com",
                                 "https://example.com/a b", "market://details?id=x"})
@@ -161,7 +162,7 @@ TEST_F(RewardsTest, TheSpinPrizeIsGrantedOnceAtStartUp) {
         engine::Prefs::deleteKey("DataInventory1");
         keys::spinTemp.erase();
         keys::spinValue.set(c.prize);
-        enter();
+        enter(kWithoutWorld);
         run(0.6);
         EXPECT_FALSE(keys::spinValue.exists());
         EXPECT_EQ(keys::spinTemp.get(), "Yes");
@@ -175,7 +176,7 @@ TEST_F(RewardsTest, TheSpinPrizeIsGrantedOnceAtStartUp) {
 
 TEST_F(RewardsTest, TheInGameSettingsStoreWhatTheyChange) {
     keys::mission.set(3);
-    enter();
+    enter(kWithoutWorld);
     GameController& c = gc();
     auto& music = *SoundManager::Instance()->audio_source.get();
 
@@ -209,7 +210,7 @@ TEST_F(RewardsTest, TheInGameSettingsStoreWhatTheyChange) {
 }
 
 TEST_F(RewardsTest, FromMission5SilenceHidesTheBirds) {
-    enter();
+    enter(kWithoutWorld);
     GameController& c = gc();
     c.Volumeslider->setValue(0);
     EXPECT_FALSE(shown(c.AudioBirdVoice));
@@ -218,7 +219,7 @@ TEST_F(RewardsTest, FromMission5SilenceHidesTheBirds) {
 }
 
 TEST_F(RewardsTest, ThePauseDialogPausesTheGameTwoSecondsAfterItOpens) {
-    enter();
+    enter(kWithoutWorld);
     gc().GernericFun("Pause");
     GameObject* cover = gc().PasueDlg->transform().find("Loading")->gameObject();
     EXPECT_TRUE(cover->activeSelf());

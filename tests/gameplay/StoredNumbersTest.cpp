@@ -32,7 +32,7 @@ TEST_P(StoredNumberOnLoad, IsClampedWithALogLineOrLeftAloneInRange) {
     if (c.key != &keys::mission) keys::mission.set(8);
     keys::tutorial2.set("Yes");
     engine::LogCapture log;
-    enter();
+    enter(kWithoutWorld);
     EXPECT_EQ(c.key->get(), c.loaded);
     EXPECT_EQ(log.contains("is outside"), c.stored != c.loaded);
     const int mission = keys::mission.get();

@@ -25,10 +25,11 @@ protected:
         GamePlayTest::TearDown();
     }
 
-    // Enters the game scene at `mission` and runs past the tutorial set-up, 1 s after start-up.
+    // Enters the game scene without its world at `mission` and runs past the tutorial set-up, 1 s
+    // after start-up.
     void enterAt(int mission) {
         keys::mission.set(mission);
-        enter();
+        enter(kWithoutWorld);
         run(1.1);
     }
     GameObject* control(const std::string& name) const {

@@ -238,7 +238,11 @@ void buildStructures(GameController& controller, const GamePlayLayout& layout, c
 
 }  // namespace
 
-void buildGamePlayScene(engine::Scene&) {
+void buildGamePlayScene(engine::Scene& scene) {
+    buildGamePlaySceneParts(scene, GamePlaySceneParts{});
+}
+
+void buildGamePlaySceneParts(engine::Scene&, GamePlaySceneParts parts) {
     const GamePlayLayout layout = loadGamePlayLayout();
     ensureSoundManager();
     GameObject* host = GameObject::create("GameController");
@@ -259,24 +263,27 @@ void buildGamePlayScene(engine::Scene&) {
     wireJump(*player, hud.canvas);
     controller->ChangeMode = rig;
 
-    installGamePlayGround(layout);
-    controller->Env = buildEnvironment();
-    buildIsland(*controller->Env);
+    if (parts.world) {
+        installGamePlayGround(layout);
+        controller->Env = buildEnvironment();
+        buildIsland(*controller->Env);
+    }
     engine::Transform* tube = player->transform().find("WaterTube");
     controller->Missions =
         buildMissions(layout, hud, tube ? tube->gameObject()->getComponent<engine::Rigidbody>() : nullptr);
     buildStructures(*controller, layout, hud);
-    stations_content::buildStations(*controller, layout, *hud.canvas);
+    if (parts.world) stations_content::buildStations(*controller, layout, *hud.canvas);
     buildInventoryInteraction(*controller, layout, hud, player);
-    settleGamePlayObjects(
-        controller->Missions.get(),
-        controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
-
-    buildWorldScripts(*controller, *camera);
-    models::dressGamePlayScene(
-        controller->Missions.get(),
-        controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
-    character_models::dressPlayers(*controller);
+    if (parts.world) {
+        settleGamePlayObjects(
+            controller->Missions.get(),
+            controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
+        buildWorldScripts(*controller, *camera);
+        models::dressGamePlayScene(
+            controller->Missions.get(),
+            controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
+        character_models::dressPlayers(*controller);
+    }
 
     GameObject* birds = worldObject("BirdVoice", nullptr, layout.missionStart(5));
     auto* birdSong = birds->addComponent<engine::AudioSource>();
@@ -285,7 +292,7 @@ void buildGamePlayScene(engine::Scene&) {
     birdSong->setPlayOnAwake(true);
     birds->setActive(false);
     controller->AudioBirdVoice = birds;
-    dressGamePlayWorld(camera, player);
+    if (parts.world) dressGamePlayWorld(camera, player);
 }
 
 void registerGamePlayPictures() {
