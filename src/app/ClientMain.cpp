@@ -140,20 +140,34 @@ int runClientMain(const std::vector<std::string>& args) {
         engine::Renderer::install(std::move(renderer));
         app.engine().addSystem(engine::FramePhase::Render, [gr] { gr->renderFrame(); });
         app.boot();
+        auto observe = [&overlay](const SDL_Event& e) { overlay.processEvent(e); };
+        // The sound goes quiet while the window is in the background.
+        auto obey = [sound](const engine::WindowRequests& r) {
+            if (r.focusChanged && sound) sound->setMuted(!r.focused);
+        };
         if (options->script) {
-            // The script's `mouse` and `window-key` lines go through the window's own event queue.
-            engine::WindowEvents::install(engine::makeSdlWindowEvents(
-                *gl, [&overlay](const SDL_Event& e) { overlay.processEvent(e); }));
+            // The script's window lines (mouse, keys, fingers, focus, a game controller) go through
+            // the window's own event queue and meet what the window loop below does with them.
+            engine::SdlWindowHooks hooks;
+            hooks.observer = observe;
+            hooks.onRequests = obey;
+            hooks.muted = [sound] { return sound && sound->muted(); };
+            engine::WindowEvents::install(engine::makeSdlWindowEvents(*gl, std::move(hooks)));
+            // Each frame reads the queue too, as the loop does, so that what the window system
+            // reports (a new size after F11, the focus) arrives while the script runs frames.
+            const int reader = app.engine().addSystem(engine::FramePhase::Input, [] {
+                if (engine::WindowEvents* window = engine::WindowEvents::current()) window->readQueue();
+            });
             Console console(app, std::cout, options->strict);
             code = console.run(script);
+            app.engine().removeSystem(reader);
             engine::WindowEvents::install(nullptr);
         } else {
             auto last = std::chrono::steady_clock::now();
             while (!app.quitRequested()) {
-                engine::WindowRequests r =
-                    engine::pumpSdlEvents(*gl, [&overlay](const SDL_Event& e) { overlay.processEvent(e); });
+                engine::WindowRequests r = engine::pumpSdlEvents(*gl, observe);
                 if (r.quit) break;
-                if (r.focusChanged && sound) sound->setMuted(!r.focused);
+                obey(r);
                 auto now = std::chrono::steady_clock::now();
                 float dt = std::chrono::duration<float>(now - last).count();
                 last = now;

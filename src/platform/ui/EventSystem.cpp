@@ -135,6 +135,25 @@ void EventSystem::pointerClick(PointerButton button, Vector2 position) {
     pointerUp(button, position);
 }
 
+void EventSystem::touchDown(int64_t finger, Vector2 position) {
+    inject({Down, PointerButton::Primary, position, true, finger});
+}
+void EventSystem::touchMove(int64_t finger, Vector2 position) {
+    inject({Move, PointerButton::Primary, position, true, finger});
+}
+void EventSystem::touchUp(int64_t finger, Vector2 position) {
+    inject({Up, PointerButton::Primary, position, true, finger});
+}
+
+bool EventSystem::isPressing(const GameObject* object) const {
+    if (!object) return false;
+    const PointerEventData& mouse = data_[static_cast<size_t>(PointerButton::Primary)];
+    if (mouse.pressed && mouse.pointerPress.get() == object) return true;
+    return std::any_of(touches_.begin(), touches_.end(), [object](const Touch& t) {
+        return t.data.pressed && t.data.pointerPress.get() == object;
+    });
+}
+
 void EventSystem::inject(Queued event) {
     queue_.push_back(event);
     if (immediate_) processQueuedEvents();
@@ -153,6 +172,10 @@ void EventSystem::processQueuedEvents() {
 }
 
 void EventSystem::run(const Queued& event) {
+    if (event.touch) {
+        runTouch(event);
+        return;
+    }
     processMove(event.position);
     PointerEventData& data = data_[static_cast<size_t>(event.button)];
     if (event.kind == Down) processPress(data);
@@ -175,6 +198,33 @@ void EventSystem::processMove(Vector2 position) {
     for (size_t i = 1; i < data_.size(); ++i) data_[i].pointerEnter = data_[0].pointerEnter;
     for (PointerEventData& d : data_)
         if (d.pressed) processDrag(d);
+}
+
+void EventSystem::runTouch(const Queued& event) {
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&event](const Touch& t) { return t.finger == event.finger; });
+    const bool fresh = it == touches_.end();
+    if (fresh) {
+        if (event.kind != Down) return;
+        touches_.push_back({event.finger, {}});
+        it = touches_.end() - 1;
+        it->data.button = PointerButton::Primary;
+    }
+    PointerEventData& d = it->data;
+    d.delta = fresh ? Vector2{} : event.position - d.position;
+    d.position = event.position;
+    std::vector<RaycastResult> hits = raycastAll(event.position);
+    RaycastResult top = hits.empty() ? RaycastResult{} : hits.front();
+    top.screenPosition = event.position;
+    d.pointerCurrentRaycast = top;
+    handleEnterExit(d, top.gameObject.get());
+    if (d.pressed) processDrag(d);
+    if (event.kind == Down && !d.pressed) processPress(d);
+    if (event.kind != Up) return;
+    processRelease(d);
+    handleEnterExit(d, nullptr);
+    // Found again: the handlers above may have touched the list of fingers.
+    std::erase_if(touches_, [&event](const Touch& t) { return t.finger == event.finger; });
 }
 
 void EventSystem::handleEnterExit(PointerEventData& data, GameObject* newEnter) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -39,6 +40,17 @@ public:
     void pointerMove(Vector2 position);
     // A press and release at one position.
     void pointerClick(PointerButton button, Vector2 position);
+    // Touches: each finger (by any id) is a pointer of its own, pressing with the primary button,
+    // so that one finger's press, drag and release leave every other finger's alone. A finger
+    // enters what it goes down on and leaves it when lifted; a move or lift of a finger that is not
+    // down is ignored. The mouse stays the pointer of pointerPosition, pointerEnter and pointerData.
+    void touchDown(int64_t finger, Vector2 position);
+    void touchMove(int64_t finger, Vector2 position);
+    void touchUp(int64_t finger, Vector2 position);
+    // The fingers down now.
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // True while the mouse's primary button or a finger holds a press on `object`.
+    bool isPressing(const GameObject* object) const;
     // Runs the queued pointer events now (after a layout pass).
     void processQueuedEvents();
     int queuedEventCount() const { return static_cast<int>(queue_.size()); }
@@ -68,9 +80,16 @@ private:
         int kind;  // 0 move, 1 down, 2 up
         PointerButton button;
         Vector2 position;
+        bool touch = false;
+        int64_t finger = 0;
+    };
+    struct Touch {
+        int64_t finger;
+        PointerEventData data;
     };
     void inject(Queued event);
     void run(const Queued& event);
+    void runTouch(const Queued& event);
     void processMove(Vector2 position);
     void processPress(PointerEventData& data);
     void processRelease(PointerEventData& data);
@@ -78,6 +97,7 @@ private:
     void handleEnterExit(PointerEventData& data, GameObject* newEnter);
 
     std::array<PointerEventData, 3> data_{};
+    std::vector<Touch> touches_;
     Vector2 position_;
     bool hasPosition_ = false;
     Ref<GameObject> selected_;

@@ -177,5 +177,43 @@ TEST_F(DragTest, DoublePressCountsClicks) {
     EXPECT_EQ(events->pointerData(PointerButton::Primary).clickCount, 1);
 }
 
+TEST_F(DragTest, EachFingerPressesDragsAndLiftsOnItsOwn) {
+    GameObject* button = box("Button", nullptr, {100, 100}, {0, 200});
+    record(button);
+    // Finger 7 drags the view; finger 3 taps the button in the middle of the drag.
+    events->touchDown(7, {440, 360});
+    events->touchMove(7, {470, 360});
+    events->touchDown(3, {640, 560});
+    events->touchMove(7, {500, 360});
+    events->touchUp(3, {640, 560});
+    events->touchMove(7, {840, 360});
+    EXPECT_EQ(events->touchCount(), 1);
+    events->touchUp(7, {840, 360});
+    EXPECT_THAT(trace, ElementsAre("View.enter", "View.down", "View.beginDrag", "View.drag", "Button.enter",
+                                   "Button.down", "View.exit", "View.drag", "Button.up", "Button.click",
+                                   "Button.exit", "To.enter", "View.drag", "View.up", "To.drop",
+                                   "View.endDrag", "To.exit"));
+    EXPECT_EQ(events->touchCount(), 0);
+    EXPECT_EQ(events->pointerEnter(), nullptr) << "the fingers leave the mouse's pointer alone";
+    EXPECT_FALSE(events->pointerData(PointerButton::Primary).pressed);
+}
+
+TEST_F(DragTest, AFingerHoldsItsPressWhileTheMouseClicksAndMovesOrAnUnknownFingerLifts) {
+    GameObject* button = box("Button", nullptr, {100, 100}, {0, 200});
+    record(button);
+    events->touchDown(1, {640, 560});
+    EXPECT_TRUE(events->isPressing(button));
+    events->pointerClick(PointerButton::Primary, {440, 360});
+    events->pointerMove({840, 360});
+    events->touchUp(9, {640, 560});    // never went down: ignored
+    events->touchMove(9, {440, 360});  // the same
+    EXPECT_TRUE(events->isPressing(button));
+    events->touchUp(1, {640, 560});
+    EXPECT_FALSE(events->isPressing(button));
+    EXPECT_THAT(trace,
+                ElementsAre("Button.enter", "Button.down", "View.enter", "View.down", "View.up", "View.click",
+                            "View.exit", "To.enter", "Button.up", "Button.click", "Button.exit"));
+}
+
 }  // namespace
 }  // namespace uitest

@@ -147,10 +147,17 @@ WindowRequests pumpSdlEvents(GlWindow& window, const std::function<void(const SD
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                // Touches arrive in 0..1 of the window, y from the top.
+                // Touches arrive in 0..1 of the window, y from the top; each finger is a pointer.
                 Vector2 at{e.tfinger.x * window.width(), (1 - e.tfinger.y) * window.height()};
-                if (EventSystem* events = EventSystem::current()) events->pointerMove(at);
-                if (e.type != SDL_FINGERMOTION) pointer(e.type == SDL_FINGERDOWN, PointerButton::Primary, at);
+                EventSystem* events = EventSystem::current();
+                if (!events) break;
+                const int64_t finger = e.tfinger.fingerId;
+                if (e.type == SDL_FINGERDOWN)
+                    events->touchDown(finger, at);
+                else if (e.type == SDL_FINGERUP)
+                    events->touchUp(finger, at);
+                else
+                    events->touchMove(finger, at);
                 break;
             }
             case SDL_KEYDOWN:

@@ -10,9 +10,18 @@ namespace engine {
 
 class GlWindow;
 
+struct WindowRequests;
+
+// What the client's window loop does around reading the events, so that posted events meet it too.
+struct SdlWindowHooks {
+    std::function<void(const SDL_Event&)> observer;         // sees each event first
+    std::function<void(const WindowRequests&)> onRequests;  // acts on what the window asked
+    std::function<bool()> muted;                            // whether the client's sound is muted
+};
+
 // Window events posted into SDL's queue and read back through pumpSdlEvents, as the window's
-// loop reads a person's input. `observer` sees each event first, as in that loop.
-std::unique_ptr<WindowEvents> makeSdlWindowEvents(GlWindow& window,
-                                                  std::function<void(const SDL_Event&)> observer);
+// loop reads a person's input. A game controller is SDL's virtual joystick, whose buttons and
+// axes reach the client through SDL's own controller events.
+std::unique_ptr<WindowEvents> makeSdlWindowEvents(GlWindow& window, SdlWindowHooks hooks);
 
 }  // namespace engine

@@ -27,6 +27,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, std::stri
         return nullptr;
     }
     w->fullscreen_ = options.fullscreen;
+    w->windowedWidth_ = options.width;
+    w->windowedHeight_ = options.height;
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         error = std::string("OpenGL 3.3 is not available: ") + SDL_GetError();
@@ -55,7 +57,13 @@ void GlWindow::present() {
 }
 
 void GlWindow::setFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    if (on == fullscreen_) return;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    fullscreen_ = on;
+    // Not every window system gives the window its old size back by itself.
+    if (!on && windowedWidth_ > 0 && windowedHeight_ > 0)
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 int GlWindow::width() const {

@@ -26,6 +26,8 @@ public:
 
     // Shows the frame drawn into the default framebuffer.
     void present();
+    // Fills the screen, or goes back to a window of the size it had before (the size it opened
+    // with when it opened filling the screen).
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     // The drawable size in pixels.
@@ -39,6 +41,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
 };
 
 }  // namespace engine

@@ -92,8 +92,7 @@ Tint stateTint(const Graphic& g, const std::unordered_map<const Graphic*, const 
     EventSystem* events = EventSystem::current();
     if (!events) return {};
     const GameObject* object = s.gameObject();
-    const PointerEventData& primary = events->pointerData(PointerButton::Primary);
-    if (primary.pressed && primary.pointerPress.get() == object) return {0.78f, 1};
+    if (events->isPressing(object)) return {0.78f, 1};
     for (const GameObject* o = events->pointerEnter(); o; o = o->parentObject())
         if (o == object) return {1.12f, 1};
     return {};
