@@ -28,20 +28,20 @@ const Animator::Timed* Animator::timed(std::string_view state) const {
     return nullptr;
 }
 
-void Animator::start(const std::string& state) const {
+void Animator::enter(const std::string& state) const {
     currentState_ = state;
     startedAt_ = engine::Time::time();
     ++plays_;
 }
 
 void Animator::play(const std::string& state) {
-    start(state);
+    enter(state);
 }
 
 void Animator::setBaseState(const std::string& state) {
     if (state == base_) return;
     base_ = state;
-    if (!isPlayingTimed()) start(base_);
+    if (!isPlayingTimed()) enter(base_);
 }
 
 // Moves past every timed state whose time is over, each follower starting where the last ended
@@ -52,7 +52,7 @@ void Animator::handOver() const {
     while (const Timed* t = timed(currentState_)) {
         if (now - startedAt_ < t->seconds) return;
         const double endedAt = startedAt_ + t->seconds;
-        start(t->next.empty() ? base_ : t->next);
+        enter(t->next.empty() ? base_ : t->next);
         startedAt_ = endedAt;
     }
 }

@@ -61,7 +61,7 @@ private:
         std::string next;
     };
     const Timed* timed(std::string_view state) const;
-    void start(const std::string& state) const;
+    void enter(const std::string& state) const;
     void handOver() const;
 
     // The state and its start move on when a timed state ends, which a read may notice.
