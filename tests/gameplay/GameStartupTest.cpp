@@ -97,7 +97,7 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
 
 TEST_F(GamePlayTest, TheThirdPersonCameraTakesTheShortZoom) {
     keys::mode.set("Second");
-    enter();
+    enter(kWithoutWorld);
     EXPECT_TRUE(gc().ChangeMode->isThirdPerson());
     EXPECT_FLOAT_EQ(gc().ChangeMode->zoomDistance(), 1.0f);
     EXPECT_FLOAT_EQ(gc().ControlHandler->value(), 0);
@@ -167,7 +167,7 @@ TEST_F(GamePlayTest, ThePendingSpinPrizeIsGrantedOnceWithoutAHelpCard) {
         keys::tutorial2.set("Yes");
         keys::mission.set(5);
         keys::spinValue.set(c.prize);
-        enter();
+        enter(kWithoutWorld);
         run(0.6);
         EXPECT_EQ(backpack(), c.expected);
         EXPECT_FALSE(keys::spinValue.exists());
@@ -181,7 +181,7 @@ TEST_F(GamePlayTest, StoredVitalsComeBackAndEveryReadoutChangeIsStored) {
     keys::tutorial2.set("Yes");
     keys::health.set(40);
     keys::hunger.set(70);
-    enter();
+    enter(kWithoutWorld);
     run(0.1);
     engine::Vitals& vitals = *gc().fps;
     EXPECT_FLOAT_EQ(vitals.health(), 40);

@@ -131,7 +131,7 @@ TEST_F(GamePlayTest, Mission4OnASlotThatSawTheInterludeGoesStraightBackToTheGame
 }
 
 TEST_F(GamePlayTest, LoadingHintsOutsideOneToFiveLeaveTheHint) {
-    enter();
+    enter(kWithoutWorld);
     GameController& c = gc();
     c.HintTextLoading->text = "before";
     for (int val : {0, 6, -1}) {
@@ -147,7 +147,7 @@ TEST_F(GamePlayTest, LoadingHintsOutsideOneToFiveLeaveTheHint) {
 TEST_F(GamePlayTest, TheStoryPauseAndTaskButtons) {
     keys::mission.set(8);
     keys::tutorial2.set("Yes");
-    enter();
+    enter(kWithoutWorld);
     GameController& c = gc();
     ASSERT_TRUE(c.callOperation("GernericFun", std::string("Pause")));
     EXPECT_TRUE(shown(c.PasueDlg));
