@@ -12,9 +12,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 
+const engine::ClassOperations<LoadingCoverDlg>& LoadingCoverDlg::classOperations() {
+    using Ops = engine::ClassOperations<LoadingCoverDlg>;
+    static const Ops ops{
+        Ops::op("showinter", &LoadingCoverDlg::showinter),
+        Ops::op("loadingfalse", &LoadingCoverDlg::loadingfalse),
+    };
+    return ops;
+}
+
 LoadingCoverDlg::LoadingCoverDlg() {
-    registerOperation("showinter", [this](const engine::OpArg&) { showinter(); });
-    registerOperation("loadingfalse", [this](const engine::OpArg&) { loadingfalse(); });
+    bindOperations(classOperations());
     registerObjectField("Loading", [this] { return std::vector<engine::GameObject*>{Loading.get()}; });
 }
 
@@ -50,8 +58,16 @@ void PauseCompleteDlg::showinter() {
     }
 }
 
+const engine::ClassOperations<WatchVideo>& WatchVideo::classOperations() {
+    using Ops = engine::ClassOperations<WatchVideo>;
+    static const Ops ops{
+        Ops::op("ShowWatchVideo", &WatchVideo::ShowWatchVideo),
+    };
+    return ops;
+}
+
 WatchVideo::WatchVideo() {
-    registerOperation("ShowWatchVideo", [this](const engine::OpArg&) { ShowWatchVideo(); });
+    bindOperations(classOperations());
     registerObjectField("WatchVideoButton", [this] {
         return std::vector<engine::GameObject*>{WatchVideoButton ? WatchVideoButton->gameObject() : nullptr};
     });

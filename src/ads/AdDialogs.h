@@ -27,6 +27,10 @@ protected:
     LoadingCoverDlg();
     // Seconds between the opening and showinter.
     virtual float adDelay() const = 0;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<LoadingCoverDlg>& classOperations();
 };
 
 // The pause dialog: offers the pause ad of the ad controller 0.6 s after it opens.
@@ -64,4 +68,8 @@ public:
     void ShowWatchVideo();
     // Failed and skipped videos are logged and grant nothing; a finished one runs RewadFunction.
     void HandleShowResult(engine::ShowResult result);
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<WatchVideo>& classOperations();
 };

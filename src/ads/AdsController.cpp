@@ -23,22 +23,29 @@ void takeAway(std::unique_ptr<engine::BannerView>& banner) {
 
 }  // namespace
 
+const engine::ClassOperations<AdsController>& AdsController::classOperations() {
+    using Ops = engine::ClassOperations<AdsController>;
+    static const Ops ops{
+        Ops::op("Initialize", &AdsController::Initialize),
+        Ops::op("SetUpTestIDs", &AdsController::SetUpTestIDs),
+        Ops::op("PeltoAds", &AdsController::PeltoAds),
+        Ops::op("LevelPauseCompletePanel", &AdsController::LevelPauseCompletePanel),
+        Ops::op("LoadNativeBanner", &AdsController::LoadNativeBanner),
+        Ops::op("DestroyBanner", &AdsController::DestroyBanner),
+        Ops::op("ShowBanner", &AdsController::ShowBanner),
+        Ops::op("HideBanner", &AdsController::HideBanner),
+        Ops::op("ShowBannerNative", &AdsController::ShowBannerNative),
+        Ops::op("HideBannerNative", &AdsController::HideBannerNative),
+        Ops::op("ShowInterstitial", &AdsController::ShowInterstitial),
+        Ops::op("ShowInterstitialWatchVideo", &AdsController::ShowInterstitialWatchVideo),
+        Ops::op("ShowRewaredVideo", &AdsController::ShowRewaredVideo),
+        Ops::op("CompleteAds", &AdsController::CompleteAds),
+    };
+    return ops;
+}
+
 AdsController::AdsController() {
-    registerOperation("Initialize", [this](const engine::OpArg&) { Initialize(); });
-    registerOperation("SetUpTestIDs", [this](const engine::OpArg&) { SetUpTestIDs(); });
-    registerOperation("PeltoAds", [this](const engine::OpArg&) { PeltoAds(); });
-    registerOperation("LevelPauseCompletePanel", [this](const engine::OpArg&) { LevelPauseCompletePanel(); });
-    registerOperation("LoadNativeBanner", [this](const engine::OpArg&) { LoadNativeBanner(); });
-    registerOperation("DestroyBanner", [this](const engine::OpArg&) { DestroyBanner(); });
-    registerOperation("ShowBanner", [this](const engine::OpArg&) { ShowBanner(); });
-    registerOperation("HideBanner", [this](const engine::OpArg&) { HideBanner(); });
-    registerOperation("ShowBannerNative", [this](const engine::OpArg&) { ShowBannerNative(); });
-    registerOperation("HideBannerNative", [this](const engine::OpArg&) { HideBannerNative(); });
-    registerOperation("ShowInterstitial", [this](const engine::OpArg&) { ShowInterstitial(); });
-    registerOperation("ShowInterstitialWatchVideo",
-                      [this](const engine::OpArg&) { ShowInterstitialWatchVideo(); });
-    registerOperation("ShowRewaredVideo", [this](const engine::OpArg&) { ShowRewaredVideo(); });
-    registerOperation("CompleteAds", [this](const engine::OpArg&) { CompleteAds(); });
+    bindOperations(classOperations());
     registerObjectField("_LoadingScreen", [this] {
         std::vector<engine::GameObject*> out;
         if (engine::GameObject* g = _LoadingScreen.get()) out.push_back(g);

@@ -107,4 +107,8 @@ private:
     engine::AdRequest request() const { return {}; }
     engine::Routine SHowAds();
     void showLoadingScreen(bool on);
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<AdsController>& classOperations();
 };

@@ -10,6 +10,7 @@
 #include "items/ItemOnObject.h"
 #include "items/StorageInventory.h"
 #include "persistence/DataStorage.h"
+#include "platform/packages/minimap/Minimap.h"
 #include "services/CoroutineHandler.h"
 #include "services/SoundManager.h"
 #include "stations/FireCampHandler.h"
@@ -38,4 +39,5 @@ void resetGameClassState() {
     RandomChestLootSystem::resetClassState();
     LookAtEnemy::resetClassState();
     BloodScreenEffect::resetClassState();
+    engine::Minimap::resetClassState();
 }

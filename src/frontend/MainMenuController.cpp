@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ads/OfferInterstitial.h"
+#include "frontend/DailyReward.h"
 #include "frontend/TimeCounter.h"
 #include "persistence/DateText.h"
 #include "persistence/PrefKeys.h"
@@ -49,22 +50,38 @@ std::vector<engine::GameObject*> objectOf(const engine::Ref<T>& ref) {
 
 }  // namespace
 
-MainMenuController::MainMenuController() {
-    using engine::OpArg;
-    registerOperation("HintsLoading", [this](const OpArg& a) { HintsLoading(engine::opArgInt(a)); });
-    registerOperation("NewGame", [this](const OpArg&) { NewGame(); });
-    registerOperation("SLotsPannelFun", [this](const OpArg& a) { SLotsPannelFun(engine::opArgText(a)); });
-    registerOperation("LoadGame", [this](const OpArg& a) { LoadGame(engine::opArgInt(a)); });
-    registerOperation("ResetAllData", [this](const OpArg& a) { ResetAllData(engine::opArgInt(a)); });
-    registerOperation("LoadingFun",
-                      [this](const OpArg& a) { startRoutine(LoadingFun(engine::opArgText(a))); });
-    registerOperation("OnExit", [this](const OpArg& a) { OnExit(engine::opArgText(a)); });
-    registerOperation("OnLink", [this](const OpArg& a) { OnLink(engine::opArgText(a)); });
-    registerOperation("ButtonSounds", [this](const OpArg&) { ButtonSounds(); });
-    registerOperation("setGamePlaySound", [this](const OpArg&) { setGamePlaySound(); });
+const engine::ClassOperations<MainMenuController>& MainMenuController::classOperations() {
+    using Ops = engine::ClassOperations<MainMenuController>;
+    static const Ops ops{
+        Ops::op("HintsLoading", &MainMenuController::HintsLoading),
+        Ops::op("NewGame", &MainMenuController::NewGame),
+        Ops::op("SLotsPannelFun", &MainMenuController::SLotsPannelFun),
+        Ops::op("LoadGame", &MainMenuController::LoadGame),
+        Ops::op("ResetAllData", &MainMenuController::ResetAllData),
+        Ops::op("LoadingFun", &MainMenuController::LoadingFun),
+        Ops::op("OnExit", &MainMenuController::OnExit),
+        Ops::op("OnLink", &MainMenuController::OnLink),
+        Ops::op("ButtonSounds", &MainMenuController::ButtonSounds),
+        Ops::op("setGamePlaySound", &MainMenuController::setGamePlaySound),
+        // settings
+        Ops::op("soundmange", &MainMenuController::soundmange),
+        Ops::op("SoundControl", &MainMenuController::SoundControl),
+        Ops::op("onGraphicDlg", &MainMenuController::onGraphicDlg),
+        Ops::op("OnGraphicSetting", &MainMenuController::OnGraphicSetting),
+        Ops::op("OnControlSetting", &MainMenuController::OnControlSetting),
+        Ops::op("OnPickItemMode", &MainMenuController::OnPickItemMode),
+        Ops::op("SetControlMode", &MainMenuController::SetControlMode),
+        // the wheel and the daily rewards
+        Ops::op("SpinRun", &MainMenuController::SpinRun),
+        Ops::op("SpinHandler", &MainMenuController::SpinHandler),
+        Ops::op("DailyRewardAvailable", &MainMenuController::DailyRewardAvailable),
+        Ops::op("ClaimCalendarReward", &claimCalendarReward),
+    };
+    return ops;
+}
 
-    registerSettingOperations();
-    registerSpinOperations();
+MainMenuController::MainMenuController() {
+    bindOperations(classOperations());
 
     registerObjectField("LoadingImage", [this] { return objectOf(LoadingImage); });
     registerObjectField("LoadingFill", [this] { return objectOf(LoadingFill); });

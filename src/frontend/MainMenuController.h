@@ -115,7 +115,7 @@ private:
     void applyDailyReward();
     // Sets the countdown to the time left in the day (as the wheel counts it) and starts it.
     void startCountdownFromClock();
-    void registerSettingOperations();
-    void registerSpinOperations();
+    // The menu's named operations, declared once for the class.
+    static const engine::ClassOperations<MainMenuController>& classOperations();
     void showSlotCaption(engine::Text* caption, int slot);
 };

@@ -3,17 +3,6 @@
 #include "persistence/PrefKeys.h"
 #include "services/MenuSupport.h"
 
-void MainMenuController::registerSettingOperations() {
-    using engine::OpArg;
-    registerOperation("soundmange", [this](const OpArg&) { soundmange(); });
-    registerOperation("SoundControl", [this](const OpArg& a) { SoundControl(engine::opArgText(a)); });
-    registerOperation("onGraphicDlg", [this](const OpArg& a) { onGraphicDlg(engine::opArgText(a)); });
-    registerOperation("OnGraphicSetting", [this](const OpArg&) { OnGraphicSetting(); });
-    registerOperation("OnControlSetting", [this](const OpArg&) { OnControlSetting(); });
-    registerOperation("OnPickItemMode", [this](const OpArg&) { OnPickItemMode(); });
-    registerOperation("SetControlMode", [this](const OpArg& a) { SetControlMode(engine::opArgText(a)); });
-}
-
 void MainMenuController::soundmange() {
     if (!SoundHandler) return;
     SoundControl(SoundHandler->value() != 0 ? "Off" : "On");

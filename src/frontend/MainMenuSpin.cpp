@@ -15,15 +15,6 @@ constexpr int kWheelPictures = 6;
 
 }  // namespace
 
-void MainMenuController::registerSpinOperations() {
-    using engine::OpArg;
-    registerOperation("SpinRun", [this](const OpArg& a) { SpinRun(engine::opArgText(a)); });
-    registerOperation("SpinHandler", [this](const OpArg&) { startRoutine(SpinHandler()); });
-    registerOperation("DailyRewardAvailable", [this](const OpArg&) { DailyRewardAvailable(); });
-    registerOperation("ClaimCalendarReward",
-                      [](const OpArg& a) { claimCalendarReward(engine::opArgText(a)); });
-}
-
 void MainMenuController::SpinRun(const std::string& task) {
     playClickSound();
     if (task == "Open") {

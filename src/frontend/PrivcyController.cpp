@@ -12,12 +12,18 @@
 #include "platform/ui/Sprite.h"
 #include "services/MenuSupport.h"
 
+const engine::ClassOperations<PrivcyController>& PrivcyController::classOperations() {
+    using Ops = engine::ClassOperations<PrivcyController>;
+    static const Ops ops{
+        Ops::op("Privcy", &PrivcyController::Privcy),
+        Ops::op("OpenLink", &PrivcyController::OpenLink),
+        Ops::op("LoadingFun", &PrivcyController::LoadingFun),
+    };
+    return ops;
+}
+
 PrivcyController::PrivcyController() {
-    using engine::OpArg;
-    registerOperation("Privcy", [this](const OpArg&) { Privcy(); });
-    registerOperation("OpenLink", [this](const OpArg& a) { OpenLink(engine::opArgText(a)); });
-    registerOperation("LoadingFun",
-                      [this](const OpArg& a) { startRoutine(LoadingFun(engine::opArgText(a))); });
+    bindOperations(classOperations());
     registerObjectField("PrivcyDlg", [this] { return std::vector<engine::GameObject*>{PrivcyDlg.get()}; });
     registerObjectField("Loading", [this] { return std::vector<engine::GameObject*>{Loading.get()}; });
 }

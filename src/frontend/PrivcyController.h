@@ -26,4 +26,8 @@ public:
     // The loading screen: shows it, offers an interstitial, then loads `SceneName` and waits for
     // the switch. Writes nothing.
     engine::Routine LoadingFun(std::string SceneName);
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<PrivcyController>& classOperations();
 };

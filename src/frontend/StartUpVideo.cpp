@@ -10,10 +10,17 @@
 #include "platform/physics/Collider.h"
 #include "services/MenuSupport.h"
 
+const engine::ClassOperations<StartUpVideo>& StartUpVideo::classOperations() {
+    using Ops = engine::ClassOperations<StartUpVideo>;
+    static const Ops ops{
+        Ops::op("PlayAudio", &StartUpVideo::PlayAudio),
+        Ops::op("BoatFalse", &StartUpVideo::BoatFalse),
+    };
+    return ops;
+}
+
 StartUpVideo::StartUpVideo() {
-    using engine::OpArg;
-    registerOperation("PlayAudio", [this](const OpArg&) { PlayAudio(); });
-    registerOperation("BoatFalse", [this](const OpArg&) { BoatFalse(); });
+    bindOperations(classOperations());
     registerObjectField("particle", [this] { return std::vector<engine::GameObject*>{particle.get()}; });
     registerObjectField("fade", [this] { return std::vector<engine::GameObject*>{fade.get()}; });
 }

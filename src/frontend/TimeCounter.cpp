@@ -12,10 +12,18 @@ std::string numberText(float value) {
 
 }  // namespace
 
+const engine::ClassOperations<TimeCounter>& TimeCounter::classOperations() {
+    using Ops = engine::ClassOperations<TimeCounter>;
+    static const Ops ops{
+        Ops::op("StartTime", &TimeCounter::StartTime),
+        Ops::op("CountDown", &TimeCounter::CountDown),
+        Ops::op("StopTimer", &TimeCounter::StopTimer),
+    };
+    return ops;
+}
+
 TimeCounter::TimeCounter() {
-    registerOperation("StartTime", [this](const engine::OpArg&) { StartTime(); });
-    registerOperation("CountDown", [this](const engine::OpArg&) { CountDown(); });
-    registerOperation("StopTimer", [this](const engine::OpArg&) { StopTimer(); });
+    bindOperations(classOperations());
     registerObjectField("TimerText", [this] {
         return std::vector<engine::GameObject*>{TimerText ? TimerText->gameObject() : nullptr};
     });

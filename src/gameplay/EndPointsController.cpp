@@ -7,8 +7,16 @@
 #include "platform/physics/Collider.h"
 #include "services/MenuSupport.h"
 
+const engine::ClassOperations<EndPointsController>& EndPointsController::classOperations() {
+    using Ops = engine::ClassOperations<EndPointsController>;
+    static const Ops ops{
+        Ops::op("EndResult", &EndPointsController::EndResult),
+    };
+    return ops;
+}
+
 EndPointsController::EndPointsController() {
-    registerOperation("EndResult", [this](const engine::OpArg&) { EndResult(); });
+    bindOperations(classOperations());
     registerObjectField("CanvesControl",
                         [this] { return std::vector<engine::GameObject*>{CanvesControl.get()}; });
 }

@@ -25,4 +25,8 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     // Raises the slot's mission by one and starts the scene change.
     void EndResult();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<EndPointsController>& classOperations();
 };

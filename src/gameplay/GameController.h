@@ -360,16 +360,8 @@ public:
     void OnGraphicSetting();
 
 private:
-    void registerStartupOperations();
-    void registerSceneFlowOperations();
-    void registerCountOperations();
-    void registerCraftingOperations();
-    void registerMissionOperations();
-    void registerTutorialOperations();
-    void registerToolOperations();
-    void registerItemFlowOperations();
-    void registerRewardOperations();
-    void registerSettingOperations();
+    // The controller's named operations, declared once for the class (GameControllerOperations.cpp).
+    static const engine::ClassOperations<GameController>& classOperations();
     void registerObjectFields();
     template <class T>
     void addObjectField(std::string name, const engine::Ref<T>& field);

@@ -23,13 +23,6 @@ engine::GameObject* liveView(const engine::GameObject* slot) {
 
 }  // namespace
 
-void GameController::registerCountOperations() {
-    using engine::OpArg;
-    registerOperation("CountTotalitems", [this](const OpArg&) { CountTotalitems(); });
-    registerOperation("ResetAllCounter", [this](const OpArg&) { ResetAllCounter(); });
-    registerOperation("setitemavailble", [this](const OpArg&) { setitemavailble(); });
-}
-
 void GameController::CountTotalitems() {
     const std::array<std::pair<std::string_view, int32_t*>, 12> counters{{
         {"Bread", &BreadCount},

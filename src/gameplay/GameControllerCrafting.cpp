@@ -88,25 +88,6 @@ bool isMaterial(std::string_view recipe) {
 
 }  // namespace
 
-void GameController::registerCraftingOperations() {
-    using engine::OpArg;
-    registerOperation("CraftPanelActive", [this](const OpArg&) { CraftPanelActive(); });
-    registerOperation("CraftPanelDisable", [this](const OpArg&) { CraftPanelDisable(); });
-    registerOperation("CraftItemDesicion",
-                      [this](const OpArg& arg) { CraftItemDesicion(engine::opArgText(arg)); });
-    registerOperation("CalculateMultipleItems", [this](const OpArg&) { CalculateMultipleItems(); });
-    registerOperation("MultipleCraftItems",
-                      [this](const OpArg& arg) { MultipleCraftItems(engine::opArgText(arg)); });
-    registerOperation("CraftingItems", [this](const OpArg&) { CraftingItems(); });
-    registerOperation("Craft_Action_doing", [this](const OpArg&) { Craft_Action_doing(); });
-    registerOperation("CraftButtonFill", [this](const OpArg&) { startRoutine(CraftButtonFill()); });
-    registerOperation("craftitemActiveButton",
-                      [this](const OpArg& arg) { craftitemActiveButton(engine::opArgInt(arg)); });
-    registerOperation("Custome_Notification_Pannel2",
-                      [this](const OpArg& arg) { Custome_Notification_Pannel2(engine::opArgText(arg)); });
-    registerOperation("ErrorDlg", [this](const OpArg&) { ErrorDlg(); });
-}
-
 namespace {
 
 // The craft button shares its object with Craft_Action_Fill.

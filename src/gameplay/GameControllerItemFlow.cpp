@@ -91,25 +91,6 @@ void consumeSelected(GameController& c) {
 
 }  // namespace
 
-void GameController::registerItemFlowOperations() {
-    using engine::OpArg;
-    registerOperation("InventoryFullDialoug", [this](const OpArg&) { InventoryFullDialoug(); });
-    registerOperation("UpdateInventoryUser", [this](const OpArg&) { UpdateInventoryUser(); });
-    registerOperation("SaveInventoryData", [this](const OpArg&) { SaveInventoryData(); });
-    registerOperation("ReturnInventoryData", [this](const OpArg&) { ReturnInventoryData(); });
-    registerOperation("HandleConsumeItems",
-                      [this](const OpArg& arg) { HandleConsumeItems(engine::opArgText(arg)); });
-    registerOperation("SplitItems", [this](const OpArg& arg) { SplitItems(engine::opArgText(arg)); });
-    registerOperation("DropItemFromInventory", [this](const OpArg&) { DropItemFromInventory(); });
-    registerOperation("AutoPickItemHandler", [this](const OpArg&) { AutoPickItemHandler(); });
-    registerOperation("PickupItemOnGround", [this](const OpArg&) { PickupItemOnGround(); });
-    registerOperation("BagPackIncrease", [this](const OpArg&) { BagPackIncrease(); });
-    registerOperation("BagIncreaseSett", [this](const OpArg&) { startRoutine(BagIncreaseSett()); });
-    registerOperation("ActiveInventoryDlg", [this](const OpArg&) { ActiveInventoryDlg(); });
-    registerOperation("ItemDetailOnClick",
-                      [this](const OpArg& arg) { ItemDetailOnClick(engine::opArgInt(arg)); });
-}
-
 // ---- items coming in ----
 
 int GameController::additeminventory(int itemid, int itemvalue) {

@@ -43,22 +43,6 @@ engine::GameObject* pressedObject() {
 
 }  // namespace
 
-void GameController::registerMissionOperations() {
-    using engine::OpArg;
-    registerOperation("TasklistHandler", [this](const OpArg&) { TasklistHandler(); });
-    registerOperation("MissionsHandler",
-                      [this](const OpArg& arg) { MissionsHandler(engine::opArgInt(arg)); });
-    registerOperation("TaskDialougFun", [this](const OpArg& arg) { TaskDialougFun(engine::opArgText(arg)); });
-    registerOperation("MissionTaskbutton", [this](const OpArg&) { MissionTaskbutton(); });
-    registerOperation("OpenTaskDone", [this](const OpArg&) { OpenTaskDone(); });
-    registerOperation("mission2handlefunc", [this](const OpArg&) { mission2handlefunc(); });
-    registerOperation("mission3handlefunc", [this](const OpArg&) { mission3handlefunc(); });
-    registerOperation("DetailTaskHandler",
-                      [this](const OpArg& arg) { DetailTaskHandler(engine::opArgText(arg)); });
-    registerOperation("animalKilled", [this](const OpArg& arg) { animalKilled(engine::opArgText(arg)); });
-    KillHandling::install();
-}
-
 void GameController::TasklistHandler() {
     for (const auto& button : CraftItems_Button)
         if (button) button->setInteractable(false);

@@ -16,22 +16,6 @@
 #include "platform/packages/device/Application.h"
 #include "services/MenuSupport.h"
 
-void GameController::registerRewardOperations() {
-    using engine::OpArg;
-    registerOperation("WatchVideoAdded",
-                      [this](const OpArg& arg) { WatchVideoAdded(engine::opArgText(arg)); });
-    registerOperation("SpinItemsAdd", [this](const OpArg&) { SpinItemsAdd(); });
-    registerOperation("RateUsHandler", [this](const OpArg& arg) { RateUsHandler(engine::opArgInt(arg)); });
-    registerOperation("Rate", [this](const OpArg&) { Rate(); });
-    registerOperation("OpenLink", [this](const OpArg& arg) { OpenLink(engine::opArgText(arg)); });
-    registerOperation("ShowAds", [this](const OpArg&) { startRoutine(ShowAds()); });
-    registerOperation("Animated_Images",
-                      [this](const OpArg& arg) { Animated_Images(engine::opArgText(arg)); });
-    registerOperation("AnimationSoundPlay", [this](const OpArg&) { AnimationSoundPlay(); });
-    registerOperation("ButtonSounds", [this](const OpArg&) { ButtonSounds(); });
-    registerOperation("VideoReward", [this](const OpArg& arg) { VideoReward(engine::opArgText(arg)); });
-}
-
 void GameController::SpinItemsAdd() {
     static constexpr int kPrizeItems[] = {36, 46, 37, 45, 43, 40};
     const int prize = keys::spinValue.get();

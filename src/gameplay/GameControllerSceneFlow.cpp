@@ -11,16 +11,6 @@
 #include "platform/data/Resources.h"
 #include "services/MenuSupport.h"
 
-void GameController::registerSceneFlowOperations() {
-    using engine::OpArg;
-    registerOperation("EndResultNextMission", [this](const OpArg&) { EndResultNextMission(); });
-    registerOperation("loadscene", [this](const OpArg&) { loadscene(); });
-    registerOperation("LoadingFun",
-                      [this](const OpArg& arg) { startRoutine(LoadingFun(engine::opArgText(arg))); });
-    registerOperation("HintsLoading", [this](const OpArg& arg) { HintsLoading(engine::opArgInt(arg)); });
-    registerOperation("GernericFun", [this](const OpArg& arg) { GernericFun(engine::opArgText(arg)); });
-}
-
 void GameController::EndResultNextMission() {
     setShown(Fadebackground, true);
     invoke("loadscene", 1.5f);

@@ -6,14 +6,6 @@
 #include "services/MenuSupport.h"
 #include "services/SoundManager.h"
 
-void GameController::registerSettingOperations() {
-    using engine::OpArg;
-    registerOperation("setGamePlaySound", [this](const OpArg&) { setGamePlaySound(); });
-    registerOperation("SoundControl", [this](const OpArg& arg) { SoundControl(engine::opArgText(arg)); });
-    registerOperation("OnControlSetting", [this](const OpArg&) { OnControlSetting(); });
-    registerOperation("OnGraphicSetting", [this](const OpArg&) { OnGraphicSetting(); });
-}
-
 void GameController::setGamePlaySound() {
     const bool birdsDue = keys::mission.get() > 4;
     SoundManager* sound = SoundManager::Instance();

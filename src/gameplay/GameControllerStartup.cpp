@@ -2,6 +2,7 @@
 #include <array>
 
 #include "gameplay/GameController.h"
+#include "gameplay/KillHandling.h"
 #include "gameplay/SceneLayout.h"
 #include "items/Inventory.h"
 #include "items/PlayerInventory.h"
@@ -30,16 +31,8 @@ bool secondModelPlays(int mission) {
 
 GameController::GameController() {
     _instance = this;
-    registerStartupOperations();
-    registerSceneFlowOperations();
-    registerCountOperations();
-    registerCraftingOperations();
-    registerMissionOperations();
-    registerTutorialOperations();
-    registerToolOperations();
-    registerItemFlowOperations();
-    registerRewardOperations();
-    registerSettingOperations();
+    bindOperations(classOperations());
+    KillHandling::install();
     registerObjectFields();
     connectInventories();
 }
@@ -58,10 +51,6 @@ void GameController::resetClassState() {
     automoveflag = PickUpIncreaseflag = false;
     IndexofModel = 0;
     _instance.reset();
-}
-
-void GameController::registerStartupOperations() {
-    registerOperation("startupvideo", [this](const engine::OpArg&) { startupvideo(); });
 }
 
 void GameController::awake() {

@@ -69,18 +69,6 @@ engine::Image* slotImage(engine::GameObject* slot) {
 
 }  // namespace
 
-void GameController::registerToolOperations() {
-    using engine::OpArg;
-    registerOperation("WeaponStates", [this](const OpArg&) { WeaponStates(); });
-    registerOperation("setweapons", [this](const OpArg&) { setweapons(); });
-    registerOperation("ToolBarHandler", [this](const OpArg& arg) { ToolBarHandler(engine::opArgText(arg)); });
-    registerOperation("Weapons_Reset", [this](const OpArg&) { Weapons_Reset(); });
-    registerOperation("HandleGuns", [this](const OpArg& arg) { HandleGuns(engine::opArgText(arg)); });
-    registerOperation("SwitchWeapon_ToolBar", [this](const OpArg&) { SwitchWeapon_ToolBar(); });
-    registerOperation("ToolBarOpenClose", [this](const OpArg&) { ToolBarOpenClose(); });
-    registerOperation("BarController", [this](const OpArg&) { BarController(); });
-}
-
 void GameController::clampStoredToolUses() {
     for (const ToolSpec& tool : tools()) clampStored(*tool.uses, 0, tool.lasts);
 }

@@ -29,12 +29,6 @@ void makeOpaque(engine::GameObject* object) {
 
 }  // namespace
 
-void GameController::registerTutorialOperations() {
-    registerOperation("TutorialSystemHandleFunction",
-                      [this](const engine::OpArg&) { TutorialSystemHandleFunction(); });
-    registerOperation("skiptutorial", [this](const engine::OpArg&) { skiptutorial(); });
-}
-
 void GameController::TutorialSystemHandleFunction() {
     const int mission = keys::mission.get();
     if (mission >= 1 && mission <= 3) setShown(SkipTutorialButton, true);

@@ -12,8 +12,16 @@ namespace {
 constexpr int kTowMission = 1;
 }  // namespace
 
+const engine::ClassOperations<MissionControl>& MissionControl::classOperations() {
+    using Ops = engine::ClassOperations<MissionControl>;
+    static const Ops ops{
+        Ops::op("JoinWithWatertube", &MissionControl::JoinWithWatertube),
+    };
+    return ops;
+}
+
 MissionControl::MissionControl() {
-    registerOperation("JoinWithWatertube", [this](const engine::OpArg&) { JoinWithWatertube(); });
+    bindOperations(classOperations());
     registerObjectField("Next", [this] { return std::vector<engine::GameObject*>{Next.get()}; });
 }
 

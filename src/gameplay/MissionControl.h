@@ -35,4 +35,8 @@ public:
 
 private:
     bool reached_ = false;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<MissionControl>& classOperations();
 };

@@ -27,9 +27,17 @@ void hideSkipButton() {
 
 }  // namespace
 
+const engine::ClassOperations<TutorialHandler>& TutorialHandler::classOperations() {
+    using Ops = engine::ClassOperations<TutorialHandler>;
+    static const Ops ops{
+        Ops::op("InvItemsHandle", &TutorialHandler::InvItemsHandle),
+        Ops::op("MapButtonNExt", &TutorialHandler::MapButtonNExt),
+    };
+    return ops;
+}
+
 TutorialHandler::TutorialHandler() {
-    registerOperation("InvItemsHandle", [this](const engine::OpArg&) { InvItemsHandle(); });
-    registerOperation("MapButtonNExt", [this](const engine::OpArg&) { MapButtonNExt(); });
+    bindOperations(classOperations());
     registerObjectField("NextButton", [this] { return std::vector<engine::GameObject*>{NextButton.get()}; });
 }
 

@@ -39,4 +39,8 @@ private:
     void stageOneStep();
     // Stops this step: the handler switches off and its hint goes out.
     void finish();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<TutorialHandler>& classOperations();
 };

@@ -8,9 +8,16 @@
 #include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
 
+const engine::ClassOperations<TutorialSceneHandler>& TutorialSceneHandler::classOperations() {
+    using Ops = engine::ClassOperations<TutorialSceneHandler>;
+    static const Ops ops{
+        Ops::op("AnimationHandlers", &TutorialSceneHandler::AnimationHandlers),
+    };
+    return ops;
+}
+
 TutorialSceneHandler::TutorialSceneHandler() {
-    registerOperation("AnimationHandlers",
-                      [this](const engine::OpArg&) { startRoutine(AnimationHandlers()); });
+    bindOperations(classOperations());
     registerObjectField("Descripatons", [this] {
         return std::vector<engine::GameObject*>{Descripatons ? Descripatons->gameObject() : nullptr};
     });

@@ -22,6 +22,10 @@ public:
     // Shows "Fiber", "Wood", "Stone", "Metal", "Rock" and "Coconut" in turn, then loads "GamePlay"
     // with its progress on LoadingFill. Writes nothing.
     engine::Routine AnimationHandlers();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<TutorialSceneHandler>& classOperations();
 };
 
 // Marks an object of the tutorial; it has no behaviour.

@@ -61,8 +61,16 @@ void rewriteRecords() {
 
 }  // namespace
 
+const engine::ClassOperations<ConsumeItem>& ConsumeItem::classOperations() {
+    using Ops = engine::ClassOperations<ConsumeItem>;
+    static const Ops ops{
+        Ops::op("consumeIt", &ConsumeItem::consumeIt),
+    };
+    return ops;
+}
+
 ConsumeItem::ConsumeItem() {
-    registerOperation("consumeIt", [this](const engine::OpArg&) { consumeIt(); });
+    bindOperations(classOperations());
     registerObjectField("duplication",
                         [this] { return std::vector<engine::GameObject*>{duplication.get()}; });
 }

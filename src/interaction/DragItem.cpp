@@ -34,9 +34,17 @@ void setShown(engine::GameObject* object, bool shown) {
 
 }  // namespace
 
+const engine::ClassOperations<DragItem>& DragItem::classOperations() {
+    using Ops = engine::ClassOperations<DragItem>;
+    static const Ops ops{
+        Ops::op("SaveInventoryData", &DragItem::SaveInventoryData),
+        Ops::op("SaveStorageData", &DragItem::SaveStorageData),
+    };
+    return ops;
+}
+
 DragItem::DragItem() {
-    registerOperation("SaveInventoryData", [this](const engine::OpArg&) { SaveInventoryData(); });
-    registerOperation("SaveStorageData", [this](const engine::OpArg&) { SaveStorageData(); });
+    bindOperations(classOperations());
     registerObjectField("oldSlot", [this] { return std::vector<engine::GameObject*>{oldSlot.get()}; });
     registerObjectField("draggedItemBox",
                         [this] { return std::vector<engine::GameObject*>{draggedItemBox.get()}; });

@@ -3,8 +3,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
+const engine::ClassOperations<_SetSlotSize>& _SetSlotSize::classOperations() {
+    using Ops = engine::ClassOperations<_SetSlotSize>;
+    static const Ops ops{
+        Ops::op("SetSize", &_SetSlotSize::SetSize),
+    };
+    return ops;
+}
+
 _SetSlotSize::_SetSlotSize() {
-    registerOperation("SetSize", [this](const engine::OpArg&) { SetSize(); });
+    bindOperations(classOperations());
 }
 
 void _SetSlotSize::onEnable() {

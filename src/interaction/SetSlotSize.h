@@ -9,4 +9,8 @@ public:
 
     void onEnable() override;
     void SetSize();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<_SetSlotSize>& classOperations();
 };

@@ -9,10 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
-namespace {
-
 // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-const engine::ClassOperations<CraftSystem>& craftSystemOperations() {
+const engine::ClassOperations<CraftSystem>& CraftSystem::classOperations() {
     using Ops = engine::ClassOperations<CraftSystem>;
     static const Ops ops{
         Ops::op("ListWithItem", &CraftSystem::ListWithItem),
@@ -21,10 +19,8 @@ const engine::ClassOperations<CraftSystem>& craftSystemOperations() {
     return ops;
 }
 
-}  // namespace
-
 CraftSystem::CraftSystem() {
-    bindOperations(craftSystemOperations());
+    bindOperations(classOperations());
     registerObjectField("itemInCraftSystemGameObject", [this] {
         std::vector<engine::GameObject*> out;
         for (const auto& view : itemInCraftSystemGameObject) out.push_back(view.get());

@@ -28,4 +28,8 @@ public:
     // Moves every item of the grid into new stacks of the player's main inventory and destroys its
     // view; what the full inventory cannot take stays in the grid (logged).
     void backToInventory();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<CraftSystem>& classOperations();
 };

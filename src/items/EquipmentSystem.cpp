@@ -2,10 +2,8 @@
 
 #include "items/Inventory.h"
 
-namespace {
-
 // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-const engine::ClassOperations<EquipmentSystem>& equipmentSystemOperations() {
+const engine::ClassOperations<EquipmentSystem>& EquipmentSystem::classOperations() {
     using Ops = engine::ClassOperations<EquipmentSystem>;
     static const Ops ops{
         Ops::op("getSlotsInTotal", &EquipmentSystem::getSlotsInTotal),
@@ -13,10 +11,8 @@ const engine::ClassOperations<EquipmentSystem>& equipmentSystemOperations() {
     return ops;
 }
 
-}  // namespace
-
 EquipmentSystem::EquipmentSystem() {
-    bindOperations(equipmentSystemOperations());
+    bindOperations(classOperations());
 }
 
 void EquipmentSystem::start() {

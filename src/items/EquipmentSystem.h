@@ -22,4 +22,8 @@ public:
     void start() override;
     // Sets slotsInTotal to width × height of the panel's Inventory and returns it.
     int getSlotsInTotal();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<EquipmentSystem>& classOperations();
 };

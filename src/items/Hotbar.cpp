@@ -8,8 +8,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 
+const engine::ClassOperations<Hotbar>& Hotbar::classOperations() {
+    using Ops = engine::ClassOperations<Hotbar>;
+    static const Ops ops{
+        Ops::op("getSlotsInTotal", &Hotbar::getSlotsInTotal),
+    };
+    return ops;
+}
+
 Hotbar::Hotbar() {
-    registerOperation("getSlotsInTotal", [this](const engine::OpArg&) { getSlotsInTotal(); });
+    bindOperations(classOperations());
 }
 
 int Hotbar::getSlotsInTotal() {

@@ -24,4 +24,8 @@ public:
     void update() override;
     // Sets slotsInTotal to width × height of the panel's Inventory and returns it.
     int getSlotsInTotal();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<Hotbar>& classOperations();
 };

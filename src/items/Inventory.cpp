@@ -28,10 +28,8 @@ engine::GameObject* ownerOf(const engine::Ref<T>& ref) {
 
 }  // namespace
 
-namespace {
-
 // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-const engine::ClassOperations<Inventory>& inventoryOperations() {
+const engine::ClassOperations<Inventory>& Inventory::classOperations() {
     using Ops = engine::ClassOperations<Inventory>;
     static const Ops ops{
         Ops::op("openInventory", &Inventory::openInventory),
@@ -69,10 +67,8 @@ const engine::ClassOperations<Inventory>& inventoryOperations() {
     return ops;
 }
 
-}  // namespace
-
 Inventory::Inventory() {
-    bindOperations(inventoryOperations());
+    bindOperations(classOperations());
 
     registerObjectField("PanelRectTransform", [this] { return one(ownerOf(PanelRectTransform)); });
     registerObjectField("PanelImage", [this] { return one(ownerOf(PanelImage)); });

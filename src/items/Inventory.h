@@ -277,6 +277,10 @@ private:
     bool writeAfterRestore_ = false;
     bool recordRestored_ = false;
     bool started_ = false;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<Inventory>& classOperations();
 };
 
 // The record wrapper: the compact JSON text {"Items":[...]} of an item list.

@@ -29,10 +29,8 @@ void raiseCapped(float& current, float limit, int value) {
 
 }  // namespace
 
-namespace {
-
 // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-const engine::ClassOperations<PlayerInventory>& playerInventoryOperations() {
+const engine::ClassOperations<PlayerInventory>& PlayerInventory::classOperations() {
     using Ops = engine::ClassOperations<PlayerInventory>;
     static const Ops ops{
         Ops::op("assgin", &PlayerInventory::assgin),
@@ -45,10 +43,8 @@ const engine::ClassOperations<PlayerInventory>& playerInventoryOperations() {
     return ops;
 }
 
-}  // namespace
-
 PlayerInventory::PlayerInventory() {
-    bindOperations(playerInventoryOperations());
+    bindOperations(classOperations());
 
     registerObjectField("inventory", [this] { return std::vector<engine::GameObject*>{inventory.get()}; });
     registerObjectField("inventorys", [this] {

@@ -24,10 +24,8 @@ int slotCount(const Inventory& panel) {
 
 }  // namespace
 
-namespace {
-
 // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-const engine::ClassOperations<StorageInventory>& storageInventoryOperations() {
+const engine::ClassOperations<StorageInventory>& StorageInventory::classOperations() {
     using Ops = engine::ClassOperations<StorageInventory>;
     static const Ops ops{
         Ops::op("openstorage", &StorageInventory::openstorage),
@@ -38,10 +36,8 @@ const engine::ClassOperations<StorageInventory>& storageInventoryOperations() {
     return ops;
 }
 
-}  // namespace
-
 StorageInventory::StorageInventory() {
-    bindOperations(storageInventoryOperations());
+    bindOperations(classOperations());
     registerObjectField("StorageButton",
                         [this] { return std::vector<engine::GameObject*>{StorageButton.get()}; });
     registerObjectField("inventory", [this] { return std::vector<engine::GameObject*>{inventory.get()}; });

@@ -14,9 +14,17 @@ void show(engine::GameObject* object, bool shown) {
 
 }  // namespace
 
+const engine::ClassOperations<Tooltip>& Tooltip::classOperations() {
+    using Ops = engine::ClassOperations<Tooltip>;
+    static const Ops ops{
+        Ops::op("activateTooltip", &Tooltip::activateTooltip),
+        Ops::op("deactivateTooltip", &Tooltip::deactivateTooltip),
+    };
+    return ops;
+}
+
 Tooltip::Tooltip() {
-    registerOperation("activateTooltip", [this](const engine::OpArg&) { activateTooltip(); });
-    registerOperation("deactivateTooltip", [this](const engine::OpArg&) { deactivateTooltip(); });
+    bindOperations(classOperations());
 }
 
 void Tooltip::activateTooltip() {

@@ -22,4 +22,8 @@ public:
     void activateTooltip();
     // Hides the background, icon, name and description; leaves `item` alone.
     void deactivateTooltip();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<Tooltip>& classOperations();
 };

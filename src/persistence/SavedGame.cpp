@@ -44,10 +44,17 @@ bool copyable(const std::string& from, PrefType type) {
 
 }  // namespace
 
+const engine::ClassOperations<SavedGame>& SavedGame::classOperations() {
+    using Ops = engine::ClassOperations<SavedGame>;
+    static const Ops ops{
+        Ops::op("SaveSlotsData", &SavedGame::SaveSlotsData),
+        Ops::op("LoadFun", &SavedGame::LoadFun),
+    };
+    return ops;
+}
+
 SavedGame::SavedGame() {
-    registerOperation("SaveSlotsData",
-                      [this](const engine::OpArg& arg) { SaveSlotsData(engine::opArgInt(arg)); });
-    registerOperation("LoadFun", [this](const engine::OpArg&) { startRoutine(LoadFun()); });
+    bindOperations(classOperations());
 }
 
 void SavedGame::onEnable() {

@@ -6,9 +6,17 @@
 #include "persistence/GameData.h"
 #include "platform/core/Log.h"
 
+const engine::ClassOperations<aaaaa>& aaaaa::classOperations() {
+    using Ops = engine::ClassOperations<aaaaa>;
+    static const Ops ops{
+        Ops::op("SaveName", &aaaaa::SaveName),
+        Ops::op("ShowName", &aaaaa::ShowName),
+    };
+    return ops;
+}
+
 aaaaa::aaaaa() {
-    registerOperation("SaveName", [this](const engine::OpArg&) { SaveName(); });
-    registerOperation("ShowName", [this](const engine::OpArg&) { ShowName(); });
+    bindOperations(classOperations());
 }
 
 void aaaaa::start() {

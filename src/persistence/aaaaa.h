@@ -21,4 +21,8 @@ public:
     void SaveName();
     // Shows the Name read back from the file in the output text; does nothing when it is not set.
     void ShowName();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<aaaaa>& classOperations();
 };

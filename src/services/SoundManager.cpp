@@ -3,17 +3,24 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+const engine::ClassOperations<SoundManager>& SoundManager::classOperations() {
+    using Ops = engine::ClassOperations<SoundManager>;
+    static const Ops ops{
+        Ops::op("StartGamePlaySound", &SoundManager::StartGamePlaySound),
+        Ops::op("StartSecondGamePlaySound", &SoundManager::StartSecondGamePlaySound),
+        Ops::op("StopGamePlaySound", &SoundManager::StopGamePlaySound),
+        Ops::op("ButtonSound", &SoundManager::ButtonSound),
+        Ops::op("SpinnerRotationSound", &SoundManager::SpinnerRotationSound),
+        Ops::op("PickUpItemSoundfun", &SoundManager::PickUpItemSoundfun),
+        Ops::op("SparkSoundfun", &SoundManager::SparkSoundfun),
+        Ops::op("EatingSoundfun", &SoundManager::EatingSoundfun),
+        Ops::op("DrinkingSoundfun", &SoundManager::DrinkingSoundfun),
+    };
+    return ops;
+}
+
 SoundManager::SoundManager() {
-    registerOperation("StartGamePlaySound", [this](const engine::OpArg&) { StartGamePlaySound(); });
-    registerOperation("StartSecondGamePlaySound",
-                      [this](const engine::OpArg&) { StartSecondGamePlaySound(); });
-    registerOperation("StopGamePlaySound", [this](const engine::OpArg&) { StopGamePlaySound(); });
-    registerOperation("ButtonSound", [this](const engine::OpArg&) { ButtonSound(); });
-    registerOperation("SpinnerRotationSound", [this](const engine::OpArg&) { SpinnerRotationSound(); });
-    registerOperation("PickUpItemSoundfun", [this](const engine::OpArg&) { PickUpItemSoundfun(); });
-    registerOperation("SparkSoundfun", [this](const engine::OpArg&) { SparkSoundfun(); });
-    registerOperation("EatingSoundfun", [this](const engine::OpArg&) { EatingSoundfun(); });
-    registerOperation("DrinkingSoundfun", [this](const engine::OpArg&) { DrinkingSoundfun(); });
+    bindOperations(classOperations());
     registerObjectField("audio_source", [this]() -> std::vector<engine::GameObject*> {
         if (!audio_source) return {};
         return {audio_source->gameObject()};

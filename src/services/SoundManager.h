@@ -55,4 +55,8 @@ private:
     void playOnce(const std::shared_ptr<engine::AudioClip>& clip) const;
 
     static inline engine::Ref<SoundManager> current_;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<SoundManager>& classOperations();
 };

@@ -3,9 +3,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Screen.h"
 
+const engine::ClassOperations<UI_SlideIn>& UI_SlideIn::classOperations() {
+    using Ops = engine::ClassOperations<UI_SlideIn>;
+    static const Ops ops{
+        Ops::op("OpenWindow", &UI_SlideIn::OpenWindow),
+        Ops::op("CloseWindow", &UI_SlideIn::CloseWindow),
+    };
+    return ops;
+}
+
 UI_SlideIn::UI_SlideIn() {
-    registerOperation("OpenWindow", [this](const engine::OpArg&) { OpenWindow(); });
-    registerOperation("CloseWindow", [this](const engine::OpArg&) { CloseWindow(); });
+    bindOperations(classOperations());
 }
 
 void UI_SlideIn::awake() {

@@ -47,4 +47,8 @@ private:
     void place();
 
     engine::Vector2 restingPosition_;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<UI_SlideIn>& classOperations();
 };

@@ -3,11 +3,19 @@
 #include "gameplay/GameController.h"
 #include "stations/NodeSupport.h"
 
+const engine::ClassOperations<CoconutCut>& CoconutCut::classOperations() {
+    using Ops = engine::ClassOperations<CoconutCut>;
+    static const Ops ops{
+        Ops::op("increaseCounter", &CoconutCut::increaseCounter),
+        Ops::op("Effect", &CoconutCut::Effect),
+        Ops::op("Wood", &CoconutCut::Wood),
+        Ops::op("Coconut", &CoconutCut::Coconut),
+    };
+    return ops;
+}
+
 CoconutCut::CoconutCut() {
-    registerOperation("increaseCounter", [this](const engine::OpArg&) { increaseCounter(); });
-    registerOperation("Effect", [this](const engine::OpArg&) { Effect(); });
-    registerOperation("Wood", [this](const engine::OpArg&) { Wood(); });
-    registerOperation("Coconut", [this](const engine::OpArg&) { Coconut(); });
+    bindOperations(classOperations());
 }
 
 void CoconutCut::increaseCounter() {

@@ -24,4 +24,8 @@ public:
     void Coconut();
 
     static constexpr int kHits = 3;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<CoconutCut>& classOperations();
 };

@@ -40,9 +40,17 @@ std::shared_ptr<ItemDataBaseList> itemDatabase() {
 
 }  // namespace
 
+const engine::ClassOperations<PickUpItem>& PickUpItem::classOperations() {
+    using Ops = engine::ClassOperations<PickUpItem>;
+    static const Ops ops{
+        Ops::op("InilizeItems", &PickUpItem::InilizeItems),
+        Ops::op("Test_Pickup", &PickUpItem::Test_Pickup),
+    };
+    return ops;
+}
+
 PickUpItem::PickUpItem() {
-    registerOperation("InilizeItems", [this](const engine::OpArg&) { InilizeItems(); });
-    registerOperation("Test_Pickup", [this](const engine::OpArg&) { Test_Pickup(); });
+    bindOperations(classOperations());
 }
 
 void PickUpItem::start() {

@@ -39,4 +39,8 @@ public:
     // Either way it gets a sphere collider when it has none, so the player's pick-up trigger sees it.
     static engine::GameObject* spawn(std::shared_ptr<Item> item, engine::Vector3 position,
                                      engine::Transform* parent = nullptr);
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<PickUpItem>& classOperations();
 };

@@ -31,13 +31,20 @@ Inventory* mainInventoryOf(engine::GameObject* player) {
 
 }  // namespace
 
+const engine::ClassOperations<ProcessingStation>& ProcessingStation::classOperations() {
+    using Ops = engine::ClassOperations<ProcessingStation>;
+    static const Ops ops{
+        Ops::op("CookedItem", &ProcessingStation::CookedItem),
+        Ops::op("CraftButtonFill", &ProcessingStation::startProcess),
+        Ops::op("additem", &ProcessingStation::additem),
+        Ops::op("SaveDataAfterDel", &ProcessingStation::SaveDataAfterDel),
+        Ops::op("ErrorDlg", &ProcessingStation::ErrorDlg),
+    };
+    return ops;
+}
+
 ProcessingStation::ProcessingStation(StationRecipe recipe) : recipe_(std::move(recipe)) {
-    using engine::OpArg;
-    registerOperation("CookedItem", [this](const OpArg&) { CookedItem(); });
-    registerOperation("CraftButtonFill", [this](const OpArg&) { startProcess(); });
-    registerOperation("additem", [this](const OpArg&) { additem(); });
-    registerOperation("SaveDataAfterDel", [this](const OpArg&) { SaveDataAfterDel(); });
-    registerOperation("ErrorDlg", [this](const OpArg&) { ErrorDlg(); });
+    bindOperations(classOperations());
     registerObjectField("PickupButton",
                         [this] { return std::vector<engine::GameObject*>{PickupButton.get()}; });
     registerObjectField("cookfill", [this] {

@@ -5,9 +5,17 @@
 #include "platform/packages/minimap/Minimap.h"
 #include "stations/NodeSupport.h"
 
+const engine::ClassOperations<StoneCut>& StoneCut::classOperations() {
+    using Ops = engine::ClassOperations<StoneCut>;
+    static const Ops ops{
+        Ops::op("increaseCounter", &StoneCut::increaseCounter),
+        Ops::op("Wood", &StoneCut::Wood),
+    };
+    return ops;
+}
+
 StoneCut::StoneCut() {
-    registerOperation("increaseCounter", [this](const engine::OpArg&) { increaseCounter(); });
-    registerOperation("Wood", [this](const engine::OpArg&) { Wood(); });
+    bindOperations(classOperations());
 }
 
 void StoneCut::increaseCounter() {

@@ -29,8 +29,16 @@ bool takenAway(const engine::GameObject* obj) {
 
 }  // namespace
 
+const engine::ClassOperations<TargetsInRange>& TargetsInRange::classOperations() {
+    using Ops = engine::ClassOperations<TargetsInRange>;
+    static const Ops ops{
+        Ops::op("PickItemsFromGround", &TargetsInRange::PickItemsFromGround),
+    };
+    return ops;
+}
+
 TargetsInRange::TargetsInRange() {
-    registerOperation("PickItemsFromGround", [this](const engine::OpArg&) { PickItemsFromGround(); });
+    bindOperations(classOperations());
 }
 
 PickUpItem* TargetsInRange::groundItemOf(engine::GameObject* obj) {

@@ -42,4 +42,8 @@ public:
     // Returns the ground item an object in reach stands for: a PickUpItem on the object or the
     // nearest ancestor that has one; nullptr when there is none.
     static PickUpItem* groundItemOf(engine::GameObject* obj);
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<TargetsInRange>& classOperations();
 };

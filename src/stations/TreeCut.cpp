@@ -3,9 +3,17 @@
 #include "gameplay/GameController.h"
 #include "stations/NodeSupport.h"
 
+const engine::ClassOperations<TreeCut>& TreeCut::classOperations() {
+    using Ops = engine::ClassOperations<TreeCut>;
+    static const Ops ops{
+        Ops::op("increaseCounter", &TreeCut::increaseCounter),
+        Ops::op("Effect", &TreeCut::Effect),
+    };
+    return ops;
+}
+
 TreeCut::TreeCut() {
-    registerOperation("increaseCounter", [this](const engine::OpArg&) { increaseCounter(); });
-    registerOperation("Effect", [this](const engine::OpArg&) { Effect(); });
+    bindOperations(classOperations());
 }
 
 void TreeCut::increaseCounter() {

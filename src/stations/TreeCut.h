@@ -20,4 +20,8 @@ public:
     void Effect();
 
     static constexpr int kHits = 5;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<TreeCut>& classOperations();
 };

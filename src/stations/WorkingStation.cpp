@@ -11,7 +11,7 @@ namespace {
 
 engine::Component* componentOffering(engine::GameObject& object, const std::string& operation) {
     for (const std::unique_ptr<engine::Component>& c : object.components())
-        if (c->operations().has(operation)) return c.get();
+        if (c->hasOperation(operation)) return c.get();
     return nullptr;
 }
 

@@ -2,8 +2,16 @@
 
 #include "platform/core/GameObject.h"
 
+const engine::ClassOperations<ObjectDisable>& ObjectDisable::classOperations() {
+    using Ops = engine::ClassOperations<ObjectDisable>;
+    static const Ops ops{
+        Ops::op("Dis", &ObjectDisable::Dis),
+    };
+    return ops;
+}
+
 ObjectDisable::ObjectDisable() {
-    registerOperation("Dis", [this](const engine::OpArg&) { Dis(); });
+    bindOperations(classOperations());
 }
 
 void ObjectDisable::Dis() {

@@ -7,4 +7,8 @@ public:
     ObjectDisable();
     // Deactivates the component's object.
     void Dis();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<ObjectDisable>& classOperations();
 };

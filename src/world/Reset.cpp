@@ -2,8 +2,16 @@
 
 #include "platform/core/Scene.h"
 
+const engine::ClassOperations<Reset>& Reset::classOperations() {
+    using Ops = engine::ClassOperations<Reset>;
+    static const Ops ops{
+        Ops::op("ResetScene", &Reset::ResetScene),
+    };
+    return ops;
+}
+
 Reset::Reset() {
-    registerOperation("ResetScene", [this](const engine::OpArg&) { ResetScene(); });
+    bindOperations(classOperations());
 }
 
 void Reset::ResetScene() {

@@ -7,4 +7,8 @@ public:
     Reset();
     // Loads the scene at build position 0.
     void ResetScene();
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<Reset>& classOperations();
 };

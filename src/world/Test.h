@@ -7,4 +7,8 @@ public:
     Test();
     // Does nothing.
     void setdesitation() {}
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<Test>& classOperations();
 };

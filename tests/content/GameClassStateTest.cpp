@@ -19,6 +19,7 @@
 #include "persistence/DataStorage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/packages/minimap/Minimap.h"
 #include "stations/FireCampHandler.h"
 #include "stations/RandomChestLootSystem.h"
 #include "stations/RandomLootSystem.h"
@@ -86,6 +87,8 @@ TEST(GameClassStateTest, EveryClassWideValueLeftByARunIsBackAtItsStart) {
              return BloodScreenEffect::ms_BloodAmount == 0 &&
                     BloodScreenEffect::ms_BloodFadeTargetAmount == 0;
          }},
+        {"map tutorial flag", [] { engine::Minimap::setTutorialFlag(false); },
+         [] { return engine::Minimap::tutorialFlag(); }},
         {"running data store", [] { DataStorage::Instance(); },
          [] { return DataStorage::instance.get() == nullptr; }},
     };

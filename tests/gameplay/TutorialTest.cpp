@@ -21,7 +21,7 @@ using engine::GameObject;
 class TutorialTest : public GamePlayTest {
 protected:
     void TearDown() override {
-        engine::Minimap::setTutorialFlag(true);
+        engine::Minimap::resetClassState();
         GamePlayTest::TearDown();
     }
 

@@ -43,7 +43,7 @@ bool callCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
             arg = args[2].text;
     }
     for (auto& component : t.object->components()) {
-        if (!component->operations().has(operation)) continue;
+        if (!component->hasOperation(operation)) continue;
         component->callOperation(operation, arg);
         return true;
     }

@@ -1,6 +1,8 @@
 #include "platform/core/Component.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
@@ -14,6 +16,59 @@ Component::Component() : owner_(detail::constructingOwner()) {}
 
 Component::~Component() {
     if (Engine::exists()) Engine::current().unregisterComponent(this);
+}
+
+void Component::bindOperationSet(const OperationSet& set) {
+    for (const OperationSet*& slot : operationSets_) {
+        if (slot == &set) return;
+        if (!slot) {
+            slot = &set;
+            return;
+        }
+    }
+    Log::error("component " + typeName() + " binds more than " + std::to_string(kMaxOperationSets) +
+               " operation sets; the last is left out");
+}
+
+void Component::registerOperation(const std::string& name, OperationTable::Fn fn) {
+    if (!ownOperations_) ownOperations_ = std::make_unique<OperationTable>();
+    ownOperations_->add(name, std::move(fn));
+}
+
+bool Component::callOperation(const std::string& name, const OpArg& arg) {
+    if (ownOperations_) {
+        if (const OperationTable::Fn* fn = ownOperations_->find(name)) {
+            runOperationGuarded(name, [&] { (*fn)(arg); });
+            return true;
+        }
+    }
+    for (auto it = operationSets_.rbegin(); it != operationSets_.rend(); ++it) {
+        if (!*it) continue;
+        if (const OperationSet::Entry* entry = (*it)->find(name)) {
+            runOperationGuarded(name, [&] { entry->call(*this, arg); });
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Component::hasOperation(std::string_view name) const {
+    if (ownOperations_ && ownOperations_->find(name)) return true;
+    for (const OperationSet* set : operationSets_)
+        if (set && set->find(name)) return true;
+    return false;
+}
+
+std::vector<std::string> Component::operationNames() const {
+    std::vector<std::string> names;
+    if (ownOperations_)
+        for (const auto& [name, fn] : ownOperations_->all()) names.push_back(name);
+    for (const OperationSet* set : operationSets_)
+        if (set)
+            for (const auto& entry : set->entries()) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 Transform& Component::transform() const {

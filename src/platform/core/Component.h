@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -52,10 +55,13 @@ public:
     // The type's own name, without namespace (e.g. "GameController").
     std::string typeName() const;
 
-    OperationTable& operations() { return operations_; }
-    const OperationTable& operations() const { return operations_; }
-    // Runs the named operation; false when this component has none of that name.
-    bool callOperation(const std::string& name, const OpArg& arg = {}) { return operations_.call(name, arg); }
+    // Runs the named operation (an exception it throws is logged, not passed on); false when this
+    // component has none of that name.
+    bool callOperation(const std::string& name, const OpArg& arg = {});
+    // True when this component has an operation of that name.
+    bool hasOperation(std::string_view name) const;
+    // The names of this component's operations, in name order.
+    std::vector<std::string> operationNames() const;
 
     const std::vector<ObjectField>& objectFields() const { return objectFields_; }
 
@@ -63,19 +69,17 @@ public:
     T* getComponent() const;
 
 protected:
-    // Registers a named operation (buttons, delayed calls and the console reach it by name).
-    void registerOperation(const std::string& name, OperationTable::Fn fn) {
-        operations_.add(name, std::move(fn));
-    }
-    // Adds the class-wide operations of T (this component's own type) to its table.
+    // Gives this component the operations declared once for its class T (buttons, delayed calls
+    // and the console reach them by name). A derived class binds its own after its base's; a name
+    // in the later set hides the same name in an earlier one. The set is shared, not copied.
     template <class T>
-    void bindOperations(const ClassOperations<T>& table) {
-        T* self = static_cast<T*>(this);
-        for (const auto& entry : table.entries()) {
-            const auto call = entry.call;
-            operations_.add(entry.name, [self, call](const OpArg& arg) { call(*self, arg); });
-        }
+    void bindOperations(const ClassOperations<T>& set) {
+        static_assert(std::is_base_of_v<Component, T>);
+        bindOperationSet(set);
     }
+    // Registers an operation of this one object (for one-off objects; a class declares its
+    // operations once with bindOperations). It hides a class operation of the same name.
+    void registerOperation(const std::string& name, OperationTable::Fn fn);
     // Registers a named object-valued field for the console.
     void registerObjectField(std::string name, std::function<std::vector<GameObject*>()> objects) {
         objectFields_.push_back({std::move(name), std::move(objects)});
@@ -98,7 +102,11 @@ private:
     size_t startIndex_ = 0;
     size_t updateIndex_ = 0;
     size_t lateUpdateIndex_ = 0;
-    OperationTable operations_;
+    // Longest chain of classes, each with its own operation set, that one component can carry.
+    static constexpr size_t kMaxOperationSets = 4;
+    void bindOperationSet(const OperationSet& set);
+    std::array<const OperationSet*, kMaxOperationSets> operationSets_{};  // in binding order
+    std::unique_ptr<OperationTable> ownOperations_;                       // made on first use
     std::vector<ObjectField> objectFields_;
 };
 

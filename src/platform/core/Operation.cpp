@@ -1,5 +1,6 @@
 #include "platform/core/Operation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 
@@ -23,17 +24,39 @@ int opArgInt(const OpArg& arg) {
     return 0;
 }
 
-bool OperationTable::call(const std::string& name, const OpArg& arg) const {
-    auto it = ops_.find(name);
-    if (it == ops_.end()) return false;
+void runOperationGuarded(const std::string& name, const std::function<void()>& fn) {
     try {
-        it->second(arg);
+        fn();
     } catch (const std::exception& e) {
         Log::error("operation '" + name + "' failed: " + e.what());
     } catch (...) {
         Log::error("operation '" + name + "' failed: unknown error");
     }
-    return true;
+}
+
+const OperationTable::Fn* OperationTable::find(std::string_view name) const {
+    auto it = ops_.find(name);
+    return it == ops_.end() ? nullptr : &it->second;
+}
+
+OperationSet::OperationSet(std::vector<Entry> entries) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    for (Entry& entry : entries) {
+        if (!entries_.empty() && entries_.back().name == entry.name) {
+            Log::error("operation '" + entry.name +
+                       "' is declared twice for one class; the later one is kept");
+            entries_.back() = std::move(entry);
+        } else {
+            entries_.push_back(std::move(entry));
+        }
+    }
+}
+
+const OperationSet::Entry* OperationSet::find(std::string_view name) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), name,
+                               [](const Entry& e, std::string_view n) { return e.name < n; });
+    return it != entries_.end() && it->name == name ? &*it : nullptr;
 }
 
 }  // namespace engine

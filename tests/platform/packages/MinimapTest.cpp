@@ -11,7 +11,7 @@ using engine::MinimapMarker;
 
 class MinimapTest : public PackagesTest {
 protected:
-    void TearDown() override { Minimap::setTutorialFlag(true); }
+    void TearDown() override { Minimap::resetClassState(); }
 };
 
 TEST_F(MinimapTest, TheTutorialStepRunsItsHooksOnlyWhileTheFlagIsSet) {

@@ -33,6 +33,10 @@ private:
     std::function<void(bool)> onClose_;
     double shownAt_ = 0;
     bool closed_ = false;
+
+private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const engine::ClassOperations<HouseAdOverlay>& classOperations();
 };
 
 }  // namespace engine

@@ -76,8 +76,16 @@ bool HouseAdLoad::loaded() const {
     return !failed && readyAt >= 0 && Time::unscaledTime() + 1e-6 >= readyAt;
 }
 
+const engine::ClassOperations<HouseAdOverlay>& HouseAdOverlay::classOperations() {
+    using Ops = engine::ClassOperations<HouseAdOverlay>;
+    static const Ops ops{
+        Ops::op("Dismiss", &HouseAdOverlay::dismiss),
+    };
+    return ops;
+}
+
 HouseAdOverlay::HouseAdOverlay() {
-    registerOperation("Dismiss", [this](const OpArg&) { dismiss(); });
+    bindOperations(classOperations());
 }
 
 double HouseAdOverlay::shownSeconds() const {

@@ -10,11 +10,19 @@ bool g_tutorialFlag = true;
 
 }  // namespace
 
+const ClassOperations<Minimap>& Minimap::classOperations() {
+    using Ops = ClassOperations<Minimap>;
+    static const Ops ops{
+        Ops::bound("OpenFullMap", &Minimap::showFullMap, true),
+        Ops::bound("CloseFullMap", &Minimap::showFullMap, false),
+        Ops::op("ToggleFullMap", &Minimap::toggleFullMap),
+        Ops::op("TutorialStep", &Minimap::tutorialStep),
+    };
+    return ops;
+}
+
 Minimap::Minimap() {
-    registerOperation("OpenFullMap", [this](const OpArg&) { showFullMap(true); });
-    registerOperation("CloseFullMap", [this](const OpArg&) { showFullMap(false); });
-    registerOperation("ToggleFullMap", [this](const OpArg&) { showFullMap(!fullMap_); });
-    registerOperation("TutorialStep", [this](const OpArg&) { tutorialStep(); });
+    bindOperations(classOperations());
 }
 
 void Minimap::tutorialStep() {

@@ -19,6 +19,7 @@ public:
     // Whether the full map is open (the full-map button's state).
     bool fullMapShown() const { return fullMap_; }
     void showFullMap(bool on) { fullMap_ = on; }
+    void toggleFullMap() { fullMap_ = !fullMap_; }
 
     // The tutorial control of the full map: runs the tutorial-step hooks while the tutorial flag is
     // set; does nothing otherwise.
@@ -29,6 +30,8 @@ public:
     // The process-wide tutorial flag; true when the process starts.
     static bool tutorialFlag();
     static void setTutorialFlag(bool on);
+    // Sets the tutorial flag back to its start value.
+    static void resetClassState() { setTutorialFlag(true); }
 
     // Hides the marker of `object` (its own, else the first below it). Returns false when it has none.
     static bool hideMarker(GameObject* object);
@@ -36,6 +39,8 @@ public:
     static std::vector<MinimapMarker*> shownMarkers();
 
 private:
+    // The operations buttons, delayed calls and the console reach by name, declared once for the class.
+    static const ClassOperations<Minimap>& classOperations();
     bool fullMap_ = false;
 };
 

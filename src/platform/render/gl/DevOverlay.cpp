@@ -89,7 +89,7 @@ void DevOverlay::drawSelected() {
         if (auto* image = dynamic_cast<Image*>(c.get()))
             ImGui::Text("  colour %.2f %.2f %.2f %.2f  fill %.2f  sprite %s", image->color.r, image->color.g,
                         image->color.b, image->color.a, image->fillAmount(), image->spriteName().c_str());
-        for (const auto& [op, fn] : c->operations().all()) ImGui::BulletText("operation %s", op.c_str());
+        for (const std::string& op : c->operationNames()) ImGui::BulletText("operation %s", op.c_str());
     }
 }
 

@@ -1,0 +1,196 @@
+// What a component's named operations cost per object, measured in the same run:
+//   - building the GamePlay scene and running its first frame (time and heap allocations);
+//   - making components that each carry 24 operations, once registered object by object
+//     (per-instance lambdas in a table of their own) and once declared for the class
+//     (ClassOperations, bound by pointer), with the ratio of the two and their allocations.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "frontend/MainMenuController.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/data/DataFolder.h"
+#include "platform/data/MemoryPreferenceStore.h"
+#include "platform/data/PreferenceStore.h"
+
+// Every heap allocation of the process ends in malloc, which this program's definition takes over.
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}  // namespace
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* malloc(size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+namespace {
+
+using engine::GameObject;
+
+std::map<std::string, double> g_times;   // microseconds per iteration, by benchmark
+std::map<std::string, double> g_allocs;  // heap allocations per measured unit, by benchmark
+
+uint64_t allocationsNow() {
+    return g_allocations.load(std::memory_order_relaxed);
+}
+
+void BM_GamePlaySceneBuild(benchmark::State& state) {
+    engine::DataFolder::set(std::filesystem::temp_directory_path() / "castaway-bench-operations");
+    engine::Prefs::install(std::make_unique<engine::MemoryPreferenceStore>());
+    engine::Log::Sink quiet = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    MainMenuController::slotvalue = 1;
+    {
+        engine::Engine engine;
+        registerGameContent(DeviceSettings{});
+        engine::SceneManager::registerScene("BenchEmpty", 90, [](engine::Scene&) {});
+        uint64_t allocations = 0;
+        for (auto _ : state) {
+            const uint64_t before = allocationsNow();
+            engine::SceneManager::loadScene("GamePlay");
+            engine.applyPendingSceneLoad();
+            engine.frame(1.0f / 60);  // the first frame starts what the build made
+            allocations += allocationsNow() - before;
+            state.PauseTiming();
+            engine::SceneManager::loadScene("BenchEmpty");
+            engine.applyPendingSceneLoad();
+            state.ResumeTiming();
+        }
+        g_allocs["BM_GamePlaySceneBuild"] =
+            static_cast<double>(allocations) / static_cast<double>(state.iterations());
+        state.counters["allocs_per_build"] = g_allocs["BM_GamePlaySceneBuild"];
+    }
+    engine::Log::setSink(std::move(quiet));
+    engine::Prefs::shutdown();
+}
+BENCHMARK(BM_GamePlaySceneBuild)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// 24 operations of the usual kinds: no argument, an int, a text.
+class Machine : public engine::Behaviour {
+public:
+    int count = 0;
+    std::string said;
+    void bump() { ++count; }
+    void add(int n) { count += n; }
+    void say(const std::string& text) { said = text; }
+};
+
+const char* const kNames[] = {"Start",   "Stop",    "Pause",    "Resume",   "OpenPanel", "ClosePanel",
+                              "AddWood", "AddRock", "Say",      "Shout",    "Reset",     "Refresh",
+                              "Craft",   "Cook",    "Tan",      "Eat",      "Drink",     "Sleep",
+                              "Save",    "Load",    "ShowHelp", "HideHelp", "Equip",     "Unequip"};
+
+class PerInstanceMachine : public Machine {
+public:
+    PerInstanceMachine() {
+        for (int i = 0; i < 24; ++i) {
+            if (i % 3 == 0) registerOperation(kNames[i], [this](const engine::OpArg&) { bump(); });
+            if (i % 3 == 1)
+                registerOperation(kNames[i], [this](const engine::OpArg& a) { add(engine::opArgInt(a)); });
+            if (i % 3 == 2)
+                registerOperation(kNames[i], [this](const engine::OpArg& a) { say(engine::opArgText(a)); });
+        }
+    }
+};
+
+class ClassTableMachine : public Machine {
+public:
+    ClassTableMachine() { bindOperations(classOperations()); }
+
+private:
+    static const engine::ClassOperations<ClassTableMachine>& classOperations() {
+        using Ops = engine::ClassOperations<ClassTableMachine>;
+        static const Ops ops = [] {
+            std::vector<Ops::Entry> entries;
+            for (int i = 0; i < 24; ++i) {
+                if (i % 3 == 0) entries.push_back(Ops::op(kNames[i], &Machine::bump));
+                if (i % 3 == 1) entries.push_back(Ops::op(kNames[i], &Machine::add));
+                if (i % 3 == 2) entries.push_back(Ops::op(kNames[i], &Machine::say));
+            }
+            return Ops{{entries}};
+        }();
+        return ops;
+    }
+};
+
+constexpr int kBatch = 256;
+
+// Makes kBatch objects carrying an M each, then calls one operation on every one of them.
+template <class M>
+void makeMachines(benchmark::State& state, const std::string& name) {
+    engine::Engine engine;
+    uint64_t allocations = 0;
+    std::vector<GameObject*> made;
+    made.reserve(kBatch);
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) made.push_back(GameObject::create("Machine"));
+        const uint64_t before = allocationsNow();
+        for (GameObject* g : made) g->addComponent<M>()->callOperation("AddWood", 2);
+        allocations += allocationsNow() - before;
+        state.PauseTiming();
+        for (GameObject* g : made) GameObject::destroyImmediate(g);
+        made.clear();
+        state.ResumeTiming();
+    }
+    g_allocs[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations() * kBatch);
+    state.counters["allocs_per_component"] = g_allocs[name];
+}
+void BM_PerInstanceOperations(benchmark::State& state) {
+    makeMachines<PerInstanceMachine>(state, "BM_PerInstanceOperations");
+}
+void BM_ClassOperations(benchmark::State& state) {
+    makeMachines<ClassTableMachine>(state, "BM_ClassOperations");
+}
+BENCHMARK(BM_PerInstanceOperations)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_ClassOperations)->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                g_times[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const char* a = "BM_ClassOperations";
+        const char* b = "BM_PerInstanceOperations";
+        if (g_times.count(a) && g_times.count(b) && g_times[b] > 0) {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "class_table_vs_per_instance_components: %.2f (%.1f us against %.1f us per %d; "
+                          "%.1f against %.1f allocations per component)\n",
+                          g_times[a] / g_times[b], g_times[a], g_times[b], kBatch, g_allocs[a], g_allocs[b]);
+            GetOutputStream() << line;
+        }
+        if (g_allocs.count("BM_GamePlaySceneBuild")) {
+            char line[120];
+            std::snprintf(line, sizeof line, "gameplay_scene_build_allocations: %.0f\n",
+                          g_allocs["BM_GamePlaySceneBuild"]);
+            GetOutputStream() << line;
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
