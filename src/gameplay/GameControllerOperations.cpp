@@ -37,7 +37,8 @@ const engine::ClassOperations<GameController>& GameController::classOperations()
         Ops::op("mission2handlefunc", &GameController::mission2handlefunc),
         Ops::op("mission3handlefunc", &GameController::mission3handlefunc),
         Ops::op("DetailTaskHandler", &GameController::DetailTaskHandler),
-        Ops::op("animalKilled", &GameController::animalKilled),
+        Ops::call("animalKilled", [](GameController& c,
+                                     const engine::OpArg& arg) { c.animalKilled(engine::opArgText(arg)); }),
         // tutorial
         Ops::op("TutorialSystemHandleFunction", &GameController::TutorialSystemHandleFunction),
         Ops::op("skiptutorial", &GameController::skiptutorial),

@@ -119,6 +119,13 @@ public:
     static Entry op(std::string name, R (*fn)(std::string_view)) {
         return make(std::move(name), [fn](T&, const OpArg& arg) { return fn(opArgText(arg)); });
     }
+    // An operation written out in the table: `fn(T&, const OpArg&)`, for a member whose shape is
+    // none of the above (extra parameters with defaults, a converted argument).
+    template <class F>
+    requires std::is_invocable_v<const F&, T&, const OpArg&>
+    static Entry call(std::string name, F fn) {
+        return make(std::move(name), [fn](T& self, const OpArg& arg) { return fn(self, arg); });
+    }
     // An operation that calls `fn` with a fixed argument and ignores the one it is given.
     template <class R, class C, class A, class V>
     static Entry bound(std::string name, R (C::*fn)(A), V value) {

@@ -50,6 +50,8 @@ public:
             Ops::op("twice", &Counter::twice),
             Ops::op("step", &Counter::step),
             Ops::op("note", &Counter::note),
+            Ops::call("addTwice",
+                      [](Counter& c, const engine::OpArg& arg) { c.add(2 * engine::opArgInt(arg)); }),
         };
         return ops;
     }
@@ -104,6 +106,8 @@ TEST(ClassOperationsTest, BoundArgumentsRoutinesAndClassFunctions) {
          [](const Counter& c) { return c.count == 0; }},
         {"a routine starts on the object", "step", std::string("go"),
          [](const Counter& c) { return c.routineSteps == 1 && c.said == "go" && c.runningRoutines() == 1; }},
+        {"a call written out in the table", "addTwice", std::string("3"),
+         [](const Counter& c) { return c.count == 6; }},
         {"a class-wide function gets the text", "note", 5,
          [](const Counter&) { return Counter::notes == std::vector<std::string>{"5"}; }},
     };
