@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "content/models/AnimalGait.h"
 #include "content/models/CampfireFlames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -294,28 +295,6 @@ const std::map<std::string, Builder>& builders() {
     return table;
 }
 
-// Swings an animal's legs (its children "Leg0".."Leg3") with the distance it has walked.
-class WalkCycle : public engine::Behaviour {
-public:
-    engine::Ref<engine::AnimalMotion> motion;
-    void start() override {
-        for (int i = 0; i < 4; ++i) legs_[i] = transform().find("Leg" + std::to_string(i));
-    }
-    void update() override {
-        const engine::AnimalMotion* m = motion.get();
-        if (!m) return;
-        const float swing = m->speed() > 0 ? std::sin(m->stride() * 6.0f) * 30 : 0;
-        if (swing == 0 && resting_) return;
-        resting_ = swing == 0;
-        for (int i = 0; i < 4; ++i)
-            if (legs_[i]) legs_[i]->setLocalEulerAngles({(i % 3 == 0 ? swing : -swing), 0, 0});
-    }
-
-private:
-    engine::Transform* legs_[4] = {};
-    bool resting_ = false;
-};
-
 }  // namespace
 
 std::shared_ptr<const Mesh> mesh(const std::string& name) {
@@ -365,7 +344,10 @@ void dressAnimal(engine::GameObject& animal, const std::string& kind, float size
         leg->transform().setLocalScale({1, -1, 1});  // hangs down from the hip
         engine::MeshRenderer::attach(leg, legs[key]);
     }
-    body->addComponent<WalkCycle>()->motion = animal.getComponent<engine::AnimalMotion>();
+    auto* gait = body->addComponent<AnimalGait>();
+    gait->motion = animal.getComponent<engine::AnimalMotion>();
+    gait->animal = animal.getComponent<engine::Animal>();
+    gait->animator = animal.addComponent<Animator>();
 }
 
 namespace {
