@@ -19,6 +19,7 @@
 #include "platform/ui/Sprite.h"
 #include "world/CharacterAnimation.h"
 #include "world/CharacterPose.h"
+#include "world/LookAtEnemy.h"
 
 namespace {
 
@@ -180,6 +181,35 @@ TEST_F(CharacterModelsTest, TheClothesWearTheTextureOfTheModelsMaterial) {
     clothes->mainTexture = std::make_shared<Texture>(Texture{"Pirate Hat"});
     frames(1);
     EXPECT_EQ(clothing(), outfit) << "an outfit without a picture leaves the clothes as they were";
+}
+
+TEST_F(CharacterModelsTest, ArmsOfAnAimingRigHangAtRestAndPointWhereTheRigAims) {
+    // Sophia with the aiming rig's arm bones, whose rest is turned a quarter round.
+    GameObject* sophia = GameObject::create("Sophia", &player->transform());
+    for (const auto& [name, x] : {std::pair{"LeftArm", -0.25f}, std::pair{"RightArm", 0.25f}}) {
+        GameObject* bone = GameObject::create(name, &sophia->transform());
+        bone->transform().setLocalPosition({x, 1.35f, 0});
+        auto* aim = bone->addComponent<LookAtEnemy>();
+        aim->fovStartPoint = sophia;
+        (x < 0 ? aim->leftArm : aim->rightArm) = true;
+    }
+    character_models::dress(*sophia, "Sophia", {movement, weapons, vitals, clothes});
+    frames(60);
+    auto along = [&](const char* arm) {
+        engine::Transform* t = sophia->transform().find(std::string(arm) + "/Shoulder/" + arm + "Swing");
+        return t ? t->rotation() * engine::Vector3{0, -1, 0} : engine::Vector3{};
+    };
+    for (const char* arm : {"LeftArm", "RightArm"}) {
+        SCOPED_TRACE(arm);
+        EXPECT_NEAR(along(arm).y, -1, 1e-3) << "hanging down";
+    }
+    GameObject* target = GameObject::create("Target");
+    target->transform().setPosition({0.25f, 1.35f, 8});
+    for (engine::Transform* bone :
+         {sophia->transform().find("LeftArm"), sophia->transform().find("RightArm")})
+        bone->gameObject()->getComponent<LookAtEnemy>()->enemy = target;
+    frames(120);
+    EXPECT_GT(along("RightArm").z, 0.99f) << "pointing ahead at the target";
 }
 
 TEST_F(CharacterModelsTest, TheFirstPersonArmsChopUpAndDownThroughTheViewInTheShownModelsClothes) {

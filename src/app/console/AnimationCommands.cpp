@@ -35,19 +35,24 @@ bool poseCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }
 
 bool cameraCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
-    if (args.empty() || args.size() > 2 || (args[0].text != "first" && args[0].text != "third")) return false;
+    if (args.empty() || args.size() > 3 || (args[0].text != "first" && args[0].text != "third")) return false;
     auto* rig = GameObject::findObjectOfType<engine::CameraRig>();
     if (!rig) return ctx.fail("no camera rig in this scene");
     const bool third = args[0].text == "third";
-    if (args.size() == 2) {
+    if (args.size() >= 2) {
         auto distance = parseFloatWord(args[1].text);
         if (!third || !distance) return ctx.fail("camera third takes a distance in units");
         rig->setZoomDistance(*distance);
     }
+    if (args.size() == 3) {
+        auto around = parseFloatWord(args[2].text);
+        if (!around) return ctx.fail("camera third takes the degrees round the player after the distance");
+        rig->orbit = *around;
+    }
     rig->setThirdPerson(third);
     rig->lateUpdate();
     ctx.out << "camera " << args[0].text;
-    if (third) ctx.out << " " << formatFloat(rig->zoomDistance());
+    if (third) ctx.out << " " << formatFloat(rig->zoomDistance()) << " " << formatFloat(rig->orbit);
     ctx.out << '\n';
     return true;
 }
@@ -59,9 +64,8 @@ void addAnimationCommands(ConsoleCommandTable& table) {
                      "Prints the animation state of the player's character (or of the target's animator): "
                      "pose NAME state=STATE base=STATE progress=P.",
                      "pose *ToolBar"};
-    table["camera"] = {
-        "camera first | camera third [DISTANCE]", cameraCommand,
-        "Puts the camera at the player's eyes or behind the player, DISTANCE units back; prints "
-        "camera first or camera third DISTANCE.",
-        "camera third 4"};
+    table["camera"] = {"camera first | camera third [DISTANCE [AROUND]]", cameraCommand,
+                       "Puts the camera at the player's eyes or behind the player, DISTANCE units back and "
+                       "AROUND degrees round them; prints camera first or camera third DISTANCE AROUND.",
+                       "camera third 4 180"};
 }

@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "world/CharacterAnimation.h"
 #include "world/CharacterPose.h"
+#include "world/LookAtEnemy.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -215,7 +216,15 @@ void dress(GameObject& model, const std::string& name, const CharacterRig& rig) 
         leg->transform().setLocalPosition({0.11f * x, 0.92f, 0});
         look(*leg, f, "Leg");
         GameObject* bone = child(model, x < 0 ? "LeftArm" : "RightArm", {0.25f * x, 1.35f, 0});
-        buildArm(*bone, f, x, {(f.shoulders / 2 + 0.065f - 0.25f) * x, 0.14f, 0}, shirt, clothes);
+        GameObject* mount = bone;
+        if (bone->getComponent<LookAtEnemy>()) {
+            // An aiming rig's arm rests turned a quarter round, its forward axis along the arm; the
+            // arm hangs from a mount that turns it back, so that it points where the rig aims.
+            bone->transform().setLocalEulerAngles({90, 0, 0});
+            mount = GameObject::create("Shoulder", &bone->transform());
+            mount->transform().setLocalEulerAngles({-90, 0, 0});
+        }
+        buildArm(*mount, f, x, {(f.shoulders / 2 + 0.065f - 0.25f) * x, 0.14f, 0}, shirt, clothes);
     }
     look(*GameObject::create("Face", &child(model, "Head", {0, 1.6f, 0})->transform()), f, "Head");
 

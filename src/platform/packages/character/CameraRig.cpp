@@ -43,7 +43,7 @@ void CameraRig::lateUpdate() {
     if (!target) return;
     Transform& player = target->transform();
     player.setRotation(Quaternion::euler(0, yaw_, 0));
-    Quaternion view = Quaternion::euler(pitch_, yaw_, 0);
+    Quaternion view = Quaternion::euler(pitch_, yaw_ + (isThirdPerson() ? orbit : 0), 0);
     Vector3 eyes = player.position() + Vector3::up() * eyeHeight;
     Vector3 at = isThirdPerson() ? behind(eyes, view * Vector3::forward()) : eyes;
     transform().setPosition(at);

@@ -21,6 +21,9 @@ public:
     float minZoom = 0.5f;
     float maxZoom = 10;
     float maxPitch = 80;
+    // Degrees the third-person view swings round the player (0: from behind, 180: from the
+    // front) while the player keeps facing the heading; for a look at the character.
+    float orbit = 0;
 
     CameraMode mode() const { return mode_; }
     void setMode(CameraMode mode) { mode_ = mode; }
