@@ -106,30 +106,32 @@ CharacterPoseAngles CharacterPoseAngles::of(const std::string& state, float prog
 }
 
 CharacterPoseAngles CharacterPoseAngles::firstPerson(const std::string& state, float progress, float stride,
-                                                     const std::string& base) {
+                                                     const std::string& base, bool armed) {
     CharacterPoseAngles p;
+    const float rest = armed ? 0.0f : kHandsDown;
     const std::string& moving = state == cs::Walk || state == cs::Run ? state : base;
+    p.rightArm = rest;
     if (moving == cs::Walk || moving == cs::Run) {
         const float bob = moving == cs::Run ? 7.0f : 3.5f;
-        p.rightArm = bob * std::sin(stride * kTwoPi / (moving == cs::Run ? 1.2f : 0.8f));
+        p.rightArm += bob * std::sin(stride * kTwoPi / (moving == cs::Run ? 1.2f : 0.8f));
     } else if (moving == cs::Swim || moving == cs::Fall) {
-        p.rightArm = 70;  // hands down, out of sight
+        p.rightArm = kHandsDown;
     }
     const float t = progress;
     if (state == cs::Chop || state == cs::Pick) {
-        p.rightArm = curve({{0, p.rightArm}, {0.4f, -105}, {0.58f, 50}, {0.75f, 40}, {1, 0}}, t);
+        p.rightArm = curve({{0, p.rightArm}, {0.4f, -105}, {0.58f, 50}, {0.75f, 40}, {1, rest}}, t);
         p.tool = curve({{0, 0}, {0.4f, -25}, {0.58f, 20}, {1, 0}}, t);
     } else if (state == cs::Stab || state == cs::Punch) {
-        p.rightArm = curve({{0, p.rightArm}, {0.3f, 25}, {0.5f, -12}, {1, 0}}, t);
+        p.rightArm = curve({{0, p.rightArm}, {0.3f, 25}, {0.5f, -12}, {1, rest}}, t);
         p.rightArmOut = curve({{0, 0}, {0.3f, 10}, {0.5f, -15}, {1, 0}}, t);
     } else if (state == cs::Shoot) {
         p.leftArm = curve({{0, 0}, {0.25f, -50}, {0.8f, -50}, {1, 0}}, t);
-        p.rightArm = curve({{0, p.rightArm}, {0.25f, 10}, {0.6f, 18}, {0.65f, 5}, {1, 0}}, t);
+        p.rightArm = curve({{0, p.rightArm}, {0.25f, 10}, {0.6f, 18}, {0.65f, 5}, {1, rest}}, t);
         p.tool = curve({{0, 0}, {0.25f, 90}, {0.8f, 90}, {1, 0}}, t);
     } else if (state == cs::TakeOut) {
-        p.rightArm = curve({{0, p.rightArm}, {0.3f, 75}, {0.6f, 75}, {1, 0}}, t);
+        p.rightArm = curve({{0, p.rightArm}, {0.3f, kHandsDown}, {0.6f, kHandsDown}, {1, rest}}, t);
     } else if (state == cs::Hurt) {
-        p.rightArm = curve({{0, p.rightArm}, {0.3f, 25}, {1, 0}}, t);
+        p.rightArm = curve({{0, p.rightArm}, {0.3f, 25}, {1, rest}}, t);
     }
     return p;
 }
@@ -150,10 +152,11 @@ void CharacterPose::lateUpdate() {
     if (!a) return;
     const CharacterAnimation* m = motion.get();
     const float stride = m ? m->stride() : 0.0f;
+    const engine::WeaponManager* w = weapons.get();
     const CharacterPoseAngles pose =
-        firstPersonView
-            ? CharacterPoseAngles::firstPerson(a->currentState(), a->progress(), stride, a->baseState())
-            : CharacterPoseAngles::of(a->currentState(), a->progress(), stride, a->baseState());
+        firstPersonView ? CharacterPoseAngles::firstPerson(a->currentState(), a->progress(), stride,
+                                                           a->baseState(), w && w->currentWeapon())
+                        : CharacterPoseAngles::of(a->currentState(), a->progress(), stride, a->baseState());
     if (applied_ && pose == shown_) return;
     apply(pose);
 }
@@ -179,6 +182,5 @@ void CharacterPose::showTool() {
     if (inHand)
         for (const auto& [name, m] : toolLooks)
             if (name == inHand->name()) mesh = m;
-    look->mesh = mesh;
-    look->setEnabled(mesh != nullptr);
+    look->mesh = mesh;  // no mesh draws nothing
 }

@@ -41,10 +41,13 @@ struct CharacterPoseAngles {
     static CharacterPoseAngles of(const std::string& state, float progress, float stride,
                                   const std::string& base);
     // The same for the arms seen from the player's eyes, whose rest is holding the tool up in
-    // front: a chop swings up out of sight and strikes down through the view, a switch lowers the
-    // hand out of sight and brings the next tool up, walking bobs the hand.
+    // front (`armed`), or the hands lowered out of sight: a chop swings up out of sight and
+    // strikes down through the view, a switch lowers the hand out of sight and brings the next
+    // tool up, walking bobs the hand.
     static CharacterPoseAngles firstPerson(const std::string& state, float progress, float stride,
-                                           const std::string& base);
+                                           const std::string& base, bool armed);
+    // How far the first-person arm turns down to be out of sight.
+    static constexpr float kHandsDown = 75;
 };
 
 // Puts a character model into the pose of its Animator's state every frame, and the model of the

@@ -127,10 +127,7 @@ TEST_F(CharacterModelsTest, ASwingPlaysTheHitOfTheWeaponInHandAndReturns) {
         EXPECT_EQ(animator().currentState(), "Idle") << "the switch is over";
         engine::MeshRenderer* inHand = part("RightArm/RightArmSwing/ToolInHand/ToolModel");
         ASSERT_NE(inHand, nullptr);
-        EXPECT_EQ(inHand->enabled(), *c.tool != '\0');
-        if (*c.tool) {
-            EXPECT_EQ(inHand->mesh, models::mesh(c.tool));
-        }
+        EXPECT_EQ(inHand->mesh, *c.tool ? models::mesh(c.tool) : nullptr);
 
         weapons->fire();
         frames(1);
@@ -220,9 +217,11 @@ TEST_F(CharacterModelsTest, TheFirstPersonArmsChopUpAndDownThroughTheViewInTheSh
     sophiasClothes->mainTexture = std::make_shared<Texture>(Texture{"Sophia Outfit"});
     GameObject* arms = character_models::dressFirstPersonArms(*camera, {movement, weapons, vitals, clothes},
                                                               {{model, clothes}, {sophia, sophiasClothes}});
+    auto* view = arms->getComponent<CharacterPose>();
+    frames(1);
+    EXPECT_FLOAT_EQ(view->angles().rightArm, CharacterPoseAngles::kHandsDown) << "bare hands out of sight";
     ASSERT_TRUE(weapons->switchToSlot(15));
     frames(60);
-    auto* view = arms->getComponent<CharacterPose>();
     EXPECT_EQ(view->angles(), CharacterPoseAngles{}) << "at rest, the axe held up in front";
     auto sleeve = [&] {
         return arms->transform()

@@ -103,6 +103,25 @@ TEST_F(GamePlayTest, TheThirdPersonCameraTakesTheShortZoom) {
     EXPECT_FLOAT_EQ(gc().ControlHandler->value(), 0);
 }
 
+TEST_F(GamePlayTest, TheCameraSeesTheFigureFromBehindAndOnlyTheArmsFromTheEyes) {
+    struct Case {
+        const char* mode;
+        bool eyes;
+    };
+    for (const Case& c : {Case{"First", true}, Case{"Second", false}}) {
+        SCOPED_TRACE(c.mode);
+        keys::mode.set(c.mode);
+        enter();
+        engine::Transform* arms = gc().ChangeMode->transform().find("FirstPersonArms/Arms");
+        ASSERT_NE(arms, nullptr);
+        EXPECT_EQ(arms->gameObject()->activeSelf(), c.eyes);
+        engine::Transform* torso = gc().PlayerModels[0]->transform().find("Torso");
+        ASSERT_NE(torso, nullptr);
+        EXPECT_EQ(torso->gameObject()->getComponent<engine::MeshRenderer>()->enabled(), !c.eyes);
+        EXPECT_TRUE(gc().PlayerModels[0]->activeSelf()) << "the model on show stays on show for the game";
+    }
+}
+
 struct ModelCase {
     int mission;
     bool firstOutfit;

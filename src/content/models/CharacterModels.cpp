@@ -165,8 +165,7 @@ void buildArm(GameObject& bone, const Figure& f, float x, Vector3 shoulder, cons
     GameObject* tool = GameObject::create("ToolModel", &hand->transform());
     tool->transform().setLocalPosition({0, 0, 0.22f});
     tool->transform().setLocalEulerAngles({30, 0, 0});
-    auto* toolLook = engine::MeshRenderer::attach(tool, std::shared_ptr<const Mesh>());
-    toolLook->setEnabled(false);
+    engine::MeshRenderer::attach(tool, std::shared_ptr<const Mesh>());
 }
 
 // The animator, the animation that drives it from the player and the pose that follows it.
@@ -186,18 +185,29 @@ CharacterPose* animate(GameObject& root, const CharacterRig& rig) {
     return pose;
 }
 
-// Shows the first-person arms while the camera is at the player's eyes.
-class FirstPersonOnly : public engine::Behaviour {
+// Shows the player as the camera sees them: the first-person arms while the camera is at the
+// player's eyes, the character models' figures (whose arms the aiming rig may hold up in front of
+// the eyes) only while it is behind. The models' objects stay as the game sets them.
+class EyesOrFigure : public engine::Behaviour {
 public:
     engine::Ref<engine::CameraRig> rig;
     engine::Ref<GameObject> arms;
+    std::vector<engine::Ref<engine::MeshRenderer>> figures;
     void lateUpdate() override {
         const engine::CameraRig* r = rig.get();
-        GameObject* a = arms.get();
-        if (!r || !a) return;
-        const bool shown = !r->isThirdPerson();
-        if (a->activeSelf() != shown) a->setActive(shown);
+        if (!r) return;
+        const bool eyes = !r->isThirdPerson();
+        if (applied_ && eyes == eyes_) return;
+        applied_ = true;
+        eyes_ = eyes;
+        if (GameObject* a = arms.get()) a->setActive(eyes);
+        for (const auto& ref : figures)
+            if (engine::MeshRenderer* m = ref.get()) m->setEnabled(!eyes);
     }
+
+private:
+    bool applied_ = false;
+    bool eyes_ = false;
 };
 
 }  // namespace
@@ -281,9 +291,13 @@ void dressPlayers(GameController& controller) {
              ++i)
             outfits.push_back({controller.PlayerModels[i], controller.PlayerModels_Material[i]});
         GameObject* arms = dressFirstPersonArms(*camera->gameObject(), rig, std::move(outfits));
-        auto* onlyFirst = arms->addComponent<FirstPersonOnly>();
-        onlyFirst->rig = camera;
-        onlyFirst->arms = arms->transform().find("Arms")->gameObject();
+        auto* view = arms->addComponent<EyesOrFigure>();
+        view->rig = camera;
+        view->arms = arms->transform().find("Arms")->gameObject();
+        for (const auto& model : controller.PlayerModels)
+            if (GameObject* m = model.get())
+                for (engine::MeshRenderer* r : m->getComponentsInChildren<engine::MeshRenderer>(true))
+                    view->figures.emplace_back(r);
     }
 }
 
