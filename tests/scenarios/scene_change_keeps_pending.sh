@@ -12,6 +12,7 @@ pref set Tutorial21 string Yes
 pref set Tutorial12 string Yes
 pref set Tutorial22 string Yes
 pref set Campfire1 string Yes
+pref set Tanningrack1 string Yes
 pref set Storagebox1 string Done
 load GamePlay
 seconds 1
@@ -82,22 +83,30 @@ expect_line "$out" 'items=12 slots=12'
 grep -q '^DataStorage1 string ".*\\"itemName\\":\\"Wood\\".*\\"itemValue\\":5,' <<<"$out" ||
     fail "the wood of the craft grid is not in the storage box: $out"
 
-# ---- a cook press, then the scene is left at once or within the second before the write ----
-for wait in "frames 0" "seconds 0.5"; do
-    data="$WORK/cook${wait#* }"
-    out=$(played "$data" "${start}grant 45 10
-grant 46 1
-tp @Campfire
+# ---- a cook or tan press, then the scene is left at once or within the wait before the write ----
+# pressed_and_left STATION TAKES BUTTON KEY RECORD : TAKES granted, the station's BUTTON pressed, the
+# scene left; the backpack's record then matches the regex RECORD and the progress KEY is kept
+pressed_and_left() {
+    local station=$1 takes=$2 button=$3 key=$4 record=$5 wait data out
+    for wait in "frames 0" "seconds 0.3"; do
+        data="$WORK/press${station#@}${wait#* }"
+        played "$data" "${start}$takes
+tp $station
 frames 2
-press #PickupButton/CookButton
+press $button
 $wait
-load GamePlay")
-    out=$(printf 'slot 1\npref get DataInventory1\npref get MeatTimer1\n' | console "$data" --strict)
-    expect_line "$out" 'DataInventory1 string "{\"Items\":[]}"'
-    grep -qE '^MeatTimer1 float 0(\.0[0-9]*)?$' <<<"$out" || fail "after a press and '$wait' the cooking is lost: $out"
-done
+load GamePlay" >/dev/null
+        out=$(printf 'slot 1\npref get DataInventory1\npref get %s\n' "$key" | console "$data" --strict)
+        grep -qE -- "$record" <<<"$out" || fail "after a press at $station and '$wait' the backpack's record is wrong: $out"
+        grep -qE "^$key float 0(\.0[0-9]*)?$" <<<"$out" || fail "after a press at $station and '$wait' the work is lost: $out"
+    done
+}
+pressed_and_left @Campfire "grant 45 10
+grant 46 1" '#PickupButton/CookButton' MeatTimer1 '^DataInventory1 string "\{\\"Items\\":\[\]\}"$'
+pressed_and_left @TanningRack "grant 41 2" '#PickupButton/TanButton' LeatherTimer1 \
+    '\\"itemName\\":\\"Rawhide\\",.*\\"itemValue\\":1,'
 # ... and the game scene goes on cooking from there, with nothing given back.
-out=$(printf '%s\nframes 30\nget $FireCampHandler.cookfill\ninv\n' "$start" | console "$WORK/cook0" --strict)
+out=$(printf '%s\nframes 30\nget $FireCampHandler.cookfill\ninv\n' "$start" | console "$WORK/pressCampfire0" --strict)
 grep -qE '^\$FireCampHandler.cookfill active=1 fill=0\.0[3-9]' <<<"$out" || fail "the cooking does not go on: $out"
 expect_line "$out" 'items=0 slots=12'
 
