@@ -472,13 +472,10 @@ Failure swapIn(const fs::path& file, const fs::path& rebuilt, const fs::path& re
     return syncFolderOf(file);
 }
 
-// Finishes every rebuild of `file` that a kill or a fault stopped after its new file was whole.
-Failure finishRebuilds(const fs::path& file) {
-    std::vector<std::string> names;
-    if (!fileops::listFolder(fileops::folderOf(file), names))
-        return systemFailure(SQLITE_IOERR, "cannot list its folder");
+// Finishes every rebuild of `file` that a kill or a fault stopped after its new file was whole;
+// `names` are those in its folder.
+Failure finishRebuilds(const fs::path& file, const std::vector<std::string>& names) {
     const std::string prefix = file.filename().string() + "." + kRebuilt + "-";
-    std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         if (!name.starts_with(prefix)) continue;
         const fs::path rebuilt = fileops::folderOf(file) / name;
@@ -493,6 +490,51 @@ Failure finishRebuilds(const fs::path& file) {
                      replaced.string());
     }
     return {};
+}
+
+// A log or journal of `file` left without it (a kill between the two moves of a damaged file aside,
+// or the file removed by hand) would be dropped by SQLite, or applied to the next file of that name:
+// it joins the last damaged file moved aside without one, else is kept as FILE-wal.orphaned-DATE.
+// `names` are those in the folder, sorted.
+Failure keepOrphanedLogs(const fs::path& file, const std::vector<std::string>& names) {
+    if (fileops::kindOf(file) != fileops::Kind::Missing) return {};
+    const std::string damaged = file.filename().string() + ".damaged-";
+    for (const std::string& suffix : {std::string("-wal"), std::string("-journal")}) {
+        const fs::path companion = file.string() + suffix;
+        const fileops::Kind kind = fileops::kindOf(companion);
+        if (kind == fileops::Kind::Unknown)
+            return systemFailure(SQLITE_IOERR, "cannot look at " + companion.string());
+        if (kind != fileops::Kind::File) continue;
+        fs::path target;
+        for (const std::string& name : names) {
+            const bool isCompanion =
+                name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+            if (name.starts_with(damaged) && !isCompanion &&
+                !std::binary_search(names.begin(), names.end(), name + suffix))
+                target = fileops::folderOf(file) / (name + suffix);
+        }
+        if (target.empty()) {
+            const std::string stamp = asideSuffix(companion, {"orphaned"}, {});
+            if (stamp.empty())
+                return {SQLITE_CANTOPEN, "no free name to keep " + companion.string() + " under"};
+            target = companion.string() + ".orphaned-" + stamp;
+        }
+        if (!fileops::renameFile(companion, target, false))
+            return systemFailure(SQLITE_CANTOPEN,
+                                 "cannot move " + companion.string() + ", left without its file, aside");
+        Log::warning(companion.string() + " was left without its file; kept it as " + target.string());
+    }
+    return {};
+}
+
+// Sets right what a kill or a fault left half done in the folder of `file`.
+Failure settleLeftovers(const fs::path& file) {
+    std::vector<std::string> names;
+    if (!fileops::listFolder(fileops::folderOf(file), names))
+        return systemFailure(SQLITE_IOERR, "cannot list its folder");
+    std::sort(names.begin(), names.end());
+    if (Failure f = finishRebuilds(file, names); f.failed()) return f;
+    return keepOrphanedLogs(file, names);
 }
 
 // Replaces `file`, which reads but must not be written as it is, by a new file with the same keys;
@@ -580,7 +622,7 @@ bool SqlitePreferenceStore::openWriter(bool empty, std::string& reason) {
 bool SqlitePreferenceStore::attach(bool quiet) {
     // A rebuild that was stopped is finished first: until then the file in place may be the old one
     // without its log.
-    Failure failure = finishRebuilds(file_);
+    Failure failure = settleLeftovers(file_);
     if (!failure.failed())
         if (std::optional<std::string> why = keepDamagedLog()) failure = {SQLITE_IOERR, *why};
     if (failure.failed()) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "platform/data/SqlitePreferenceStore.h"
@@ -73,22 +74,46 @@ void saveWithDamagedLog(const fs::path& dir) {
     std::ofstream(dir / "prefs.db-wal", std::ios::binary) << kDamagedLog;
 }
 
-void saveForeignWithLog(const fs::path& dir) {
+namespace {
+
+// The old game in a file of `encoding` whose last commit (Old4..Old7 and OldBulk, and `extra`) is
+// only in its log.
+void saveWithLog(const fs::path& dir, const std::string& encoding, const std::string& extra = "") {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
-    exec(db,
-         "PRAGMA encoding = 'UTF-16le'; PRAGMA journal_mode = WAL;"
-         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-         "PRAGMA user_version = 1; BEGIN");
+    exec(db, ("PRAGMA encoding = '" + encoding +
+              "'; PRAGMA journal_mode = WAL;"
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT "
+              "ROWID; PRAGMA user_version = 1; BEGIN")
+                 .c_str());
     for (int i = 0; i < kKeys / 2; ++i) insert(db, "Old" + std::to_string(i), 0, std::to_string(i));
     exec(db, "COMMIT; PRAGMA wal_checkpoint(TRUNCATE); BEGIN");
     for (int i = kKeys / 2; i < kKeys; ++i) insert(db, "Old" + std::to_string(i), 0, std::to_string(i));
     insert(db, "OldBulk", 2, kBulk);
-    exec(db, "COMMIT");
+    exec(db, (extra + "COMMIT").c_str());
     // Closed as a killed game leaves it: the last commit only in the log.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db);
     EXPECT_GT(fs::file_size(dir / "prefs.db-wal"), kBulk.size()) << "the last commit is not in the log";
+}
+
+}  // namespace
+
+void saveForeignWithLog(const fs::path& dir) {
+    saveWithLog(dir, "UTF-16le");
+}
+
+void saveDamagedWithLog(const fs::path& dir) {
+    saveWithLog(dir, "UTF-8", "CREATE TABLE saves (slot INTEGER);");
+}
+
+std::map<std::string, std::string> filesIn(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 std::string damagedFiles(const fs::path& dir) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 
 // The games a player already has when the store starts, for the fault and kill tests: the keys
@@ -14,6 +15,9 @@ void saveHealthy(const std::filesystem::path& dir);
 // A file with its texts in UTF-16, which the store rebuilds; its last commit (Old4..Old7 and
 // OldBulk) is still in its log.
 void saveForeignWithLog(const std::filesystem::path& dir);
+// A file with a table of another program, which the store moves aside as damaged; its last commit
+// (that table's too) is in its log, as for saveForeignWithLog.
+void saveDamagedWithLog(const std::filesystem::path& dir);
 // A healthy file beside a log that is not a log (kDamagedLog).
 void saveWithDamagedLog(const std::filesystem::path& dir);
 extern const std::string kDamagedLog;
@@ -40,6 +44,8 @@ inline constexpr OldGame kGames[] = {
     {"a healthy file with a damaged log", saveWithDamagedLog, expectDamagedLogKept},
 };
 
+// The files in `dir` by name, with their bytes.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& dir);
 // The names in `dir` of files moved aside as damaged, space-separated ("" when none).
 std::string damagedFiles(const std::filesystem::path& dir);
 // The names in `dir` of rebuilt files not yet in place, space-separated ("" when none).

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -37,6 +38,22 @@ using engine::SqlitePreferenceStore;
         const std::string line = key + " " + std::to_string(i * 7) + "\n";
         if (::write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(3);
     }
+}
+
+// Runs `work` in a child process, which ends when it returns, with the writing end of a pipe whose
+// reading end goes to `reports`; returns the child's pid, or -1 when it could not be started.
+pid_t forkReporting(int& reports, const std::function<void(int out)>& work) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        work(pipeFds[1]);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    reports = pipeFds[0];
+    return child;
 }
 
 void readAvailable(int fd, std::string& into, int timeoutMs) {
@@ -74,21 +91,15 @@ TEST(PrefsCrashTest, KillingTheWriterAnyMomentLosesNoFlushedKey) {
         const int delayMs = baseMs + static_cast<int>(random() % 15);
         SCOPED_TRACE("killed after " + std::to_string(delayMs) + " ms");
         support::TempDir dir;
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
+        int reports = -1;
+        const pid_t child = forkReporting(reports, [&](int out) { writeUntilKilled(dir.path(), out); });
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            writeUntilKilled(dir.path(), pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
 
         std::string reported;
         const auto deadline = Clock::now() + std::chrono::milliseconds(delayMs);
         for (auto now = Clock::now(); now < deadline; now = Clock::now())
             readAvailable(
-                pipeFds[0], reported,
+                reports, reported,
                 static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count()));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -97,9 +108,9 @@ TEST(PrefsCrashTest, KillingTheWriterAnyMomentLosesNoFlushedKey) {
             << "the writer stopped by itself: " << status;
         for (size_t before = reported.size() + 1; before != reported.size();) {
             before = reported.size();
-            readAvailable(pipeFds[0], reported, 0);
+            readAvailable(reports, reported, 0);
         }
-        ::close(pipeFds[0]);
+        ::close(reports);
 
         // Only whole lines were reported after a flush returned.
         std::map<std::string, int> flushed;
@@ -164,61 +175,96 @@ void openFlushAndClose(const fs::path& dir, int out) {
     if (store.flush() && out >= 0 && ::write(out, "flushed", 7) != 7) ::_exit(3);
 }
 
-// A kill at each step of rebuilding a file in another format (before each write, sync, rename and
-// removal of the rebuild, SQLite's and the store's own) loses no key of the old file, not even those
-// only in its log, nor a flush that had returned: the next start finishes or redoes the rebuild, and
-// keeps the old file whole with its log.
-TEST(PrefsCrashTest, AKillAtEachStepOfARebuildLosesNoKey) {
-    int points = 0;
+// The checks of the next start after a kill in the start of the store on an old game.
+struct KillCase {
+    const char* name;
+    void (*save)(const fs::path& dir);
+    // `before` holds the files as saved; `flushed`, whether the killed store said its flush was saved.
+    void (*expectNextStart)(const fs::path& dir, const std::map<std::string, std::string>& before,
+                            bool flushed);
+};
+
+void expectRebuiltWithEveryKey(const fs::path& dir, const std::map<std::string, std::string>&, bool flushed) {
+    engine::LogCapture log;
     {
-        support::TempDir dir;
-        oldgames::saveForeignWithLog(dir.path());
-        engine::LogCapture log;
-        FaultyDisk disk;
-        disk.count(FaultyDisk::Fault::Kill);
-        openFlushAndClose(dir.path(), -1);
-        points = disk.counted();
+        SqlitePreferenceStore next(dir);
+        for (int i = 0; i < oldgames::kKeys; ++i)
+            EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i) << "Old" << i;
+        EXPECT_EQ(next.getString("OldBulk"), oldgames::kBulk);
+        if (flushed) {
+            EXPECT_EQ(next.getInt("New", -1), 1);
+        }
     }
-    ASSERT_GT(points, 0);
-    std::cout << "a rebuild, its first flush and closing make " << points << " steps to kill at\n";
-    for (int at = 0; at < points; ++at) {
-        SCOPED_TRACE("killed at step " + std::to_string(at));
-        support::TempDir dir;
-        oldgames::saveForeignWithLog(dir.path());
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
+    EXPECT_EQ(oldgames::damagedFiles(dir), "") << ::testing::PrintToString(log.lines());
+    EXPECT_EQ(oldgames::unfinishedRebuilds(dir), "");
+    oldgames::expectOldFileKeptWithItsLog(dir);
+}
+
+void expectDamagedFileKeptWithItsLog(const fs::path& dir, const std::map<std::string, std::string>& before,
+                                     bool flushed) {
+    engine::LogCapture log;
+    {
+        SqlitePreferenceStore next(dir);
+        if (flushed) {
+            EXPECT_EQ(next.getInt("New", -1), 1);
+        }
+    }
+    const std::map<std::string, std::string> after = oldgames::filesIn(dir);
+    bool kept = false;
+    for (const auto& [name, bytes] : after) {
+        const auto wal = after.find(name + "-wal");
+        kept = kept || (name.starts_with("prefs.db.damaged-") && bytes == before.at("prefs.db") &&
+                        wal != after.end() && wal->second == before.at("prefs.db-wal"));
+    }
+    std::string names;
+    for (const auto& entry : after) names += " " + entry.first;
+    EXPECT_TRUE(kept) << "the damaged file and its log are not kept together as they were:" << names;
+}
+
+// A kill at each step of the store's start on an old game that it must set right (before each
+// write, sync, rename and removal, SQLite's and the store's own), then of its first flush and of
+// closing it: the next start loses no key of a file it rebuilds, not even those only in its log,
+// keeps the old or damaged file whole with its log, and holds a flush that had returned.
+TEST(PrefsCrashTest, AKillAtEachStepOfSettingAnOldFileRightLosesNothing) {
+    const KillCase cases[] = {
+        {"a rebuild", oldgames::saveForeignWithLog, expectRebuiltWithEveryKey},
+        {"moving a damaged file aside", oldgames::saveDamagedWithLog, expectDamagedFileKeptWithItsLog},
+    };
+    for (const KillCase& c : cases) {
+        int points = 0;
+        {
+            support::TempDir dir;
+            c.save(dir.path());
             engine::LogCapture log;
             FaultyDisk disk;
-            disk.arm(FaultyDisk::Fault::Kill, at, false);
-            openFlushAndClose(dir.path(), pipeFds[1]);
-            ::_exit(0);
+            disk.count(FaultyDisk::Fault::Kill);
+            openFlushAndClose(dir.path(), -1);
+            points = disk.counted();
         }
-        ::close(pipeFds[1]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        std::string reported;
-        readAvailable(pipeFds[0], reported, 0);
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed: " << status;
-
-        engine::LogCapture log;
-        {
-            SqlitePreferenceStore next(dir.path());
-            for (int i = 0; i < oldgames::kKeys; ++i)
-                EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i) << "Old" << i;
-            EXPECT_EQ(next.getString("OldBulk"), oldgames::kBulk);
-            if (reported == "flushed") {
-                EXPECT_EQ(next.getInt("New", -1), 1);
-            }
+        ASSERT_GT(points, 0);
+        std::cout << c.name << ", the first flush and closing make " << points << " steps to kill at\n";
+        for (int at = 0; at < points; ++at) {
+            SCOPED_TRACE(std::string(c.name) + ", killed at step " + std::to_string(at));
+            support::TempDir dir;
+            c.save(dir.path());
+            const std::map<std::string, std::string> before = oldgames::filesIn(dir.path());
+            int reports = -1;
+            const pid_t child = forkReporting(reports, [&](int out) {
+                engine::LogCapture log;
+                FaultyDisk disk;
+                disk.arm(FaultyDisk::Fault::Kill, at, false);
+                openFlushAndClose(dir.path(), out);
+            });
+            ASSERT_GE(child, 0);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            std::string reported;
+            readAvailable(reports, reported, 0);
+            ::close(reports);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed: " << status;
+            c.expectNextStart(dir.path(), before, reported == "flushed");
+            if (HasFailure()) return;
         }
-        EXPECT_EQ(oldgames::damagedFiles(dir.path()), "") << ::testing::PrintToString(log.lines());
-        EXPECT_EQ(oldgames::unfinishedRebuilds(dir.path()), "");
-        oldgames::expectOldFileKeptWithItsLog(dir.path());
-        if (HasFailure()) return;
     }
 }
 
