@@ -1,15 +1,17 @@
 #include "gameplay/MissionControl.h"
 
-#include "gameplay/TowJoint.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/MenuSupport.h"
 
 namespace {
 constexpr int kTowMission = 1;
+// The tow's hinge turns her about the upright and springs her back in line behind the tube.
+constexpr engine::JointSpring kTowSpring{4, 1.5f, 0};
 }  // namespace
 
 const engine::ClassOperations<MissionControl>& MissionControl::classOperations() {
@@ -46,7 +48,11 @@ void MissionControl::JoinWithWatertube() {
         return;
     }
     if (auto* body = gameObject()->getComponent<engine::Rigidbody>()) body->isKinematic = false;
-    TowJoint* tow = gameObject()->getComponent<TowJoint>();
-    if (!tow) tow = gameObject()->addComponent<TowJoint>();
-    tow->connect(anchor);
+    auto* tow = gameObject()->getComponent<engine::HingeJoint>();
+    if (!tow) tow = gameObject()->addComponent<engine::HingeJoint>();
+    tow->connectedBody = anchor;
+    tow->anchor = engine::Vector3::zero();  // held at her centre, where she meets the tube
+    tow->axis = engine::Vector3::up();
+    tow->useSpring = true;
+    tow->spring = kTowSpring;
 }

@@ -26,8 +26,9 @@ public:
     // hides the object's minimap marker and fastens it on the next timer tick; anything else, or
     // a second arrival, changes nothing.
     void onTriggerEnter(engine::Collider& other) override;
-    // Makes the object's body dynamic and fastens it to `joint` with its tow joint (added when it
-    // has none); without `joint` nothing is fastened (logged).
+    // Makes the object's body dynamic and fastens it to `joint` with its hinge (added when it has
+    // none): free to turn about the upright, sprung back in line, and pulled along by the physics
+    // step wherever `joint` goes. Without `joint` nothing is fastened (logged).
     void JoinWithWatertube();
 
     // True once the object has been reached.

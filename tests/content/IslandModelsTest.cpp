@@ -19,7 +19,7 @@ TEST(IslandModelsTest, EveryModelIsADrawableMeshSharedByAllThatLookAlike) {
           "Knife",         "Axe",         "PickAxe",      "Bow",      "Backpack",   "SmallBackpack",
           "LargeBackpack", "Pouch",       "Thickclothes", "Campfire", "StorageBox", "TanningRack",
           "Shelter",       "Boat",        "IntroBoat",    "EndPoint", "Character",  "StrawTarget",
-          "Plank",         "RopeSegment", "Pinwheel",     "Pole"}) {
+          "Plank",         "RopeSegment", "Pinwheel",     "Pole",     "Partner",    "WaterTube"}) {
         SCOPED_TRACE(name);
         auto mesh = models::mesh(name);
         ASSERT_NE(mesh, nullptr);

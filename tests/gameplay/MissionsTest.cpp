@@ -10,12 +10,12 @@
 #include "gameplay/MissionControl.h"
 #include "gameplay/MissionTable.h"
 #include "gameplay/SceneLayout.h"
-#include "gameplay/TowJoint.h"
 #include "items/StorageInventory.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/minimap/MinimapMarker.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -383,23 +383,28 @@ TEST_F(MissionsTest, AHelpCardAskedForOutsideTheTaskPanelLeavesTheSelectedObject
     EXPECT_FALSE(second->activeSelf());
 }
 
-TEST_F(MissionsTest, ThePartnerIsTowedOnceThePlayerReachesHer) {
-    play(1, kWholeScene);  // the player swims out over the island's sea
+TEST_F(MissionsTest, ThePartnerIsTowedOnAHingeOnceThePlayerReachesHer) {
+    play(1, kWholeScene);  // the player swims out over the island\'s sea
     GameObject* player = gc().PlayerObj.get();
     GameObject* anchor = GameObject::create("Tube", &player->transform());
     anchor->transform().setLocalPosition({0, 0, -1.5f});
-    anchor->addComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* tube = anchor->addComponent<engine::Rigidbody>();
+    tube->isKinematic = true;
+    tube->useGravity = false;
     anchor->setActive(false);
     GameObject* next = GameObject::create("Shore");
     next->setActive(false);
 
     GameObject* partner = GameObject::create("Linda");
     partner->transform().setPosition(player->transform().position() + engine::Vector3{0, 0, 20});
-    partner->addComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* body = partner->addComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    body->floats = false;
     engine::addSphereCollider(partner, 1.5f, true);
     auto* marker = partner->addComponent<engine::MinimapMarker>();
     auto* tow = partner->addComponent<MissionControl>();
-    tow->joint = anchor->getComponent<engine::Rigidbody>();
+    tow->joint = tube;
     tow->Next = next;
     run(0.2);
     EXPECT_FALSE(tow->reached());
@@ -411,15 +416,31 @@ TEST_F(MissionsTest, ThePartnerIsTowedOnceThePlayerReachesHer) {
     EXPECT_TRUE(anchor->activeSelf());
     EXPECT_TRUE(next->activeSelf());
     EXPECT_FALSE(marker->shown);
-    TowJoint* joint = partner->getComponent<TowJoint>();
-    ASSERT_NE(joint, nullptr);
-    EXPECT_EQ(joint->connectedBody(), tow->joint.get());
-    EXPECT_FALSE(partner->getComponent<engine::Rigidbody>()->isKinematic);
+    auto* hinge = partner->getComponent<engine::HingeJoint>();
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_EQ(hinge->connectedBody.get(), tube);
+    EXPECT_EQ(hinge->axis, engine::Vector3::up());
+    EXPECT_FALSE(body->isKinematic);
 
-    movement->teleport(player->transform().position() + engine::Vector3{30, 0, 0});
-    run(0.5);
-    const engine::Vector3 gap = partner->transform().position() - anchor->transform().position();
-    EXPECT_LT(gap.magnitude(), 0.01f);
+    auto gap = [&] { return (partner->transform().position() - anchor->transform().position()).magnitude(); };
+    // Swims off, rests until she lies still, and swims off again: each time the physics step pulls
+    // her along, a little behind the tube while it moves and back onto it once it stops.
+    for (int leg = 0; leg < 2; ++leg) {
+        SCOPED_TRACE(leg);
+        const engine::Vector3 from = partner->transform().position();
+        float widest = 0, fastest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            movement->move({0.6f, 1});
+            engine.frame(kFrame);
+            widest = std::max(widest, gap());
+            fastest = std::max(fastest, body->velocity.magnitude());
+        }
+        EXPECT_GT((partner->transform().position() - from).magnitude(), 2) << "she came along";
+        EXPECT_LT(widest, 0.25f) << "held close to the tube";
+        EXPECT_GT(fastest, 1) << "moved by the simulation, with a velocity of her own";
+        run(2.5);
+        EXPECT_LT(gap(), 0.05f) << "back on the tube once it stopped";
+    }
 }
 
 TEST_F(MissionsTest, ThePartnerWaitsOutsideMission1) {

@@ -6,6 +6,7 @@
 
 #include "content/models/AnimalGait.h"
 #include "content/models/CampfireFlames.h"
+#include "gameplay/MissionControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/packages/character/AnimalMotion.h"
@@ -260,6 +261,33 @@ const std::map<std::string, Builder>& builders() {
                            {engine::makeBox({0.2f, 0.8f, 0.22f}, hex(0x5A4632)), {0.13f, 0, 0}},
                            {engine::makeIcosphere(0.16f, 1, kSkin), {0, 1.78f, 0}}});
          }},
+        {"Partner",
+         [] {
+             const Color top = hex(0xC8553D), legs = hex(0x3F4A5A);
+             return parts({{engine::makeBox({0.46f, 0.75f, 0.28f}, top), {0, 0.8f, 0}},
+                           {engine::makeBox({0.18f, 0.8f, 0.2f}, legs), {-0.12f, 0, 0}},
+                           {engine::makeBox({0.18f, 0.8f, 0.2f}, legs), {0.12f, 0, 0}},
+                           {engine::makeIcosphere(0.15f, 1, kSkin), {0, 1.72f, 0}},
+                           {engine::makeBox({0.32f, 0.18f, 0.3f}, hex(0x4A2E1E)), {0, 1.78f, -0.04f}}});
+         }},
+        // A swimming ring of ten segments in turn orange and white, around the swimmer's chest at
+        // the water's surface (the swimmer's feet hang 1.2 below it).
+        {"WaterTube",
+         [] {
+             Mesh ring;
+             constexpr int kSegments = 10;
+             for (int i = 0; i < kSegments; ++i) {
+                 Mesh segment = engine::makeBox({0.34f, 0.16f, 0.18f}, i % 2 ? hex(0xF4F1E8) : hex(0xF28C28));
+                 const float a = static_cast<float>(i) * 6.2831853f / kSegments;
+                 for (Vector3& p : segment.positions)
+                     p = {p.x * std::cos(a) - (p.z + 0.5f) * std::sin(a), p.y + 1.1f,
+                          p.x * std::sin(a) + (p.z + 0.5f) * std::cos(a)};
+                 ring.append(segment);
+             }
+             ring = engine::makeFlatShaded(ring);
+             ring.recalculateBounds();
+             return ring;
+         }},
         {"StrawTarget",
          [] {
              return parts({{engine::makeCylinder(0.05f, 1.2f, 5, kDarkWood), {}},
@@ -375,6 +403,7 @@ void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* struct
         dressAll(*missions, "EndPoint", "EndPoint");
         dressAll(*missions, "IntroBoat", "IntroBoat");
         dressAll(*missions, "Rock", "Rock");
+        dressAll(*missions, std::string(MissionControl::kTowName), "Partner");
     }
 }
 

@@ -130,6 +130,7 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
     auto* tubeBody = tube->addComponent<engine::Rigidbody>();
     tubeBody->isKinematic = true;
     tubeBody->useGravity = false;
+    models::dress(*tube, "WaterTube");
     tube->setActive(false);
 
     GameObject* drop = worldObject("DropPoint", player,
@@ -184,6 +185,7 @@ GameObject* buildMissions(const GamePlayLayout& layout, const GamePlayHud& hud,
             auto* body = partner->addComponent<engine::Rigidbody>();
             body->isKinematic = true;
             body->useGravity = false;
+            body->floats = false;  // the tube holds her up
             engine::addSphereCollider(partner, 1.5f, true);
             partner->addComponent<engine::MinimapMarker>()->icon = "Friend";
             endPoint(setup, layout.mission1EndPoint.vector(), layout.endPointSize, hud.canvas);

@@ -64,6 +64,8 @@ int maskOf(int group) {
 constexpr float kSleepSpeed = 0.15f;
 constexpr float kSleepTurn = 0.2f;
 constexpr float kSleepAfter = 1.0f;
+// The share of a hinge point's drift that a physics step puts right.
+constexpr float kHingeHold = 0.8f;
 
 // Marks the collision objects that stand for colliders.
 constexpr int kColliderTag = 0x51;
@@ -585,7 +587,12 @@ struct PhysicsWorld::Impl {
             btRigidBody& bodyB = eb ? *eb->body : btTypedConstraint::getFixedBody();
             btTransform frameB = eb ? eb->body->getWorldTransform().inverse() * anchorWorld : anchorWorld;
             auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*ea.body, bodyB, frameA, frameB);
-            for (int i = 0; i < 3; ++i) c->setLimit(i, 0, 0);
+            // The hinge's point holds firm: most of a drift is put right in the next step, so a body
+            // hanging from one that moves follows closely.
+            for (int i = 0; i < 3; ++i) {
+                c->setLimit(i, 0, 0);
+                c->setParam(BT_CONSTRAINT_STOP_ERP, kHingeHold, i);
+            }
             c->setLimit(3, 1, -1);  // free about the hinge axis
             c->setLimit(4, 0, 0);
             c->setLimit(5, 0, 0);
@@ -602,9 +609,28 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Whether the scene moved `rb` since the simulation last placed it.
+    bool movedByScene(const Rigidbody* rb) const {
+        if (!rb) return false;
+        const auto it = bodyById.find(rb->instanceId());
+        return it != bodyById.end() && it->second->inWorld &&
+               rb->transform().worldVersion() != it->second->version;
+    }
+
+    // Wakes both ends of every joint whose other end the scene moved: a body asleep on a hinge
+    // follows the body it hangs from.
+    void wakeJointsOfMovedBodies() {
+        for (auto& j : joints) {
+            if (!j->constraint || !(movedByScene(j->a.get()) || movedByScene(j->b.get()))) continue;
+            j->constraint->getRigidBodyA().activate(true);
+            j->constraint->getRigidBodyB().activate(true);
+        }
+    }
+
     // Hands the scene's placement, velocity and forces of each body to the simulation.
     void pushBodies(bool firstStep) {
         const btVector3 g = bt(Physics::gravity());
+        wakeJointsOfMovedBodies();
         for (auto& bp : bodies) {
             BodyEntry& b = *bp;
             Rigidbody* rb = b.ref.get();
