@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -63,15 +64,19 @@ public:
     // The first component of type T (or derived from it), nullptr if none.
     template <class T>
     T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (T* t = detail::componentAs<T>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (T* t = detail::componentAs<T>(c.get())) out.push_back(t);
+        }
         return out;
     }
     // Depth-first from this object; inactive objects only with includeInactive.

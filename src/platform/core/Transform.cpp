@@ -131,7 +131,11 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    if (positionAt_ != version_) {
+        worldPosition_ = parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+        positionAt_ = version_;
+    }
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vector3 worldPosition) {
@@ -153,7 +157,11 @@ void Transform::touch() {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (rotationAt_ != version_) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationAt_ = version_;
+    }
+    return worldRotation_;
 }
 
 void Transform::setRotation(Quaternion worldRotation) {
@@ -161,7 +169,11 @@ void Transform::setRotation(Quaternion worldRotation) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_;
+    if (scaleAt_ != version_) {
+        worldScale_ = parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_;
+        scaleAt_ = version_;
+    }
+    return worldScale_;
 }
 
 Vector3 Transform::transformPoint(Vector3 local) const {

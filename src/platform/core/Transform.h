@@ -84,6 +84,14 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 1;
+    // The world position, rotation and scale as last worked out, each valid while its stamp equals
+    // version_ (they are asked for far more often than objects move).
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_ = Vector3::one();
+    mutable uint64_t positionAt_ = 0;
+    mutable uint64_t rotationAt_ = 0;
+    mutable uint64_t scaleAt_ = 0;
 
     // Marks this object and everything below it as moved.
     void touch();

@@ -48,17 +48,22 @@ std::vector<Canvas*> activeRootCanvases() {
     return out;
 }
 
-void layoutNode(GameObject& node, bool isRoot) {
+// Lays out `node` inside its parent's rectangle, resolved just before (empty when the parent has no
+// RectTransform), then its active children inside its own, so that every rectangle is worked out
+// once per pass.
+void layoutNode(GameObject& node, bool isRoot, const Rect& parentRect) {
+    Rect own{};
     if (RectTransform* rt = node.getComponent<RectTransform>()) {
-        if (!isRoot) rt->applyAnchors();
+        if (!isRoot) rt->applyAnchorsWithin(parentRect);
         if (auto* fitter = node.getComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->fit();
         if (auto* grid = node.getComponent<GridLayoutGroup>(); grid && grid->enabled())
             grid->layoutChildren();
+        own = isRoot ? rt->rect() : rt->rectWithin(parentRect);
     }
     Transform& t = node.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         GameObject* child = t.getChild(i)->gameObject();
-        if (child->activeInHierarchy()) layoutNode(*child, false);
+        if (child->activeInHierarchy()) layoutNode(*child, false, own);
     }
 }
 
@@ -223,7 +228,7 @@ void Canvas::layout() {
     }
     if (!gameObject()->activeInHierarchy()) return;
     placeRoot();
-    layoutNode(*gameObject(), true);
+    layoutNode(*gameObject(), true, Rect{});
 }
 
 void Canvas::layoutAll() {

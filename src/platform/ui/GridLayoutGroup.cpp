@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 #include "platform/core/GameObject.h"
 
 namespace engine {
 namespace {
 
-std::vector<RectTransform*> layoutChildren(const GameObject& owner) {
-    std::vector<RectTransform*> out;
+// Calls fn(RectTransform&) on each child the grid places, in child order.
+template <class Fn>
+void forEachLayoutChild(const GameObject& owner, Fn&& fn) {
     const Transform& t = owner.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         GameObject* child = t.getChild(i)->gameObject();
@@ -20,9 +20,8 @@ std::vector<RectTransform*> layoutChildren(const GameObject& owner) {
         if (!rt) continue;
         if (auto* le = child->getComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout)
             continue;
-        out.push_back(rt);
+        fn(*rt);
     }
-    return out;
 }
 
 int ceilDiv(int a, int b) {
@@ -36,7 +35,9 @@ GridLayoutGroup::GridLayoutGroup() {
 }
 
 int GridLayoutGroup::layoutChildCount() const {
-    return static_cast<int>(engine::layoutChildren(*gameObject()).size());
+    int count = 0;
+    forEachLayoutChild(*gameObject(), [&](RectTransform&) { ++count; });
+    return count;
 }
 
 void GridLayoutGroup::cellCounts(int count, int& x, int& y) const {
@@ -95,8 +96,7 @@ Vector2 GridLayoutGroup::preferredSize() const {
 }
 
 void GridLayoutGroup::layoutChildren() {
-    std::vector<RectTransform*> children = engine::layoutChildren(*gameObject());
-    int count = static_cast<int>(children.size());
+    const int count = layoutChildCount();
     if (count == 0) return;
     int cellCountX, cellCountY;
     cellCounts(count, cellCountX, cellCountY);
@@ -122,7 +122,8 @@ void GridLayoutGroup::layoutChildren() {
     Vector2 start{padding.left + (size.x - required.x) * alignX,
                   padding.top + (size.y - required.y) * alignY};
 
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    forEachLayoutChild(*gameObject(), [&](RectTransform& child) {
         int px, py;
         if (startAxis == StartAxis::Horizontal) {
             px = i % perMainAxis;
@@ -131,16 +132,16 @@ void GridLayoutGroup::layoutChildren() {
             px = i / perMainAxis;
             py = i % perMainAxis;
         }
+        ++i;
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
         float left = start.x + (cellSize.x + spacing.x) * px;
         float top = start.y + (cellSize.y + spacing.y) * py;
-        RectTransform* child = children[static_cast<size_t>(i)];
-        Vector2 pivot = child->pivot();
-        child->setAnchors({0, 1}, {0, 1});
-        child->setSizeDelta(cellSize);
-        child->setAnchoredPosition({left + cellSize.x * pivot.x, -top - cellSize.y * (1 - pivot.y)});
-    }
+        Vector2 pivot = child.pivot();
+        child.setAnchors({0, 1}, {0, 1});
+        child.setSizeDelta(cellSize);
+        child.setAnchoredPosition({left + cellSize.x * pivot.x, -top - cellSize.y * (1 - pivot.y)});
+    });
 }
 
 void ContentSizeFitter::fit() {

@@ -43,21 +43,26 @@ Canvas* RectTransform::canvas() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size;
     Canvas* own = gameObject() ? gameObject()->getComponent<Canvas>() : nullptr;
     if (own && own->renderMode != RenderMode::WorldSpace && own->isRootCanvas()) {
-        size = own->canvasSize();
-    } else {
-        RectTransform* parent = parentRect();
-        Vector2 parentSize = parent ? parent->rect().size() : Vector2{};
-        size = mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+        const Vector2 size = own->canvasSize();
+        return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     }
+    RectTransform* parent = parentRect();
+    return rectWithin(parent ? parent->rect() : Rect{});
+}
+
+Rect RectTransform::rectWithin(const Rect& parentRect) const {
+    const Vector2 size = mul(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::anchorReference() const {
     RectTransform* parent = parentRect();
-    Rect pr = parent ? parent->rect() : Rect{};
+    return anchorReferenceWithin(parent ? parent->rect() : Rect{});
+}
+
+Vector2 RectTransform::anchorReferenceWithin(const Rect& pr) const {
     Vector2 lo = pr.min() + mul(pr.size(), anchorMin_);
     Vector2 hi = pr.min() + mul(pr.size(), anchorMax_);
     return lo + mul(hi - lo, pivot_);
@@ -70,14 +75,26 @@ void RectTransform::syncFromTransform() const {
     appliedLocal_ = local;
 }
 
+void RectTransform::syncFromTransformWithin(const Rect& parentRect) const {
+    Vector2 local = xy(transform().localPosition());
+    if (local == appliedLocal_) return;
+    anchoredPosition_ = local - anchorReferenceWithin(parentRect);
+    appliedLocal_ = local;
+}
+
 Vector2 RectTransform::anchoredPosition() const {
     syncFromTransform();
     return anchoredPosition_;
 }
 
 void RectTransform::applyAnchors() {
-    syncFromTransform();
-    Vector2 p = anchorReference() + anchoredPosition_;
+    RectTransform* parent = parentRect();
+    applyAnchorsWithin(parent ? parent->rect() : Rect{});
+}
+
+void RectTransform::applyAnchorsWithin(const Rect& parentRect) {
+    syncFromTransformWithin(parentRect);
+    Vector2 p = anchorReferenceWithin(parentRect) + anchoredPosition_;
     Vector3 local = transform().localPosition();
     transform().setLocalPosition({p.x, p.y, local.z});
     appliedLocal_ = p;

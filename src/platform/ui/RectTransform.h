@@ -97,6 +97,11 @@ public:
 
     // Moves the local position to the anchored position against the parent rectangle as it is now.
     void applyAnchors();
+    // The same two for a layout pass that resolves the parent first and hands its rectangle down
+    // (the parent's rect(), or an empty rectangle when the parent has no RectTransform); a root
+    // screen-space canvas's own rectangle still comes from the canvas.
+    Rect rectWithin(const Rect& parentRect) const;
+    void applyAnchorsWithin(const Rect& parentRect);
 
     // Converts a screen point into rect's local space through rect's plane, seen from `camera`
     // (nullptr: the screen-space overlay, looking straight along +z). Returns false (and leaves
@@ -116,7 +121,9 @@ public:
 
 private:
     Vector2 anchorReference() const;
+    Vector2 anchorReferenceWithin(const Rect& parentRect) const;
     void syncFromTransform() const;
+    void syncFromTransformWithin(const Rect& parentRect) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

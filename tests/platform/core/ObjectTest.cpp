@@ -150,5 +150,42 @@ TEST_F(CoreTest, ComponentsByType) {
     EXPECT_EQ(d->typeName(), "Derived");
 }
 
+// An interface that components implement beside their component base, so that its pointer is not
+// the component's own address.
+struct Hittable {
+    virtual ~Hittable() = default;
+    int hits = 0;
+};
+struct Target : engine::Behaviour, Hittable {};
+struct MovingTarget : Target {};
+
+TEST_F(CoreTest, ComponentLookupsAnswerTheSameWhenAskedAgain) {
+    GameObject* g = GameObject::create("G");
+    Unrelated* u = g->addComponent<Unrelated>();
+    MovingTarget* m = g->addComponent<MovingTarget>();
+    Target* t = g->addComponent<Target>();
+    Derived* d = g->addComponent<Derived>();
+    // The first round works each answer out, the second one reuses it: both must agree.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(g->getComponent<Unrelated>(), u);
+        EXPECT_EQ(g->getComponent<Target>(), m);
+        EXPECT_EQ(g->getComponent<MovingTarget>(), m);
+        EXPECT_EQ(g->getComponent<Hittable>(), static_cast<Hittable*>(m));
+        EXPECT_THAT(g->getComponents<Hittable>(),
+                    ElementsAre(static_cast<Hittable*>(m), static_cast<Hittable*>(t)));
+        EXPECT_THAT(g->getComponents<Base>(), ElementsAre(d));
+        EXPECT_THAT(g->getComponents<engine::Behaviour>(), ElementsAre(u, m, t, d));
+        g->getComponent<Hittable>()->hits++;
+    }
+    EXPECT_EQ(m->hits, 2);
+    EXPECT_EQ(t->hits, 0);
+    // A destroyed component is passed over, also for the answers already known.
+    GameObject::destroy(m);
+    step();
+    EXPECT_EQ(g->getComponent<Hittable>(), static_cast<Hittable*>(t));
+    EXPECT_EQ(g->getComponent<MovingTarget>(), nullptr);
+}
+
 }  // namespace
 }  // namespace coretest
