@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     // Adds `fn` at the end and returns its id for remove(); an empty fn is not added (id 0).
     int add(Fn fn) {
         if (!fn) return 0;
-        entries_.push_back({nextId_, std::move(fn)});
+        entries_.push_back({nextId_, std::make_shared<const Fn>(std::move(fn))});
         return nextId_++;
     }
     // Removes the callback with that id; an unknown id is ignored.
@@ -36,10 +37,21 @@ public:
     // Calls every callback in the order added; callbacks added or removed meanwhile count from the
     // next call. An exception thrown by a callback is logged and the others still run.
     void invoke(Args... args) const {
-        std::vector<Entry> copy = entries_;
-        for (auto& e : copy) {
+        // The callbacks due are held here, on the stack for the usual short lists, so that the
+        // list may change, or go, while they run.
+        constexpr size_t kOnStack = 8;
+        std::shared_ptr<const Fn> onStack[kOnStack];
+        std::vector<std::shared_ptr<const Fn>> longList;
+        const size_t n = entries_.size();
+        std::shared_ptr<const Fn>* due = onStack;
+        if (n > kOnStack) {
+            longList.resize(n);
+            due = longList.data();
+        }
+        for (size_t i = 0; i < n; ++i) due[i] = entries_[i].fn;
+        for (size_t i = 0; i < n; ++i) {
             try {
-                e.fn(args...);
+                (*due[i])(args...);
             } catch (const std::exception& ex) {
                 Log::error(name_ + ": a listener failed: " + ex.what());
             } catch (...) {
@@ -51,7 +63,7 @@ public:
 private:
     struct Entry {
         int id;
-        Fn fn;
+        std::shared_ptr<const Fn> fn;
     };
     std::string name_ = "callback";
     std::vector<Entry> entries_;

@@ -149,23 +149,27 @@ void Engine::runUpdates() {
 }
 
 void Engine::runSystems(FramePhase phase) {
-    std::vector<std::function<void()>> due;
+    // The systems due when the phase starts all run, also one that a system removes meanwhile.
+    const size_t first = dueSystems_.size();
     for (auto& s : systems_)
-        if (s.phase == phase) due.push_back(s.fn);
-    for (auto& fn : due) {
+        if (s.phase == phase) dueSystems_.push_back(s.fn);
+    const size_t end = dueSystems_.size();
+    for (size_t i = first; i < end; ++i) {
+        std::function<void()>* fn = dueSystems_[i].get();
         try {
-            fn();
+            (*fn)();
         } catch (const std::exception& e) {
             Log::error(std::string("frame system failed: ") + e.what());
         } catch (...) {
             Log::error("frame system failed: unknown error");
         }
     }
+    dueSystems_.resize(first);
 }
 
 int Engine::addSystem(FramePhase phase, std::function<void()> fn) {
     int id = nextSystemId_++;
-    systems_.push_back({id, phase, std::move(fn)});
+    systems_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 

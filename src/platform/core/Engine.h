@@ -120,7 +120,7 @@ private:
     struct System {
         int id;
         FramePhase phase;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // shared, so a phase's run keeps it alive
     };
 
     void switchScene(const std::string& name);
@@ -155,6 +155,8 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<System> systems_;
+    // The systems due in the phases being run, outermost first (kept to spare a list each phase).
+    std::vector<std::shared_ptr<std::function<void()>>> dueSystems_;
     int nextSystemId_ = 1;
     std::map<std::string, SceneDef> sceneDefs_;
     std::unique_ptr<PendingLoad> pending_;

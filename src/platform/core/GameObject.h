@@ -73,11 +73,17 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
+        forEachComponent<T>([&](T* t) { out.push_back(t); });
+        return out;
+    }
+    // Calls fn(T*) on each component of type T in order, as getComponents lists them, without
+    // making the list.
+    template <class T, class Fn>
+    void forEachComponent(Fn&& fn) const {
         for (auto& c : components_) {
             if (c->destroyed_) continue;
-            if (T* t = detail::componentAs<T>(c.get())) out.push_back(t);
+            if (T* t = detail::componentAs<T>(c.get())) fn(t);
         }
-        return out;
     }
     // Depth-first from this object; inactive objects only with includeInactive.
     template <class T>

@@ -12,6 +12,7 @@ struct Registry {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used
     std::vector<uint32_t> freeSlots;
     uint64_t nextInstanceId = 1;
+    uint64_t destroyed = 0;
 };
 
 Registry& registry() {
@@ -41,6 +42,11 @@ Object::~Object() {
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;
     r.freeSlots.push_back(index_);
+    ++r.destroyed;
+}
+
+uint64_t Object::destroyedCount() {
+    return registry().destroyed;
 }
 
 Object* detail::resolveHandle(uint32_t index, uint32_t generation) {

@@ -20,6 +20,9 @@ public:
     uint32_t handleGeneration() const { return generation_; }
     // A process-wide number that no other object ever gets.
     uint64_t instanceId() const { return instanceId_; }
+    // A number that grows whenever any object or component is destroyed; equal numbers mean every
+    // handle taken in between still reads the same.
+    static uint64_t destroyedCount();
 
 private:
     uint32_t index_;

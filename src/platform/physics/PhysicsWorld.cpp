@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/HeightField.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Mover.h"
@@ -107,24 +108,26 @@ const GameObject* movingBodyOf(const Collider& c) {
 }
 
 // Calls onTriggerEnter / onTriggerExit with `other` on the enabled components of `self`'s object
-// and of its rigid body's object.
-void report(Collider& self, Collider& other, bool enter) {
-    std::vector<Ref<Component>> targets;
+// and of its rigid body's object. The targets are gathered first, into `scratch` past its current
+// end (so that a call made from one of them can report too), and taken off again after.
+void report(Collider& self, Collider& other, bool enter, std::vector<Ref<Component>>& scratch) {
+    const size_t first = scratch.size();
     auto collect = [&](GameObject* g) {
-        for (Component* c : g->getComponents<Component>()) targets.emplace_back(c);
+        g->forEachComponent<Component>([&](Component* c) { scratch.emplace_back(c); });
     };
     collect(self.gameObject());
     Rigidbody* body = self.attachedRigidbody();
     if (body && body->gameObject() != self.gameObject()) collect(body->gameObject());
     Ref<Collider> otherRef(&other);
-    for (auto& ref : targets) {
-        Component* c = ref.get();
+    for (size_t i = first; i < scratch.size(); ++i) {
+        Component* c = scratch[i].get();
         if (!c || !c->enabled() || !otherRef) continue;
         if (enter)
             c->onTriggerEnter(*otherRef);
         else
             c->onTriggerExit(*otherRef);
     }
+    scratch.resize(first);
 }
 
 // A collision shape with the data it points into.
@@ -295,6 +298,7 @@ struct PhysicsWorld::Impl {
     uint64_t syncedAt = 0;
     bool addedSinceSync = true;
     bool pairsStale = true;  // a collider moved since the broadphase last paired
+    uint64_t prunedAt = 0;   // Object::destroyedCount() at the last prune
     uint64_t groundSeen = 0;
     float carried = 0;
 
@@ -309,6 +313,7 @@ struct PhysicsWorld::Impl {
         bool sameKey(const Contact& o) const { return a == o.a && b == o.b; }
     };
     std::vector<Contact> contacts, now, ended, began;
+    std::vector<Ref<Component>> reportTargets;  // kept to spare a list per trigger event
 
     Impl() {
         // Moved proxies are paired in one pass per step rather than one tree walk each.
@@ -772,16 +777,19 @@ struct PhysicsWorld::Impl {
                             std::back_inserter(began));
         contacts.swap(now);
         for (auto& c : ended) {
-            if (c.ra && c.rb) report(*c.ra, *c.rb, false);
-            if (c.ra && c.rb) report(*c.rb, *c.ra, false);
+            if (c.ra && c.rb) report(*c.ra, *c.rb, false, reportTargets);
+            if (c.ra && c.rb) report(*c.rb, *c.ra, false, reportTargets);
         }
         for (auto& c : began) {
-            if (c.ra && c.rb) report(*c.ra, *c.rb, true);
-            if (c.ra && c.rb) report(*c.rb, *c.ra, true);
+            if (c.ra && c.rb) report(*c.ra, *c.rb, true, reportTargets);
+            if (c.ra && c.rb) report(*c.rb, *c.ra, true, reportTargets);
         }
     }
 
     void prune() {
+        // Entries go only when their component does.
+        if (Object::destroyedCount() == prunedAt) return;
+        prunedAt = Object::destroyedCount();
         for (auto& e : colliders)
             if (!e->ref) leave(*e), colliderById.erase(e->id);
         std::erase_if(colliders, [](const auto& e) { return !e->ref; });
@@ -852,7 +860,7 @@ PhysicsWorld& PhysicsWorld::current() {
     return *world;
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_((installBulletMemory(), std::make_unique<Impl>())) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::add(Collider* collider) {
