@@ -2,18 +2,13 @@
 // the same virtual call on the same N objects. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "report/BenchReport.h"
 
 namespace {
 
@@ -63,46 +58,13 @@ void BM_EngineFrame(benchmark::State& state) {
 BENCHMARK(BM_PlainLoop)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Console output as usual, then the engine frame's time as a multiple of the plain loop's, per N.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // The fastest repetition, or the median when only aggregates are reported.
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
-            auto& best = times_[r.run_name.function_name].try_emplace(r.run_name.args, kNone).first->second;
-            best = std::min(best, r.GetAdjustedRealTime());
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto& plain = times_["BM_PlainLoop"];
-        for (const auto& [args, frame] : times_["BM_EngineFrame"]) {
-            auto base = plain.find(args);
-            if (base == plain.end() || base->second <= 0) continue;
-            char line[96];
-            std::snprintf(line, sizeof line, "ratio_vs_plain_loop N=%s: %.2f\n", args.c_str(),
-                          frame / base->second);
-            GetOutputStream() << line;
-        }
-    }
-
-private:
-    static constexpr double kNone = std::numeric_limits<double>::max();
-    std::map<std::string, std::map<std::string, double>> times_;
-};
-
 }  // namespace
 
+// Console output as usual, then the engine frame's time as a multiple of the plain loop's, per N.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
-                                                  : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter;
+    for (const char* n : {"100", "1000", "10000"})
+        reporter.ratio(std::string("engine_frame_vs_plain_loop N=") + n, std::string("BM_EngineFrame/") + n,
+                       std::string("BM_PlainLoop/") + n);
+    return bench::runAll(argc, argv, reporter);
 }

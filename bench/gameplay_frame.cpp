@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -33,6 +32,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shapes.h"
+#include "report/BenchReport.h"
 
 // Every heap allocation of the process: operator new, Bullet's aligned allocator and the C library
 // all end in malloc, which this program's definition takes over.
@@ -50,7 +50,6 @@ namespace {
 using engine::GameObject;
 
 constexpr float kFrame = 1.0f / 60;
-std::map<std::string, double> g_times;  // microseconds per iteration, by benchmark
 double g_allocsPerFrame = 0;
 int64_t g_behaviours = 0;
 
@@ -234,39 +233,15 @@ void BM_PhysicsStepHomeMade(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepHomeMade)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                g_times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ratio = [&](const char* what, const char* a, const char* b) {
-            if (!g_times.count(a) || !g_times.count(b) || g_times[b] <= 0) return;
-            char line[160];
-            std::snprintf(line, sizeof line, "%s: %.2f (%.1f us against %.1f us)\n", what,
-                          g_times[a] / g_times[b], g_times[a], g_times[b]);
-            GetOutputStream() << line;
-        };
-        ratio("gameplay_frame_vs_engine_frame", "BM_GamePlayFrame", "BM_EngineFrameSameBehaviours");
-        ratio("bullet_step_vs_home_made_step", "BM_PhysicsStepBullet", "BM_PhysicsStepHomeMade");
-        char line[96];
-        std::snprintf(line, sizeof line, "gameplay_frame_allocations_per_frame: %.2f\n", g_allocsPerFrame);
-        GetOutputStream() << line;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter;
+    reporter.ratio("gameplay_frame_vs_engine_frame", "BM_GamePlayFrame", "BM_EngineFrameSameBehaviours");
+    reporter.ratio("bullet_step_vs_home_made_step", "BM_PhysicsStepBullet", "BM_PhysicsStepHomeMade");
+    reporter.line([](const bench::Times& t) {
+        if (!t.has("BM_GamePlayFrame")) return std::string();
+        return bench::format("gameplay_frame_allocations_per_frame: %.2f", g_allocsPerFrame);
+    });
+    return bench::runAll(argc, argv, reporter);
 }

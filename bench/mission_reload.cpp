@@ -4,7 +4,6 @@
 // measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "content/GameContent.h"
@@ -16,12 +15,11 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/PreferenceStore.h"
+#include "report/BenchReport.h"
 
 namespace {
 
 constexpr double kFrameAt60 = 1.0 / 60.0;
-double g_reloadSeconds = 0;
-double g_emptySeconds = 0;
 
 struct Session {
     Session() {
@@ -65,40 +63,15 @@ void BM_ReloadEmptyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ReloadEmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-            double seconds = r.GetAdjustedRealTime() / 1000.0;  // reported in milliseconds
-            if (r.run_name.function_name == "BM_ReloadGamePlay") g_reloadSeconds = seconds;
-            if (r.run_name.function_name == "BM_ReloadEmptyScene") g_emptySeconds = seconds;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        char line[160];
-        if (g_reloadSeconds > 0) {
-            std::snprintf(line, sizeof line, "mission_reload_vs_frame_at_60fps: %.2f\n", g_reloadSeconds / kFrameAt60);
-            GetOutputStream() << line;
-        }
-        if (g_reloadSeconds > 0 && g_emptySeconds > 0) {
-            std::snprintf(line, sizeof line, "mission_reload_vs_empty_scene_reload: %.1f\n",
-                          g_reloadSeconds / g_emptySeconds);
-            GetOutputStream() << line;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter;
+    reporter.line([](const bench::Times& t) {
+        if (!t.has("BM_ReloadGamePlay")) return std::string();
+        return bench::format("mission_reload_vs_frame_at_60fps: %.2f",
+                             t.seconds("BM_ReloadGamePlay") / kFrameAt60);
+    });
+    reporter.ratio("mission_reload_vs_empty_scene_reload", "BM_ReloadGamePlay", "BM_ReloadEmptyScene");
+    return bench::runAll(argc, argv, reporter);
 }

@@ -4,16 +4,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
 
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "platform/data/TextFile.h"
+#include "report/BenchReport.h"
 
 namespace {
 
@@ -98,35 +96,13 @@ BENCHMARK(BM_WholeFileRewriteOneKey)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-// Prints the runs as usual and keeps each run's real time per iteration by name and size.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times[{run.run_name.function_name, run.run_name.args}] = run.GetAdjustedRealTime();
-    }
-
-    std::map<std::pair<std::string, std::string>, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    for (const char* keys : {"100", "1000", "10000"}) {
-        const auto sqlite = reporter.times.find({"BM_SqliteFlushOneKey", keys});
-        const auto rewrite = reporter.times.find({"BM_WholeFileRewriteOneKey", keys});
-        if (sqlite == reporter.times.end() || rewrite == reporter.times.end()) continue;
-        std::printf(
-            "flush of one key in %s keys: sqlite %.1f us, whole-file rewrite %.1f us, ratio sqlite/rewrite "
-            "%.3f\n",
-            keys, sqlite->second, rewrite->second, sqlite->second / rewrite->second);
-    }
-    return 0;
+    bench::RatioReporter reporter;
+    for (const char* keys : {"100", "1000", "10000"})
+        reporter.ratio(std::string("flush_one_key_sqlite_vs_whole_file_rewrite keys=") + keys,
+                       std::string("BM_SqliteFlushOneKey/") + keys,
+                       std::string("BM_WholeFileRewriteOneKey/") + keys);
+    return bench::runAll(argc, argv, reporter);
 }

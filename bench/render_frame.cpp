@@ -29,6 +29,7 @@
 #include "platform/render/gl/GlWindow.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PictureFiles.h"
+#include "report/BenchReport.h"
 
 namespace {
 
@@ -148,21 +149,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     g_window = window.get();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (!g_rendered.ms.empty() && !g_headless.ms.empty()) {
-        std::printf(
+    bench::RatioReporter reporter;
+    reporter.line([](const bench::Times&) {
+        if (g_rendered.ms.empty() || g_headless.ms.empty()) return std::string();
+        return bench::format(
             "\nrendered frame at 1280x720: median %.2f ms, p99 %.2f ms, %d draw calls, %d triangles, "
-            "%d interface quads\n",
+            "%d interface quads\n"
+            "headless frame of the same scene: median %.2f ms, p99 %.2f ms (%d draw calls gathered)\n"
+            "rendered / headless: %.1fx; goal: a median at or below 16.7 ms",
             g_rendered.median(), g_rendered.percentile(0.99), g_rendered.last.drawCalls,
-            g_rendered.last.triangles, g_rendered.last.uiQuads);
-        std::printf(
-            "headless frame of the same scene: median %.2f ms, p99 %.2f ms (%d draw calls gathered)\n",
-            g_headless.median(), g_headless.percentile(0.99), g_headless.last.drawCalls);
-        std::printf("rendered / headless: %.1fx; goal: a median at or below 16.7 ms\n",
-                    g_rendered.median() / std::max(1e-6, g_headless.median()));
-    }
+            g_rendered.last.triangles, g_rendered.last.uiQuads, g_headless.median(),
+            g_headless.percentile(0.99), g_headless.last.drawCalls,
+            g_rendered.median() / std::max(1e-6, g_headless.median()));
+    });
+    const int code = bench::runAll(argc, argv, reporter);
     g_window = nullptr;
-    return 0;
+    return code;
 }

@@ -216,7 +216,8 @@ WorldShape worldShapeOf(const Collider& collider) {
     const Transform& t = collider.transform();
     Vector3 scale = absOf(t.lossyScale());
     Quaternion rotation = t.rotation();
-    Vector3 center = t.transformPoint(collider.center);
+    // Most colliders sit on their object's origin, whose world position the transform keeps.
+    Vector3 center = collider.center == Vector3{} ? t.position() : t.transformPoint(collider.center);
     switch (collider.shape) {
         case ColliderShape::Sphere:
             return WorldShape::sphere(center, collider.radius * std::max({scale.x, scale.y, scale.z}));
