@@ -24,7 +24,9 @@ void countAllocation() {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's hook, as its allocator interface declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
 namespace {
 void onAllocation(const volatile void*, size_t) {
     countAllocation();
