@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "GamePlayFixture.h"
 #include "gameplay/SceneLayout.h"
@@ -9,8 +12,11 @@
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/character/Weapon.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "stations/FireCampHandler.h"
+#include "world/BloodScreenEffect.h"
 
 namespace {
 
@@ -237,19 +243,25 @@ TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
     EXPECT_NEAR(gc().fps->hungerLevel(), 0, 0.1);
 }
 
-TEST_F(GamePlayTest, EveryFieldTheSceneSetsIsWired) {
-    keys::mission.set(3);
-    enter();
-    const std::vector<std::string> setByPlay{"_SplitItemDelete",    "WoodsParent",
-                                             "StonesParent",        "FibersParent",
-                                             "NavigationSystemObj", "NavigationCanvasObj"};
-    for (const engine::ObjectField& field : gc().objectFields()) {
-        if (std::find(setByPlay.begin(), setByPlay.end(), field.name) != setByPlay.end()) continue;
+// The controller's object fields the scene leaves to play.
+const std::vector<std::string> kSetByPlay{"_SplitItemDelete", "WoodsParent",         "StonesParent",
+                                          "FibersParent",     "NavigationSystemObj", "NavigationCanvasObj"};
+
+// Expects every object field of `c` but those named in `unset` to hold objects.
+void expectFieldsWired(const GameController& c, const std::vector<std::string>& unset) {
+    for (const engine::ObjectField& field : c.objectFields()) {
+        if (std::find(unset.begin(), unset.end(), field.name) != unset.end()) continue;
         const std::vector<GameObject*> objects = field.objects();
         EXPECT_FALSE(objects.empty()) << field.name;
         for (size_t i = 0; i < objects.size(); ++i)
             EXPECT_NE(objects[i], nullptr) << field.name << "[" << i << "]";
     }
+}
+
+TEST_F(GamePlayTest, EveryFieldTheSceneSetsIsWired) {
+    keys::mission.set(3);
+    enter();
+    expectFieldsWired(gc(), kSetByPlay);
     GameController& c = gc();
     EXPECT_EQ(c.ItemAvail.size(), 4u);
     EXPECT_EQ(c.ToolBar_Button.size(), 4u);
@@ -270,6 +282,24 @@ TEST_F(GamePlayTest, EveryFieldTheSceneSetsIsWired) {
     EXPECT_TRUE(c.PlayerObj->compareTag("Player"));
     EXPECT_EQ(c.PlayerObj->getComponent<PlayerInventory>()->inventorys, c.Inventories);
     EXPECT_NE(engine::GameObject::findWithTag("MainCamera"), nullptr);
+    EXPECT_NE(engine::EventSystem::current(), nullptr);
+}
+
+// The scene without its world, which the tests of single rules use, wires the same controller
+// fields but the environment, and has no ground, stations or world scripts.
+TEST_F(GamePlayTest, TheSceneWithoutItsWorldWiresEveryFieldButTheEnvironment) {
+    keys::mission.set(3);
+    enter(kWithoutWorld);
+    std::vector<std::string> unset = kSetByPlay;
+    unset.push_back("Env");
+    expectFieldsWired(gc(), unset);
+    EXPECT_EQ(gc().Env.get(), nullptr);
+    EXPECT_EQ(engine::GameObject::findObjectOfType<FireCampHandler>(true), nullptr) << "no stations";
+    EXPECT_EQ(engine::GameObject::findObjectOfType<BloodScreenEffect>(true), nullptr) << "no world scripts";
+    EXPECT_EQ(engine::Physics::groundHeight(0, 0), std::nullopt) << "no ground";
+    EXPECT_TRUE(gc().PlayerObj->compareTag("Player"));
+    EXPECT_EQ(gc().PlayerObj->getComponent<PlayerInventory>()->inventorys, gc().Inventories);
+    EXPECT_EQ(gc().Missions->transform().childCount(), 26);
     EXPECT_NE(engine::EventSystem::current(), nullptr);
 }
 
