@@ -75,6 +75,10 @@ int FileCalls::chmod(const char* path, mode_t mode) {
     return ::chmod(path, mode);
 }
 
+int FileCalls::fchmod(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+
 int FileCalls::rename(const char* from, const char* to, bool replace) {
     if (replace) return ::rename(from, to);
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;

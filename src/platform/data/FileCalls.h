@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The system calls that the preference store, the data folder and its lock make on files outside
-// SQLite, in one place, so that a test can stand in for the disk and fail any of them. Each call
+// The system calls that the preference store, the text files, the data folder and its lock make on files
+// outside SQLite, in one place, so that a test can stand in for the disk and fail any of them. Each call
 // behaves as the system call of the same name: a failure returns -1 with errno set.
 class FileCalls {
 public:
@@ -29,6 +29,7 @@ public:
     virtual int stat(const char* path, struct stat* out);
     virtual int mkdir(const char* path, mode_t mode);
     virtual int chmod(const char* path, mode_t mode);
+    virtual int fchmod(int fd, mode_t mode);
     // Renames `from` to `to`; with `replace` false fails with EEXIST when `to` exists.
     virtual int rename(const char* from, const char* to, bool replace);
     virtual int unlink(const char* path);

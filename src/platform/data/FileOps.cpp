@@ -24,21 +24,6 @@ void closeKeepingErrno(int fd) {
     errno = error;
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = calls().write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Reads up to `size` bytes, fewer only at the end of the file; returns the count or -1.
 ssize_t readFull(int fd, char* data, size_t size) {
     size_t done = 0;
@@ -63,6 +48,21 @@ bool syncPath(const fs::path& path, int flags) {
 }
 
 }  // namespace
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = calls().write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
 
 Kind kindOf(const fs::path& path, off_t* size) {
     struct stat st {};

@@ -18,6 +18,8 @@ Kind kindOf(const std::filesystem::path& path, off_t* size = nullptr);
 bool mayExist(const std::filesystem::path& path);
 // Sets `out` to the first `limit` bytes of `path` (fewer when the file is shorter).
 bool readStart(const std::filesystem::path& path, size_t limit, std::string& out);
+// Writes all of `size` bytes at `data` to `fd`, however many calls that takes.
+bool writeAll(int fd, const char* data, size_t size);
 // Copies `from` to the new file `to` (never replacing one) and syncs it; removes what it made of
 // `to` when a step fails.
 bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/data/FileCalls.h"
+#include "platform/data/FileOps.h"
 
 namespace engine {
 namespace {
@@ -18,50 +22,25 @@ std::string reason() {
     return std::strerror(errno);
 }
 
-// Writes all of `text` to `fd`; false with errno set on failure.
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text.remove_prefix(static_cast<size_t>(n));
+// Makes a new file of its own beside `file` for writing; -1 with errno set when none could be made.
+int makeTempFile(const fs::path& dir, const std::string& name, std::string& temp) {
+    static std::atomic<unsigned> made{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = (dir / ("." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(made++)))
+                   .string();
+        const int fd = FileCalls::current().open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    return true;
-}
-
-bool syncFolder(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return -1;
 }
 
 }  // namespace
 
 std::optional<std::string> readTextFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) Log::error("cannot read " + file.string() + ": " + reason());
-        return std::nullopt;
-    }
     std::string text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Log::error("cannot read " + file.string() + ": " + reason());
-            ::close(fd);
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return text;
+    if (fileops::readStart(file, std::numeric_limits<size_t>::max(), text)) return text;
+    if (errno != ENOENT) Log::error("cannot read " + file.string() + ": " + reason());
+    return std::nullopt;
 }
 
 bool writeTextFile(const std::filesystem::path& file, std::string_view text) {
@@ -70,28 +49,29 @@ bool writeTextFile(const std::filesystem::path& file, std::string_view text) {
         Log::error("cannot write " + file.string() + ": not a file name");
         return false;
     }
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string temp = (dir / ("." + name + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
+    FileCalls& calls = FileCalls::current();
+    const fs::path dir = fileops::folderOf(file);
+    std::string temp;
+    const int fd = makeTempFile(dir, name, temp);
     if (fd < 0) {
         Log::error("cannot write " + file.string() + ": " + reason());
         return false;
     }
     const auto fail = [&](const std::string& what) {
         Log::error("cannot write " + file.string() + ": " + what);
-        ::unlink(temp.c_str());
+        fileops::removeFile(temp);
         return false;
     };
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+    if (calls.stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) calls.fchmod(fd, old.st_mode & 07777);
+    if (!fileops::writeAll(fd, text.data(), text.size()) || calls.fsync(fd) != 0) {
         const std::string why = reason();
-        ::close(fd);
+        calls.close(fd);
         return fail(why);
     }
-    if (::close(fd) != 0) return fail(reason());
-    if (::rename(temp.c_str(), file.c_str()) != 0) return fail(reason());
-    if (!syncFolder(dir)) {
+    if (calls.close(fd) != 0) return fail(reason());
+    if (!fileops::renameFile(temp, file, true)) return fail(reason());
+    if (!fileops::syncFolder(dir)) {
         // The new content is in place; only its survival of a power cut is in doubt.
         Log::error("cannot sync the folder of " + file.string() + ": " + reason());
     }
@@ -99,9 +79,8 @@ bool writeTextFile(const std::filesystem::path& file, std::string_view text) {
 }
 
 bool fileIsMissing(const std::filesystem::path& file) {
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
-    return !exists && !ec;
+    struct stat st {};
+    return FileCalls::current().stat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
 }  // namespace engine

@@ -400,6 +400,11 @@ int FaultyDisk::chmod(const char* path, mode_t mode) {
     return FileCalls::chmod(path, mode);
 }
 
+int FaultyDisk::fchmod(int fd, mode_t mode) {
+    if (hits(Op::FileChmod)) return fail(Op::FileChmod);
+    return FileCalls::fchmod(fd, mode);
+}
+
 int FaultyDisk::rename(const char* from, const char* to, bool replace) {
     if (hits(Op::FileRename)) return fail(Op::FileRename);
     return FileCalls::rename(from, to, replace);

@@ -84,6 +84,7 @@ public:
     int stat(const char* path, struct stat* out) override;
     int mkdir(const char* path, mode_t mode) override;
     int chmod(const char* path, mode_t mode) override;
+    int fchmod(int fd, mode_t mode) override;
     int rename(const char* from, const char* to, bool replace) override;
     int unlink(const char* path) override;
     int list(const char* dir, std::vector<std::string>& names) override;

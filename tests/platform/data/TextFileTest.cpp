@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/data/FaultyDisk.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -110,6 +112,61 @@ TEST(TextFileTest, FailedWriteLeavesTheOldFileAndNoLeftovers) {
     log.clear();
     EXPECT_FALSE(writeTextFile(dir / "no-such-folder" / "data.json", "text"));
     EXPECT_TRUE(log.contains("no-such-folder"));
+}
+
+// A fault at any point of replacing a file and reading it back leaves the file whole: the write
+// says it is done and the file holds the new text, or says it failed (in a log line) and the file
+// holds the old one with nothing left beside it; a read or a look that fails says so, or is never
+// taken for a missing file.
+TEST(TextFileTest, EveryFailurePointOfWritingAndReadingLeavesTheFileWhole) {
+    FaultyDisk disk;
+    engine::LogCapture log;
+    const std::string oldText = "saved " + std::string(70000, 'o');  // read in more than one call
+    const std::string newText = "replacement " + std::string(90000, 'n');
+    for (const FaultyDisk::Fault fault : FaultyDisk::kFaults) {
+        int points = 0;
+        {
+            support::TempDir dir;
+            ASSERT_TRUE(writeTextFile(dir / "data.json", oldText));
+            disk.count(fault);
+            writeTextFile(dir / "data.json", newText);
+            readTextFile(dir / "data.json");
+            engine::fileIsMissing(dir / "data.json");
+            points = disk.counted();
+            disk.disarm();
+        }
+        for (int at = 0; at < points; ++at) {
+            for (const bool lasting : {false, true}) {
+                SCOPED_TRACE(std::string(FaultyDisk::name(fault)) + " at point " + std::to_string(at) +
+                             (lasting ? " and every later one" : " once"));
+                support::TempDir dir;
+                const fs::path file = dir / "data.json";
+                ASSERT_TRUE(writeTextFile(file, oldText));
+                log.clear();
+                disk.arm(fault, at, lasting);
+                const bool written = writeTextFile(file, newText);
+                const std::optional<std::string> read = readTextFile(file);
+                const bool missing = engine::fileIsMissing(file);
+                disk.disarm();
+                EXPECT_FALSE(missing) << "a file that could not be looked at was taken for a missing one";
+                EXPECT_GT(disk.failed(), 0);
+                const std::optional<std::string> after = readTextFile(file);
+                EXPECT_TRUE(after == (written ? newText : oldText)) << "the file holds neither text whole";
+                if (!written) {
+                    EXPECT_TRUE(log.contains("cannot write")) << ::testing::PrintToString(log.lines());
+                }
+                if (read) {
+                    EXPECT_TRUE(read == after) << "the read handed back other bytes";
+                } else {
+                    EXPECT_TRUE(log.contains("cannot read")) << ::testing::PrintToString(log.lines());
+                }
+                if (!lasting) {
+                    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"data.json"});
+                }
+                if (HasFailure()) return;
+            }
+        }
+    }
 }
 
 }  // namespace
