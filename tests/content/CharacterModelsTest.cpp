@@ -11,10 +11,12 @@
 #include "gameplay/ModelLook.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HeightField.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponManager.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Sprite.h"
 #include "world/CharacterAnimation.h"
@@ -109,6 +111,40 @@ TEST_F(CharacterModelsTest, TheStateFollowsHowThePlayerMovesAndTheLegsSwingWithI
     }
     const float run = model->getComponent<CharacterAnimation>()->groundSpeed();
     EXPECT_NEAR(run, 0, 1e-4) << "standing still at the end";
+}
+
+TEST_F(CharacterModelsTest, InDeepWaterTheCharacterSwimsAndInTheAirItFalls) {
+    struct Case {
+        float ground;  // the height of flat ground under the water's surface at 0
+        bool jump;
+        const char* state;
+    };
+    for (const Case& c : {Case{-5, false, "Swim"}, Case{0.5f, true, "Fall"}, Case{0.5f, false, "Walk"}}) {
+        SCOPED_TRACE(c.state);
+        auto field = std::make_shared<engine::HeightField>();
+        field->columns = field->rows = 21;
+        field->cellSize = 2;
+        field->origin = {-20, 0, -20};
+        field->heights.assign(21 * 21, c.ground);
+        engine::Physics::setTerrain(field);
+        movement->teleport({0, 0, 0});
+        frames(2);
+        if (c.jump) movement->jump();
+        float lowest = 360, highest = -360;
+        for (int i = 0; i < 12; ++i) {
+            walkFrames(1, false);
+            lowest = std::min(lowest, pose().rightArm);
+            highest = std::max(highest, pose().rightArm);
+        }
+        EXPECT_EQ(animator().currentState(), c.state);
+        if (c.jump) {
+            EXPECT_GT(pose().rightArmOut, 45) << "arms out to the sides";
+        } else {
+            EXPECT_GT(highest - lowest, 10) << "the arms swing or pull";
+        }
+        engine::Physics::setTerrain(nullptr);
+        frames(60);
+    }
 }
 
 TEST_F(CharacterModelsTest, ASwingPlaysTheHitOfTheWeaponInHandAndReturns) {
