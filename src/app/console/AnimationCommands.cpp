@@ -6,7 +6,7 @@
 #include "gameplay/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/CameraRig.h"
-#include "world/CharacterAnimation.h"
+#include "world/CharacterPose.h"
 
 namespace {
 
@@ -16,9 +16,10 @@ bool poseCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (args.size() > 1) return false;
     const Animator* animator = nullptr;
     if (args.empty()) {
-        auto* character = GameObject::findObjectOfType<CharacterAnimation>();
-        if (!character) return ctx.fail("no animated character in this scene");
-        animator = character->animator.get();
+        // The figure on show, not the first-person arms that play the same states.
+        for (const CharacterPose* pose : GameObject::findObjectsOfType<CharacterPose>())
+            if (!pose->firstPersonView && !animator) animator = pose->animator.get();
+        if (!animator) return ctx.fail("no animated character in this scene");
     } else {
         TargetLookup t = resolveTarget(args[0].text);
         if (!t.object) return ctx.fail(t.error);
