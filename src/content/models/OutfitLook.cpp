@@ -21,9 +21,13 @@ const Material* OutfitLook::current() const {
     return nullptr;
 }
 
+namespace {
+const std::shared_ptr<Texture> kNone;
+}
+
 void OutfitLook::lateUpdate() {
     const Material* game = current();
-    const Texture* texture = game ? game->mainTexture.get() : nullptr;
+    const std::shared_ptr<Texture>& texture = game ? game->mainTexture : kNone;
     if (!texture || texture == shown_) return;
     shown_ = texture;
     const std::string path = "Materials/" + texture->name;

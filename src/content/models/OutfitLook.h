@@ -28,7 +28,7 @@ public:
     std::vector<engine::Ref<engine::MeshRenderer>> clothes;
 
     // The texture the clothes show now, nullptr before the first frame.
-    const Texture* shown() const { return shown_; }
+    const Texture* shown() const { return shown_.get(); }
 
     void start() override { lateUpdate(); }
     void lateUpdate() override;
@@ -36,5 +36,5 @@ public:
 private:
     const Material* current() const;
 
-    const Texture* shown_ = nullptr;
+    std::shared_ptr<const Texture> shown_;  // held, so that no later texture can take its address
 };
