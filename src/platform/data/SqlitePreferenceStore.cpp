@@ -124,6 +124,10 @@ public:
         return {};
     }
 
+    // Leaves the log as it is when the connection closes: a connection opened for writing only to
+    // read must not fold the log into a file that may yet be moved aside as damaged.
+    void keepLogOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
     Failure fail(int rc, const std::string& what) const { return {rc, what + ": " + describe(db_, rc)}; }
 
     Failure prepare(Statement& statement, const char* sql) {
@@ -235,8 +239,10 @@ Failure inspect(const fs::path& file, FileState& state, Access access = Access::
                      : access == Access::OwnIndex ? connection.open(file, SQLITE_OPEN_READWRITE)
                                                   : connection.open(file, SQLITE_OPEN_READONLY);
     if (opened.failed()) return opened;
-    if (access == Access::OwnIndex)
+    if (access == Access::OwnIndex) {
+        connection.keepLogOnClose();
         if (Failure f = connection.exec("PRAGMA locking_mode = EXCLUSIVE"); f.failed()) return f;
+    }
 
     std::vector<std::string> check;
     if (Failure f = connection.query("PRAGMA quick_check", check); f.failed()) return f;
@@ -322,7 +328,10 @@ Failure inspectRecovering(const fs::path& file, FileState& state) {
     {
         Connection writer;
         std::vector<std::string> ignored;
-        if (!writer.open(file, SQLITE_OPEN_READWRITE).failed()) writer.query("PRAGMA quick_check", ignored);
+        if (!writer.open(file, SQLITE_OPEN_READWRITE).failed()) {
+            writer.keepLogOnClose();
+            writer.query("PRAGMA quick_check", ignored);
+        }
     }
     state = FileState{};
     return inspect(file, state);
@@ -501,10 +510,11 @@ Failure keepOrphanedLogs(const fs::path& file, const std::vector<std::string>& n
     const std::string damaged = file.filename().string() + ".damaged-";
     for (const std::string& suffix : {std::string("-wal"), std::string("-journal")}) {
         const fs::path companion = file.string() + suffix;
-        const fileops::Kind kind = fileops::kindOf(companion);
+        off_t size = 0;
+        const fileops::Kind kind = fileops::kindOf(companion, &size);
         if (kind == fileops::Kind::Unknown)
             return systemFailure(SQLITE_IOERR, "cannot look at " + companion.string());
-        if (kind != fileops::Kind::File) continue;
+        if (kind != fileops::Kind::File || size == 0) continue;  // an empty one holds nothing
         fs::path target;
         for (const std::string& name : names) {
             const bool isCompanion =

@@ -116,6 +116,19 @@ std::map<std::string, std::string> filesIn(const fs::path& dir) {
     return files;
 }
 
+void expectKeptWithItsLog(const fs::path& dir, const std::map<std::string, std::string>& before) {
+    const std::map<std::string, std::string> after = filesIn(dir);
+    bool kept = false;
+    for (const auto& [name, bytes] : after) {
+        const auto wal = after.find(name + "-wal");
+        kept = kept || (name.starts_with("prefs.db.damaged-") && bytes == before.at("prefs.db") &&
+                        wal != after.end() && wal->second == before.at("prefs.db-wal"));
+    }
+    std::string names;
+    for (const auto& entry : after) names += " " + entry.first;
+    EXPECT_TRUE(kept) << "the damaged file and its log are not kept together as they were:" << names;
+}
+
 std::string damagedFiles(const fs::path& dir) {
     return namesWith(dir, "prefs.db.damaged-");
 }

@@ -46,6 +46,9 @@ inline constexpr OldGame kGames[] = {
 
 // The files in `dir` by name, with their bytes.
 std::map<std::string, std::string> filesIn(const std::filesystem::path& dir);
+// Checks that `dir` keeps prefs.db and prefs.db-wal of `before` (as filesIn gave them) together
+// and unchanged as a damaged file and its log.
+void expectKeptWithItsLog(const std::filesystem::path& dir, const std::map<std::string, std::string>& before);
 // The names in `dir` of files moved aside as damaged, space-separated ("" when none).
 std::string damagedFiles(const std::filesystem::path& dir);
 // The names in `dir` of rebuilt files not yet in place, space-separated ("" when none).

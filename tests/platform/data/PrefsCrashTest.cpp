@@ -209,16 +209,7 @@ void expectDamagedFileKeptWithItsLog(const fs::path& dir, const std::map<std::st
             EXPECT_EQ(next.getInt("New", -1), 1);
         }
     }
-    const std::map<std::string, std::string> after = oldgames::filesIn(dir);
-    bool kept = false;
-    for (const auto& [name, bytes] : after) {
-        const auto wal = after.find(name + "-wal");
-        kept = kept || (name.starts_with("prefs.db.damaged-") && bytes == before.at("prefs.db") &&
-                        wal != after.end() && wal->second == before.at("prefs.db-wal"));
-    }
-    std::string names;
-    for (const auto& entry : after) names += " " + entry.first;
-    EXPECT_TRUE(kept) << "the damaged file and its log are not kept together as they were:" << names;
+    oldgames::expectKeptWithItsLog(dir, before);
 }
 
 // A kill at each step of the store's start on an old game that it must set right (before each

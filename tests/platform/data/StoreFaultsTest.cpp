@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -207,6 +208,56 @@ TEST(StoreFaultsTest, EveryFailurePointOfClosingKeepsWhatWasSaved) {
                 EXPECT_EQ(next.getString("NewBulk"), oldgames::kBulk + "1");
                 for (int i = 0; i < oldgames::kKeys; ++i)
                     EXPECT_EQ(next.getInt("Old" + std::to_string(i), -1), i);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
+// A fault at any point of moving a damaged file aside, with its log, and of the flush after leaves
+// the damaged file and its log kept together as they were, and a sound next start holds what a
+// flush said it saved.
+TEST(StoreFaultsTest, EveryFailurePointOfMovingADamagedFileAsideKeepsItWithItsLog) {
+    FaultyDisk disk;
+    engine::LogCapture log;
+    const auto play = [](const fs::path& dir) {
+        SqlitePreferenceStore store(dir);
+        store.setInt("New", 1);
+        return store.flush();
+    };
+    for (const Fault fault : FaultyDisk::kFaults) {
+        int points = 0;
+        {
+            support::TempDir dir;
+            oldgames::saveDamagedWithLog(dir.path());
+            disk.setPhase("start-up and flush");
+            disk.count(fault);
+            play(dir.path());
+            points = disk.counted();
+            disk.disarm();
+            printPoints(fault, "moving a damaged file aside", disk);
+        }
+        for (int at = 0; at < points; ++at) {
+            for (const bool lasting : {false, true}) {
+                SCOPED_TRACE(std::string(FaultyDisk::name(fault)) + " at point " + std::to_string(at) +
+                             (lasting ? " and every later one" : " once"));
+                support::TempDir dir;
+                oldgames::saveDamagedWithLog(dir.path());
+                const std::map<std::string, std::string> before = oldgames::filesIn(dir.path());
+                disk.arm(fault, at, lasting);
+                const bool flushed = play(dir.path());
+                disk.disarm();
+                EXPECT_GT(disk.failed(), 0);
+                SCOPED_TRACE("first failed: " + disk.firstFailed());
+                {
+                    SqlitePreferenceStore next(dir.path());
+                    if (flushed) {
+                        EXPECT_EQ(next.getInt("New", -1), 1);
+                    }
+                    next.setInt("After", 2);
+                    EXPECT_TRUE(next.flush()) << next.lastFlushError();
+                }
+                oldgames::expectKeptWithItsLog(dir.path(), before);
                 if (HasFailure()) return;
             }
         }
