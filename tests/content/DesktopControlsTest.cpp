@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/packages/touch/Joystick.h"
+#include "platform/packages/touch/RunButton.h"
 #include "platform/packages/touch/TouchControl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -27,6 +28,7 @@ protected:
         stick = GameObject::create("Joystick", &canvas->transform())->addComponent<engine::Joystick>();
         jump = GameObject::create("Button-Jump", &canvas->transform())->addComponent<engine::TouchButton>();
         fire = GameObject::create("Button-Fire", &canvas->transform())->addComponent<engine::TouchButton>();
+        run = GameObject::create("Button-Run", &canvas->transform())->addComponent<engine::RunButton>();
         GameObject::create("Controls")->addComponent<DesktopControls>();
         engine.runFrames(1, 60);
     }
@@ -37,6 +39,7 @@ protected:
     engine::Joystick* stick = nullptr;
     engine::TouchButton* jump = nullptr;
     engine::TouchButton* fire = nullptr;
+    engine::RunButton* run = nullptr;
 };
 
 TEST_F(DesktopControlsTest, HeldKeysPushTheJoystickAndLettingGoRecentresIt) {
@@ -80,6 +83,20 @@ TEST_F(DesktopControlsTest, SpaceJumpsAndFOrAClickIntoTheWorldFires) {
         shots += fire->wentDown();
     }
     EXPECT_EQ(shots, 2);
+}
+
+TEST_F(DesktopControlsTest, EitherShiftHoldsTheRunButtonForAsLongAsItIsHeld) {
+    for (int shift : {engine::KeyCode::LeftShift, engine::KeyCode::RightShift}) {
+        SCOPED_TRACE(engine::KeyCode::name(shift));
+        Input::keyDown(shift);
+        engine.runFrames(60, 60);
+        EXPECT_TRUE(run->held());
+        EXPECT_TRUE(run->running());
+        Input::keyUp(shift);
+        engine.runFrames(3, 60);
+        EXPECT_FALSE(run->held());
+        EXPECT_FALSE(run->running()) << "a second's hold is no tap: running stops with the key";
+    }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "gameplay/SceneLayout.h"
 #include "gameplay/TutorialHandler.h"
 #include "persistence/PrefKeys.h"
+#include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/touch/Joystick.h"
+#include "platform/packages/touch/RunButton.h"
 #include "platform/packages/touch/TouchControl.h"
 #include "platform/packages/touch/TouchControls.h"
 #include "platform/ui/EventSystem.h"
@@ -268,6 +270,33 @@ TEST_F(TutorialTest, SkipStoresBothStagesMovesToMission4AndReloads) {
         }
         EXPECT_GT(runUntilNewController(6), 0);
         EXPECT_EQ(keys::mission.get(), 4);
+    }
+}
+
+// The run button is no step of the tutorial: it stands beside the jump button and shows with it.
+TEST_F(TutorialTest, TheRunButtonShowsWithTheJumpButtonAndIsThePlayersRunButton) {
+    struct Case {
+        int mission;
+        bool tutorial1;
+        bool shown;
+    } cases[] = {{1, false, false}, {1, true, false}, {2, true, true}, {4, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission) + (c.tutorial1 ? " Tutorial1" : ""));
+        engine::Prefs::deleteAll();
+        if (c.tutorial1) keys::tutorial1.set("Yes");
+        enterAt(c.mission);
+        engine::Transform* run = control("Button-Jump")->transform().find("Button-Run");
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(run->gameObject()->activeInHierarchy(), c.shown);
+        auto* button = run->gameObject()->getComponent<engine::RunButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(gc().PlayerObj->getComponent<engine::PlayerMovement>()->runButton.get(), button);
+        for (const auto& step : gc().tutorialButtons) EXPECT_NE(step.get(), run->gameObject());
+        if (!c.shown) continue;
+        tap("Button-Run");
+        EXPECT_TRUE(button->latched()) << "a tap keeps the player running";
+        tap("Button-Run");
+        EXPECT_FALSE(button->latched());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/GamePlayGround.h"
 #include "content/scenes/GamePlayParts.h"
+#include "content/scenes/GamePlayRunButton.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/InventoryInteractionPanels.h"
 #include "content/scenes/UiKit.h"
@@ -263,6 +264,7 @@ void buildGamePlaySceneParts(engine::Scene&, GamePlaySceneParts parts) {
     rig->target = player;
     rig->lookPad = hud.look;
     wireJump(*player, hud.canvas);
+    addRunButton(*player, hud.canvas);
     controller->ChangeMode = rig;
 
     if (parts.world) {

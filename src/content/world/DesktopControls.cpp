@@ -59,6 +59,9 @@ void DesktopControls::update() {
         engine::TouchControls::drag("Look-TrackPad",
                                     look * stickLookPixelsPerSecond * engine::Time::unscaledDeltaTime());
 
+    // Shift holds the run button down for as long as it is held.
+    const bool shift = held(KeyCode::LeftShift, KeyCode::RightShift);
+    if (shift != running_ && engine::TouchControls::hold("Button-Run", shift)) running_ = shift;
     if (Input::getKeyDown(KeyCode::Space)) engine::TouchControls::press("Button-Jump");
     if (Input::getKeyDown('f')) engine::TouchControls::press("Button-Fire");
     if (Input::getKeyDown(KeyCode::LeftControl)) engine::TouchControls::press("Button-Aim");

@@ -4,9 +4,10 @@
 
 // The keyboard, mouse and game controller as a convenience on top of the game scene's touch
 // controls: WASD or the arrows (or the left stick) push the walking joystick, moving the mouse with
-// the right button held (or the right stick) looks around, Space jumps, F or a left click into the
-// world fires, Left Ctrl takes the aimed shot, C opens crafting, Tab the missions and Esc the pause
-// dialog. Everything goes through the same controls a finger uses.
+// the right button held (or the right stick) looks around, Shift held (or the left stick pressed
+// in) holds the run button, Space jumps, F or a left click into the world fires, Left Ctrl takes
+// the aimed shot, C opens crafting, Tab the missions and Esc the pause dialog. Everything goes
+// through the same controls a finger uses.
 class DesktopControls : public engine::Behaviour {
 public:
     float stickLookPixelsPerSecond = 600;
@@ -16,5 +17,6 @@ public:
 private:
     bool pushing_ = false;
     bool looking_ = false;
+    bool running_ = false;
     engine::Vector2 lastPointer_;
 };

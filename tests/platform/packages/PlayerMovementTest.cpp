@@ -9,8 +9,12 @@
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
+#include "platform/packages/touch/RunButton.h"
+#include "platform/packages/touch/TouchControls.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace {
 
@@ -126,6 +130,71 @@ TEST_F(PlayerMovementTest, JumpsUpAndLandsAndRunningCostsStamina) {
     const float z1 = at().z;
     walk(1);
     EXPECT_NEAR(at().z - z1, walker->speed, 0.2f) << "out of stamina it walks";
+}
+
+TEST_F(PlayerMovementTest, TheRunButtonRunsWhileHeldAndFromATapUntilTheNextTap) {
+    ground([](float, float) { return 0; });
+    enum class Touch { None, Held, Tap, TwoTaps, HeldThenLetGo, TapFromTheConsole };
+    struct Case {
+        const char* name;
+        Touch touch;
+        bool runs;
+        bool latched;
+    };
+    const Case cases[] = {
+        {"untouched", Touch::None, false, false},
+        {"held down", Touch::Held, true, false},
+        {"tapped", Touch::Tap, true, true},
+        {"tapped twice", Touch::TwoTaps, false, false},
+        {"held a second and let go", Touch::HeldThenLetGo, false, false},
+        {"tapped through the touch controls", Touch::TapFromTheConsole, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spawn({0, 0, 0});
+        GameObject* object = GameObject::create("Button-Run");
+        auto* image = object->addComponent<engine::Image>();
+        auto* button = object->addComponent<engine::RunButton>();
+        walker->runButton = button;
+        engine::PointerEventData finger;
+        auto tap = [&] {
+            button->onPointerDown(finger);
+            button->onPointerUp(finger);
+        };
+        switch (c.touch) {
+            case Touch::None:
+                break;
+            case Touch::Held:
+                button->onPointerDown(finger);
+                break;
+            case Touch::Tap:
+                tap();
+                break;
+            case Touch::TwoTaps:
+                tap();
+                run(0.5f);
+                tap();
+                break;
+            case Touch::HeldThenLetGo:
+                button->onPointerDown(finger);
+                run(1);
+                button->onPointerUp(finger);
+                break;
+            case Touch::TapFromTheConsole:
+                engine::TouchControls::press("Button-Run");
+                run(0.1f);
+                break;
+        }
+        vitals->setStamina(100);
+        const float z0 = at().z;
+        walk(1);
+        EXPECT_NEAR(at().z - z0, c.runs ? walker->runSpeed : walker->speed, 0.2f);
+        EXPECT_EQ(vitals->stamina() < 100, c.runs) << "running, and only running, costs stamina";
+        EXPECT_EQ(button->latched(), c.latched);
+        EXPECT_EQ(image->color, c.latched ? button->latchedColor : button->idleColor);
+        GameObject::destroyImmediate(walker->gameObject());
+        GameObject::destroyImmediate(object);
+    }
 }
 
 TEST_F(PlayerMovementTest, TheThirdPersonCameraStaysAboveTheGroundAndInFrontOfWalls) {

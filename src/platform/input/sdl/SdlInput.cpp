@@ -53,6 +53,8 @@ int keyForButton(int button) {
             return KeyCode::Escape;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return KeyCode::LeftControl;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return KeyCode::LeftShift;
         default:
             return KeyCode::None;
     }

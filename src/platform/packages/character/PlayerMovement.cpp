@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/touch/Joystick.h"
+#include "platform/packages/touch/RunButton.h"
 #include "platform/packages/touch/TouchControl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -81,7 +82,7 @@ void PlayerMovement::update() {
         input = joystick->axis();
     hasWanted_ = false;
     if (jumpButton && jumpButton->wentDown()) jumpWanted_ = true;
-    const bool runHeld = running_ || (runButton && runButton->held());
+    const bool runHeld = running_ || (runButton && runButton->running());
     float m = input.magnitude();
     if (m > 1) input = input / m, m = 1;
 

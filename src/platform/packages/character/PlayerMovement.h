@@ -8,6 +8,7 @@ namespace engine {
 
 class Collider;
 class Joystick;
+class RunButton;
 class TouchButton;
 
 // The player's character controller. Each frame it walks by the direction given to move() that
@@ -35,8 +36,8 @@ public:
     float floatDepth = 1.2f;
     float runStaminaPerSecond = 8;
     Ref<Joystick> joystick;
-    // While held, the player runs; a press jumps.
-    Ref<TouchButton> runButton;
+    // While the run button is held or latched on, the player runs; a press of the jump button jumps.
+    Ref<RunButton> runButton;
     Ref<TouchButton> jumpButton;
 
     // Moves this frame by `direction`: x to the right, y forward; longer than 1 counts as 1.

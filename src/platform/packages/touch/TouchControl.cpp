@@ -25,6 +25,7 @@ void TouchControl::setHeld(bool on) {
     held_ = on;
     if (on) {
         downFrame_ = Time::frameCount();
+        pressed();
     } else {
         upFrame_ = Time::frameCount();
         released();

@@ -24,6 +24,8 @@ public:
     void onDisable() override;
 
 protected:
+    // Called as the control goes down, and as it is released.
+    virtual void pressed() {}
     virtual void released() {}
 
 private:
