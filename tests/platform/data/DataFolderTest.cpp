@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -133,6 +134,7 @@ TEST_F(DataFolderTest, EveryFailurePointOfMakingTheFolderIsLogged) {
             DataFolder::path();
             points = disk.counted();
             disk.disarm();
+            std::cout << FaultyDisk::name(fault) << ": " << points << " failure points\n";
         }
         for (int at = 0; at < points; ++at) {
             SCOPED_TRACE(std::string(FaultyDisk::name(fault)) + " at point " + std::to_string(at));

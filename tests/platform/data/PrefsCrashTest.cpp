@@ -184,7 +184,9 @@ struct KillCase {
                             bool flushed);
 };
 
-void expectRebuiltWithEveryKey(const fs::path& dir, const std::map<std::string, std::string>&, bool flushed) {
+// Checks that the next start holds every old key, and New when its flush had returned, with no file
+// moved aside as damaged nor a rebuild left unfinished.
+void expectEveryKey(const fs::path& dir, bool flushed) {
     engine::LogCapture log;
     {
         SqlitePreferenceStore next(dir);
@@ -197,6 +199,15 @@ void expectRebuiltWithEveryKey(const fs::path& dir, const std::map<std::string, 
     }
     EXPECT_EQ(oldgames::damagedFiles(dir), "") << ::testing::PrintToString(log.lines());
     EXPECT_EQ(oldgames::unfinishedRebuilds(dir), "");
+}
+
+void expectEveryKeyKept(const fs::path& dir, const std::map<std::string, std::string>&, bool flushed) {
+    expectEveryKey(dir, flushed);
+    oldgames::expectNothingKept(dir);
+}
+
+void expectRebuiltWithEveryKey(const fs::path& dir, const std::map<std::string, std::string>&, bool flushed) {
+    expectEveryKey(dir, flushed);
     oldgames::expectOldFileKeptWithItsLog(dir);
 }
 
@@ -212,12 +223,13 @@ void expectDamagedFileKeptWithItsLog(const fs::path& dir, const std::map<std::st
     oldgames::expectKeptWithItsLog(dir, before);
 }
 
-// A kill at each step of the store's start on an old game that it must set right (before each
-// write, sync, rename and removal, SQLite's and the store's own), then of its first flush and of
+// A kill at each step of the store's start on an old game, healthy or one it must set right (before
+// each write, sync, rename and removal, SQLite's and the store's own), then of its first flush and of
 // closing it: the next start loses no key of a file it rebuilds, not even those only in its log,
 // keeps the old or damaged file whole with its log, and holds a flush that had returned.
-TEST(PrefsCrashTest, AKillAtEachStepOfSettingAnOldFileRightLosesNothing) {
+TEST(PrefsCrashTest, AKillAtEachStepOfStartingOnAnOldGameLosesNothing) {
     const KillCase cases[] = {
+        {"a healthy file", oldgames::saveHealthy, expectEveryKeyKept},
         {"a rebuild", oldgames::saveForeignWithLog, expectRebuiltWithEveryKey},
         {"moving a damaged file aside", oldgames::saveDamagedWithLog, expectDamagedFileKeptWithItsLog},
     };

@@ -300,6 +300,7 @@ TEST(StoreFaultsTest, EveryFailurePointOfClaimingTheFolderIsReported) {
                 const auto claimed = engine::DataFolderLock::claim(dir.path(), error);
                 points = disk.counted();
                 disk.disarm();
+                printPoints(fault, c.name, disk);
             }
             for (int at = 0; at < points; ++at) {
                 SCOPED_TRACE(std::string(c.name) + ", " + FaultyDisk::name(fault) + " at point " +

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,6 +135,7 @@ TEST(TextFileTest, EveryFailurePointOfWritingAndReadingLeavesTheFileWhole) {
             engine::fileIsMissing(dir / "data.json");
             points = disk.counted();
             disk.disarm();
+            std::cout << FaultyDisk::name(fault) << ": " << points << " failure points\n";
         }
         for (int at = 0; at < points; ++at) {
             for (const bool lasting : {false, true}) {
