@@ -117,7 +117,7 @@ private:
                 if (i % 3 == 1) entries.push_back(Ops::op(kNames[i], &Machine::add));
                 if (i % 3 == 2) entries.push_back(Ops::op(kNames[i], &Machine::say));
             }
-            return Ops{{entries}};
+            return Ops(std::move(entries));
         }();
         return ops;
     }

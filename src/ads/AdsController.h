@@ -108,7 +108,6 @@ private:
     engine::Routine SHowAds();
     void showLoadingScreen(bool on);
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<AdsController>& classOperations();
 };

@@ -30,7 +30,6 @@ public:
 private:
     bool crashed_ = false;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<StartUpVideo>& classOperations();
 };

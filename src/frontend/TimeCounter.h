@@ -49,7 +49,6 @@ public:
 private:
     engine::RoutineId chain_;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<TimeCounter>& classOperations();
 };

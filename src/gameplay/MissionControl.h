@@ -37,7 +37,6 @@ public:
 private:
     bool reached_ = false;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<MissionControl>& classOperations();
 };

@@ -40,7 +40,6 @@ private:
     // Stops this step: the handler switches off and its hint goes out.
     void finish();
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<TutorialHandler>& classOperations();
 };

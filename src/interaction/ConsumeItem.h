@@ -50,7 +50,6 @@ private:
     void takeCraftedResult();
     void hideTooltip();
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<ConsumeItem>& classOperations();
 };

@@ -70,7 +70,6 @@ private:
     void bind();
     void hideItemActions(bool buttonsToo);
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<DragItem>& classOperations();
 };

@@ -278,7 +278,6 @@ private:
     bool recordRestored_ = false;
     bool started_ = false;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<Inventory>& classOperations();
 };

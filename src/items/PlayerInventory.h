@@ -82,7 +82,6 @@ private:
     Inventory* ensureMainInventory();
     std::vector<std::pair<ClassEvent<const std::shared_ptr<Item>&>*, int>> subscriptions_;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<PlayerInventory>& classOperations();
 };

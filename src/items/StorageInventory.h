@@ -59,7 +59,6 @@ private:
     engine::Routine openOrClose();
     Inventory* mainPanelInventory() const;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<StorageInventory>& classOperations();
 };

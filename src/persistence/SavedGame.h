@@ -39,7 +39,6 @@ public:
 private:
     void showDate(const engine::Ref<engine::Text>& label, int slot) const;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<SavedGame>& classOperations();
 };

@@ -56,7 +56,6 @@ private:
 
     static inline engine::Ref<SoundManager> current_;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<SoundManager>& classOperations();
 };

@@ -48,7 +48,6 @@ private:
 
     engine::Vector2 restingPosition_;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<UI_SlideIn>& classOperations();
 };

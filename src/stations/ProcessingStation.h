@@ -111,7 +111,6 @@ private:
     float fill_ = 0;  // the process's progress, mirrored on cookfill
     engine::RoutineId process_;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<ProcessingStation>& classOperations();
 };

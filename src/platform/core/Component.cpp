@@ -36,20 +36,20 @@ void Component::registerOperation(const std::string& name, OperationTable::Fn fn
 }
 
 bool Component::callOperation(const std::string& name, const OpArg& arg) {
-    if (ownOperations_) {
-        if (const OperationTable::Fn* fn = ownOperations_->find(name)) {
-            runOperationGuarded(name, [&] { (*fn)(arg); });
-            return true;
-        }
+    const OperationTable::Fn* own = ownOperations_ ? ownOperations_->find(name) : nullptr;
+    const OperationSet::Entry* entry = nullptr;
+    for (auto it = operationSets_.rbegin(); !own && !entry && it != operationSets_.rend(); ++it)
+        if (*it) entry = (*it)->find(name);
+    if (!own && !entry) return false;
+    try {
+        if (own)
+            (*own)(arg);
+        else
+            entry->call(*this, arg);
+    } catch (...) {
+        logOperationFailure(name);
     }
-    for (auto it = operationSets_.rbegin(); it != operationSets_.rend(); ++it) {
-        if (!*it) continue;
-        if (const OperationSet::Entry* entry = (*it)->find(name)) {
-            runOperationGuarded(name, [&] { entry->call(*this, arg); });
-            return true;
-        }
-    }
-    return false;
+    return true;
 }
 
 bool Component::hasOperation(std::string_view name) const {

@@ -24,9 +24,9 @@ int opArgInt(const OpArg& arg) {
     return 0;
 }
 
-void runOperationGuarded(const std::string& name, const std::function<void()>& fn) {
+void logOperationFailure(const std::string& name) noexcept {
     try {
-        fn();
+        throw;
     } catch (const std::exception& e) {
         Log::error("operation '" + name + "' failed: " + e.what());
     } catch (...) {

@@ -23,8 +23,8 @@ std::string opArgText(const OpArg& arg);
 // Int of an argument (0 for none, the parsed value of a numeric text, else 0).
 int opArgInt(const OpArg& arg);
 
-// Runs `fn` as the named operation: an exception it throws is logged, not passed on.
-void runOperationGuarded(const std::string& name, const std::function<void()>& fn);
+// Logs the exception in flight (call it inside a catch block) as a failure of operation `name`.
+void logOperationFailure(const std::string& name) noexcept;
 
 // A component's own operations, made for that one object (a test's probe, a one-off object).
 // Classes declare theirs once with ClassOperations instead.
@@ -63,14 +63,15 @@ private:
     std::vector<Entry> entries_;
 };
 
-// The operations of class T (a component type), declared once as a function-local static table
-// and bound by T's constructor (Component::bindOperations), in the spirit of:
+// The operations of class T (a component type), declared once in a function-local static table
+// that T's constructor binds (Component::bindOperations):
 //
-//     const engine::ClassOperations<Door>& doorOperations() {
+//     const engine::ClassOperations<Door>& Door::classOperations() {  // a private static member
 //         using Ops = engine::ClassOperations<Door>;
 //         static const Ops ops{Ops::op("Open", &Door::open), Ops::bound("Lock", &Door::setLocked, true)};
 //         return ops;
 //     }
+//     Door::Door() { bindOperations(classOperations()); }
 //
 // An operation takes no argument, an int (opArgInt) or a text (opArgText); `bound` fixes the
 // argument in the table. A member that returns a Routine is started on the object
@@ -81,8 +82,8 @@ public:
     using Entry = OperationSet::Entry;
 
     ClassOperations(std::initializer_list<Entry> entries) : OperationSet(std::vector<Entry>(entries)) {}
-    // Joins lists declared apart (the parts of a large class, each next to its code).
-    explicit ClassOperations(std::initializer_list<std::vector<Entry>> parts) : OperationSet(join(parts)) {}
+    // A list made by code (a generated set of names).
+    explicit ClassOperations(std::vector<Entry> entries) : OperationSet(std::move(entries)) {}
 
     // An operation on a member of T (or of a base of T) taking no argument, an int or a text; of
     // an overloaded member, the overload of one of those shapes.
@@ -157,11 +158,6 @@ private:
                     else
                         f(self, arg);
                 }};
-    }
-    static std::vector<Entry> join(std::initializer_list<std::vector<Entry>> parts) {
-        std::vector<Entry> all;
-        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-        return all;
     }
 };
 

@@ -34,7 +34,6 @@ private:
     double shownAt_ = 0;
     bool closed_ = false;
 
-private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<HouseAdOverlay>& classOperations();
 };
