@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,6 +22,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/PreferenceStore.h"
+#include "report/BenchReport.h"
 
 // Every heap allocation of the process ends in malloc, which this program's definition takes over.
 namespace {
@@ -38,7 +38,6 @@ namespace {
 
 using engine::GameObject;
 
-std::map<std::string, double> g_times;   // microseconds per iteration, by benchmark
 std::map<std::string, double> g_allocs;  // heap allocations per measured unit, by benchmark
 
 uint64_t allocationsNow() {
@@ -154,43 +153,20 @@ void BM_ClassOperations(benchmark::State& state) {
 BENCHMARK(BM_PerInstanceOperations)->Unit(benchmark::kMicrosecond)->MinTime(1);
 BENCHMARK(BM_ClassOperations)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                g_times[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const char* a = "BM_ClassOperations";
-        const char* b = "BM_PerInstanceOperations";
-        if (g_times.count(a) && g_times.count(b) && g_times[b] > 0) {
-            char line[200];
-            std::snprintf(line, sizeof line,
-                          "class_table_vs_per_instance_components: %.2f (%.1f us against %.1f us per %d; "
-                          "%.1f against %.1f allocations per component)\n",
-                          g_times[a] / g_times[b], g_times[a], g_times[b], kBatch, g_allocs[a], g_allocs[b]);
-            GetOutputStream() << line;
-        }
-        if (g_allocs.count("BM_GamePlaySceneBuild")) {
-            char line[120];
-            std::snprintf(line, sizeof line, "gameplay_scene_build_allocations: %.0f\n",
-                          g_allocs["BM_GamePlaySceneBuild"]);
-            GetOutputStream() << line;
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter;
+    reporter.ratio("class_table_vs_per_instance_components", "BM_ClassOperations",
+                   "BM_PerInstanceOperations");
+    reporter.line([](const bench::Times& t) {
+        if (!t.has("BM_ClassOperations") || !t.has("BM_PerInstanceOperations")) return std::string();
+        return bench::format("allocations_per_component: %.1f with the class table against %.1f per instance",
+                             g_allocs["BM_ClassOperations"], g_allocs["BM_PerInstanceOperations"]);
+    });
+    reporter.line([](const bench::Times& t) {
+        if (!t.has("BM_GamePlaySceneBuild")) return std::string();
+        return bench::format("gameplay_scene_build_allocations: %.0f", g_allocs["BM_GamePlaySceneBuild"]);
+    });
+    return bench::runAll(argc, argv, reporter);
 }
