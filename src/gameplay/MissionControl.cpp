@@ -47,11 +47,16 @@ void MissionControl::JoinWithWatertube() {
         engine::Log::warning("MissionControl: no water tube to fasten \"" + gameObject()->name() + "\" to");
         return;
     }
+    // Fastened where the tube is now, which the player may have turned since she was reached.
+    transform().setPosition(anchor->transform().position());
     if (auto* body = gameObject()->getComponent<engine::Rigidbody>()) body->isKinematic = false;
     auto* tow = gameObject()->getComponent<engine::HingeJoint>();
     if (!tow) tow = gameObject()->addComponent<engine::HingeJoint>();
     tow->connectedBody = anchor;
-    tow->anchor = engine::Vector3::zero();  // held at her centre, where she meets the tube
+    // Her centre is held at the tube's, wherever the tube has gone by the next physics step.
+    tow->anchor = engine::Vector3::zero();
+    tow->autoConfigureConnectedAnchor = false;
+    tow->connectedAnchor = engine::Vector3::zero();
     tow->axis = engine::Vector3::up();
     tow->useSpring = true;
     tow->spring = kTowSpring;

@@ -411,8 +411,11 @@ TEST_F(MissionsTest, ThePartnerIsTowedOnAHingeOnceThePlayerReachesHer) {
 
     auto* movement = player->getComponent<engine::PlayerMovement>();
     movement->teleport(partner->transform().position());
-    run(0.2);
+    for (int frame = 0; frame < 10 && !tow->reached(); ++frame) engine.frame(kFrame);
     ASSERT_TRUE(tow->reached());
+    // The player turns away before she is fastened, swinging the tube round.
+    player->transform().setRotation(engine::Quaternion::euler(0, 90, 0) * player->transform().rotation());
+    run(0.2);
     EXPECT_TRUE(anchor->activeSelf());
     EXPECT_TRUE(next->activeSelf());
     EXPECT_FALSE(marker->shown);
@@ -423,6 +426,7 @@ TEST_F(MissionsTest, ThePartnerIsTowedOnAHingeOnceThePlayerReachesHer) {
     EXPECT_FALSE(body->isKinematic);
 
     auto gap = [&] { return (partner->transform().position() - anchor->transform().position()).magnitude(); };
+    EXPECT_LT(gap(), 0.01f) << "fastened where the tube is now";
     // Swims off, rests until she lies still, and swims off again: each time the physics step pulls
     // her along, a little behind the tube while it moves and back onto it once it stops.
     for (int leg = 0; leg < 2; ++leg) {
@@ -439,7 +443,7 @@ TEST_F(MissionsTest, ThePartnerIsTowedOnAHingeOnceThePlayerReachesHer) {
         EXPECT_LT(widest, 0.25f) << "held close to the tube";
         EXPECT_GT(fastest, 1) << "moved by the simulation, with a velocity of her own";
         run(2.5);
-        EXPECT_LT(gap(), 0.05f) << "back on the tube once it stopped";
+        EXPECT_LT(gap(), 0.01f) << "back on the tube once it stopped";
     }
 }
 

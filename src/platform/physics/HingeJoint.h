@@ -18,11 +18,15 @@ struct JointSpring {
 // Holds its object's rigid body (added when missing) to `connectedBody` (the fixed world when none)
 // at `anchor`, free to turn only about `axis` (both in the object's local space), from the next
 // physics step on. A body that is not kinematic swings; with `useSpring` the spring works on it.
-// The two bodies pass through each other unless `enableCollision`.
+// The two bodies pass through each other unless `enableCollision`. The point the anchor is held to
+// is where the anchor stands when the joint is made (`autoConfigureConnectedAnchor`), or else
+// `connectedAnchor`, in the connected body's local space (world space without one).
 class HingeJoint : public Component {
 public:
     Ref<Rigidbody> connectedBody;
     Vector3 anchor{};
+    bool autoConfigureConnectedAnchor = true;
+    Vector3 connectedAnchor{};
     Vector3 axis = Vector3::right();
     bool useSpring = false;
     JointSpring spring;

@@ -590,7 +590,13 @@ struct PhysicsWorld::Impl {
             btTransform frameA = btTransform(btQuaternion::getIdentity(), -bt(ea.com)) * inObject;
             btTransform anchorWorld = objectFrame(t) * inObject;
             btRigidBody& bodyB = eb ? *eb->body : btTypedConstraint::getFixedBody();
-            btTransform frameB = eb ? eb->body->getWorldTransform().inverse() * anchorWorld : anchorWorld;
+            // Both ends as the scene has them now: the next step places the bodies there.
+            const btTransform placedB =
+                eb ? objectFrame(other->transform()) * btTransform(btQuaternion::getIdentity(), bt(eb->com))
+                   : btTransform::getIdentity();
+            btTransform frameB = eb ? placedB.inverse() * anchorWorld : anchorWorld;
+            if (!joint->autoConfigureConnectedAnchor)
+                frameB.setOrigin(bt(joint->connectedAnchor) - (eb ? bt(eb->com) : btVector3(0, 0, 0)));
             auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*ea.body, bodyB, frameA, frameB);
             // The hinge's point holds firm: most of a drift is put right in the next step, so a body
             // hanging from one that moves follows closely.

@@ -109,6 +109,53 @@ TEST_F(SimulationTest, ARopeSegmentHangsFromItsHingeAndItsSpringPullsItBack) {
     EXPECT_NEAR(hinge->angle(), 30, 3);
 }
 
+TEST_F(SimulationTest, AHingedBodyFollowsTheBodyItHangsFromToItsConnectedAnchor) {
+    struct Case {
+        const char* name;
+        bool autoConfigure;
+        Vector3 heldAt;  // where the body ends up, from the carrier
+    };
+    const Case cases[] = {
+        {"where the two were when the joint was made", true, {3, 0, 0}},
+        {"at the connected anchor given", false, {0, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics::setGravity({0, 0, 0});
+        GameObject* carrier = GameObject::create("Carrier");
+        carrier->transform().setPosition({0, 5, 0});
+        auto* carried = carrier->addComponent<Rigidbody>();
+        carried->isKinematic = true;
+        GameObject* towed = GameObject::create("Towed");
+        towed->transform().setPosition({3, 5, 0});
+        auto* hinge = towed->addComponent<engine::HingeJoint>();
+        hinge->connectedBody = carried;
+        hinge->axis = Vector3::up();
+        hinge->autoConfigureConnectedAnchor = c.autoConfigure;
+        hinge->connectedAnchor = {0, -1, 0};
+        hinge->body()->drag = 2;
+        seconds(0.5f);
+        // The carrier sets off and stops; asleep or awake, the towed body comes along.
+        for (int frame = 0; frame < 120; ++frame) {
+            carrier->transform().setPosition(carrier->transform().position() + Vector3{0, 0, 0.1f});
+            engine.frame(1.0f / 60);
+        }
+        seconds(2);
+        for (int frame = 0; frame < 60; ++frame) {
+            carrier->transform().setPosition(carrier->transform().position() + Vector3{0.1f, 0, 0});
+            engine.frame(1.0f / 60);
+        }
+        seconds(0.5f);
+        Physics::setGravity({0, -9.81f, 0});
+        const Vector3 gap = towed->transform().position() - carrier->transform().position();
+        EXPECT_NEAR(gap.x, c.heldAt.x, 0.02f);
+        EXPECT_NEAR(gap.y, c.heldAt.y, 0.02f);
+        EXPECT_NEAR(gap.z, c.heldAt.z, 0.02f);
+        GameObject::destroyImmediate(towed);
+        GameObject::destroyImmediate(carrier);
+    }
+}
+
 TEST_F(SimulationTest, SphereAndCapsuleCastsStopAtTheFirstSolidInTheWay) {
     GameObject* wall = GameObject::create("Wall");
     wall->transform().setPosition({5, 1, 0});
