@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fails when game code registers a named operation object by object (registerOperation, a lambda
+# per instance) instead of declaring it once for its class: a static classOperations() table of
+# engine::ClassOperations that the constructor binds. The engine's Component, which defines the
+# per-object form for one-off objects such as test probes, is not checked; tests are not given.
+# Usage: scripts/check-class-operations.sh [ROOT...]   (default: the repository's src/)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+if (($# == 0)); then set -- "$repo/src"; fi
+
+status=0
+for root in "$@"; do
+  while IFS= read -r line; do
+    file=${line%%:*}
+    relative=${file#"$root"/}
+    [[ $relative == platform/core/Component.h || $relative == platform/core/Component.cpp ]] && continue
+    rest=${line#*:}
+    echo "$(basename "$root")/$relative:${rest%%:*}: an operation registered per object; declare it in the class's operation table (${rest#*:})" >&2
+    status=1
+  done < <(grep -rnE '\bregisterOperation\s*\(' "$root" --include='*.h' --include='*.cpp' || true)
+done
+if ((status == 0)); then echo "check-class-operations: every operation is declared once for its class"; fi
+exit $status
