@@ -630,8 +630,8 @@ bool SqlitePreferenceStore::openWriter(bool empty, std::string& reason) {
 }
 
 bool SqlitePreferenceStore::attach(bool quiet) {
-    // A rebuild that was stopped is finished first: until then the file in place may be the old one
-    // without its log.
+    // What a stopped rebuild or move aside left is set right first: until then the file in place may
+    // be the old one without its log, or a log may wait for a file that is no longer there.
     Failure failure = settleLeftovers(file_);
     if (!failure.failed())
         if (std::optional<std::string> why = keepDamagedLog()) failure = {SQLITE_IOERR, *why};

@@ -18,8 +18,8 @@ namespace engine {
 // memory and tries again at each flush. A file that reads but must not be written as it is (texts
 // in UTF-16, made by a newer SQLite) is rebuilt with its keys and kept, with its log, as
 // prefs.db.replaced-DATE-TIME; a rebuild stopped by a kill is finished at the next start. A damaged
-// prefs.db-wal is kept as prefs.db-wal.damaged-DATE-TIME. Every file operation outside SQLite goes
-// through FileCalls.
+// prefs.db-wal is kept as prefs.db-wal.damaged-DATE-TIME, and one left without its prefs.db joins
+// the damaged file it belongs to. Every file operation outside SQLite goes through FileCalls.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // Opens, or creates, `folder`/prefs.db and loads its keys. When the file cannot be written
