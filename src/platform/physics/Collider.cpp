@@ -14,11 +14,11 @@ void Collider::onEnable() {
 }
 
 void Collider::onDisable() {
-    PhysicsWorld::current().remove(this);
+    if (PhysicsWorld* world = PhysicsWorld::find()) world->remove(this);
 }
 
 void Collider::onDestroy() {
-    PhysicsWorld::current().forget(this);
+    if (PhysicsWorld* world = PhysicsWorld::find()) world->forget(this);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ Rigidbody* HingeJoint::body() const {
 }
 
 float HingeJoint::angle() const {
-    return PhysicsWorld::current().hingeAngle(this);
+    const PhysicsWorld* world = PhysicsWorld::find();
+    return world ? world->hingeAngle(this) : 0.0f;
 }
 
 void HingeJoint::awake() {
@@ -23,7 +24,7 @@ void HingeJoint::onEnable() {
 }
 
 void HingeJoint::onDisable() {
-    PhysicsWorld::current().remove(this);
+    if (PhysicsWorld* world = PhysicsWorld::find()) world->remove(this);
 }
 
 }  // namespace engine

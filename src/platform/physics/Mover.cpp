@@ -4,12 +4,13 @@
 
 namespace engine {
 
+// A world made later sorts its movers out at its first step, so a mover alone makes no world.
 void Mover::onEnable() {
-    PhysicsWorld::current().moversChanged();
+    if (PhysicsWorld* world = PhysicsWorld::find()) world->moversChanged();
 }
 
 void Mover::onDisable() {
-    PhysicsWorld::current().moversChanged();
+    if (PhysicsWorld* world = PhysicsWorld::find()) world->moversChanged();
 }
 
 }  // namespace engine

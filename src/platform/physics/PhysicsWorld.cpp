@@ -853,13 +853,21 @@ int groupsFor(TriggerQuery triggers) {
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::current() {
-    Engine& engine = Engine::current();
+PhysicsWorld* PhysicsWorld::find() {
+    if (!Engine::exists()) return nullptr;
+    const Engine& engine = Engine::current();
     auto& entries = worldEntries();
     std::erase_if(entries, [](const WorldEntry& e) { return e.world.expired(); });
     for (auto& e : entries)
         if (e.engine == &engine)
-            if (auto world = e.world.lock()) return *world;
+            if (auto world = e.world.lock()) return world.get();
+    return nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::current() {
+    if (PhysicsWorld* found = find()) return *found;
+    Engine& engine = Engine::current();
+    auto& entries = worldEntries();
     auto world = std::make_shared<PhysicsWorld>();
     entries.push_back({&engine, world});
     engine.addSystem(FramePhase::Physics, [world] { world->step(); });

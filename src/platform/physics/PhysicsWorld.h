@@ -19,6 +19,9 @@ class PhysicsWorld {
 public:
     // The world of the current engine; the first call adds its step to the engine's physics phase.
     static PhysicsWorld& current();
+    // The world of the current engine if it has one, else nullptr; creates nothing (for members
+    // that leave, which have nothing to leave where no world is).
+    static PhysicsWorld* find();
 
     PhysicsWorld();
     ~PhysicsWorld();

@@ -18,7 +18,7 @@ void Rigidbody::onEnable() {
 }
 
 void Rigidbody::onDisable() {
-    PhysicsWorld::current().remove(this);
+    if (PhysicsWorld* world = PhysicsWorld::find()) world->remove(this);
 }
 
 }  // namespace engine
