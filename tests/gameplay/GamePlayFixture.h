@@ -29,7 +29,6 @@
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/Device.h"
-#include "platform/physics/Physics.h"
 #include "support/TempDir.h"
 
 // The real game scene on slot 1 of an empty preference store: the game's content registered, the
@@ -52,9 +51,6 @@ protected:
         engine::HouseAds::setReady(true);
         engine::Application::reset();
         engine::Time::setTimeScale(1);
-        // The island's ground is process-wide: a scene without its world has none.
-        engine::Physics::setTerrain(nullptr);
-        engine::Physics::setGroundHeight(nullptr);
         resetGameClassState();
         MainMenuController::slotvalue = 1;
         registerGameContent(DeviceSettings{});

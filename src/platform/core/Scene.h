@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,16 @@
 namespace engine {
 
 class GameObject;
+struct HeightField;
+
+// The ground a scene's world stands on, which the physics reads (Physics::setTerrain and the
+// others write it): it goes with its scene, so the next scene starts without one.
+struct SceneGround {
+    std::shared_ptr<const HeightField> terrain;
+    std::function<float(float x, float z)> height;
+    std::optional<float> waterLevel;
+    uint64_t heightVersion = 0;  // changes with every new ground height
+};
 
 // A loaded scene: its name, build position and root objects (which it owns).
 class Scene {
@@ -25,6 +37,8 @@ public:
     int rootCount() const { return static_cast<int>(roots_.size()); }
     GameObject* root(int index) const;
     std::vector<GameObject*> rootObjects() const;
+    // The ground of this scene's world (none until set).
+    SceneGround& ground() { return ground_; }
 
 private:
     friend class GameObject;
@@ -34,6 +48,7 @@ private:
     int buildIndex_;
     bool running_ = false;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    SceneGround ground_;
 };
 
 // Builds a scene's objects; it runs with that scene as the scene being built.

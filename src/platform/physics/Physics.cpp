@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/HeightField.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -10,10 +12,15 @@ namespace {
 
 Vector3 g_gravity{0, -9.81f, 0};
 float g_fixedStep = 1.0f / 60;
-std::function<float(float, float)> g_groundHeight;
-std::shared_ptr<const HeightField> g_terrain;
-std::optional<float> g_waterLevel;
-uint64_t g_groundVersion = 1;
+uint64_t g_groundVersion = 0;
+
+// The ground of the scene being built, else of the running one; without an engine, one of the
+// process (for tools and checks that run no scene).
+SceneGround& ground() {
+    static SceneGround outsideScenes;
+    Scene* scene = Engine::exists() ? Engine::current().targetScene() : nullptr;
+    return scene ? scene->ground() : outsideScenes;
+}
 
 }  // namespace
 
@@ -65,39 +72,42 @@ void Physics::setFixedTimeStep(float seconds) {
 }
 
 std::optional<float> Physics::waterLevel() {
-    return g_waterLevel;
+    return ground().waterLevel;
 }
 
 void Physics::setWaterLevel(std::optional<float> level) {
-    g_waterLevel = level;
+    ground().waterLevel = level;
 }
 
 void Physics::setTerrain(std::shared_ptr<const HeightField> terrain) {
-    g_terrain = std::move(terrain);
+    ground().terrain = std::move(terrain);
 }
 
 const std::shared_ptr<const HeightField>& Physics::terrain() {
-    return g_terrain;
+    return ground().terrain;
 }
 
 void Physics::setGroundHeight(std::function<float(float x, float z)> height) {
-    g_groundHeight = std::move(height);
-    ++g_groundVersion;
+    SceneGround& g = ground();
+    g.height = std::move(height);
+    g.heightVersion = ++g_groundVersion;
 }
 
 std::optional<float> Physics::groundHeight(float x, float z) {
-    if (g_groundHeight) return g_groundHeight(x, z);
-    if (g_terrain && g_terrain->isValid()) return g_terrain->sampleHeight(x, z);
+    const SceneGround& g = ground();
+    if (g.height) return g.height(x, z);
+    if (g.terrain && g.terrain->isValid()) return g.terrain->sampleHeight(x, z);
     return std::nullopt;
 }
 
 uint64_t groundFunctionVersion() {
-    return g_groundVersion;
+    return ground().heightVersion;
 }
 
 std::optional<float> groundFunctionHeight(float x, float z) {
-    if (!g_groundHeight) return std::nullopt;
-    return g_groundHeight(x, z);
+    const SceneGround& g = ground();
+    if (!g.height) return std::nullopt;
+    return g.height(x, z);
 }
 
 }  // namespace engine

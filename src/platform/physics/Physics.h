@@ -65,18 +65,21 @@ public:
     static float fixedTimeStep();
     static void setFixedTimeStep(float seconds);
 
+    // The ground below belongs to the scene being built, else to the running one (a new scene has
+    // none); with no engine running, to the process.
+
     // The height of the water's surface, nullopt (the default) for no water. Bodies that float
-    // and whose centre of mass lies below it are held up at the surface. Process-wide.
+    // and whose centre of mass lies below it are held up at the surface.
     static std::optional<float> waterLevel();
     static void setWaterLevel(std::optional<float> level);
 
     // The terrain of the island: a solid height field that bodies rest on (nullptr: none).
-    // Process-wide; the worlds of running engines pick up a change at their next step.
+    // The engine's world picks up a change at its next step.
     static void setTerrain(std::shared_ptr<const HeightField> terrain);
     static const std::shared_ptr<const HeightField>& terrain();
 
     // Height of the ground under (x, z); non-kinematic bodies do not sink below it. Empty (the
-    // default) means no ground. Process-wide.
+    // default) means no ground.
     static void setGroundHeight(std::function<float(float x, float z)> height);
     // The ground under (x, z): the ground height set above where one is set, else the terrain's
     // height, else nullopt (no ground).
