@@ -144,12 +144,19 @@ void CharacterPose::start() {
     rightArm_ = findPart(model, character_parts::RightArm);
     tool_ = findPart(model, character_parts::Tool);
     if (tool_) toolLook_ = tool_->gameObject()->getComponentInChildren<engine::MeshRenderer>(true);
+    if (rightArm_) armLook_ = rightArm_->gameObject()->getComponent<engine::MeshRenderer>();
 }
 
 void CharacterPose::lateUpdate() {
     showTool();
     const Animator* a = animator.get();
     if (!a) return;
+    // Nobody sees a figure whose arm is not drawn (the first-person arms from behind, the figure
+    // from the eyes): it is posed afresh once it is drawn again.
+    if (const engine::MeshRenderer* arm = armLook_.get(); arm && !arm->isActiveAndEnabled()) {
+        applied_ = false;
+        return;
+    }
     const CharacterAnimation* m = motion.get();
     const float stride = m ? m->stride() : 0.0f;
     const engine::WeaponManager* w = weapons.get();

@@ -52,7 +52,7 @@ struct CharacterPoseAngles {
 
 // Puts a character model into the pose of its Animator's state every frame, and the model of the
 // weapon in hand (by its name, from `toolLooks`) into its right hand. A pose that does not change
-// from one frame to the next costs no transform writes.
+// from one frame to the next, or a figure whose right arm is not drawn, costs no transform writes.
 class CharacterPose : public engine::Behaviour {
 public:
     engine::Ref<Animator> animator;
@@ -79,6 +79,7 @@ private:
     engine::Transform* rightArm_ = nullptr;
     engine::Transform* tool_ = nullptr;
     engine::Ref<engine::MeshRenderer> toolLook_;
+    engine::Ref<engine::MeshRenderer> armLook_;
     const void* toolShownFor_ = this;  // the weapon whose model is in the hand (this: none yet)
     CharacterPoseAngles shown_;
     bool applied_ = false;

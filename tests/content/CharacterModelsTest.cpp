@@ -113,6 +113,18 @@ TEST_F(CharacterModelsTest, TheStateFollowsHowThePlayerMovesAndTheLegsSwingWithI
     EXPECT_NEAR(run, 0, 1e-4) << "standing still at the end";
 }
 
+TEST_F(CharacterModelsTest, AFigureThatIsNotDrawnKeepsItsStateButIsPosedOnlyOnceDrawnAgain) {
+    engine::MeshRenderer* sleeve = part("RightArm/RightArmSwing");
+    ASSERT_NE(sleeve, nullptr);
+    sleeve->setEnabled(false);  // as the figure is from the player's eyes
+    walkFrames(20, false);
+    EXPECT_EQ(animator().currentState(), "Walk");
+    EXPECT_FLOAT_EQ(pose().leftLeg, 0) << "not posed";
+    sleeve->setEnabled(true);
+    walkFrames(1, false);
+    EXPECT_NE(pose().leftLeg, 0) << "posed in its stride at once";
+}
+
 TEST_F(CharacterModelsTest, InDeepWaterTheCharacterSwimsAndInTheAirItFalls) {
     struct Case {
         float ground;  // the height of flat ground under the water's surface at 0
