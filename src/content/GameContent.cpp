@@ -7,6 +7,7 @@
 #include "content/SceneList.h"
 #include "content/models/ItemModels.h"
 #include "content/scenes/GamePlayScenes.h"
+#include "content/scenes/HudPictures.h"
 #include "content/scenes/MenuPictures.h"
 #include "content/stations/StationContent.h"
 #include "gameplay/GameController.h"
@@ -33,6 +34,7 @@ void registerGameContent(const DeviceSettings& device) {
     stations_content::registerStationTemplates();
     registerGamePlayPictures();
     registerMenuPictures();
+    hud_pictures::registerHudPictures();
     registerSceneList();
 }
 

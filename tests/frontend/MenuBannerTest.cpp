@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,36 +8,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector2;
 
-// A rectangle on the screen, in pixels from the bottom-left.
-struct ScreenBox {
-    Vector2 min, max;
-    bool overlaps(const ScreenBox& o) const {
-        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-    }
-};
-
-ScreenBox boxOf(GameObject& object) {
-    const auto corners = engine::RectTransform::of(object).worldCorners();
-    ScreenBox box{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
-    for (const auto& c : corners) {
-        box.min = {std::min(box.min.x, c.x), std::min(box.min.y, c.y)};
-        box.max = {std::max(box.max.x, c.x), std::max(box.max.y, c.y)};
-    }
-    return box;
-}
-
-bool isAtOrBelow(GameObject* object, const GameObject* ancestor) {
-    for (; object;
-         object = object->transform().parent() ? object->transform().parent()->gameObject() : nullptr)
-        if (object == ancestor) return true;
-    return false;
-}
+using support::boxOf;
+using support::isAtOrBelow;
+using support::ScreenBox;
 
 class MenuBannerTest : public FrontEndFixture {
 protected:

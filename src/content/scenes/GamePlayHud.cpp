@@ -6,6 +6,7 @@
 #include "content/scenes/GamePlayOffers.h"
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayTutorial.h"
+#include "content/scenes/HudLook.h"
 #include "content/scenes/UiKit.h"
 #include "content/world/BarSlide.h"
 #include "gameplay/GameController.h"
@@ -346,20 +347,34 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     const float right = layout.referenceWidth / 2;
     const float topY = layout.referenceHeight / 2;
 
-    GameObject* mapObject = ui::rect("MiniMap", canvas, {right - 110, topY - 110}, {200, 200});
+    // The top right corner belongs to the ad banner (at most about 100 canvas units high on a small
+    // phone): the minimap and its buttons keep to that corner below it, the other right-hand
+    // buttons to the corners below them.
+    const Vector2 topRight{1, 1}, bottomRight{1, 0};
+    const float belowBanner = 110;
+    const float mapSize = 180;
+    GameObject* mapObject = ui::rect("MiniMap", canvas, {0, 0}, {mapSize, mapSize});
+    hud_look::pin(mapObject, topRight, {-10 - mapSize / 2, -belowBanner - mapSize / 2});
     ui::paint(mapObject, Color{0.2f, 0.35f, 0.25f, 0.8f});
     auto* minimap = mapObject->addComponent<engine::Minimap>();
     c.MiniMap = mapObject;
 
-    GameObject* fullMap = control("Button-FullMap", canvas, {right - 110, topY - 250}, s);
+    const float column = -10 - s / 2;  // the right-hand column of small buttons
+    const float underMap = -belowBanner - mapSize - 10 - s / 2;
+    GameObject* fullMap = control("Button-FullMap", canvas, {0, 0}, s);
+    hud_look::pin(fullMap, topRight, {column - s - 10, underMap});
     fullMap->addComponent<engine::TouchButton>();
     ui::bind(fullMap->addComponent<engine::Button>(), minimap, "OpenFullMap");
-    GameObject* mapClose = control("Button-MapClose", canvas, {right - 40, topY - 40}, s);
+    GameObject* mapClose = control("Button-MapClose", canvas, {0, 0}, s);
+    hud_look::pin(mapClose, topRight, {-10 - mapSize + s / 2, -belowBanner - s / 2});
     auto* closeButton = mapClose->addComponent<engine::Button>();
     ui::bind(closeButton, minimap, "TutorialStep");
     ui::bind(closeButton, minimap, "CloseFullMap");
 
-    GameObject* look = control("Look-TrackPad", canvas, {right / 2, 0}, layout.referenceHeight / 2);
+    // The look pad keeps to the right-hand side, clear of the buttons by the edge and the map's.
+    const float pad = 320;
+    GameObject* look = control("Look-TrackPad", canvas, {0, 0}, pad);
+    hud_look::pin(look, {1, 0.5f}, {-200 - pad / 2, -20});
     hud.look = look->addComponent<engine::TrackPad>();
     ui::marker("Arrow", look, kHint);
 
@@ -368,11 +383,13 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     ui::paint(stick, Color{1, 1, 1, 0.5f});
     hud.walk = stick->addComponent<engine::Joystick>();
 
-    GameObject* jump = control("Button-Jump", canvas, {right - 250, -topY + 110}, b);
+    GameObject* jump = control("Button-Jump", canvas, {0, 0}, b);
+    hud_look::pin(jump, bottomRight, {-250, 90});
     jump->addComponent<engine::TouchButton>();
 
     // The fire control shows the icon of the weapon in hand (children 0 to 4); child 5 is its hint.
-    GameObject* fire = ui::rect("Button-Fire", canvas, {right - 110, -topY + 180}, {b * 1.3f, b * 1.3f});
+    GameObject* fire = ui::rect("Button-Fire", canvas, {0, 0}, {b * 1.3f, b * 1.3f});
+    hud_look::pin(fire, bottomRight, {-110, 120});
     ui::paint(fire, Color{1, 1, 1, 0.35f});
     for (const char* icon : {"IconHands", "IconKnife", "IconBow", "IconAxe", "IconPickAxe"}) {
         GameObject* shown = ui::stretched(icon, fire);
@@ -382,13 +399,17 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     ui::marker("Hint", fire, kHint);
     hud.fire = fire->addComponent<engine::TouchButton>();
 
-    GameObject* backpack = control("Button-InevDlg", canvas, {right - 60, 60}, s);
+    GameObject* backpack = control("Button-InevDlg", canvas, {0, 0}, s);
+    hud_look::pin(backpack, topRight, {column, underMap - s - 10});
     ui::bind(backpack->addComponent<engine::Button>(), &c, "ActiveInventoryDlg");
-    GameObject* crafting = control("Button-CraftingDlg", canvas, {right - 60, 140}, s);
+    GameObject* crafting = control("Button-CraftingDlg", canvas, {0, 0}, s);
+    hud_look::pin(crafting, topRight, {column, underMap});
     ui::bind(crafting->addComponent<engine::Button>(), &c, "CraftPanelActive");
-    GameObject* tasks = control("Button-MissionAndTask", canvas, {-right + 60, topY - 60}, s);
+    GameObject* tasks = control("Button-MissionAndTask", canvas, {0, 0}, s);
+    hud_look::pin(tasks, {0, 1}, {60, -60});
     ui::bind(tasks->addComponent<engine::Button>(), &c, "TaskDialougFun", std::string("Open"));
-    GameObject* autoPick = control("AutoButton", canvas, {right - 60, -20}, s);
+    GameObject* autoPick = control("AutoButton", canvas, {0, 0}, s);
+    hud_look::pin(autoPick, topRight, {column - 2 * (s + 10), underMap});
     ui::bind(autoPick->addComponent<engine::Button>(), &c, "AutoPickItemHandler");
     c.AutoImage = autoPick->getComponent<engine::Image>();
 
@@ -397,9 +418,10 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
         c.tutorialButtons.emplace_back(g);
 
     c.SkipTutorialButton =
-        ui::button("SkipTutorial", canvas, "跳过", {0, topY - 40},
+        ui::button("SkipTutorial", canvas, "跳过", {0, 0},
                    {layout.textButtonWidth, layout.textButtonHeight * 0.8f}, &c, "skiptutorial")
             ->gameObject();
+    hud_look::pin(c.SkipTutorialButton.get(), {0.5f, 1}, {-60, -40});
     c.SkipTutorialButton->setActive(false);
     c.MiniMapArrowTutorial = ui::marker("MiniMapArrow", canvas, kHint);
     c.JumpArrowTutorial = ui::marker("JumpArrow", canvas, kHint);
@@ -441,20 +463,24 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
         ui::button("Video" + std::string(rewards[i]), sideBar, rewards[i],
                    {0, 105 - 70 * static_cast<float>(i)}, {100, 60}, &c, "WatchVideoAdded",
                    std::string(rewards[i]));
-    ui::button("BiggerBackpack", canvas, "Bag+", {right - 140, 60}, {s, s}, &c, "BagPackIncrease");
+    hud_look::pin(
+        ui::button("BiggerBackpack", canvas, "Bag+", {0, 0}, {s, s}, &c, "BagPackIncrease")->gameObject(),
+        topRight, {column - s - 10, underMap - s - 10});
 
     GameObject* pickUp =
-        ui::button("PickUpButton", canvas, "Pick Up", {right - 250, 20},
+        ui::button("PickUpButton", canvas, "Pick Up", {right - 330, -100},
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "PickupItemOnGround")
             ->gameObject();
     pickUp->setActive(false);
     c.PickUpButton = pickUp;
     c.Pickup_Button = pickUp;
-    ui::button("PauseButton", canvas, "II", {-right + 140, topY - 60}, {s, s}, &c, "GernericFun",
-               std::string("Pause"));
+    hud_look::pin(
+        ui::button("PauseButton", canvas, "II", {0, 0}, {s, s}, &c, "GernericFun", std::string("Pause"))
+            ->gameObject(),
+        {0, 1}, {140, -60});
 
-    c.CharacterImage1 =
-        ui::paint(ui::rect("Portrait", canvas, {-right + 230, topY - 60}, {s, s}), Color::white());
+    c.CharacterImage1 = ui::paint(ui::rect("Portrait", canvas, {0, 0}, {s, s}), Color::white());
+    hud_look::pin(c.CharacterImage1->gameObject(), {0, 1}, {230, -60});
 
     // Short animations of items gained.
     const std::array<std::pair<const char*, engine::Ref<GameObject> GameController::*>, 10> gained{{

@@ -12,6 +12,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayRunButton.h"
 #include "content/scenes/GamePlayScenes.h"
+#include "content/scenes/HudLook.h"
 #include "content/scenes/InventoryInteractionPanels.h"
 #include "content/scenes/UiKit.h"
 #include "content/stations/StationContent.h"
@@ -265,6 +266,7 @@ void buildGamePlaySceneParts(engine::Scene&, GamePlaySceneParts parts) {
     rig->lookPad = hud.look;
     wireJump(*player, hud.canvas);
     addRunButton(*player, hud.canvas);
+    hud_look::dress(*controller, hud.canvas, player);
     controller->ChangeMode = rig;
 
     if (parts.world) {
