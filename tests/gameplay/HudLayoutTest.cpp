@@ -71,11 +71,20 @@ TEST_F(HudLayoutTest, ControlsStayClearOfTheBannerAndTakePressesWhereTheyAreSeen
         bool pressable;
     };
     const std::vector<Control> controls{
-        {"MiniMap", false},           {"Button-MapClose", true},       {"Button-FullMap", true},
-        {"Button-CraftingDlg", true}, {"Button-InevDlg", true},        {"BiggerBackpack", true},
-        {"AutoButton", true},         {"Button-Jump", true},           {"Button-Fire", true},
-        {"PauseButton", true},        {"Button-MissionAndTask", true}, {"SkipTutorial", true},
+        {"MiniMap", false},
+        {"Button-MapClose", true},
+        {"Button-FullMap", true},
+        {"Button-CraftingDlg", true},
+        {"Button-InevDlg", true},
+        {"BiggerBackpack", true},
+        {"AutoButton", true},
+        {"Button-Jump", true},
+        {"Button-Fire", true},
+        {"PauseButton", true},
+        {"Button-MissionAndTask", true},
+        {"SkipTutorial", true},
         {"Portrait", false},
+        {"Button-Jump/Button-Run", true},
     };
     enterWithBanner();
     ASSERT_TRUE(bannerShown()) << "the banner never came";

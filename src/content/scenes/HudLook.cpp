@@ -8,6 +8,7 @@
 #include "gameplay/GameController.h"
 #include "platform/data/Resources.h"
 #include "platform/packages/character/Vitals.h"
+#include "platform/packages/touch/RunButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -74,7 +75,16 @@ void dressControls(GameObject* canvas) {
     for (const auto& [name, path] : controls) show(child(canvas, name), path);
     iconOnly(child(canvas, "PauseButton"), "Hud/Pause");
     iconOnly(child(canvas, "BiggerBackpack"), "Hud/BagPlus");
-    if (GameObject* run = child(canvas, "Button-Run")) iconOnly(run, "Hud/Run");
+    // The run button beside the jump button: its icon over a disc that its latch still tints (faint
+    // while idle, orange while latched).
+    if (GameObject* run = child(canvas, "Button-Jump/Button-Run")) {
+        if (GameObject* caption = child(run, "Caption")) caption->setActive(false);
+        engine::Image* face = show(run, "Hud/Disc");
+        if (auto* latch = run->getComponent<engine::RunButton>(); latch && face)
+            face->color = latch->idleColor;
+        const Vector2 size = engine::RectTransform::of(*run).sizeDelta();
+        decal("Icon", run, "Hud/Icon/Run", {0, 0}, size * 0.62f);
+    }
 
     // The fire control stands on a disc and shows the weapon in hand, inset from its rim.
     if (GameObject* fire = child(canvas, "Button-Fire")) {

@@ -5,7 +5,7 @@
 #include "platform/ui/Sprite.h"
 
 // The game scene's interface pictures, drawn in code: round control buttons with their icon
-// ("Hud/Jump", "Hud/Attack", "Hud/Bag", ...), the bare icons of the weapons and vitals
+// ("Hud/Jump", "Hud/Bag", "Hud/Pause", ...), the bare icons of the weapons and vitals
 // ("Hud/Icon/Axe", "Hud/Icon/Heart", ...), the joystick's ring and knob, the look pad's hint and the
 // framed island minimap. Each picture is drawn once per process and shared from then on.
 namespace hud_pictures {
