@@ -8,7 +8,6 @@
 #include "gameplay/GameController.h"
 #include "platform/data/Resources.h"
 #include "platform/packages/character/Vitals.h"
-#include "platform/packages/touch/RunButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -75,13 +74,10 @@ void dressControls(GameObject* canvas) {
     for (const auto& [name, path] : controls) show(child(canvas, name), path);
     iconOnly(child(canvas, "PauseButton"), "Hud/Pause");
     iconOnly(child(canvas, "BiggerBackpack"), "Hud/BagPlus");
-    // The run button beside the jump button: its icon over a disc that its latch still tints (faint
-    // while idle, orange while latched).
+    // The run button beside the jump button: its icon over the face its latch tints (faint while
+    // idle, orange while latched), which keeps its own look.
     if (GameObject* run = child(canvas, "Button-Jump/Button-Run")) {
         if (GameObject* caption = child(run, "Caption")) caption->setActive(false);
-        engine::Image* face = show(run, "Hud/Disc");
-        if (auto* latch = run->getComponent<engine::RunButton>(); latch && face)
-            face->color = latch->idleColor;
         const Vector2 size = engine::RectTransform::of(*run).sizeDelta();
         decal("Icon", run, "Hud/Icon/Run", {0, 0}, size * 0.62f);
     }
@@ -112,12 +108,17 @@ void dressControls(GameObject* canvas) {
     show(child(canvas, "Look-TrackPad"), "Hud/LookHint");
 }
 
-// The tool bar's pictures of the owned tools, in the controller's tool order.
+// The tool bar's pictures of the owned tools, in the controller's tool order. A slot knows its tool
+// by the name of the picture it shows, so each keeps the tool's name.
 void dressToolBar(GameController& c) {
-    const std::array<const char*, 4> tools{"Hud/Icon/Axe", "Hud/Icon/PickAxe", "Hud/Icon/Knife",
-                                           "Hud/Icon/Bow"};
-    for (size_t i = 0; i < tools.size() && i < c.ToolBar_Sprite.size(); ++i)
-        if (auto icon = picture(tools[i])) c.ToolBar_Sprite[i] = icon;
+    for (auto& shown : c.ToolBar_Sprite) {
+        if (!shown) continue;
+        auto icon = picture("Hud/Icon/" + shown->name);
+        if (!icon) continue;
+        auto named = std::make_shared<engine::Sprite>(*icon);
+        named->name = shown->name;
+        shown = std::move(named);
+    }
 }
 
 struct VitalLook {
