@@ -40,8 +40,7 @@ int GridLayoutGroup::layoutChildCount() const {
     return count;
 }
 
-void GridLayoutGroup::cellCounts(int count, int& x, int& y) const {
-    Vector2 size = RectTransform::of(*gameObject()).rect().size();
+void GridLayoutGroup::cellCounts(int count, Vector2 size, int& x, int& y) const {
     x = 1;
     y = 1;
     if (constraint == Constraint::FixedColumnCount) {
@@ -65,7 +64,7 @@ int GridLayoutGroup::columns() const {
     int count = layoutChildCount();
     if (count == 0) return 0;
     int x, y;
-    cellCounts(count, x, y);
+    cellCounts(count, RectTransform::of(*gameObject()).rect().size(), x, y);
     return startAxis == StartAxis::Horizontal ? std::min(x, count) : ceilDiv(count, y);
 }
 
@@ -73,7 +72,7 @@ int GridLayoutGroup::rows() const {
     int count = layoutChildCount();
     if (count == 0) return 0;
     int x, y;
-    cellCounts(count, x, y);
+    cellCounts(count, RectTransform::of(*gameObject()).rect().size(), x, y);
     return startAxis == StartAxis::Horizontal ? ceilDiv(count, x) : std::min(y, count);
 }
 
@@ -98,8 +97,10 @@ Vector2 GridLayoutGroup::preferredSize() const {
 void GridLayoutGroup::layoutChildren() {
     const int count = layoutChildCount();
     if (count == 0) return;
+    const Rect own = RectTransform::of(*gameObject()).rect();
+    const Vector2 size = own.size();
     int cellCountX, cellCountY;
-    cellCounts(count, cellCountX, cellCountY);
+    cellCounts(count, size, cellCountX, cellCountY);
 
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;
@@ -114,7 +115,6 @@ void GridLayoutGroup::layoutChildren() {
         actualX = std::clamp(cellCountX, 1, ceilDiv(count, perMainAxis));
     }
 
-    Vector2 size = RectTransform::of(*gameObject()).rect().size();
     Vector2 required{actualX * cellSize.x + (actualX - 1) * spacing.x + padding.horizontal(),
                      actualY * cellSize.y + (actualY - 1) * spacing.y + padding.vertical()};
     float alignX = static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f;
@@ -138,9 +138,8 @@ void GridLayoutGroup::layoutChildren() {
         float left = start.x + (cellSize.x + spacing.x) * px;
         float top = start.y + (cellSize.y + spacing.y) * py;
         Vector2 pivot = child.pivot();
-        child.setAnchors({0, 1}, {0, 1});
-        child.setSizeDelta(cellSize);
-        child.setAnchoredPosition({left + cellSize.x * pivot.x, -top - cellSize.y * (1 - pivot.y)});
+        child.placeWithin(own, {0, 1}, {0, 1}, cellSize,
+                          {left + cellSize.x * pivot.x, -top - cellSize.y * (1 - pivot.y)});
     });
 }
 

@@ -43,7 +43,8 @@ public:
     int layoutChildCount() const;
 
 private:
-    void cellCounts(int count, int& x, int& y) const;
+    // The cells across and down that fit a rectangle of `size`.
+    void cellCounts(int count, Vector2 size, int& x, int& y) const;
 };
 
 // Per-child layout settings: with ignoreLayout a layout group leaves the child alone.

@@ -100,6 +100,16 @@ void RectTransform::applyAnchorsWithin(const Rect& parentRect) {
     appliedLocal_ = p;
 }
 
+void RectTransform::placeWithin(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                                Vector2 sizeDelta, Vector2 anchoredPosition) {
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = anchoredPosition;
+    appliedLocal_ = xy(transform().localPosition());  // the anchored position is given, not read
+    applyAnchorsWithin(parentRect);
+}
+
 void RectTransform::setAnchorMin(Vector2 v) {
     syncFromTransform();
     anchorMin_ = v;

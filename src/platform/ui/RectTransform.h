@@ -102,6 +102,10 @@ public:
     // screen-space canvas's own rectangle still comes from the canvas.
     Rect rectWithin(const Rect& parentRect) const;
     void applyAnchorsWithin(const Rect& parentRect);
+    // Sets the anchors, sizeDelta and anchored position at once and places the object inside
+    // parentRect (the parent's rect() as it is now), as the three setters in turn would.
+    void placeWithin(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
+                     Vector2 anchoredPosition);
 
     // Converts a screen point into rect's local space through rect's plane, seen from `camera`
     // (nullptr: the screen-space overlay, looking straight along +z). Returns false (and leaves

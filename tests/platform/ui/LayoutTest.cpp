@@ -39,6 +39,15 @@ TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
         EXPECT_TRUE(near(corners[1], {c.bottomLeft.x, c.topRight.y, 0}));
         EXPECT_TRUE(near(corners[3], {c.topRight.x, c.bottomLeft.y, 0}));
         EXPECT_EQ(rt.anchoredPosition(), c.anchoredPosition);
+
+        // Placed in one call, from wherever it stood, it lands where the setters put the first.
+        GameObject* twin = box(std::string(c.name) + " twin", nullptr, {});
+        auto& placed = rect(twin);
+        placed.setPivot(c.pivot);
+        placed.setLocalPosition({33, 44, 0});
+        placed.placeWithin(rt.parentRect()->rect(), c.anchorMin, c.anchorMax, c.sizeDelta, c.anchoredPosition);
+        EXPECT_EQ(placed.worldCorners(), rt.worldCorners());
+        EXPECT_EQ(placed.anchoredPosition(), c.anchoredPosition);
     }
 }
 
