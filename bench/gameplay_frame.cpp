@@ -8,6 +8,7 @@
 //     each frame, run over the same colliders.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -50,10 +51,15 @@ namespace {
 using engine::GameObject;
 
 constexpr float kFrame = 1.0f / 60;
+// Frames measured per run: three minutes of walking, well before the day's story moves the game on
+// to another scene (which would be measured as a frame otherwise). Each run starts a new session.
+constexpr int kWalkFrames = 3 * 60 * 60 - 4 * 240;
 double g_allocsPerFrame = 0;
 int64_t g_behaviours = 0;
 
 struct Session {
+    static constexpr int kTurnEvery = 240;  // frames
+
     Session() {
         engine::DataFolder::set(std::filesystem::temp_directory_path() / "castaway-bench-frame");
         engine::Prefs::install(std::make_unique<engine::MemoryPreferenceStore>());
@@ -78,7 +84,7 @@ struct Session {
     // The player walks to and fro across the meadow, turning every four seconds.
     void walk() {
         if (!walker_) return;
-        if (++walked_ % 240 == 0 && rig_) rig_->look({180, 0});
+        if (++walked_ % kTurnEvery == 0 && rig_) rig_->look({180, 0});
         walker_->move({0, 1});
     }
     int64_t behaviours() const {
@@ -98,6 +104,12 @@ struct Session {
 void BM_GamePlayFrame(benchmark::State& state) {
     Session s;
     g_behaviours = s.behaviours();
+    // Two rounds to and fro first, so that the kept lists and pools have grown to what the walk
+    // needs: what is measured is the steady frame.
+    for (int i = 0; i < 4 * Session::kTurnEvery; ++i) {
+        s.walk();
+        s.engine_.frame(kFrame);
+    }
     uint64_t allocations = 0, frames = 0;
     for (auto _ : state) {
         s.walk();
@@ -106,11 +118,13 @@ void BM_GamePlayFrame(benchmark::State& state) {
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         ++frames;
     }
-    g_allocsPerFrame = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    // The worst of the runs.
+    g_allocsPerFrame = std::max(g_allocsPerFrame,
+                                frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
     state.counters["behaviours"] = static_cast<double>(g_behaviours);
     state.counters["allocs_per_frame"] = g_allocsPerFrame;
 }
-BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond)->Iterations(kWalkFrames)->Repetitions(5);
 
 class Counter : public engine::Behaviour {
 public:
@@ -132,7 +146,7 @@ void BM_EngineFrameSameBehaviours(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.counters["behaviours"] = static_cast<double>(n);
 }
-BENCHMARK(BM_EngineFrameSameBehaviours)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_EngineFrameSameBehaviours)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5);
 
 void BM_PhysicsStepBullet(benchmark::State& state) {
     Session s;
@@ -143,7 +157,7 @@ void BM_PhysicsStepBullet(benchmark::State& state) {
         world.step();
     }
 }
-BENCHMARK(BM_PhysicsStepBullet)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_PhysicsStepBullet)->Unit(benchmark::kMicrosecond)->Iterations(kWalkFrames)->Repetitions(5);
 
 // The step of the home-made layer, as it was: every frame it pruned its lists, moved the bodies by
 // the frame time and then compared every trigger with the world shape of every live collider,
@@ -231,7 +245,7 @@ void BM_PhysicsStepHomeMade(benchmark::State& state) {
         old.step();
     }
 }
-BENCHMARK(BM_PhysicsStepHomeMade)->Unit(benchmark::kMicrosecond)->MinTime(1);
+BENCHMARK(BM_PhysicsStepHomeMade)->Unit(benchmark::kMicrosecond)->Iterations(kWalkFrames)->Repetitions(5);
 
 }  // namespace
 
@@ -241,7 +255,7 @@ int main(int argc, char** argv) {
     reporter.ratio("bullet_step_vs_home_made_step", "BM_PhysicsStepBullet", "BM_PhysicsStepHomeMade");
     reporter.line([](const bench::Times& t) {
         if (!t.has("BM_GamePlayFrame")) return std::string();
-        return bench::format("gameplay_frame_allocations_per_frame: %.2f", g_allocsPerFrame);
+        return bench::format("gameplay_frame_allocations_per_frame (the worst run): %.4f", g_allocsPerFrame);
     });
     return bench::runAll(argc, argv, reporter);
 }

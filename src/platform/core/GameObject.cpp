@@ -72,9 +72,13 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::refreshActivation(bool parentActive) {
-    std::vector<Ref<GameObject>> changed;
+    // The objects whose flag changed go on a list kept from call to call, past what an outer call
+    // still works through, and come off again after.
+    static std::vector<Ref<GameObject>> changed;
+    const size_t first = changed.size();
     collectActivation(parentActive, changed);
-    notifyActivation(changed);
+    notifyActivation(changed, first);
+    changed.resize(first);
 }
 
 void GameObject::collectActivation(bool parentActive, std::vector<Ref<GameObject>>& changed) {
@@ -88,8 +92,10 @@ void GameObject::collectActivation(bool parentActive, std::vector<Ref<GameObject
     for (auto& child : transform_.children_) child->collectActivation(activeInHierarchy_, changed);
 }
 
-void GameObject::notifyActivation(const std::vector<Ref<GameObject>>& changed) {
-    for (const Ref<GameObject>& ref : changed) {
+void GameObject::notifyActivation(const std::vector<Ref<GameObject>>& changed, size_t first) {
+    // The calls may change the list past its current end (and so move it): each entry is copied.
+    for (size_t k = first, end = changed.size(); k < end; ++k) {
+        const Ref<GameObject> ref = changed[k];
         GameObject* g = ref.get();
         if (!g) continue;
         // A call may destroy the object (and so its components) at once: check before each next step.
@@ -112,7 +118,7 @@ void GameObject::notifyActivation(const std::vector<Ref<GameObject>>& changed) {
                     detail::guardedCall(c, "onDisable", [c] { c->onDisable(); });
                     if (!ref) break;
                 }
-                if (auto* b = dynamic_cast<Behaviour*>(c)) Engine::current().stopRoutines(b);
+                if (auto* b = detail::componentAs<Behaviour>(c)) Engine::current().stopRoutines(b);
             }
         }
     }

@@ -174,7 +174,8 @@ private:
     // objects whose flag changed, so that every call sees the whole subtree in its new state.
     void refreshActivation(bool parentActive);
     void collectActivation(bool parentActive, std::vector<Ref<GameObject>>& changed);
-    static void notifyActivation(const std::vector<Ref<GameObject>>& changed);
+    // Runs the lifecycle calls of the objects in changed[first...] as the list stands now.
+    static void notifyActivation(const std::vector<Ref<GameObject>>& changed, size_t first = 0);
     void notifyDestroy();
     // True while this object or an ancestor runs its onDisable / onDestroy calls.
     bool beingDestroyed() const;

@@ -176,14 +176,53 @@ Vector3 Transform::lossyScale() const {
     return worldScale_;
 }
 
+const Transform::Affine& Transform::toWorld() const {
+    if (toWorldAt_ != version_) {
+        // This object's own step: scale, turn, then move by the local position.
+        Affine own;
+        const Vector3 axes[3] = {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}};
+        const float scale[3] = {localScale_.x, localScale_.y, localScale_.z};
+        for (int i = 0; i < 3; ++i) own.column[i] = localRotation_ * axes[i] * scale[i];
+        own.origin = localPosition_;
+        if (parent_) {
+            const Affine& up = parent_->toWorld();
+            for (int i = 0; i < 3; ++i) toWorld_.column[i] = up.turn(own.column[i]);
+            toWorld_.origin = up.apply(own.origin);
+        } else {
+            toWorld_ = own;
+        }
+        toWorldAt_ = version_;
+    }
+    return toWorld_;
+}
+
+const Transform::Affine& Transform::toLocal() const {
+    if (toLocalAt_ != version_) {
+        // This object's own step back: move back, turn back, then undo the scale (a zero scale
+        // gives zero).
+        const Quaternion back = localRotation_.inverse();
+        const Vector3 axes[3] = {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}};
+        Affine own;
+        for (int i = 0; i < 3; ++i) own.column[i] = divide(back * axes[i], localScale_);
+        own.origin = divide(back * (Vector3{} - localPosition_), localScale_);
+        if (parent_) {
+            const Affine& up = parent_->toLocal();
+            for (int i = 0; i < 3; ++i) toLocal_.column[i] = own.turn(up.column[i]);
+            toLocal_.origin = own.apply(up.origin);
+        } else {
+            toLocal_ = own;
+        }
+        toLocalAt_ = version_;
+    }
+    return toLocal_;
+}
+
 Vector3 Transform::transformPoint(Vector3 local) const {
-    Vector3 inParent = localPosition_ + localRotation_ * localScale_.scaled(local);
-    return parent_ ? parent_->transformPoint(inParent) : inParent;
+    return toWorld().apply(local);
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
-    Vector3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
-    return divide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
+    return toLocal().apply(world);
 }
 
 }  // namespace engine

@@ -92,6 +92,21 @@ private:
     mutable uint64_t positionAt_ = 0;
     mutable uint64_t rotationAt_ = 0;
     mutable uint64_t scaleAt_ = 0;
+    // The maps from this object's space to the world's and back, kept the same way.
+    struct Affine {
+        Vector3 column[3];
+        Vector3 origin;
+        Vector3 apply(Vector3 p) const {
+            return origin + column[0] * p.x + column[1] * p.y + column[2] * p.z;
+        }
+        Vector3 turn(Vector3 v) const { return column[0] * v.x + column[1] * v.y + column[2] * v.z; }
+    };
+    mutable Affine toWorld_{};
+    mutable Affine toLocal_{};
+    mutable uint64_t toWorldAt_ = 0;
+    mutable uint64_t toLocalAt_ = 0;
+    const Affine& toWorld() const;
+    const Affine& toLocal() const;
 
     // Marks this object and everything below it as moved.
     void touch();

@@ -117,13 +117,18 @@ Canvas::Canvas() {
 
 Canvas::~Canvas() {
     std::erase(registry(), this);
+    if (systemId_ != 0 && Engine::exists() && &Engine::current() == systemEngine_)
+        Engine::current().removeSystem(systemId_);
 }
 
 void Canvas::onEnable() {
     auto& r = registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    // The layout system stays from the first enabling to the end (it passes over a disabled
+    // canvas), so that showing and hiding a panel costs nothing.
     if (Engine::exists() && systemId_ == 0) {
         Ref<Canvas> self(this);
+        systemEngine_ = &Engine::current();
         systemId_ = Engine::current().addSystem(FramePhase::LateUpdate, [self] {
             Canvas* c = self.get();
             if (c && c->isActiveAndEnabled() && c->isRootCanvas()) c->layout();
@@ -133,8 +138,6 @@ void Canvas::onEnable() {
 
 void Canvas::onDisable() {
     std::erase(registry(), this);
-    if (systemId_ != 0 && Engine::exists()) Engine::current().removeSystem(systemId_);
-    systemId_ = 0;
 }
 
 Vector2 Canvas::screenSize() const {

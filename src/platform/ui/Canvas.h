@@ -8,6 +8,7 @@
 namespace engine {
 
 class Camera;
+class Engine;
 class Graphic;
 class RectTransform;
 
@@ -77,6 +78,7 @@ private:
     void placeRoot();
     Vector2 screenSize_{};
     int systemId_ = 0;
+    const Engine* systemEngine_ = nullptr;  // the engine the layout system runs in
 };
 
 // Sets its canvas's scaleFactor during layout: a fixed factor, or one that scales a reference
