@@ -184,13 +184,7 @@ const Transform::Affine& Transform::toWorld() const {
         const float scale[3] = {localScale_.x, localScale_.y, localScale_.z};
         for (int i = 0; i < 3; ++i) own.column[i] = localRotation_ * axes[i] * scale[i];
         own.origin = localPosition_;
-        if (parent_) {
-            const Affine& up = parent_->toWorld();
-            for (int i = 0; i < 3; ++i) toWorld_.column[i] = up.turn(own.column[i]);
-            toWorld_.origin = up.apply(own.origin);
-        } else {
-            toWorld_ = own;
-        }
+        toWorld_ = parent_ ? Affine::then(own, parent_->toWorld()) : own;
         toWorldAt_ = version_;
     }
     return toWorld_;
@@ -205,13 +199,7 @@ const Transform::Affine& Transform::toLocal() const {
         Affine own;
         for (int i = 0; i < 3; ++i) own.column[i] = divide(back * axes[i], localScale_);
         own.origin = divide(back * (Vector3{} - localPosition_), localScale_);
-        if (parent_) {
-            const Affine& up = parent_->toLocal();
-            for (int i = 0; i < 3; ++i) toLocal_.column[i] = own.turn(up.column[i]);
-            toLocal_.origin = own.apply(up.origin);
-        } else {
-            toLocal_ = own;
-        }
+        toLocal_ = parent_ ? Affine::then(parent_->toLocal(), own) : own;
         toLocalAt_ = version_;
     }
     return toLocal_;

@@ -100,6 +100,12 @@ private:
             return origin + column[0] * p.x + column[1] * p.y + column[2] * p.z;
         }
         Vector3 turn(Vector3 v) const { return column[0] * v.x + column[1] * v.y + column[2] * v.z; }
+        // `first`, then `second`.
+        static Affine then(const Affine& first, const Affine& second) {
+            return {
+                {second.turn(first.column[0]), second.turn(first.column[1]), second.turn(first.column[2])},
+                second.apply(first.origin)};
+        }
     };
     mutable Affine toWorld_{};
     mutable Affine toLocal_{};
