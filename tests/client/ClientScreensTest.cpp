@@ -92,7 +92,14 @@ protected:
                // The finest quality level: the whole window's pixels, a longer view and the sun's shadows.
                << "pref set Graphic int 4\nload MainMenu\nseconds 1\ncall $MainMenuController LoadGame 1\n"
                << "seconds 4\npress *Continue\nframes 3\n"
-               << shot("finest.png") << "scene\n";
+               << shot("finest.png")
+               // The run button tapped on, then a stack of meat let go on the ground before the player.
+               << "press *Button-Run\nframes 2\n"
+               << shot("running.png") << "look 180 40\nframes 3\n"
+               << shot("ground.png")
+               << "grant 46 3\npress *Button-InevDlg\nframes 5\ndrag \"/Canvas/Backpack Small:0\" ground\n"
+               << "press \"/Canvas/Backpack Small/Close\"\nframes 3\n"
+               << shot("dropped.png") << "scene\n";
         script.close();
         std::string command =
             "xvfb-run -a -s '-screen 0 1280x720x24' env LIBGL_ALWAYS_SOFTWARE=1 '" CASTAWAY_BINARY
@@ -196,6 +203,32 @@ TEST_F(ClientScreens, GameSceneShowsSkyAboveAndGroundBelow) {
     EXPECT_GT(sky.b, sky.r) << "the sky at the top is blue";
     EXPECT_GT(ground.r, ground.b + 30) << "the sand and grass below are warm";
     EXPECT_GT(p.detail(0, 0.15, 1, 0.6), 0.02) << "trees and rocks break up the view";
+}
+
+// The run button beside the jump button, with its caption; orange while a tap keeps running on.
+TEST_F(ClientScreens, TheRunButtonShowsItsCaptionAndTurnsOrangeWhileRunningStaysOn) {
+    Picture idle = shot("finest.png"), on = shot("running.png");
+    const double x0 = 0.665, y0 = 0.785, x1 = 0.735, y1 = 0.91;
+    auto before = idle.mean(x0, y0, x1, y1), after = on.mean(x0, y0, x1, y1);
+    EXPECT_GT(after.r - after.b, before.r - before.b + 60) << "orange, not the idle white";
+    EXPECT_GT(idle.detail(x0, y0, x1, y1), 0.01) << "its caption is drawn";
+}
+
+// A stack let go from the backpack lies on the ground before the player as its item's model.
+TEST_F(ClientScreens, ADroppedItemShowsItsModelOnTheGround) {
+    Picture before = shot("ground.png"), after = shot("dropped.png");
+    if (before.rgb.empty() || after.rgb.empty()) return;
+    int changed = 0, reddish = 0, n = 0;
+    for (int y = static_cast<int>(0.2 * before.height); y < static_cast<int>(0.72 * before.height); ++y)
+        for (int x = static_cast<int>(0.3 * before.width); x < static_cast<int>(0.6 * before.width); ++x) {
+            const unsigned char *a = before.at(x, y), *b = after.at(x, y);
+            ++n;
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 90) continue;
+            ++changed;
+            reddish += b[0] > b[1] + 30 && b[0] > b[2] + 30;
+        }
+    EXPECT_GT(changed, n / 500) << "something new lies on the ground";
+    EXPECT_GT(reddish * 2, changed) << "and it is the meat's red";
 }
 
 TEST_F(ClientScreens, TheLoadingScreenShowsAPictureAndItsBar) {
