@@ -12,6 +12,7 @@
 #include "content/stations/StationContent.h"
 #include "gameplay/GameController.h"
 #include "items/CraftSystem.h"
+#include "items/Inventory.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemOnObject.h"
 #include "items/ItemResources.h"
@@ -51,6 +52,7 @@ StorageInventory* builtStorageBox() {
 // Items lying in a craft grid go back into the backpack; what a full backpack cannot take goes into
 // the storage box, so the records keep every one of them.
 void emptyCraftGrid(CraftSystem& grid) {
+    if (grid.itemsInGrid().empty()) return;
     grid.backToInventory();
     grid.ListWithItem();
     for (size_t i = 0; i < grid.itemInCraftSystem.size(); ++i) {
@@ -59,7 +61,8 @@ void emptyCraftGrid(CraftSystem& grid) {
         const int left = box ? box->addItemToStorage(item.itemID, item.itemValue) : item.itemValue;
         if (left > 0) {
             engine::Log::error("no room in the backpack or the storage box for " + std::to_string(left) +
-                               " of " + item.itemName + " from the craft grid; they are lost with the scene");
+                               " of " + item.itemName +
+                               " from the craft grid; they stay in the backpack's record");
             item.itemValue = left;
             continue;
         }
@@ -70,6 +73,8 @@ void emptyCraftGrid(CraftSystem& grid) {
     }
     grid.itemInCraftSystem.clear();
     grid.itemInCraftSystemGameObject.clear();
+    // The record last written still holds what has just gone into the storage box.
+    if (Inventory* backpack = CraftSystem::playerBackpack()) backpack->rewriteRecord();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "gameplay/Consumables.h"
 #include "gameplay/GameController.h"
+#include "items/CraftSystem.h"
 #include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
@@ -322,6 +323,8 @@ void GameController::BagPackIncrease() {
 
     // The large panel refills from the record, so the record must hold the last change first.
     finishPendingWrites();
+    // What lies in the craft grid goes into the record as well, and so into the large panel.
+    for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true)) grid->leaveToRecord();
     if (Inventory* inventory = _inventory.get()) inventory->closeInventory();
     keys::bagPack.set(2);
     InventoryPannel = Inventories[1];

@@ -227,6 +227,8 @@ void ConsumeItem::takeCraftedResult() {
         return;
     }
     craft->deleteItems(item);
+    // The record the grant wrote still holds the ingredients the grid has just given up.
+    main->rewriteRecord();
     if (Inventory* grid = craft->getComponent<Inventory>()) grid->updateItemList();
     if (engine::GameObject* result = panel_layout::craftResultSlot(craft->gameObject()))
         if (auto* slot = result->getComponent<CraftResultSlot>()) slot->temp = 0;

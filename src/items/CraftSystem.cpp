@@ -89,33 +89,68 @@ void CraftSystem::deleteItems(const std::shared_ptr<Item>& item) {
     }
 }
 
-void CraftSystem::backToInventory() {
-    ListWithItem();
+Inventory* CraftSystem::playerBackpack() {
     auto* player = engine::GameObject::findWithTag("Player");
     auto* playerInventory = player ? player->getComponent<PlayerInventory>() : nullptr;
-    Inventory* main = playerInventory && playerInventory->inventory
-                          ? playerInventory->inventory->getComponent<Inventory>()
-                          : nullptr;
+    return playerInventory && playerInventory->inventory
+               ? playerInventory->inventory->getComponent<Inventory>()
+               : nullptr;
+}
+
+std::vector<std::shared_ptr<Item>> CraftSystem::itemsInGrid() const {
+    std::vector<std::shared_ptr<Item>> out;
+    engine::GameObject* container = panel_layout::slotContainer(gameObject());
+    if (!container) return out;
+    for (int i = 0; i < container->transform().childCount(); ++i) {
+        engine::GameObject* view = panel_layout::slotContent(panel_layout::childAt(container, i));
+        auto* shown = view && !view->isDestroying() ? view->getComponent<ItemOnObject>() : nullptr;
+        if (shown && shown->item && shown->item->itemValue > 0) out.push_back(shown->item);
+    }
+    return out;
+}
+
+void CraftSystem::backToInventory() {
+    ListWithItem();
+    Inventory* main = playerBackpack();
+    bool moved = false;
     for (size_t i = 0; i < itemInCraftSystem.size(); ++i) {
         const auto& item = itemInCraftSystem[i];
+        // Out of its slot before the grant, so that the record the grant writes holds it once.
+        engine::GameObject* view = itemInCraftSystemGameObject[i].get();
+        engine::Transform* slot = view ? view->transform().parent() : nullptr;
+        if (view) view->transform().setParent(nullptr, false);
         const int left =
             main ? main->grant(item->itemID, item->itemValue, GrantPlacement::NewStacks) : item->itemValue;
+        moved = moved || left < item->itemValue;
         if (left > 0) {
             engine::Log::warning("CraftSystem: no room for " + item->itemName + " x" + std::to_string(left) +
                                  " in the main inventory; it stays in the craft grid");
             item->itemValue = left;
+            if (view) view->transform().setParent(slot, false);
             continue;
         }
-        // Out of its slot at once, so that the grid reads as emptied within this frame too.
-        if (auto* view = itemInCraftSystemGameObject[i].get()) {
-            view->transform().setParent(nullptr, false);
-            engine::GameObject::destroy(view);
-        }
+        if (view) engine::GameObject::destroy(view);
     }
     if (main) {
         main->updateItemList();
         main->stackableSettings();
+        // What stayed behind went out of the grid for a moment: the record holds it again.
+        if (moved) main->rewriteRecord();
     }
     itemInCraftSystem.clear();
     itemInCraftSystemGameObject.clear();
+}
+
+void CraftSystem::leaveToRecord() {
+    Inventory* main = playerBackpack();
+    if (!main || main->restorePending() || itemsInGrid().empty()) return;
+    main->rewriteRecord();
+    ListWithItem();
+    for (const auto& ref : itemInCraftSystemGameObject)
+        if (engine::GameObject* view = ref.get()) {
+            view->transform().setParent(nullptr, false);
+            engine::GameObject::destroy(view);
+        }
+    ListWithItem();
+    if (Inventory* grid = getComponent<Inventory>()) grid->updateItemList();
 }

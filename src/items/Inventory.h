@@ -217,8 +217,14 @@ public:
     void ConsumeItemFunction();
 
     // ---- records ----
-    // Writes the inventory record list under "DataInventory" + slot and flushes the store.
+    // Writes the inventory record list under "DataInventory" + slot and flushes the store. Items
+    // lying in a craft grid are the player's too: the record holds them after the list, so that
+    // they come back into the backpack however the game ends.
     void SaveInventoryData();
+    // Rebuilds the inventory record list from this panel's slots and writes the record, without
+    // RecordRebuilt (for a craft grid that changed while the backpack did not); while a restore is
+    // pending, the write waits for its end.
+    void rewriteRecord();
     // Writes the storage record list under "DataStorage" + slot and flushes the store.
     void SaveStorageData();
     // Rebuilds the inventory record list from this panel's slots, raises RecordRebuilt and writes
@@ -266,6 +272,9 @@ private:
     // Restores the main inventory's record now when it has not been restored yet (a pending
     // restore runs at once).
     void restoreBeforeGrant();
+    // Rebuilds the inventory record list from this panel's slots (raising RecordRebuilt when
+    // `announce`) and writes the record; waits for a pending restore, restores first when needed.
+    void writeFromSlots(bool announce);
     bool shownBeforeStart_ = false;
     bool loadTemplate(std::shared_ptr<engine::Prefab>& field, const char* path);
     std::shared_ptr<ItemDataBaseList>& database();

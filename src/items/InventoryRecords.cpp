@@ -1,5 +1,6 @@
 #include <string>
 
+#include "items/CraftSystem.h"
 #include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SlotKeys.h"
@@ -85,7 +86,29 @@ void Inventory::writeRecord(const std::string& key, const std::vector<ItemPtr>& 
 
 void Inventory::SaveInventoryData() {
     loadList(inventStroage, "InventoryStorage");
-    writeRecord(keys::dataInventory.name(), inventStroage ? inventStroage->itemList : std::vector<ItemPtr>{});
+    std::vector<ItemPtr> record = inventStroage ? inventStroage->itemList : std::vector<ItemPtr>{};
+    for (const CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true))
+        for (ItemPtr& item : grid->itemsInGrid()) record.push_back(std::move(item));
+    writeRecord(keys::dataInventory.name(), record);
+}
+
+void Inventory::rewriteRecord() {
+    writeFromSlots(false);
+}
+
+void Inventory::writeFromSlots(bool announce) {
+    if (restorePending_) {
+        writeAfterRestore_ = true;
+        return;
+    }
+    // Nothing written before the restore is lost: the record comes back first, the write holds both.
+    restoreBeforeGrant();
+    auto staging = loadList(inventStroage, "InventoryStorage");
+    if (!staging) return;
+    stackableSettings();
+    rebuildFromSlots(*staging, gameObject());
+    if (announce) RecordRebuilt.invoke(*this, staging->itemList);
+    SaveInventoryData();
 }
 
 void Inventory::SaveStorageData() {
@@ -108,20 +131,7 @@ void Inventory::updateDataBaseStroage() {
         if (main && main != this) main->updateDataBaseStroage();
         return;
     }
-    if (restorePending_) {
-        writeAfterRestore_ = true;
-        return;
-    }
-    // Nothing written before the restore is lost: the record comes back first, the write holds both.
-    restoreBeforeGrant();
-    auto staging = loadList(inventStroage, "InventoryStorage");
-    if (!staging) return;
-    staging->itemList.clear();
-    stackableSettings();
-    for (engine::GameObject* slot : slots())
-        if (ItemPtr item = itemOf(slot)) staging->itemList.push_back(std::move(item));
-    RecordRebuilt.invoke(*this, staging->itemList);
-    SaveInventoryData();
+    writeFromSlots(true);
 }
 
 void Inventory::PlayerStorageUpdateList() {

@@ -204,7 +204,8 @@ TEST_F(ConsumeItemTest, TakingTheCraftedResult) {
     EXPECT_THAT(stacks(main), ElementsAre("Rope x1"));
     EXPECT_THAT(stacks(craft), ElementsAre("Fiber x2", "Wood x2", "Leather x2"));
     EXPECT_EQ(result->temp, 0);
-    EXPECT_THAT(record("DataInventory1"), ElementsAre("Rope x1"));
+    // What is left in the grid is still the player's: the record keeps it after the backpack.
+    EXPECT_THAT(record("DataInventory1"), ElementsAre("Rope x1", "Fiber x2", "Wood x2", "Leather x2"));
 }
 
 // With no stack to join and no free slot the result is refused and the ingredients stay.

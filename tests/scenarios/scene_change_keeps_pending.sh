@@ -1,7 +1,8 @@
 # Leaving the game scene keeps what was still on its way into the records: items lying in the craft
 # grid (back into the backpack, into the storage box when the backpack is full), the ingredients a
 # cook press took and its progress, and a product that was about to be handed out. Each game is
-# killed (kill -9) right after its scene changes, so only what the change wrote survives.
+# killed (kill -9) right after its scene changes, so only what the change wrote survives; items in
+# the craft grid survive a kill with no change at all too, and none of them comes back twice.
 source "$(dirname "$0")/lib.bash"
 bag='/Canvas/Backpack Small'
 craft='/Canvas/Panel - Craft'
@@ -57,6 +58,7 @@ cases=(
     "load GamePlay"            # a reload, as after a completed mission
     "load MainMenu"            # to the menu ...
     "quit"                     # ... and quitting, which the kill must not undo either
+    "frames 1"                 # no change at all: the game is killed with the wood in the grid
 )
 for i in "${!cases[@]}"; do
     data="$WORK/grid$i"
@@ -71,7 +73,31 @@ frames 2")
     out=$(printf '%s\ninv\n' "$start" | console "$data" --strict)
     grep -q '"Wood" x5$' <<<"$out" || fail "after '${cases[$i]}' the wood of the craft grid is lost: $out"
     grep -q '"Meat" x2$' <<<"$out" || fail "after '${cases[$i]}' the meat picked up is lost: $out"
+    expect_line "$out" 'items=2 slots=12'
 done
+
+# ---- with wood in the grid the game goes on and is killed: a craft from it, or a bag change ----
+# Nothing may come back twice: the ingredients a craft took, or what the larger bag took over.
+out=$(played "$WORK/crafted" "$grid
+rpress \"$craft/ResultSlot/Item(Clone)\"
+frames 2
+inv \"$craft\"")
+expect_line "$out" '4 "Wood" x3'
+out=$(printf '%s\ninv\n' "$start" | console "$WORK/crafted" --strict)
+for line in '"Meat" x2' '"WoodBoard" x1' '"Wood" x3' 'items=3 slots=12'; do
+    grep -q "$line\$" <<<"$out" || fail "after a craft from the grid the backpack is not $line: $out"
+done
+out=$(played "$WORK/bigger" "$grid
+call \$GameController BagPackIncrease
+seconds 1
+inv \"$craft\"
+inv")
+expect_line "$out" 'items=0 slots=9'
+grep -q '"Wood" x5$' <<<"$out" || fail "the larger bag does not hold the wood of the craft grid: $out"
+expect_line "$out" 'items=2 slots=24'
+out=$(printf '%s\ninv\n' "$start" | console "$WORK/bigger" --strict)
+grep -q '"Wood" x5$' <<<"$out" || fail "after the bag change the wood of the craft grid is lost: $out"
+grep -q '^items=2 slots=' <<<"$out" || fail "after the bag change the backpack holds more or less than meat and wood: $out"
 
 # ---- the craft grid with a full backpack: what finds no room goes into the storage box ----
 out=$(played "$WORK/full" "${grid/grant 46 2/grant 45 600}
