@@ -18,15 +18,15 @@ TEST(HudPicturesTest, EachPictureIsADrawnShapeOnAClearGround) {
         bool opaqueSomewhere;  // faint hints have no opaque pixel at all
     };
     for (const Case c :
-         {Case{"Hud/Disc", true},       Case{"Hud/Jump", true},       Case{"Hud/Bag", true},
-          Case{"Hud/BagPlus", true},    Case{"Hud/Craft", true},      Case{"Hud/Tasks", true},
-          Case{"Hud/Pause", true},      Case{"Hud/Map", true},        Case{"Hud/Close", true},
-          Case{"Hud/PickUp", true},     Case{"Hud/Icon/Hands", true}, Case{"Hud/Icon/Knife", true},
-          Case{"Hud/Icon/Bow", true},   Case{"Hud/Icon/Axe", true},   Case{"Hud/Icon/PickAxe", true},
-          Case{"Hud/Icon/Heart", true}, Case{"Hud/Icon/Food", true},  Case{"Hud/Icon/Water", true},
-          Case{"Hud/Icon/Hide", true},  Case{"Hud/Icon/Video", true}, Case{"Hud/Icon/Arrow", true},
-          Case{"Hud/Icon/Run", true},   Case{"Hud/StickRing", false}, Case{"Hud/StickKnob", true},
-          Case{"Hud/LookHint", false},  Case{"Hud/MiniMap", true}}) {
+         {Case{"Hud/Disc", true},       Case{"Hud/Jump", true},        Case{"Hud/Bag", true},
+          Case{"Hud/BagPlus", true},    Case{"Hud/Craft", true},       Case{"Hud/Tasks", true},
+          Case{"Hud/Pause", true},      Case{"Hud/Map", true},         Case{"Hud/Close", true},
+          Case{"Hud/PickUp", true},     Case{"Hud/Icon/Hands", true},  Case{"Hud/Icon/Knife", true},
+          Case{"Hud/Icon/Bow", true},   Case{"Hud/Icon/Axe", true},    Case{"Hud/Icon/PickAxe", true},
+          Case{"Hud/Icon/Heart", true}, Case{"Hud/Icon/Food", true},   Case{"Hud/Icon/Water", true},
+          Case{"Hud/Icon/Hide", true},  Case{"Hud/Icon/Video", true},  Case{"Hud/Icon/Arrow", true},
+          Case{"Hud/Icon/Run", true},   Case{"Hud/Icon/PickUp", true}, Case{"Hud/StickRing", false},
+          Case{"Hud/StickKnob", true},  Case{"Hud/LookHint", false},   Case{"Hud/MiniMap", true}}) {
         SCOPED_TRACE(c.path);
         auto picture = engine::Resources::load<engine::Sprite>(c.path);
         ASSERT_NE(picture, nullptr);

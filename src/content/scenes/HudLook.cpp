@@ -82,6 +82,12 @@ void dressControls(GameObject* canvas) {
         decal("Icon", run, "Hud/Icon/Run", {0, 0}, size * 0.62f);
     }
 
+    // The pick-up button keeps its caption, with the pick-up icon at its left end.
+    if (GameObject* pickUp = child(canvas, "PickUpButton")) {
+        const Vector2 size = engine::RectTransform::of(*pickUp).sizeDelta();
+        decal("Icon", pickUp, "Hud/Icon/PickUp", {-size.x / 2 + size.y / 2 + 4, 0}, {size.y - 8, size.y - 8});
+    }
+
     // The fire control stands on a disc and shows the weapon in hand, inset from its rim.
     if (GameObject* fire = child(canvas, "Button-Fire")) {
         show(fire, "Hud/Disc");

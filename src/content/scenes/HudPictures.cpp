@@ -461,6 +461,7 @@ const std::map<std::string, Maker>& makers() {
         {"Hud/Icon/Video", alone(play)},
         {"Hud/Icon/Arrow", alone(arrow)},
         {"Hud/Icon/Run", alone(run)},
+        {"Hud/Icon/PickUp", alone(pickUp)},
         {"Hud/StickRing", stickRing},
         {"Hud/StickKnob", stickKnob},
         {"Hud/LookHint", lookHint},
