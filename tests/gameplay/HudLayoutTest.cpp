@@ -85,6 +85,8 @@ TEST_F(HudLayoutTest, ControlsStayClearOfTheBannerAndTakePressesWhereTheyAreSeen
         {"SkipTutorial", true},
         {"Portrait", false},
         {"Button-Jump/Button-Run", true},
+        {"SideBar", false},
+        {"Joystick-Walk-Region", false},
     };
     enterWithBanner();
     ASSERT_TRUE(bannerShown()) << "the banner never came";

@@ -378,7 +378,8 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     hud.look = look->addComponent<engine::TrackPad>();
     ui::marker("Arrow", look, kHint);
 
-    GameObject* walkRegion = control("Joystick-Walk-Region", canvas, {-right + 180, -topY + 180}, 300);
+    GameObject* walkRegion = control("Joystick-Walk-Region", canvas, {0, 0}, 300);
+    hud_look::pin(walkRegion, {0, 0}, {180, 180});
     GameObject* stick = ui::rect("Joystick", walkRegion, {0, 0}, {140, 140});
     ui::paint(stick, Color{1, 1, 1, 0.5f});
     hud.walk = stick->addComponent<engine::Joystick>();
@@ -451,7 +452,8 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     }
     ui::button("ToolBarToggle", canvas, "^", {0, -topY + 2 * s + 20}, {s, s / 2}, &c, "ToolBarOpenClose");
 
-    GameObject* sideBar = ui::rect("SideBar", canvas, {-right + 60, 0}, {120, 300});
+    GameObject* sideBar = ui::rect("SideBar", canvas, {0, 0}, {120, 300});
+    hud_look::pin(sideBar, {0, 0.5f}, {60, 0});
     c.OpenBar = sideBar->addComponent<Animator>();
     BarSlide::attach(*sideBar, *c.OpenBar, {{"OpenBar", {0, 0}}, {"CloseBar", {-110, 0}}});
     ui::paint(ui::stretched("Panel", sideBar), kShade);
