@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include "PackagesFixture.h"
 #include "platform/packages/character/Animal.h"
 #include "platform/packages/character/Weapon.h"
@@ -127,6 +130,37 @@ TEST_F(WeaponTest, FireHitsTheNearestTargetAheadWithTheWeaponInHand) {
     GameObject::find("Tree")->setActive(false);
     EXPECT_TRUE(manager->fire());
     EXPECT_THAT(hits, ElementsAre("Wood/Axe", "Stone/Axe"));
+}
+
+// A swing is refused until its cooldown has passed and let through on the frame it has, whatever
+// the frame rate: the frames' lengths are not exact in binary and must not add up to just short.
+TEST_F(WeaponTest, TheNextSwingComesOnTheFrameTheCooldownEndsAtAnyFrameRate) {
+    target("Tree", "Wood", 2.3f);
+    Weapon* axe = manager->findWeapon("Axe");
+    axe->haveWeapon = true;
+    manager->switchToSlot(15);
+    runSeconds(manager->switchSeconds + 0.1);
+
+    struct Case {
+        int fps;
+        float cooldown;
+    };
+    for (const Case c : {Case{20, 0.6f}, Case{20, 0.5f}, Case{24, 0.75f}, Case{30, 0.6f}, Case{50, 1.2f},
+                         Case{60, 0.6f}, Case{90, 0.4f}, Case{144, 0.5f}}) {
+        SCOPED_TRACE(std::to_string(c.fps) + " fps, cooldown " + std::to_string(c.cooldown));
+        axe->cooldown = c.cooldown;
+        const float frame = 1.0f / static_cast<float>(c.fps);
+        // Whole frames covering the cooldown, as a player pressing again after it would wait.
+        const int frames = static_cast<int>(std::ceil(static_cast<double>(c.cooldown) * c.fps - 1e-3));
+        engine.frame(frame);
+        ASSERT_TRUE(manager->fire());
+        for (int i = 0; i < frames - 1; ++i) engine.frame(frame);
+        EXPECT_FALSE(manager->fire()) << "a frame before the cooldown ends";
+        engine.frame(frame);
+        EXPECT_TRUE(manager->fire()) << "on the frame the cooldown ends";
+        // The next case starts from a rested weapon.
+        runSeconds(2);
+    }
 }
 
 TEST_F(WeaponTest, AnimalsDieOnceFromHitsAndReportTheWeaponInHand) {

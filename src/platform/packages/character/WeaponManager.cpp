@@ -82,7 +82,9 @@ Weapon* WeaponManager::lastSwingWeapon() const {
 bool WeaponManager::coolingDown() const {
     const Weapon* weapon = currentWeapon();
     const float cooldown = weapon ? weapon->cooldown : kBareHandCooldown;
-    return Time::time() - lastSwing_ < cooldown;
+    // The frames' times add up to the cooldown only within rounding (a frame of 0.05 s is not
+    // exact in binary): a swing a whole cooldown after the last one is let through at any rate.
+    return Time::time() - lastSwing_ + kCooldownSlack < cooldown;
 }
 
 Collider* WeaponManager::fire() {

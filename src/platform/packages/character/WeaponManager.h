@@ -19,6 +19,8 @@ class WeaponManager : public Behaviour {
 public:
     static constexpr float kBareHandRange = 1.5f;
     static constexpr float kBareHandCooldown = 0.4f;
+    // Seconds of rounding forgiven when a cooldown is measured in frames.
+    static constexpr double kCooldownSlack = 1e-4;
     // The radius of the swept sphere that catches what a swing's ray just misses.
     static constexpr float kAimRadius = 0.25f;
 
