@@ -1,6 +1,6 @@
 # The road through the game: the start, one function per mission, and the checks made after each.
 # How far the road goes: missions 1 to ROAD_MISSIONS have their function below.
-ROAD_MISSIONS=21
+ROAD_MISSIONS=25
 MISSIONS_FILE="$HERE/../../data/missions/Missions.json"
 GAME_SECONDS=0
 SESSION_CLOCK=
@@ -130,7 +130,8 @@ $R"
 
 # open_storage: walks to the storage box and opens it; $R lists what it holds.
 open_storage() {
-    play "walk @StorageBox" "press /Canvas/StorageButton" "seconds 0.6"
+    reach @StorageBox
+    play "press /Canvas/StorageButton" "seconds 0.6"
     shown "$STORAGE_PATH"
     play "inv $STORAGE"
 }
@@ -300,7 +301,7 @@ craft() {
     for ((i = 0; i < n; i++)); do play "press /Canvas/CraftPanel/BatchControl/Plus"; done
     play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
     ! grep -qF 'text="抱歉"' <<<"$R" || fail "crafting $recipe was refused: $R"
-    wait_for @NotifcationTitleText 'text="WELL DONE"' 10
+    wait_for @NotifcationTitleText 'active=1 text="WELL DONE"' 10
     play "press /Canvas/CraftPanel/Close"
 }
 
@@ -565,7 +566,7 @@ mission_17() {
 # of the tan button, and the leather comes when the bar is full.
 tan() {
     local i waited before
-    play "walk @TanningRack"
+    reach @TanningRack
     for ((i = 0; i < $1; i++)); do
         before=$(held Leather)
         shown "#PickupButton/TanButton"
@@ -631,7 +632,8 @@ eat() {
 
 # cook: at the campfire, ten wood and a meat become cooked meat.
 cook() {
-    play "walk @Campfire" "press #PickupButton/CookButton" "seconds 0.5"
+    reach @Campfire
+    play "press #PickupButton/CookButton" "seconds 0.5"
     wait_for "\$FireCampHandler.cookfill" "fill=0 " 40
     play "seconds 1.5"
 }
@@ -684,4 +686,303 @@ mission_21() {
     gather Ridge Fiber 12
     craft ThickClothes 4
     play "seconds 2"
+}
+
+# --- the outfits: more hides than one visit to the island gives ---
+
+# Where hides and metal are found, nearest the camp first.
+HUNTING_GROUNDS="Wilds:Stag Camp:Stag Wilds:Bear Camp:Bear Ridge:Stag Highland:Stag Ridge:Bear Valley:Stag Plains:Stag Plains:Bear"
+METAL_GROUNDS="Cliffs Grassland Highland Valley"
+WOOD_GROUNDS="Forest Meadow Rocks Quarry DeepForest Grassland Beach"
+PALM_GROUNDS="Forest Orchard DeepForest Beach"
+STONE_GROUNDS="Forest Rocks Quarry DeepForest"
+FIBER_GROUNDS="Wilds Ridge Meadow Valley Highland"
+
+# present AREA NAME: the area still holds an object of that name.
+present() {
+    probe "get /Environment/Island/$1/$2"
+    [[ "$R" != error:* ]]
+}
+
+# auto_pick_up: a full backpack turns the automatic pick-up off; the player turns it on again.
+auto_pick_up() {
+    play "pref get PickItemMode"
+    has 'PickItemMode string "Auto"' || play "press /Canvas/AutoButton"
+}
+
+# take_all AREA NAME COUNT: as gather, but stops when the area has no more of them.
+take_all() {
+    local area=$1 name=$2 count=$3 walks=0
+    auto_pick_up
+    while (($(held "$name") < count)) && present "$area" "$name"; do
+        walks=$((walks + 1))
+        ((walks <= 40)) || fail "$name of $area out of reach after 40 walks"
+        reach "/Environment/Island/$area/$name"
+        play "frames 10"
+    done
+}
+
+# restock NAME LEAST COUNT AREA...: takes NAME from the areas in turn until the backpack holds
+# COUNT; fails softly (status 1) when the island has no more and the backpack holds fewer than LEAST.
+restock() {
+    local name=$1 least=$2 count=$3 area
+    shift 3
+    for area in "$@"; do
+        holds "$name" "$count" && return 0
+        take_all "$area" "$name" "$count"
+    done
+    holds "$name" "$least"
+}
+
+# supply NAME LEAST COUNT AREA...: as restock, on a fresh island when this one has no more.
+supply() {
+    holds "$1" "$2" && return 0
+    restock "$@" && return 0
+    back_to_island
+    restock "$@" || fail "fewer than $2 $1 on a fresh island"
+}
+
+# back_to_island: the island has given what it had; the player leaves to the main menu from the
+# pause dialog and goes on with the slot, which sets the island out afresh.
+back_to_island() {
+    keep_contents
+    play "press /Canvas/PauseButton" "press /Canvas/PauseDialog/MainMenu"
+    wait_scene MainMenu 20
+    wait_for "/Canvas/CloseThings/PlayButton" "active=1" 5
+    play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
+    must "event LoadGameSlot1"
+    scene_started
+    play "press @StoryPannel/Continue"
+    check_kept "over the way through the main menu"
+    GIVEN_UP=
+}
+
+# a_hunting_knife: the knife in hand, a new one crafted from wood, metal and fibre when the last
+# wore out; the island is set out afresh when its metal is gone.
+a_hunting_knife() {
+    play "pref get KnifeHave1"
+    if ! has 'KnifeHave1 string "Yes"'; then
+        # Metal for a few knives at a time.
+        supply Metal 2 12 $METAL_GROUNDS
+        supply Wood 2 10 $WOOD_GROUNDS
+        supply Fiber 2 20 $FIBER_GROUNDS
+        craft Knife
+    fi
+    take_tool Knife
+}
+
+# quench: cooked meat while hurt, hungry or thirsty, then coconuts and apples; a palm felled for
+# coconuts when none are left.
+quench() {
+    local meals=0
+    while (($(level health) < 70 || $(level hunger) > 40 || $(level thirst) > 40)) && ((meals < 3)); do
+        holds Meat 1 && holds Wood 10 || break
+        meals=$((meals + 1))
+        room
+        cook
+        eat CookedMeat
+    done
+    if (($(level thirst) > 40)) && ! holds Coconut 1; then
+        local palms
+        for palms in $PALM_GROUNDS; do present "$palms" Palm && break; done
+        present "$palms" Palm || back_to_island
+        a_palm_axe
+        reach "/Environment/Island/$palms/Palm"
+        strike "$palms" Palm Axe 3 6
+    fi
+    if (($(level hunger) > 40)) && ! holds Apple 1; then
+        take_all Orchard Apple 20
+    fi
+    consume Coconut thirst
+    consume Apple hunger
+}
+
+# reach TARGET: walks up to TARGET, a few steps aside and on again whenever something blocks the
+# way (a ground item may be picked up on the way).
+reach() {
+    local tries=0
+    play "walk $1"
+    while grep -q '^blocked' <<<"$R" && ((tries < 4)); do
+        tries=$((tries + 1))
+        aside
+        # Taken up on the way.
+        probe "walk $1"
+        [[ "$R" != error:* ]] || return 0
+    done
+}
+
+# a_palm_axe: the axe in hand, a new one made from the wood and stones left on the island.
+a_palm_axe() {
+    play "pref get AxeHave1"
+    if ! has 'AxeHave1 string "Yes"'; then
+        supply Wood 5 10 $WOOD_GROUNDS
+        supply Stone 3 6 $STONE_GROUNDS
+        supply Fiber 2 20 $FIBER_GROUNDS
+        craft Axe
+    fi
+    take_tool Axe
+}
+
+# consume NAME VITAL: opens the backpack and uses NAME, one at a time, while VITAL is above 10.
+consume() {
+    local at uses=0
+    (($(level "$2") > 10)) || return 0
+    play "press /Canvas/Button-InevDlg"
+    while (($(level "$2") > 10)) && ((uses < 20)); do
+        at=$(stacks "$1" | head -n1)
+        [[ -n "$at" ]] || break
+        play "rpress \"$BACKPACK_PATH:$at\"" "frames 2"
+        uses=$((uses + 1))
+    done
+    play "press \"$BACKPACK_PATH/Close\""
+}
+
+# drop_meat: the meat that the kills bring beyond one stack is left on the ground.
+drop_meat() {
+    local at
+    (($(stacks Meat | wc -l) > 1)) || return 0
+    play "press /Canvas/Button-InevDlg"
+    while (($(stacks Meat | wc -l) > 1)); do
+        at=$(stacks Meat | tail -n1)
+        play "drag \"$BACKPACK_PATH:$at\" ground"
+    done
+    play "press \"$BACKPACK_PATH/Close\""
+}
+
+# The hunting grounds given up on this visit to the island: an animal out of reach behind rocks.
+GIVEN_UP=
+
+# hides N: hunts the large animals of the hunting grounds with knives until the backpack holds N
+# rawhides.
+hides() {
+    local want=$1 ground area name misses
+    while ! holds Rawhide "$want"; do
+        quench
+        drop_meat
+        a_hunting_knife
+        area=
+        for ground in $HUNTING_GROUNDS; do
+            [[ " $GIVEN_UP " == *" $ground "* ]] && continue
+            present "${ground%:*}" "${ground#*:}" && { area=${ground%:*} name=${ground#*:}; break; }
+        done
+        [[ -n "$area" ]] || { back_to_island; continue; }
+        misses=0
+        play "pref get KnifeHave1"
+        while has 'KnifeHave1 string "Yes"' && ! holds Rawhide "$want" && present "$area" "$name"; do
+            play "walk /Environment/Island/$area/$name 6" "fire"
+            if grep -q "^fire .* hit \"$name\"" <<<"$R"; then
+                misses=0
+                play "seconds 0.7"
+            else
+                misses=$((misses + 1))
+                # Out of reach: a few steps aside, then the next ground.
+                ((misses % 3 == 0)) && aside
+                ((misses < 9)) || { GIVEN_UP+=" $area:$name"; break; }
+            fi
+            play "pref get KnifeHave1"
+        done
+    done
+}
+
+# aside: the player walks a few steps to one side of where they stand, each time another way.
+ASIDE=0
+aside() {
+    ASIDE=$((ASIDE + 1))
+    play "where"
+    play "walk $(awk -v k=$((ASIDE % 4)) '/^at / {
+        dx = k == 0 ? 5 : k == 2 ? -5 : 0; dz = k == 1 ? 5 : k == 3 ? -5 : 0
+        printf "%.1f %.1f", $2 + dx, $4 + dz; exit }' <<<"$R")"
+}
+
+# tidy: room in the backpack: screws go into the storage box, the meat beyond one
+# stack stays on the ground.
+tidy() {
+    drop_meat
+    (($(stacks Screw | wc -l) > 0)) && stash Screw
+    return 0
+}
+
+# room: a free slot or two in the backpack for what a station makes; the stones go into the storage
+# box when tidying is not enough.
+room() {
+    tidy
+    play "inv $BACKPACK"
+    (($(value items) < 11)) || stash Stone
+}
+
+# tan_all: the rawhides of the backpack tanned into leather at the rack, as many at a time as the
+# leather stack takes, each batch of leather beyond KEEP made into thick clothes until there are
+# WANT of them.
+tan_all() {
+    local want=$1 keep=$2 n
+    room
+    while holds Rawhide 1; do
+        n=$((20 - $(held Leather)))
+        (($(held Rawhide) < n)) && n=$(held Rawhide)
+        ((n > 0)) || fail "no room for leather: $(held Leather) leathers held"
+        tan "$n"
+        thick "$want" "$keep"
+    done
+}
+
+# thick N: crafts thick clothes until the backpack holds N, keeping KEEP leathers back.
+thick() {
+    local want=$1 keep=$2 n
+    n=$(((($(held Leather) - keep) / 3)))
+    ((n > want - $(held Thickclothes))) && n=$((want - $(held Thickclothes)))
+    ((n > 0)) || return 0
+    supply Fiber $((2 * n)) $((2 * n + 10)) $FIBER_GROUNDS
+    craft ThickClothes "$n"
+}
+
+# outfit: twenty thick clothes, ten leathers and twenty fibre, then the outfit of the mission.
+outfit() {
+    local mission=$1 need
+    while :; do
+        need=$((3 * (20 - $(held Thickclothes)) + 10 - $(held Leather)))
+        ((need > 0)) || break
+        ((need > 20)) && need=20
+        hides "$need"
+        tan_all 20 10
+    done
+    thick 20 10
+    supply Fiber 20 30 $FIBER_GROUNDS
+    play "press /Canvas/Button-CraftingDlg" "press /Canvas/CraftPanel/RecipeButtons/Clothes"
+    play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
+    ! grep -qF 'text="抱歉"' <<<"$R" || fail "the outfit of mission $mission was refused: $R"
+    play "press /Canvas/CraftPanel/Close" "seconds 2"
+}
+
+# Mission 22: Erik's outfit.
+mission_22() {
+    outfit 22
+}
+
+# Mission 23: Sofia's outfit.
+mission_23() {
+    outfit 23
+}
+
+# Mission 24: six wolves of the den.
+mission_24() {
+    local tries=0
+    while ! mission_over 24; do
+        tries=$((tries + 1))
+        ((tries <= 200)) || fail "still hunting wolves after 200 tries"
+        quench
+        a_hunting_knife
+        present WolfDen Wolf || back_to_island
+        play "walk /Environment/Island/WolfDen/Wolf 6" "fire"
+        grep -q '^fire .* hit "Wolf"' <<<"$R" && play "seconds 0.7"
+    done
+}
+
+# Mission 25: five screws washed up on the shore.
+mission_25() {
+    local walks=0
+    while ! has "LastMission1 int 25"; do
+        walks=$((walks + 1))
+        ((walks <= 30)) || fail "no five screws after 30 walks on the shore"
+        play "walk /Environment/Island/Shore/Screw" "frames 10" "pref get LastMission1"
+    done
 }
