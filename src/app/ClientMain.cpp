@@ -48,6 +48,14 @@ bool parseSize(const std::string& text, int& w, int& h) {
     }
 }
 
+// A whole number of frames from 1 to 100000, digits only.
+bool parseFrames(const std::string& text, int& frames) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    frames = std::stoi(text);
+    return frames >= 1 && frames <= 100000;
+}
+
 bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
@@ -60,18 +68,26 @@ int runClientMain(const std::vector<std::string>& args) {
     if (std::find(args.begin(), args.end(), "--help") != args.end() ||
         std::find(args.begin(), args.end(), "-h") != args.end()) {
         std::cout
-            << "usage: castaway [--window WxH] [--fullscreen] [console options]\n"
+            << "usage: castaway [--window WxH] [--fullscreen] [--draw-every N] [console options]\n"
                "Opens the game in a window (1280x720 unless --window says otherwise); --script FILE runs\n"
-               "console commands in the window, and `screenshot FILE` among them saves the frame.\n"
+               "console commands in the window, and `screenshot FILE` among them saves the frame;\n"
+               "--draw-every N draws one frame in N while the script runs (screenshots draw their own).\n"
                "Without a display it starts the console instead.\n";
         printConsoleUsage(std::cout);
         return 0;
     }
     engine::WindowOptions window;
+    int drawEvery = 1;
     std::vector<std::string> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--fullscreen") {
             window.fullscreen = true;
+        } else if (args[i] == "--draw-every") {
+            if (i + 1 >= args.size() || !parseFrames(args[i + 1], drawEvery)) {
+                std::cerr << "castaway: --draw-every needs a number of frames from 1 to 100000\n";
+                return 64;
+            }
+            ++i;
         } else if (args[i] == "--window") {
             if (i + 1 >= args.size() || !parseSize(args[i + 1], window.width, window.height)) {
                 std::cerr << "castaway: --window needs a size such as 1280x720\n";
@@ -138,7 +154,9 @@ int runClientMain(const std::vector<std::string>& args) {
         }
         App& app = *started;
         engine::Renderer::install(std::move(renderer));
-        app.engine().addSystem(engine::FramePhase::Render, [gr] { gr->renderFrame(); });
+        app.engine().addSystem(engine::FramePhase::Render, [gr] { gr->frameDue(); });
+        // A script's run needs only the frames it looks at; a person at the window sees each one.
+        if (options->script) gr->setDrawEvery(drawEvery);
         app.boot();
         auto observe = [&overlay](const SDL_Event& e) { overlay.processEvent(e); };
         // The sound goes quiet while the window is in the background.

@@ -21,6 +21,7 @@ Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out
     addFrontEndCommands(commands_);
     addWalkCommands(commands_);
     addAnimationCommands(commands_);
+    addDrawCommands(commands_);
     commands_["help"] = {
         "help [COMMAND]",
         [this](ConsoleContext& ctx, const std::vector<ConsoleWord>& args) { return help(ctx, args); },

@@ -53,3 +53,4 @@ void addFrontEndCommands(ConsoleCommandTable& table);
 void addPointerCommands(ConsoleCommandTable& table);
 void addWalkCommands(ConsoleCommandTable& table);
 void addAnimationCommands(ConsoleCommandTable& table);
+void addDrawCommands(ConsoleCommandTable& table);

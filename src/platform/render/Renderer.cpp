@@ -35,6 +35,17 @@ std::unique_ptr<Renderer> Renderer::install(std::unique_ptr<Renderer> renderer) 
     return previous;
 }
 
+void Renderer::frameDue() {
+    if (due_++ % static_cast<uint64_t>(drawEvery_) != 0) return;
+    ++drawn_;
+    renderFrame();
+}
+
+void Renderer::setDrawEvery(int frames) {
+    drawEvery_ = frames < 1 ? 1 : frames;
+    due_ = 0;
+}
+
 void HeadlessRenderer::renderFrame() {
     auto begin = std::chrono::steady_clock::now();
     RenderQuality quality = RenderQuality::current();

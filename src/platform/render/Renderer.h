@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,10 +34,24 @@ public:
     virtual bool writeScreenshot(const std::filesystem::path& file, std::string& error) = 0;
     virtual const FrameStats& lastFrame() const = 0;
 
+    // The render phase's call, once a frame: draws this frame when its turn has come, one frame
+    // in every `drawEvery` (each frame by default).
+    void frameDue();
+    // Draws one frame in `frames` from now on (1 or more; less counts as 1). A script that runs
+    // a long road needs only the frames it looks at: screenshots draw their own frame anyway.
+    void setDrawEvery(int frames);
+    // The frames drawn by the render phase so far, screenshots not counted.
+    uint64_t framesDrawn() const { return drawn_; }
+
     // The installed renderer, nullptr while none is (the console runs without one).
     static Renderer* current();
     // Installs `renderer` for the running game (nullptr removes it); returns the previous one.
     static std::unique_ptr<Renderer> install(std::unique_ptr<Renderer> renderer);
+
+private:
+    int drawEvery_ = 1;
+    uint64_t due_ = 0;
+    uint64_t drawn_ = 0;
 };
 
 // The renderer of a machine without a display: it gathers the frame as the window would draw it
