@@ -1,6 +1,8 @@
-// The window run's pictures checked and laid out: every screenshot missionNN.png of a folder must
-// show a scene (not a flat fill, not the menu's picture), and all of them go, as thumbnails
-// captioned with their mission number, onto one contact sheet, contact-sheet.png in that folder.
+// The window run's pictures checked and laid out: the screenshot of every mission's start,
+// mission01.png to mission25.png of a folder, must show a scene (not a flat fill, not the menu's
+// picture), and end.png, where the road ends, the main menu; all of them go, as thumbnails
+// captioned with their mission number (END for the last), onto one contact sheet,
+// contact-sheet.png in that folder.
 //   contact_sheet DIR MENU.png
 #include <algorithm>
 #include <array>
@@ -62,8 +64,10 @@ double difference(const Picture& a, const Picture& b) {
     return total / static_cast<double>(x.rgb.size());
 }
 
-// Digits of a 3x5 pixel font, one row of three bits per line, top first.
-constexpr std::array<std::array<int, 5>, 10> kDigits{{
+constexpr int kMissions = 25;
+
+// Digits and the letters E, N, D of a 3x5 pixel font, one row of three bits per line, top first.
+constexpr std::array<std::array<int, 5>, 13> kGlyphs{{
     {7, 5, 5, 5, 7},
     {2, 6, 2, 2, 7},
     {7, 1, 7, 4, 7},
@@ -74,7 +78,23 @@ constexpr std::array<std::array<int, 5>, 10> kDigits{{
     {7, 1, 1, 1, 1},
     {7, 5, 7, 5, 7},
     {7, 5, 7, 1, 7},
+    {7, 4, 6, 4, 7},
+    {5, 7, 7, 7, 5},
+    {6, 5, 5, 5, 6},
 }};
+
+const std::array<int, 5>& glyph(char ch) {
+    switch (ch) {
+        case 'E':
+            return kGlyphs[10];
+        case 'N':
+            return kGlyphs[11];
+        case 'D':
+            return kGlyphs[12];
+        default:
+            return kGlyphs[static_cast<size_t>(ch - '0')];
+    }
+}
 
 void fill(Picture& sheet, int x0, int y0, int w, int h, std::array<unsigned char, 3> color) {
     for (int y = y0; y < y0 + h; ++y)
@@ -82,10 +102,10 @@ void fill(Picture& sheet, int x0, int y0, int w, int h, std::array<unsigned char
             std::copy(color.begin(), color.end(), &sheet.rgb[(static_cast<size_t>(y) * sheet.width + x) * 3]);
 }
 
-// Writes `text` (digits only) at (x, y) in blocks of `scale` pixels.
+// Writes `text` (digits and E, N, D) at (x, y) in blocks of `scale` pixels.
 void caption(Picture& sheet, int x, int y, const std::string& text, int scale) {
     for (char ch : text) {
-        const auto& rows = kDigits[static_cast<size_t>(ch - '0')];
+        const auto& rows = glyph(ch);
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 3; ++c)
                 if (rows[static_cast<size_t>(r)] & (4 >> c))
@@ -107,12 +127,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "FAIL: cannot read the menu's picture %s\n", argv[2]);
         return 1;
     }
-    std::vector<std::pair<int, Picture>> shots;
-    for (int n = 0; n <= 25; ++n) {
+    std::vector<std::pair<std::string, Picture>> shots;
+    for (int n = 1; n <= kMissions; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "mission%02d.png", n);
         Picture p;
-        if (!p.load(dir / name)) continue;
+        if (!p.load(dir / name)) {
+            std::fprintf(stderr, "FAIL: no picture of mission %d's start (%s)\n", n, name);
+            return 1;
+        }
         if (detail(p) < 0.02) {
             std::fprintf(stderr, "FAIL: %s is flat (detail %.3f)\n", name, detail(p));
             return 1;
@@ -122,12 +145,19 @@ int main(int argc, char** argv) {
                          difference(p, menu));
             return 1;
         }
-        shots.emplace_back(n, std::move(p));
+        shots.emplace_back(std::to_string(n), std::move(p));
     }
-    if (shots.empty()) {
-        std::fprintf(stderr, "FAIL: no mission screenshots in %s\n", dir.string().c_str());
+    Picture end;
+    if (!end.load(dir / "end.png")) {
+        std::fprintf(stderr, "FAIL: no picture of the road's end (end.png)\n");
         return 1;
     }
+    if (detail(end) < 0.02 || difference(end, menu) >= 8) {
+        std::fprintf(stderr, "FAIL: end.png is not the main menu (detail %.3f, difference %.1f)\n",
+                     detail(end), difference(end, menu));
+        return 1;
+    }
+    shots.emplace_back("END", std::move(end));
     const int rows = (static_cast<int>(shots.size()) + kColumns - 1) / kColumns;
     Picture sheet;
     sheet.width = kColumns * (kThumbW + kGap) + kGap;
@@ -141,7 +171,7 @@ int main(int argc, char** argv) {
             std::copy_n(&thumb.rgb[static_cast<size_t>(y) * kThumbW * 3], kThumbW * 3,
                         &sheet.rgb[(static_cast<size_t>(y0 + y) * sheet.width + x0) * 3]);
         fill(sheet, x0, y0 + kThumbH, kThumbW, kCaptionH, {60, 60, 70});
-        caption(sheet, x0 + 6, y0 + kThumbH + 3, std::to_string(shots[i].first), 3);
+        caption(sheet, x0 + 6, y0 + kThumbH + 3, shots[i].first, 3);
     }
     const std::filesystem::path out = dir / "contact-sheet.png";
     if (!stbi_write_png(out.string().c_str(), sheet.width, sheet.height, 3, sheet.rgb.data(),

@@ -23,8 +23,9 @@ game_start() {
     rm -f "$WORK/to-game" "$WORK/from-game"
     mkfifo "$WORK/to-game" "$WORK/from-game"
     if [[ -n "${WINDOW:-}" ]]; then
+        # The game runs every frame; the window draws one a second, and each screenshot its own.
         "$CASTAWAY" --data "$data" --seed "$SEED" --fps "$FPS" --clock "$START_CLOCK" --window 640x360 \
-            --script "$WORK/to-game" >"$WORK/from-game" 2>>"$WORK/stderr" &
+            --draw-every "$FPS" --script "$WORK/to-game" >"$WORK/from-game" 2>>"$WORK/stderr" &
     else
         "$CASTAWAY" console --data "$data" --seed "$SEED" --fps "$FPS" --clock "$START_CLOCK" \
             --script "$WORK/to-game" >"$WORK/from-game" 2>>"$WORK/stderr" &

@@ -46,7 +46,8 @@ scene_started() {
     play "seconds 1"
 }
 
-# snapshot N: in the window, a screenshot of the start of mission N.
+# snapshot N: in the window, a screenshot of the start of mission N (missionNN.png), or with the
+# word end, of the main menu the road ends at (end.png).
 # The loading screen's advertisement is waited out first, so that the picture shows the island.
 snapshot() {
     [[ -n "$WINDOW" ]] || return 0
@@ -55,7 +56,11 @@ snapshot() {
         waited=$((waited + 1))
         play "seconds 0.25"
     done
-    play "screenshot $WINDOW/mission$(printf %02d "$1").png"
+    if [[ $1 == end ]]; then
+        play "screenshot $WINDOW/end.png"
+    else
+        play "screenshot $WINDOW/mission$(printf %02d "$1").png"
+    fi
 }
 
 first_start() {
@@ -71,7 +76,6 @@ first_start() {
     play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
     must "event NewGameSlot1"
     wait_for @StoryPannel "active=1" 10
-    snapshot 0
     # The intro: the boat sails until it strikes the rock; then mission 1 begins.
     wait_pref Mission1 "Mission1 int 1" 60
     scene_started
@@ -239,6 +243,8 @@ back_at_menu() {
     wait_scene MainMenu 20
     play "pref get LastMission1"
     must "LastMission1 int 25"
+    wait_for "/Canvas/CloseThings/PlayButton" "active=1" 5
+    snapshot end
 }
 
 # wait_scene NAME SECONDS: runs the game on until the scene is NAME.
