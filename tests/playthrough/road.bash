@@ -520,19 +520,41 @@ mission_13() {
     hunt Grassland Rabbit mission_over 13
 }
 
+# How many of an item one slot holds, for the items the road puts into the storage box.
+declare -A MAX_STACK=([Stone]=50 [Screw]=50 [Rope]=50 [Meat]=10 [Apple]=20 [Coconut]=20)
+
+# box_slot NAME COUNT: the storage box slot that takes a stack of COUNT NAME: its first stack of
+# NAME with room for them all, else its first empty slot; nothing when the box is full. $R holds
+# the box's `inv` answer.
+box_slot() {
+    awk -v name="\"$1\"" -v count="$2" -v max="${MAX_STACK[$1]:-1}" '
+        /^[0-9]+ / { used[$1] = 1; if (!found && $2 == name && substr($3, 2) + count <= max) found = $1 + 1 }
+        /^items=/ { split($2, slots, "="); total = slots[2] }
+        END {
+            if (found) { print found - 1; exit }
+            for (i = 0; used[i]; i++);
+            if (i < total) print i
+        }' <<<"$R"
+}
+
 # stash NAME...: walks to the storage box, opens it and drags every stack of NAME from the backpack
-# into it, each on the first empty slot of the box; then closes it.
+# into it, onto a stack of its own kind with room or the first empty slot of the box; a stack the
+# full box cannot take is left on the ground. Then closes it.
 stash() {
-    local name from to
+    local name from count to
     open_storage
     for name in "$@"; do
         while :; do
             play "inv $BACKPACK"
-            from=$(awk -v name="\"$name\"" '$2 == name { print $1; exit }' <<<"$R")
+            read -r from count < <(awk -v name="\"$name\"" '$2 == name { print $1, substr($3, 2); exit }' <<<"$R") || true
             [[ -n "$from" ]] || break
             play "inv $STORAGE"
-            to=$(awk '/^[0-9]+ / { used[$1] = 1 } END { for (i = 0; used[i]; i++); print i }' <<<"$R")
-            play "drag \"$BACKPACK_PATH:$from\" \"$STORAGE_PATH:$to\""
+            to=$(box_slot "$name" "$count")
+            if [[ -n "$to" ]]; then
+                play "drag \"$BACKPACK_PATH:$from\" \"$STORAGE_PATH:$to\""
+            else
+                play "drag \"$BACKPACK_PATH:$from\" ground"
+            fi
         done
     done
     close_storage
@@ -669,18 +691,22 @@ tend() {
 }
 
 gather_wood_for_cooking() {
-    holds Wood 10 || gather Forest Wood 10
+    supply Wood 10 10 $WOOD_GROUNDS
 }
 
 # stash_extra NAME: as stash, but the first stack of NAME stays in the backpack.
 stash_extra() {
-    local at
+    local at count to
     while (($(stacks "$1" | wc -l) > 1)); do
-        at=$(stacks "$1" | tail -n1)
+        play "inv $BACKPACK"
+        read -r at count < <(awk -v name="\"$1\"" '$2 == name { at = $1; n = substr($3, 2) } END { print at, n }' <<<"$R") || true
         open_storage
-        local to
-        to=$(awk '/^[0-9]+ / { used[$1] = 1 } END { for (i = 0; used[i]; i++); print i }' <<<"$R")
-        play "drag \"$BACKPACK_PATH:$at\" \"$STORAGE_PATH:$to\""
+        to=$(box_slot "$1" "$count")
+        if [[ -n "$to" ]]; then
+            play "drag \"$BACKPACK_PATH:$at\" \"$STORAGE_PATH:$to\""
+        else
+            play "drag \"$BACKPACK_PATH:$at\" ground"
+        fi
         close_storage
     done
 }
@@ -696,12 +722,14 @@ mission_21() {
 
 # --- the outfits: more hides than one visit to the island gives ---
 
-# Where hides and metal are found, nearest the camp first.
+# Where hides and what the knives, the axe and the outfits take are found, nearest the camp first.
+# Ground items go by their item's name; the rocks of the quarry, the rocks and the camp are named
+# Stone too, so loose stones are looked for only in the forests.
 HUNTING_GROUNDS="Wilds:Stag Camp:Stag Wilds:Bear Camp:Bear Ridge:Stag Highland:Stag Ridge:Bear Valley:Stag Plains:Stag Plains:Bear"
 METAL_GROUNDS="Cliffs Grassland Highland Valley"
 WOOD_GROUNDS="Forest Meadow Rocks Quarry DeepForest Grassland Beach"
 PALM_GROUNDS="Forest Orchard DeepForest Beach"
-STONE_GROUNDS="Forest Rocks Quarry DeepForest"
+STONE_GROUNDS="Forest DeepForest"
 FIBER_GROUNDS="Wilds Ridge Meadow Valley Highland"
 
 # present AREA NAME: the area still holds an object of that name.
@@ -716,13 +744,17 @@ auto_pick_up() {
     has 'PickItemMode string "Auto"' || play "press /Canvas/AutoButton"
 }
 
-# take_all AREA NAME COUNT: as gather, but stops when the area has no more of them.
+# take_all AREA NAME COUNT: as gather, but stops when the area has no more of them, and makes room
+# in the backpack when it fills up.
 take_all() {
     local area=$1 name=$2 count=$3 walks=0
-    auto_pick_up
     while (($(held "$name") < count)) && present "$area" "$name"; do
         walks=$((walks + 1))
         ((walks <= 40)) || fail "$name of $area out of reach after 40 walks"
+        # What the walks pick up on the way may fill the backpack.
+        play "inv $BACKPACK"
+        (($(value items) < 11)) || room "$name"
+        auto_pick_up
         reach "/Environment/Island/$area/$name"
         play "frames 10"
     done
@@ -865,6 +897,8 @@ hides() {
     while ! holds Rawhide "$want"; do
         quench
         drop_meat
+        play "inv $BACKPACK"
+        (($(value items) < 11)) || room
         a_hunting_knife
         area=
         for ground in $HUNTING_GROUNDS; do
@@ -900,20 +934,24 @@ aside() {
         printf "%.1f %.1f", $2 + dx, $4 + dz; exit }' <<<"$R")"
 }
 
-# tidy: room in the backpack: screws go into the storage box, the meat beyond one
-# stack stays on the ground.
+# tidy: room in the backpack: what the road no longer uses (screws, ropes, a bag from the loot)
+# goes into the storage box, the meat beyond one stack stays on the ground.
 tidy() {
     drop_meat
-    (($(stacks Screw | wc -l) > 0)) && stash Screw
+    local name spare=()
+    for name in Screw Rope Backpack; do
+        (($(stacks "$name" | wc -l) > 0)) && spare+=("$name")
+    done
+    ((${#spare[@]} == 0)) || stash "${spare[@]}"
     return 0
 }
 
-# room: a free slot or two in the backpack for what a station makes; the stones go into the storage
-# box when tidying is not enough.
+# room [NAME]: a free slot or two in the backpack for what a station makes or NAME picked up; the
+# stones go into the storage box when tidying is not enough (unless NAME is what is wanted).
 room() {
     tidy
     play "inv $BACKPACK"
-    (($(value items) < 11)) || stash Stone
+    (($(value items) < 11)) || [[ "${1:-}" == Stone ]] || stash Stone
 }
 
 # tan_all: the rawhides of the backpack tanned into leather at the rack, as many at a time as the
