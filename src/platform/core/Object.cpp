@@ -3,16 +3,24 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = detail::HandleSlot;
 
 struct Registry {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used
     std::vector<uint32_t> freeSlots;
     uint64_t nextInstanceId = 1;
     uint64_t destroyed = 0;
+
+    Registry() { publish(); }
+    ~Registry() {
+        detail::g_handleSlots = nullptr;
+        detail::g_handleSlotCount = 0;
+    }
+    // Lets the handles read the slots where they are now.
+    void publish() {
+        detail::g_handleSlots = slots.data();
+        detail::g_handleSlotCount = static_cast<uint32_t>(slots.size());
+    }
 };
 
 Registry& registry() {
@@ -30,6 +38,7 @@ Object::Object() {
     } else {
         index_ = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back(Slot{});
+        r.publish();
     }
     r.slots[index_].object = this;
     generation_ = r.slots[index_].generation;
@@ -47,13 +56,6 @@ Object::~Object() {
 
 uint64_t Object::destroyedCount() {
     return registry().destroyed;
-}
-
-Object* detail::resolveHandle(uint32_t index, uint32_t generation) {
-    Registry& r = registry();
-    if (index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[index];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 }  // namespace engine

@@ -31,8 +31,20 @@ private:
 };
 
 namespace detail {
+// One slot of the registry: its object while alive, and the generation handles must carry.
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The registry's slots as they stand (slot 0 is never used); the registry updates both as it grows.
+inline const HandleSlot* g_handleSlots = nullptr;
+inline uint32_t g_handleSlotCount = 0;
 // Returns the live object behind (index, generation), or nullptr once it has died.
-Object* resolveHandle(uint32_t index, uint32_t generation);
+inline Object* resolveHandle(uint32_t index, uint32_t generation) {
+    if (index >= g_handleSlotCount) return nullptr;
+    const HandleSlot& s = g_handleSlots[index];
+    return s.generation == generation ? s.object : nullptr;
+}
 }  // namespace detail
 
 // Non-owning handle to a scene object or component; reads as none once the target is destroyed.
