@@ -327,6 +327,8 @@ void GameController::BagPackIncrease() {
     for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true)) grid->leaveToRecord();
     if (Inventory* inventory = _inventory.get()) inventory->closeInventory();
     keys::bagPack.set(2);
+    // Stored at once: the record now fills the large bag, which a smaller one could not hold.
+    engine::Prefs::flush();
     InventoryPannel = Inventories[1];
     InventoryPannel->setActive(true);
     for (Inventory* inventory : engine::GameObject::findObjectsOfType<Inventory>(true)) inventory->Assi();

@@ -97,7 +97,7 @@ grep -q '"Wood" x5$' <<<"$out" || fail "the larger bag does not hold the wood of
 expect_line "$out" 'items=2 slots=24'
 out=$(printf '%s\ninv\n' "$start" | console "$WORK/bigger" --strict)
 grep -q '"Wood" x5$' <<<"$out" || fail "after the bag change the wood of the craft grid is lost: $out"
-grep -q '^items=2 slots=' <<<"$out" || fail "after the bag change the backpack holds more or less than meat and wood: $out"
+expect_line "$out" 'items=2 slots=24'
 
 # ---- the craft grid with a full backpack: what finds no room goes into the storage box ----
 out=$(played "$WORK/full" "${grid/grant 46 2/grant 45 600}
