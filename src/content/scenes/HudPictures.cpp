@@ -279,17 +279,18 @@ public:
     explicit Canvas(int size) : size_(size), pixels_(static_cast<size_t>(size) * size, Color::clear()) {}
 
     // Lays `shape` over the picture with edges smoothed over a pixel, lit from the top left when
-    // `lit`; `alpha` scales its opacity.
+    // `lit`; `alpha` scales its opacity. Tiles whose centre lies well outside the shape are passed
+    // over: no distance here grows faster than about one and a half times the way to the shape.
     void fill(const Distance& distance, Color color, bool lit = false, float alpha = 1) {
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x) {
-                const P p{(x + 0.5f) / size_, (y + 0.5f) / size_};
-                const float cover = std::clamp(0.5f - distance(p) * size_, 0.0f, 1.0f) * color.a * alpha;
-                if (cover <= 0) continue;
-                const float light = lit ? 1.12f - 0.24f * (p.x + p.y) / 2 : 1;
-                over(pixels_[static_cast<size_t>(y) * size_ + x],
-                     Color{std::min(1.0f, color.r * light), std::min(1.0f, color.g * light),
-                           std::min(1.0f, color.b * light), cover});
+        constexpr int kTile = 8;
+        const float reach = 1.5f * 0.7072f * kTile / size_ + 1.0f / size_;
+        for (int ty = 0; ty < size_; ty += kTile)
+            for (int tx = 0; tx < size_; tx += kTile) {
+                const P centre{(tx + kTile / 2.0f) / size_, (ty + kTile / 2.0f) / size_};
+                if (distance(centre) > reach) continue;
+                for (int y = ty; y < std::min(size_, ty + kTile); ++y)
+                    for (int x = tx; x < std::min(size_, tx + kTile); ++x)
+                        cover(distance, color, lit, alpha, x, y);
             }
     }
     // Lays an icon over the picture: its soft shadow down and right, its dark outline, its shapes.
@@ -321,6 +322,15 @@ public:
     int size() const { return size_; }
 
 private:
+    void cover(const Distance& distance, Color color, bool lit, float alpha, int x, int y) {
+        const P p{(x + 0.5f) / size_, (y + 0.5f) / size_};
+        const float covered = std::clamp(0.5f - distance(p) * size_, 0.0f, 1.0f) * color.a * alpha;
+        if (covered <= 0) return;
+        const float light = lit ? 1.12f - 0.24f * (p.x + p.y) / 2 : 1;
+        over(pixels_[static_cast<size_t>(y) * size_ + x],
+             Color{std::min(1.0f, color.r * light), std::min(1.0f, color.g * light),
+                   std::min(1.0f, color.b * light), covered});
+    }
     static void over(Color& dst, Color src) {
         const float a = src.a + dst.a * (1 - src.a);
         if (a <= 0) return;
@@ -332,8 +342,8 @@ private:
     std::vector<Color> pixels_;
 };
 
-constexpr int kButtonSize = 128;
-constexpr int kIconSize = 96;
+constexpr int kButtonSize = 96;
+constexpr int kIconSize = 80;
 
 // The round backdrop every touch button stands on: a dark translucent disc in a warm wooden rim.
 void disc(Canvas& canvas) {
@@ -347,12 +357,12 @@ void disc(Canvas& canvas) {
 std::shared_ptr<engine::Sprite> button(const std::string& name, const Icon& icon) {
     Canvas canvas(kButtonSize);
     disc(canvas);
-    canvas.icon(moved(icon, {0, 0}, 0.6f), 3);
+    canvas.icon(moved(icon, {0, 0}, 0.6f), 2.4f);
     return canvas.sprite(name);
 }
 std::shared_ptr<engine::Sprite> bare(const std::string& name, const Icon& icon) {
     Canvas canvas(kIconSize);
-    canvas.icon(icon, 2.5f);
+    canvas.icon(icon, 2.2f);
     return canvas.sprite(name);
 }
 
@@ -398,7 +408,7 @@ std::shared_ptr<engine::Sprite> lookHint(const std::string& name) {
 // The minimap: the island seen from above, sand ring, grass, rocky heights, in shallows and deep
 // sea, framed in wood with a north mark.
 std::shared_ptr<engine::Sprite> islandMap(const std::string& name) {
-    Canvas canvas(192);
+    Canvas canvas(160);
     const P c{0.5f, 0.52f};
     auto island = [c](float grow) {
         return [c, grow](P p) {
