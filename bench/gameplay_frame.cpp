@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -34,17 +33,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shapes.h"
 #include "report/BenchReport.h"
-
-// Every heap allocation of the process: operator new, Bullet's aligned allocator and the C library
-// all end in malloc, which this program's definition takes over.
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* malloc(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
+#include "report/HeapCount.h"
 
 namespace {
 
@@ -113,9 +102,9 @@ void BM_GamePlayFrame(benchmark::State& state) {
     uint64_t allocations = 0, frames = 0;
     for (auto _ : state) {
         s.walk();
-        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const uint64_t before = bench::heapAllocationsSoFar();
         s.engine_.frame(kFrame);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::heapAllocationsSoFar() - before;
         ++frames;
     }
     // The worst of the runs.

@@ -5,7 +5,6 @@
 //     (ClassOperations, bound by pointer), with the ratio of the two and their allocations.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,26 +22,13 @@
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/PreferenceStore.h"
 #include "report/BenchReport.h"
-
-// Every heap allocation of the process ends in malloc, which this program's definition takes over.
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* malloc(size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
+#include "report/HeapCount.h"
 
 namespace {
 
 using engine::GameObject;
 
 std::map<std::string, double> g_allocs;  // heap allocations per measured unit, by benchmark
-
-uint64_t allocationsNow() {
-    return g_allocations.load(std::memory_order_relaxed);
-}
 
 void BM_GamePlaySceneBuild(benchmark::State& state) {
     engine::DataFolder::set(std::filesystem::temp_directory_path() / "castaway-bench-operations");
@@ -55,11 +41,11 @@ void BM_GamePlaySceneBuild(benchmark::State& state) {
         engine::SceneManager::registerScene("BenchEmpty", 90, [](engine::Scene&) {});
         uint64_t allocations = 0;
         for (auto _ : state) {
-            const uint64_t before = allocationsNow();
+            const uint64_t before = bench::heapAllocationsSoFar();
             engine::SceneManager::loadScene("GamePlay");
             engine.applyPendingSceneLoad();
             engine.frame(1.0f / 60);  // the first frame starts what the build made
-            allocations += allocationsNow() - before;
+            allocations += bench::heapAllocationsSoFar() - before;
             state.PauseTiming();
             engine::SceneManager::loadScene("BenchEmpty");
             engine.applyPendingSceneLoad();
@@ -133,9 +119,9 @@ void makeMachines(benchmark::State& state, const std::string& name) {
     made.reserve(kBatch);
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) made.push_back(GameObject::create("Machine"));
-        const uint64_t before = allocationsNow();
+        const uint64_t before = bench::heapAllocationsSoFar();
         for (GameObject* g : made) g->addComponent<M>()->callOperation("AddWood", 2);
-        allocations += allocationsNow() - before;
+        allocations += bench::heapAllocationsSoFar() - before;
         state.PauseTiming();
         for (GameObject* g : made) GameObject::destroyImmediate(g);
         made.clear();
