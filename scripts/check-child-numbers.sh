@@ -14,17 +14,11 @@ if (($# == 0)); then set -- "$repo/src" "$repo/tests"; fi
 # arguments before it may hold one level of parentheses.
 call='\b[A-Za-z_]*[Cc]hild[A-Za-z_]*\((\s*-?[0-9]+\s*|([^()]|\([^()]*\))*,\s*-?[0-9]+\s*)[,)]'
 
+# The engine's own folder, and the layout headers where the children are named.
+not_checked() { [[ $1 == platform/* || $2 == *Layout.h ]]; }
+
+source "$repo/scripts/source-matches.sh"
 status=0
-for root in "$@"; do
-  while IFS= read -r line; do
-    file=${line%%:*}
-    relative=${file#"$root"/}
-    [[ $relative == platform/* ]] && continue
-    [[ $(basename "$file") == *Layout.h ]] && continue
-    rest=${line#*:}
-    echo "$(basename "$root")/$relative:${rest%%:*}: a child found by its number; name it in a layout header (${rest#*:})" >&2
-    status=1
-  done < <(grep -rnE "$call" "$root" --include='*.h' --include='*.cpp' || true)
-done
+report_source_matches "$call" "a child found by its number; name it in a layout header" not_checked "$@" || status=1
 if ((status == 0)); then echo "check-child-numbers: every fixed child is found by its name"; fi
 exit $status

@@ -8,16 +8,12 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 if (($# == 0)); then set -- "$repo/src"; fi
 
+# The engine's Component, which defines the per-object form.
+not_checked() { [[ $1 == platform/core/Component.h || $1 == platform/core/Component.cpp ]]; }
+
+source "$repo/scripts/source-matches.sh"
 status=0
-for root in "$@"; do
-  while IFS= read -r line; do
-    file=${line%%:*}
-    relative=${file#"$root"/}
-    [[ $relative == platform/core/Component.h || $relative == platform/core/Component.cpp ]] && continue
-    rest=${line#*:}
-    echo "$(basename "$root")/$relative:${rest%%:*}: an operation registered per object; declare it in the class's operation table (${rest#*:})" >&2
-    status=1
-  done < <(grep -rnE '\bregisterOperation\s*\(' "$root" --include='*.h' --include='*.cpp' || true)
-done
+report_source_matches '\bregisterOperation\s*\(' \
+  "an operation registered per object; declare it in the class's operation table" not_checked "$@" || status=1
 if ((status == 0)); then echo "check-class-operations: every operation is declared once for its class"; fi
 exit $status
