@@ -205,21 +205,49 @@ TEST_F(CraftingTest, ABatchIsNeverLargerThanOneStackOfTheResult) {
         << "one full stack, not 1 rope";
 }
 
-TEST_F(CraftingTest, AFullBackpackRefusesABatchWithTheInventoryFullNotificationOnly) {
+// A backpack with no free slot takes a batch of two ropes only onto a rope stack with room for both;
+// otherwise the inventory-full notification is all that happens.
+struct FullBackpackCase {
+    const char* name;
+    int roomLeft;  // how far the rope stack is below its limit; 0 for no rope stack
+    bool crafted;
+    friend void PrintTo(const FullBackpackCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FullBackpackTest : public CraftingTest, public testing::WithParamInterface<FullBackpackCase> {};
+
+TEST_P(FullBackpackTest, ABatchFitsOnlyOntoAStackWithRoomForAllOfIt) {
+    const FullBackpackCase& f = GetParam();
     startAt(10);
+    const int limit = gc().itemDatabase->getItemByID(Rope)->maxStack;
+    const int ropes = f.roomLeft > 0 ? limit - f.roomLeft : 0;
     const int slots = bag().width * bag().height;
     give(Fiber, 9);
-    for (int i = 1; i < slots; ++i) give(Stone, 1);
+    if (ropes > 0) give(Rope, ropes);
+    while (static_cast<int>(backpack().size()) < slots) give(Stone, 1);
     select("Rope");
     gc().MultipleCraftItems("Plus");
+    gc().MultipleCraftItems("Plus");
+    ASSERT_EQ(gc().additioncraftPart, 2);
     gc().CraftingItems();
-    EXPECT_EQ(notification(), "ALERT / InventoryFull....!");
     run(kFillSeconds);
     gc().CountTotalitems();
-    EXPECT_EQ(gc().fibercount, 9);
-    EXPECT_EQ(gc().ropecount, 0);
+    EXPECT_EQ(gc().fibercount, f.crafted ? 3 : 9);
+    EXPECT_EQ(gc().ropecount, f.crafted ? ropes + 2 : ropes);
     gc().ResetAllCounter();
+    if (f.crafted) {
+        EXPECT_EQ(notification(), kWellDone);
+        EXPECT_THAT(record(), testing::Contains("Rope x" + std::to_string(limit)));
+    } else {
+        EXPECT_EQ(notification(), "ALERT / InventoryFull....!");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullBackpackTest,
+                         testing::Values(FullBackpackCase{"NoRopeStack", 0, false},
+                                         FullBackpackCase{"RoomForExactlyTheBatch", 2, true},
+                                         FullBackpackCase{"RoomForOneLess", 1, false}),
+                         [](const testing::TestParamInfo<FullBackpackCase>& info) { return info.param.name; });
 
 TEST_F(CraftingTest, TheBatchAmountStaysBetweenZeroAndTheMaximum) {
     startAt(22);

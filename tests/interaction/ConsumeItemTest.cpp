@@ -208,26 +208,49 @@ TEST_F(ConsumeItemTest, TakingTheCraftedResult) {
     EXPECT_THAT(record("DataInventory1"), ElementsAre("Rope x1", "Fiber x2", "Wood x2", "Leather x2"));
 }
 
-// With no stack to join and no free slot the result is refused and the ingredients stay.
-TEST_F(ConsumeItemTest, AFullBackpackRefusesTheCraftedResult) {
+// A backpack with no free slot takes the result (one wood board) only onto a stack with room for
+// it; otherwise it is refused with the notification and the ingredients stay in the grid.
+TEST_F(ConsumeItemTest, AFullBackpackTakesTheCraftedResultOnlyOntoAStackWithRoom) {
+    struct Case {
+        const char* what;
+        int boards;  // the board stack in slot 0, 0 for none
+        bool taken;
+    };
+    const int limit = engine::Resources::load<ItemDataBaseList>("ItemDatabase")->getItemByID(WoodBoard)->maxStack;
+    const std::vector<Case> cases{
+        {"no board stack", 0, false},
+        {"room for exactly the result", limit - 1, true},
+        {"a full board stack", limit, false},
+    };
     auto* system = craft->getComponent<CraftSystem>();
     craft->gameObject()->setActive(true);
     storage->gameObject()->setActive(false);
-    for (int i = 0; i < static_cast<int>(main->slots().size()); ++i) put(main, i, Meat, 10);
-    give(craft, 0, Wood, 2);
-    system->ListWithItem();
-    step();
-    GameObject* shown = panel_layout::craftResultSlot(craft->gameObject())
-                            ->getComponent<CraftResultSlot>()
-                            ->itemGameObject.get();
-    ASSERT_NE(shown, nullptr);
-    engine::EventSystem::current()->click(shown, engine::PointerButton::Secondary);
-    step();
-    EXPECT_THAT(stacks(craft), ElementsAre("Wood x2"));
-    const std::vector<std::string> backpack = contents(main);
-    EXPECT_EQ(std::count(backpack.begin(), backpack.end(), "Meat x10"), static_cast<long>(backpack.size()));
-    ASSERT_NE(controller->ItemCraftNotificationdlg.get(), nullptr);
-    EXPECT_TRUE(controller->ItemCraftNotificationdlg->activeSelf());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->deleteAllItems();
+        craft->deleteAllItems();
+        controller->ItemCraftNotificationdlg->setActive(false);
+        step();
+        for (int i = 0; i < static_cast<int>(main->slots().size()); ++i)
+            put(main, i, i == 0 && c.boards > 0 ? WoodBoard : Meat, i == 0 && c.boards > 0 ? c.boards : 10);
+        give(craft, 0, Wood, 2);
+        system->ListWithItem();
+        step();
+        GameObject* shown = panel_layout::craftResultSlot(craft->gameObject())
+                                ->getComponent<CraftResultSlot>()
+                                ->itemGameObject.get();
+        ASSERT_NE(shown, nullptr);
+        engine::EventSystem::current()->click(shown, engine::PointerButton::Secondary);
+        step();
+        const std::vector<std::string> backpack = contents(main);
+        EXPECT_EQ(std::count(backpack.begin(), backpack.end(), "Meat x10"),
+                  static_cast<long>(backpack.size()) - (c.boards > 0 ? 1 : 0));
+        if (c.boards > 0) {
+            EXPECT_EQ(backpack[0], "WoodBoard x" + std::to_string(c.taken ? limit : c.boards));
+        }
+        EXPECT_EQ(stacks(craft), c.taken ? std::vector<std::string>{} : std::vector<std::string>{"Wood x2"});
+        EXPECT_EQ(controller->ItemCraftNotificationdlg->activeSelf(), !c.taken);
+    }
 }
 
 TEST_F(ConsumeItemTest, TheArrowsPageThroughTheResults) {

@@ -22,6 +22,7 @@ TEST_F(DragItemTest, DropOnAStackOfTheSameItem) {
     const std::vector<Case> cases{
         {7, 6, "Meat x3", "Meat x10"},   // fills the target, the rest stays behind
         {3, 6, "", "Meat x9"},           // fits: one stack
+        {4, 6, "", "Meat x10"},          // fits exactly: one full stack
         {10, 4, "Meat x10", "Meat x4"},  // a full stack trades amounts with the target and swaps
         {10, 10, "Meat x10", "Meat x10"},
     };

@@ -103,6 +103,7 @@ TEST_F(InventoryTest, MergingNeedsOneStackWithRoomForTheWholeAmount) {
     inv->itemDatabase = smallDatabase();
     const ItemPtr nearlyFull = put(inv, 0, 1, 18);
     EXPECT_FALSE(inv->checkIfItem_Exist(1, 5));
+    EXPECT_TRUE(inv->checkIfItem_Exist(1, 2)) << "room for exactly the amount";
     EXPECT_FALSE(inv->checkIfItemAllreadyExist(1, 5));
     EXPECT_EQ(nearlyFull->itemValue, 18);
 

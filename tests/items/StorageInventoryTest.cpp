@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "items/InventoryFixture.h"
 #include "platform/core/Log.h"
 
@@ -11,10 +13,10 @@ using engine::Prefs;
 // A storage box at the origin with its panel beside the main inventory, and the player in reach.
 class StorageTest : public InventoryTest {
 protected:
-    StorageTest() {
-        Prefs::setString(
-            "DataStorage1",
-            R"({"Items":[{"itemID":43,"itemValue":5},{"itemID":45,"itemValue":30},{"itemID":36,"itemValue":25}]})");
+    explicit StorageTest(
+        const std::string& record =
+            R"({"Items":[{"itemID":43,"itemValue":5},{"itemID":45,"itemValue":30},{"itemID":36,"itemValue":25}]})") {
+        Prefs::setString("DataStorage1", record);
         main = mainPanel();
         storagePanel = panel("Storage", "Panel - Storage");
         GameObject* boxObject = GameObject::create("StorageBox");
@@ -147,6 +149,38 @@ TEST_F(StorageTest, AFullBoxRefusesMore) {
     EXPECT_EQ(box->storageItems.size(), storagePanel->slots().size());
     EXPECT_TRUE(log.contains("the box is full"));
     box->addItemToStorage(999, 1);
+}
+
+// A record of 24 stones and two entries of less than one unit: one slot short of the box's 25.
+std::string recordWithEmptyEntries() {
+    nlohmann::json items = nlohmann::json::array();
+    items.push_back({{"itemID", 45}, {"itemValue", 0}});
+    for (int i = 0; i < 24; ++i) items.push_back({{"itemID", 43}, {"itemValue", 1}});
+    items.push_back({{"itemID", 36}, {"itemValue", -3}});
+    return nlohmann::json{{"Items", items}}.dump();
+}
+
+// Catches the log from before the box starts (a base is built before the fixture's steps).
+struct StartLog {
+    engine::LogCapture log;
+};
+
+class EmptyEntriesStorageTest : protected StartLog, public StorageTest {
+protected:
+    EmptyEntriesStorageTest() : StorageTest(recordWithEmptyEntries()) {}
+};
+
+// Stored entries of less than one unit are skipped with a log line when the box starts: they take
+// no slot, so the box still has room, and they are not written back.
+TEST_F(EmptyEntriesStorageTest, EntriesOfNoUnitsAreSkippedAndTakeNoSlot) {
+    ASSERT_EQ(storagePanel->slots().size(), 25u);
+    EXPECT_TRUE(log.contains("holds 0 units; skipped"));
+    EXPECT_TRUE(log.contains("holds -3 units; skipped"));
+    EXPECT_EQ(box->addItemToStorage(38, 6), 0);
+    const auto record = nlohmann::json::parse(Prefs::getString("DataStorage1")).at("Items");
+    ASSERT_EQ(record.size(), 25u);
+    for (const auto& entry : record) EXPECT_GE(entry.at("itemValue").get<int>(), 1) << entry.dump();
+    EXPECT_EQ(record.back().at("itemID"), 38);
 }
 
 }  // namespace

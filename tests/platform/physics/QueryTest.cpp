@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/Shapes.h"
 
@@ -142,6 +144,62 @@ TEST_F(PhysicsTest, OverlapSphereListsWhatItTouches) {
     EXPECT_THAT(names(Physics::overlapSphere({0, 3.5f, 0}, 0.6f)), ::testing::IsEmpty());
     EXPECT_THAT(names(Physics::overlapSphere({0, 3.5f, 0}, 0.6f, TriggerQuery::Collide)),
                 ::testing::ElementsAre("C"));
+}
+
+// An object destroyed this frame (a felled tree, a killed animal, a picked-up item) is gone for every
+// query at once, with the colliders of its children, though its components live to the frame's end.
+TEST_F(PhysicsTest, QueriesPassOverObjectsDestroyedThisFrame) {
+    auto wall = [](const char* name, float x, engine::Transform* parent = nullptr) {
+        GameObject* g = GameObject::create(name, parent);
+        g->transform().setPosition({x, 0, 0});
+        return engine::addBoxCollider(g, {1, 4, 4});
+    };
+    struct Query {
+        const char* what;
+        std::function<const Collider*()> first;
+    };
+    const Vector3 origin{0, 0, 0}, along{1, 0, 0};
+    const std::vector<Query> queries{
+        {"raycast", [&] { auto h = Physics::raycast(origin, along, 100); return h ? h->collider : nullptr; }},
+        {"raycastAll",
+         [&] {
+             auto hits = Physics::raycastAll(origin, along, 100);
+             return hits.empty() ? nullptr : hits.front().collider;
+         }},
+        {"sphereCast",
+         [&] { auto h = Physics::sphereCast(origin, 0.5f, along, 100); return h ? h->collider : nullptr; }},
+        {"capsuleCast",
+         [&] {
+             auto h = Physics::capsuleCast({0, -1, 0}, 0.4f, 2, along, 100);
+             return h ? h->collider : nullptr;
+         }},
+        {"overlapSphere",
+         [&] {
+             auto touched = Physics::overlapSphere({5, 0, 0}, 3.5f);
+             return touched.empty() ? nullptr : touched.front();
+         }},
+    };
+    for (const bool throughParent : {false, true}) {
+        for (const Query& q : queries) {
+            SCOPED_TRACE(std::string(q.what) + (throughParent ? ", the parent destroyed" : ""));
+            GameObject* tree = GameObject::create("Tree");
+            Collider* near = wall("Near", 3, throughParent ? &tree->transform() : nullptr);
+            Collider* far = wall("Far", 7);
+            auto found = [&] {
+                const Collider* c = q.first();
+                return c == near ? "near wall" : c == far ? "far wall" : "something else";
+            };
+            step();
+            ASSERT_STREQ(found(), "near wall");
+            GameObject::destroy(throughParent ? tree : near->gameObject());
+            EXPECT_STREQ(found(), "far wall");
+            step();
+            EXPECT_STREQ(found(), "far wall");
+            GameObject::destroy(far->gameObject());
+            if (!throughParent) GameObject::destroy(tree);
+            step();
+        }
+    }
 }
 
 }  // namespace
