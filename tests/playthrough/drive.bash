@@ -1,15 +1,21 @@
 # Drives one running game through a pipe, a command at a time, the way a player's hands would:
-# each `play` sends console lines, waits for their answers and keeps them in $R, so the road can
-# look at what happened before it takes the next step.
+# each `play` sends console lines, waits for their answers and keeps them in $R (and one a line in
+# LINES), so the road can look at what happened before it takes the next step.
 #   game_start DATA    starts the game on DATA (the console, or the window when $WINDOW is set)
 #   play LINE...       runs the lines; $R holds what they printed; an `error:` line fails the run
 #   game_stop          ends the game as a player closing it would, and waits for it
+# A step starts no process: the road runs thousands of them, and a fork each (a pipe into grep, a
+# $(...) around a function) would cost more than the game itself. So the helpers here and in the
+# road answer in variables (VALUE, MISSION, HELD, ...) and look at the answer with the shell's own
+# patterns.
 set -euo pipefail
 
 SYNC=0
 GAME_PID=
 # Every line sent and every line printed, in order: two runs with one seed give the same file.
 TRANSCRIPT=${TRANSCRIPT:?}
+# Kept open for the whole run.
+exec {TRANSCRIPT_FD}>>"$TRANSCRIPT"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -34,7 +40,7 @@ game_start() {
     # Opened in the order the game opens them, or both sides wait for each other.
     exec {FROM_GAME}<"$WORK/from-game"
     exec {TO_GAME}>"$WORK/to-game"
-    echo "# start" >>"$TRANSCRIPT"
+    echo "# start" >&"$TRANSCRIPT_FD"
 }
 
 # Sends the lines and a marker read that prints a line no command prints; reads up to it.
@@ -51,9 +57,10 @@ play_lines() {
     SYNC=$((SYNC + 1))
     local marker="road.step$SYNC" line
     R=
+    LINES=()
     for line in "$@"; do
         printf '%s\n' "$line" >&"$TO_GAME"
-        echo "> $line" >>"$TRANSCRIPT"
+        echo "> $line" >&"$TRANSCRIPT_FD"
     done
     printf 'pref get %s\n' "$marker" >&"$TO_GAME"
     while :; do
@@ -61,8 +68,9 @@ play_lines() {
             fail "the game ended while running: $*"
         fi
         [[ "$line" == "$marker absent" ]] && break
-        echo "$line" >>"$TRANSCRIPT"
+        echo "$line" >&"$TRANSCRIPT_FD"
         R+="$line"$'\n'
+        LINES+=("$line")
         [[ "$line" == error:* && -z "$PLAY_SOFT" ]] && fail "'$*' answered: $line"
     done
     return 0
@@ -71,17 +79,32 @@ play_lines() {
 game_stop() {
     printf 'quit\n' >&"$TO_GAME"
     exec {TO_GAME}>&-
-    cat <&"$FROM_GAME" >>"$TRANSCRIPT"
+    cat <&"$FROM_GAME" >&"$TRANSCRIPT_FD"
     exec {FROM_GAME}<&-
     local status=0
     wait "$GAME_PID" || status=$?
     [[ $status == 0 ]] || fail "the game exited with status $status"
-    echo "# stop" >>"$TRANSCRIPT"
+    echo "# stop" >&"$TRANSCRIPT_FD"
 }
 
 # has LINE: the last answer holds LINE as a whole line.
 has() {
-    grep -qxF -- "$1" <<<"$R"
+    local line
+    for line in "${LINES[@]}"; do
+        [[ $line == "$1" ]] && return 0
+    done
+    return 1
+}
+
+# matches PATTERN: a line of the last answer matches the shell pattern as a whole (quote in it
+# what is meant literally).
+matches() {
+    local line
+    for line in "${LINES[@]}"; do
+        # shellcheck disable=SC2053 # a pattern on purpose
+        [[ $line == $1 ]] && return 0
+    done
+    return 1
 }
 
 # must LINE: as has, or the run fails.
@@ -90,7 +113,10 @@ must() {
 $R"
 }
 
-# value KEY: the value after KEY= in the last answer (the first one).
+# value KEY: VALUE is the value after KEY= in the last answer (the first one), or empty.
 value() {
-    grep -o -m1 -- "$1=[^ ]*" <<<"$R" | head -n1 | cut -d= -f2-
+    local pattern="$1=([^ "$'\n'"]*)"
+    VALUE=
+    [[ $R =~ $pattern ]] && VALUE=${BASH_REMATCH[1]}
+    return 0
 }

@@ -27,7 +27,7 @@ source "$HERE/drive.bash"
 source "$HERE/road.bash"
 
 DATA="$WORK/data"
-wall_start=$(date +%s)
+wall_start=$EPOCHSECONDS
 
 # The road, with a quit and a fresh start of the game after missions 4, 12 and 20.
 game_start "$DATA"
@@ -45,5 +45,5 @@ done
 session_end
 [[ -n "${KEEP_DATA:-}" ]] && cp -r "$DATA" "$KEEP_DATA"
 
-wall=$(($(date +%s) - wall_start))
+wall=$((EPOCHSECONDS - wall_start))
 echo "playthrough: missions 1 to $LAST_MISSION done; game time ${GAME_SECONDS}s, wall time ${wall}s"

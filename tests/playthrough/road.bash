@@ -9,21 +9,33 @@ STORAGE_PATH="/Canvas/Panel - Storage"
 BACKPACK="\"$BACKPACK_PATH\""
 STORAGE="\"$STORAGE_PATH\""
 
+# clock_seconds: CLOCK is the game's clock in seconds since 1970.
 clock_seconds() {
     play "clock"
-    local stamp
-    stamp=$(sed -n 's/^clock //p' <<<"$R")
-    date -u -d "$stamp" +%s
+    local line stamp=
+    for line in "${LINES[@]}"; do
+        [[ $line == "clock "* ]] && stamp=${line#clock }
+    done
+    CLOCK=$(date -u -d "$stamp" +%s)
 }
 
-# title N: the task panel's title of mission N, as the mission table has it.
-title() {
-    grep -o "\"number\": $1, \"title\": \"[^\"]*\"" "$MISSIONS_FILE" | sed 's/.*"title": //'
-}
+# TITLES[N]: the task panel's title of mission N, as the mission table has it (in quotes).
+declare -A TITLES=()
+while IFS= read -r title_line; do
+    [[ $title_line =~ \"number\":\ ([0-9]+),\ \"title\":\ (\"[^\"]*\") ]] &&
+        TITLES[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+done <"$MISSIONS_FILE"
+unset title_line
 
+# mission_number: MISSION is the slot's stored mission.
 mission_number() {
     play "pref get Mission1"
-    sed -n 's/^Mission1 int //p' <<<"$R"
+    local line
+    MISSION=
+    for line in "${LINES[@]}"; do
+        [[ $line == "Mission1 int "* ]] && MISSION=${line#Mission1 int }
+    done
+    return 0
 }
 
 # wait_for TARGET TEXT [SECONDS]: runs the game on in steps of 0.25 s until `get TARGET` shows TEXT.
@@ -31,7 +43,7 @@ wait_for() {
     local target=$1 want=$2 limit=${3:-30} waited=0
     while :; do
         probe "get $target"
-        grep -qF -- "$want" <<<"$R" && return 0
+        [[ $R == *"$want"* ]] && return 0
         waited=$((waited + 1))
         ((waited <= limit * 4)) || fail "$target did not show '$want' within ${limit}s: $R"
         play "seconds 0.25"
@@ -59,12 +71,15 @@ snapshot() {
     if [[ $1 == end ]]; then
         play "screenshot $WINDOW/end.png"
     else
-        play "screenshot $WINDOW/mission$(printf %02d "$1").png"
+        local name
+        printf -v name 'mission%02d.png' "$1"
+        play "screenshot $WINDOW/$name"
     fi
 }
 
 first_start() {
-    SESSION_CLOCK=$(clock_seconds)
+    clock_seconds
+    SESSION_CLOCK=$CLOCK
     play "frames 1" "scene"
     must "scene Privacy"
     play "press \$PrivcyController.PrivcyDlg/AcceptButton" "pref get Privcy"
@@ -82,7 +97,8 @@ first_start() {
 }
 
 resume_game() {
-    SESSION_CLOCK=$(clock_seconds)
+    clock_seconds
+    SESSION_CLOCK=$CLOCK
     wait_for "/Canvas/CloseThings/PlayButton" "active=1" 5
     play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
     must "event LoadGameSlot1"
@@ -91,9 +107,8 @@ resume_game() {
 }
 
 session_end() {
-    local now
-    now=$(clock_seconds)
-    GAME_SECONDS=$((GAME_SECONDS + now - SESSION_CLOCK))
+    clock_seconds
+    GAME_SECONDS=$((GAME_SECONDS + CLOCK - SESSION_CLOCK))
     game_stop
 }
 
@@ -103,18 +118,27 @@ KEPT_STORAGE=
 STORAGE_CHECK=
 keep_contents() {
     play "inv $BACKPACK"
-    KEPT_BACKPACK=$(contents)
+    contents
+    KEPT_BACKPACK=$CONTENTS
 }
 
-# contents: the stacks of the last `inv` answer in slot order, without their slot numbers (a
-# restored panel fills its slots from the first one on).
+# contents: CONTENTS is the stacks of the last `inv` answer in slot order, one a line, without
+# their slot numbers (a restored panel fills its slots from the first one on).
 contents() {
-    sed -E 's/^[0-9]+ //; s/ slots=[0-9]+$//' <<<"${R%$'\n'}"
+    local line kept=()
+    for line in "${LINES[@]}"; do
+        [[ $line =~ ^[0-9]+\ (.*)$ ]] && line=${BASH_REMATCH[1]}
+        [[ $line =~ ^(.*)\ slots=[0-9]+$ ]] && line=${BASH_REMATCH[1]}
+        kept+=("$line")
+    done
+    local IFS=$'\n'
+    CONTENTS="${kept[*]}"
 }
 
 check_kept() {
     play "inv $BACKPACK"
-    [[ "$(contents)" == "$KEPT_BACKPACK" ]] || fail "the backpack changed $1: was
+    contents
+    [[ $CONTENTS == "$KEPT_BACKPACK" ]] || fail "the backpack changed $1: was
 $KEPT_BACKPACK now
 $R"
     STORAGE_CHECK="$1"
@@ -125,7 +149,8 @@ $R"
 check_storage() {
     [[ -n "$KEPT_STORAGE" && -n "$STORAGE_CHECK" ]] || return 0
     open_storage
-    [[ "$(contents)" == "$KEPT_STORAGE" ]] || fail "the storage box changed $STORAGE_CHECK: was
+    contents
+    [[ $CONTENTS == "$KEPT_STORAGE" ]] || fail "the storage box changed $STORAGE_CHECK: was
 $KEPT_STORAGE now
 $R"
     STORAGE_CHECK=
@@ -144,7 +169,8 @@ open_storage() {
 # reload.
 close_storage() {
     play "inv $STORAGE"
-    KEPT_STORAGE=$(contents)
+    contents
+    KEPT_STORAGE=$CONTENTS
     play "press /Canvas/StorageButton" "seconds 0.6"
 }
 
@@ -152,9 +178,10 @@ close_storage() {
 # scene keeps the backpack and the storage box, and the task panel of the next mission.
 mission() {
     local n=$1
-    [[ "$(mission_number)" == "$n" ]] || fail "mission $n expected, the slot is at $(mission_number)"
+    mission_number
+    [[ $MISSION == "$n" ]] || fail "mission $n expected, the slot is at $MISSION"
     play "get @MissionTextButton"
-    grep -qF "text=$(title "$n")" <<<"$R" || fail "mission $n's task panel shows $R"
+    [[ $R == *"text=${TITLES[$n]}"* ]] || fail "mission $n's task panel shows $R"
     echo "# mission $n" >>"$TRANSCRIPT"
     play "press @StoryPannel/Continue"
     snapshot "$n"
@@ -167,12 +194,13 @@ mission() {
         must "Mission1 int 25"
         return
     fi
-    [[ "$(mission_number)" == "$((n + 1))" ]] || fail "mission $n did not complete: $(mission_number)"
+    mission_number
+    [[ $MISSION == "$((n + 1))" ]] || fail "mission $n did not complete: $MISSION"
     play "seconds 1"
     keep_contents
     # The game gives an apple at every start until the second tutorial stage is done.
     play "pref get Tutorial21"
-    has "Tutorial21 absent" && KEPT_BACKPACK=$(apple_given "$KEPT_BACKPACK")
+    has "Tutorial21 absent" && apple_given
     if ((n > 4)); then
         wait_for @TaskDoneDlg "active=1" 5
         play "press @TaskDoneDlg/Continue"
@@ -221,7 +249,7 @@ mission_2() {
 # takes what comes into reach) until the mission is no longer N.
 pick_until() {
     local target=$1 n=$2 tries=0
-    while [[ "$(mission_number)" == "$n" ]]; do
+    while mission_number; [[ $MISSION == "$n" ]]; do
         tries=$((tries + 1))
         ((tries < 40)) || fail "mission $n: still not done after 40 walks to $target"
         play "walk $target" "frames 10"
@@ -274,27 +302,45 @@ wait_pref() {
 # shown TARGET: the object is active (a highlighted control, an open panel).
 shown() {
     play "get \"$1\""
-    grep -q "^$(sed 's/[]$*.^[]/\\&/g' <<<"$1") active=1" <<<"$R" || fail "$1 is not shown: $R"
+    local line
+    for line in "${LINES[@]}"; do
+        [[ $line == "$1 active=1"* ]] && return 0
+    done
+    fail "$1 is not shown: $R"
 }
 
-# apple_given CONTENTS: the stacks CONTENTS with one more apple on the first apple stack.
+# apple_given: KEPT_BACKPACK with one more apple on its first apple stack.
 apple_given() {
-    awk '!done && /^"Apple" x[0-9]+$/ { n = substr($2, 2) + 1; $2 = "x" n; done = 1 } { print }' <<<"$1"
+    local line stacks=() given=
+    mapfile -t stacks <<<"$KEPT_BACKPACK"
+    for line in "${!stacks[@]}"; do
+        if [[ -z $given && ${stacks[line]} =~ ^\"Apple\"\ x([0-9]+)$ ]]; then
+            stacks[line]="\"Apple\" x$((BASH_REMATCH[1] + 1))"
+            given=1
+        fi
+    done
+    local IFS=$'\n'
+    KEPT_BACKPACK="${stacks[*]}"
 }
 
-# held NAME: how many NAME the backpack holds, over all its stacks.
+# held NAME: HELD is how many NAME the backpack holds, over all its stacks.
 held() {
     play "inv $BACKPACK"
-    awk -v name="\"$1\"" '$2 == name { n += substr($3, 2) } END { print n + 0 }' <<<"$R"
+    local line pattern="^[^ ]+ \"$1\" x([0-9]+)( |$)"
+    HELD=0
+    for line in "${LINES[@]}"; do
+        [[ $line =~ $pattern ]] && HELD=$((HELD + BASH_REMATCH[1]))
+    done
+    return 0
 }
 
 # gather AREA NAME COUNT: walks to the NAME items lying in AREA, one after the other (the automatic
 # pick-up takes what comes into reach), until the backpack holds COUNT of them.
 gather() {
     local area=$1 name=$2 count=$3 walks=0
-    while (($(held "$name") < count)); do
+    while held "$name"; ((HELD < count)); do
         walks=$((walks + 1))
-        ((walks <= 30)) || fail "only $(held "$name") $name of $count in $area after 30 walks"
+        ((walks <= 30)) || { held "$name"; fail "only $HELD $name of $count in $area after 30 walks"; }
         play "walk /Environment/Island/$area/$name" "frames 10"
     done
 }
@@ -306,7 +352,7 @@ craft() {
     play "press /Canvas/Button-CraftingDlg" "press /Canvas/CraftPanel/RecipeButtons/$recipe"
     for ((i = 0; i < n; i++)); do play "press /Canvas/CraftPanel/BatchControl/Plus"; done
     play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
-    ! grep -qF 'text="抱歉"' <<<"$R" || fail "crafting $recipe was refused: $R"
+    [[ $R != *'text="抱歉"'* ]] || fail "crafting $recipe was refused: $R"
     wait_for @NotifcationTitleText 'active=1 text="WELL DONE"' 10
     play "press /Canvas/CraftPanel/Close"
 }
@@ -337,7 +383,7 @@ take_tool() {
     local k
     for k in 1 2 3 4; do
         play "get /Canvas/ToolBar/ToolSlot$k"
-        if grep -q "^/Canvas/ToolBar/ToolSlot$k active=1 .*sprite=\"$1\"" <<<"$R"; then
+        if matches "/Canvas/ToolBar/ToolSlot$k active=1 *sprite=\"$1\"*"; then
             play "press /Canvas/ToolBar/ToolSlot$k" "seconds 0.5"
             return
         fi
@@ -402,7 +448,7 @@ a_pickaxe_in_hand() {
 
 # Mission 8: five trees of the deep forest, with as many axes as they take.
 mission_8() {
-    while [[ "$(mission_number)" == 8 ]]; do
+    while mission_number; [[ $MISSION == 8 ]]; do
         an_axe_in_hand
         fell DeepForest
     done
@@ -417,7 +463,7 @@ mission_9() {
 
 # Mission 10: ten rocks of the quarry, with as many pickaxes as they take.
 mission_10() {
-    while [[ "$(mission_number)" == 10 ]]; do
+    while mission_number; [[ $MISSION == 10 ]]; do
         a_pickaxe_in_hand
         break_rock Quarry
     done
@@ -427,7 +473,8 @@ mission_10() {
 mission_11() {
     gather Meadow Fiber 20
     gather Meadow Wood 10
-    (($(held Rope) >= 5)) || craft Rope 5
+    held Rope
+    ((HELD >= 5)) || craft Rope 5
     craft StorageBox
     play "seconds 2"
 }
@@ -437,7 +484,8 @@ mission_12() {
     gather Cliffs Metal 5
     gather Forest Stone 10
     gather Forest Wood 10
-    (($(held Rope) >= 3)) || { gather Cliffs Fiber 9; craft Rope 3; }
+    held Rope
+    ((HELD >= 3)) || { gather Cliffs Fiber 9; craft Rope 3; }
     craft Campfire
     play "seconds 2"
 }
@@ -494,7 +542,7 @@ hunt() {
         ((tries <= 300)) || fail "still hunting ${name}s after 300 tries"
         a_weapon_in_hand "$area"
         play "walk /Environment/Island/$area/$name 6" "fire"
-        if grep -q "^fire .* hit \"$name\"" <<<"$R"; then
+        if matches "fire * hit \"$name\"*"; then
             play "seconds 0.7"
         fi
     done
@@ -507,11 +555,13 @@ a_weapon_in_hand() {
 }
 
 mission_over() {
-    [[ "$(mission_number)" != "$1" ]]
+    mission_number
+    [[ $MISSION != "$1" ]]
 }
 
 holds() {
-    (($(held "$1") >= $2))
+    held "$1"
+    ((HELD >= $2))
 }
 
 # Mission 13: a knife, and two rabbits.
@@ -523,37 +573,59 @@ mission_13() {
 # How many of an item one slot holds, for the items the road puts into the storage box.
 declare -A MAX_STACK=([Stone]=50 [Screw]=50 [Rope]=50 [Meat]=10 [Apple]=20 [Coconut]=20)
 
-# box_slot NAME COUNT: the storage box slot that takes a stack of COUNT NAME: its first stack of
-# NAME with room for them all, else its first empty slot; nothing when the box is full. $R holds
-# the box's `inv` answer.
+# box_slot NAME COUNT: SLOT is the storage box slot that takes a stack of COUNT NAME: its first
+# stack of NAME with room for them all, else its first empty slot; empty when the box is full.
+# The last answer is the box's `inv`.
 box_slot() {
-    awk -v name="\"$1\"" -v count="$2" -v max="${MAX_STACK[$1]:-1}" '
-        /^[0-9]+ / { used[$1] = 1; if (!found && $2 == name && substr($3, 2) + count <= max) found = $1 + 1 }
-        /^items=/ { split($2, slots, "="); total = slots[2] }
-        END {
-            if (found) { print found - 1; exit }
-            for (i = 0; used[i]; i++);
-            if (i < total) print i
-        }' <<<"$R"
+    local line max=${MAX_STACK[$1]:-1} total=0 i used=() stack='^([0-9]+) ([^ ]*) x([0-9]+)'
+    SLOT=
+    for line in "${LINES[@]}"; do
+        if [[ $line =~ $stack ]]; then
+            used[BASH_REMATCH[1]]=1
+            if [[ -z $SLOT && ${BASH_REMATCH[2]} == "\"$1\"" ]] && ((BASH_REMATCH[3] + $2 <= max)); then
+                SLOT=${BASH_REMATCH[1]}
+            fi
+        elif [[ $line =~ ^items=[0-9]+\ slots=([0-9]+) ]]; then
+            total=${BASH_REMATCH[1]}
+        fi
+    done
+    [[ -n $SLOT ]] && return 0
+    for ((i = 0; ${used[i]:-0}; i++)); do :; done
+    ((i < total)) && SLOT=$i
+    return 0
+}
+
+# first_stack NAME: AT and COUNT are the slot and the count of the backpack's first stack of NAME
+# in the last answer (its last stack with `last`), both empty when it holds none.
+first_stack() {
+    local line pattern="^([0-9]+) \"$1\" x([0-9]+)( |$)"
+    AT= COUNT=
+    for line in "${LINES[@]}"; do
+        if [[ $line =~ $pattern ]]; then
+            AT=${BASH_REMATCH[1]} COUNT=${BASH_REMATCH[2]}
+            [[ ${2:-} == last ]] || return 0
+        fi
+    done
+    return 0
 }
 
 # stash NAME...: walks to the storage box, opens it and drags every stack of NAME from the backpack
 # into it, onto a stack of its own kind with room or the first empty slot of the box; a stack the
 # full box cannot take is left on the ground. Then closes it.
 stash() {
-    local name from count to
+    local name
     open_storage
     for name in "$@"; do
         while :; do
             play "inv $BACKPACK"
-            read -r from count < <(awk -v name="\"$name\"" '$2 == name { print $1, substr($3, 2); exit }' <<<"$R") || true
-            [[ -n "$from" ]] || break
+            first_stack "$name"
+            [[ -n "$AT" ]] || break
             play "inv $STORAGE"
-            to=$(box_slot "$name" "$count")
-            if [[ -n "$to" ]]; then
-                play "drag \"$BACKPACK_PATH:$from\" \"$STORAGE_PATH:$to\""
+            box_slot "$name" "$COUNT"
+            if [[ -n "$SLOT" ]]; then
+                play "drag \"$BACKPACK_PATH:$AT\" \"$STORAGE_PATH:$SLOT\""
             else
-                play "drag \"$BACKPACK_PATH:$from\" ground"
+                play "drag \"$BACKPACK_PATH:$AT\" ground"
             fi
         done
     done
@@ -564,7 +636,8 @@ stash() {
 mission_14() {
     stash Meat Stone
     stock Valley Fiber 40 Metal 6
-    (($(held Rope) >= 10)) || craft Rope $((10 - $(held Rope)))
+    held Rope
+    ((HELD >= 10)) || { held Rope; craft Rope $((10 - HELD)); }
     hunt Valley Stag holds Rawhide 4
     gather Valley Fiber 10
     craft Shelter
@@ -585,7 +658,8 @@ mission_16() {
 # Mission 17: a bow, and five stags.
 mission_17() {
     stock Highland Metal 8 Fiber 15 Wood 10
-    (($(held Rope) >= 5)) || craft Rope $((5 - $(held Rope)))
+    held Rope
+    ((HELD >= 5)) || { held Rope; craft Rope $((5 - HELD)); }
     craft Bow
     hunt Highland Stag mission_over 17
 }
@@ -596,11 +670,12 @@ tan() {
     local i waited before
     reach @TanningRack
     for ((i = 0; i < $1; i++)); do
-        before=$(held Leather)
+        held Leather
+        before=$HELD
         shown "#PickupButton/TanButton"
         play "press #PickupButton/TanButton"
         waited=0
-        while (($(held Leather) <= before)); do
+        while held Leather; ((HELD <= before)); do
             waited=$((waited + 1))
             ((waited <= 40)) || fail "no leather 40 s after the tan press"
             play "seconds 1"
@@ -643,16 +718,22 @@ mission_20() {
     tan 10
 }
 
-# stacks NAME: the backpack slots holding NAME, in slot order.
+# stacks NAME: STACKS is the backpack slots holding NAME, in slot order.
 stacks() {
     play "inv $BACKPACK"
-    awk -v name="\"$1\"" '$2 == name { print $1 }' <<<"$R"
+    local line pattern="^([0-9]+) \"$1\" "
+    STACKS=()
+    for line in "${LINES[@]}"; do
+        [[ $line =~ $pattern ]] && STACKS+=("${BASH_REMATCH[1]}")
+    done
+    return 0
 }
 
 # eat NAME: opens the backpack, uses the first stack of NAME (a secondary press on it) and closes it.
 eat() {
     local at
-    at=$(stacks "$1" | head -n1)
+    stacks "$1"
+    at=${STACKS[0]:-}
     [[ -n "$at" ]] || fail "nothing named $1 to eat"
     play "press /Canvas/Button-InevDlg" "rpress \"$BACKPACK_PATH:$at\"" "frames 2"
     play "press \"$BACKPACK_PATH/Close\""
@@ -666,22 +747,37 @@ cook() {
     play "seconds 1.5"
 }
 
-# level NAME: the vital NAME (hunger, thirst) as a whole number.
+# level NAME: LEVEL is the vital NAME (hunger, thirst) as a whole number.
 level() {
     play "vitals"
-    value "$1" | cut -d. -f1
+    value "$1"
+    LEVEL=${VALUE%%.*}
+}
+
+# needy LEAST: health is below LEAST (not looked at when LEAST is 0), or hunger or thirst above 40.
+needy() {
+    local health=100 hunger
+    if (($1 > 0)); then
+        level health
+        health=$LEVEL
+    fi
+    level hunger
+    hunger=$LEVEL
+    level thirst
+    ((health < $1 || hunger > 40 || LEVEL > 40))
 }
 
 # tend: what a player does between tasks once the camp stands: the surplus goes into the storage
 # box when the backpack fills up, and the player cooks meat and eats while hungry or thirsty.
 tend() {
     play "inv $BACKPACK"
-    if (($(value items) >= 9)); then
+    value items
+    if ((VALUE >= 9)); then
         stash Stone Screw
         stash_extra Meat
     fi
     local meals=0
-    while (($(level hunger) > 40 || $(level thirst) > 40)) && ((meals < 4)); do
+    while needy 0 && ((meals < 4)); do
         meals=$((meals + 1))
         holds Meat 1 || break
         gather_wood_for_cooking
@@ -696,16 +792,15 @@ gather_wood_for_cooking() {
 
 # stash_extra NAME: as stash, but the first stack of NAME stays in the backpack.
 stash_extra() {
-    local at count to
-    while (($(stacks "$1" | wc -l) > 1)); do
+    while stacks "$1"; ((${#STACKS[@]} > 1)); do
         play "inv $BACKPACK"
-        read -r at count < <(awk -v name="\"$1\"" '$2 == name { at = $1; n = substr($3, 2) } END { print at, n }' <<<"$R") || true
+        first_stack "$1" last
         open_storage
-        to=$(box_slot "$1" "$count")
-        if [[ -n "$to" ]]; then
-            play "drag \"$BACKPACK_PATH:$at\" \"$STORAGE_PATH:$to\""
+        box_slot "$1" "$COUNT"
+        if [[ -n "$SLOT" ]]; then
+            play "drag \"$BACKPACK_PATH:$AT\" \"$STORAGE_PATH:$SLOT\""
         else
-            play "drag \"$BACKPACK_PATH:$at\" ground"
+            play "drag \"$BACKPACK_PATH:$AT\" ground"
         fi
         close_storage
     done
@@ -714,7 +809,7 @@ stash_extra() {
 # Mission 21: four thick clothes, from twelve leathers and eight fibre (the task is done once four
 # are held).
 mission_21() {
-    holds Leather 12 || fail "only $(held Leather) leathers for the thick clothes"
+    holds Leather 12 || { held Leather; fail "only $HELD leathers for the thick clothes"; }
     gather Ridge Fiber 12
     craft ThickClothes 4
     play "seconds 2"
@@ -748,12 +843,13 @@ auto_pick_up() {
 # in the backpack when it fills up.
 take_all() {
     local area=$1 name=$2 count=$3 walks=0
-    while (($(held "$name") < count)) && present "$area" "$name"; do
+    while held "$name"; ((HELD < count)) && present "$area" "$name"; do
         walks=$((walks + 1))
         ((walks <= 40)) || fail "$name of $area out of reach after 40 walks"
         # What the walks pick up on the way may fill the backpack.
         play "inv $BACKPACK"
-        (($(value items) < 11)) || room "$name"
+        value items
+        ((VALUE < 11)) || room "$name"
         auto_pick_up
         reach "/Environment/Island/$area/$name"
         play "frames 10"
@@ -813,14 +909,15 @@ a_hunting_knife() {
 # coconuts when none are left.
 quench() {
     local meals=0
-    while (($(level health) < 70 || $(level hunger) > 40 || $(level thirst) > 40)) && ((meals < 3)); do
+    while needy 70 && ((meals < 3)); do
         holds Meat 1 && holds Wood 10 || break
         meals=$((meals + 1))
         room
         cook
         eat CookedMeat
     done
-    if (($(level thirst) > 40)) && ! holds Coconut 1; then
+    level thirst
+    if ((LEVEL > 40)) && ! holds Coconut 1; then
         local palms
         for palms in $PALM_GROUNDS; do present "$palms" Palm && break; done
         present "$palms" Palm || back_to_island
@@ -828,7 +925,8 @@ quench() {
         reach "/Environment/Island/$palms/Palm"
         strike "$palms" Palm Axe 3 6
     fi
-    if (($(level hunger) > 40)) && ! holds Apple 1; then
+    level hunger
+    if ((LEVEL > 40)) && ! holds Apple 1; then
         take_all Orchard Apple 20
     fi
     consume Coconut thirst
@@ -840,7 +938,7 @@ quench() {
 reach() {
     local tries=0
     play "walk $1"
-    while grep -q '^blocked' <<<"$R" && ((tries < 4)); do
+    while matches 'blocked*' && ((tries < 4)); do
         tries=$((tries + 1))
         aside
         # Taken up on the way.
@@ -864,10 +962,12 @@ a_palm_axe() {
 # consume NAME VITAL: opens the backpack and uses NAME, one at a time, while VITAL is above 10.
 consume() {
     local at uses=0
-    (($(level "$2") > 10)) || return 0
+    level "$2"
+    ((LEVEL > 10)) || return 0
     play "press /Canvas/Button-InevDlg"
-    while (($(level "$2") > 10)) && ((uses < 20)); do
-        at=$(stacks "$1" | head -n1)
+    while level "$2"; ((LEVEL > 10)) && ((uses < 20)); do
+        stacks "$1"
+        at=${STACKS[0]:-}
         [[ -n "$at" ]] || break
         play "rpress \"$BACKPACK_PATH:$at\"" "frames 2"
         uses=$((uses + 1))
@@ -877,12 +977,12 @@ consume() {
 
 # drop_meat: the meat that the kills bring beyond one stack is left on the ground.
 drop_meat() {
-    local at
-    (($(stacks Meat | wc -l) > 1)) || return 0
+    stacks Meat
+    ((${#STACKS[@]} > 1)) || return 0
     play "press /Canvas/Button-InevDlg"
-    while (($(stacks Meat | wc -l) > 1)); do
-        at=$(stacks Meat | tail -n1)
-        play "drag \"$BACKPACK_PATH:$at\" ground"
+    while stacks Meat; ((${#STACKS[@]} > 1)); do
+        stacks Meat
+        play "drag \"$BACKPACK_PATH:${STACKS[-1]}\" ground"
     done
     play "press \"$BACKPACK_PATH/Close\""
 }
@@ -898,7 +998,8 @@ hides() {
         quench
         drop_meat
         play "inv $BACKPACK"
-        (($(value items) < 11)) || room
+        value items
+        ((VALUE < 11)) || room
         a_hunting_knife
         area=
         for ground in $HUNTING_GROUNDS; do
@@ -910,7 +1011,7 @@ hides() {
         play "pref get KnifeHave1"
         while has 'KnifeHave1 string "Yes"' && ! holds Rawhide "$want" && present "$area" "$name"; do
             play "walk /Environment/Island/$area/$name 6" "fire"
-            if grep -q "^fire .* hit \"$name\"" <<<"$R"; then
+            if matches "fire * hit \"$name\"*"; then
                 misses=0
                 play "seconds 0.7"
             else
@@ -929,9 +1030,28 @@ ASIDE=0
 aside() {
     ASIDE=$((ASIDE + 1))
     play "where"
-    play "walk $(awk -v k=$((ASIDE % 4)) '/^at / {
-        dx = k == 0 ? 5 : k == 2 ? -5 : 0; dz = k == 1 ? 5 : k == 3 ? -5 : 0
-        printf "%.1f %.1f", $2 + dx, $4 + dz; exit }' <<<"$R")"
+    local k=$((ASIDE % 4)) line x= z= pattern='^at ([^ ]+) [^ ]+ ([^ ]+)'
+    for line in "${LINES[@]}"; do
+        [[ $line =~ $pattern ]] && { x=${BASH_REMATCH[1]} z=${BASH_REMATCH[2]}; break; }
+    done
+    [[ -n $x ]] || fail "no position in: $R"
+    plus x "$((k == 0 ? 5 : k == 2 ? -5 : 0))"
+    x=$SUM
+    plus z "$((k == 1 ? 5 : k == 3 ? -5 : 0))"
+    play "walk $x $SUM"
+}
+
+# plus NAME WHOLE: SUM is the decimal number in the variable NAME plus the whole number WHOLE, to
+# one decimal (the shell counts in whole numbers: in millionths here).
+plus() {
+    local number sign=1
+    printf -v number '%.6f' "${!1}"
+    [[ $number == -* ]] && { sign=-1; number=${number#-}; }
+    local millionths=$((sign * (10#${number%.*} * 1000000 + 10#${number#*.}) + $2 * 1000000))
+    sign=
+    ((millionths < 0)) && { sign=-; millionths=$((-millionths)); }
+    printf -v SUM '%s%d.%06d' "$sign" $((millionths / 1000000)) $((millionths % 1000000))
+    printf -v SUM '%.1f' "$SUM"
 }
 
 # tidy: room in the backpack: what the road no longer uses (screws, ropes, a bag from the loot)
@@ -940,7 +1060,8 @@ tidy() {
     drop_meat
     local name spare=()
     for name in Screw Rope Backpack; do
-        (($(stacks "$name" | wc -l) > 0)) && spare+=("$name")
+        stacks "$name"
+        ((${#STACKS[@]} > 0)) && spare+=("$name")
     done
     ((${#spare[@]} == 0)) || stash "${spare[@]}"
     return 0
@@ -951,7 +1072,8 @@ tidy() {
 room() {
     tidy
     play "inv $BACKPACK"
-    (($(value items) < 11)) || [[ "${1:-}" == Stone ]] || stash Stone
+    value items
+    ((VALUE < 11)) || [[ "${1:-}" == Stone ]] || stash Stone
 }
 
 # tan_all: the rawhides of the backpack tanned into leather at the rack, as many at a time as the
@@ -961,9 +1083,11 @@ tan_all() {
     local want=$1 keep=$2 n
     room
     while holds Rawhide 1; do
-        n=$((20 - $(held Leather)))
-        (($(held Rawhide) < n)) && n=$(held Rawhide)
-        ((n > 0)) || fail "no room for leather: $(held Leather) leathers held"
+        held Leather
+        n=$((20 - HELD))
+        held Rawhide
+        ((HELD < n)) && { held Rawhide; n=$HELD; }
+        ((n > 0)) || { held Leather; fail "no room for leather: $HELD leathers held"; }
         tan "$n"
         thick "$want" "$keep"
     done
@@ -972,8 +1096,10 @@ tan_all() {
 # thick N: crafts thick clothes until the backpack holds N, keeping KEEP leathers back.
 thick() {
     local want=$1 keep=$2 n
-    n=$(((($(held Leather) - keep) / 3)))
-    ((n > want - $(held Thickclothes))) && n=$((want - $(held Thickclothes)))
+    held Leather
+    n=$(((HELD - keep) / 3))
+    held Thickclothes
+    ((n > want - HELD)) && { held Thickclothes; n=$((want - HELD)); }
     ((n > 0)) || return 0
     supply Fiber $((2 * n)) $((2 * n + 10)) $FIBER_GROUNDS
     craft ThickClothes "$n"
@@ -983,7 +1109,10 @@ thick() {
 outfit() {
     local mission=$1 need
     while :; do
-        need=$((3 * (20 - $(held Thickclothes)) + 10 - $(held Leather)))
+        held Thickclothes
+        need=$((3 * (20 - HELD) + 10))
+        held Leather
+        need=$((need - HELD))
         ((need > 0)) || break
         ((need > 20)) && need=20
         hides "$need"
@@ -993,7 +1122,7 @@ outfit() {
     supply Fiber 20 30 $FIBER_GROUNDS
     play "press /Canvas/Button-CraftingDlg" "press /Canvas/CraftPanel/RecipeButtons/Clothes"
     play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
-    ! grep -qF 'text="抱歉"' <<<"$R" || fail "the outfit of mission $mission was refused: $R"
+    [[ $R != *'text="抱歉"'* ]] || fail "the outfit of mission $mission was refused: $R"
     play "press /Canvas/CraftPanel/Close" "seconds 2"
 }
 
@@ -1017,7 +1146,7 @@ mission_24() {
         a_hunting_knife
         present WolfDen Wolf || back_to_island
         play "walk /Environment/Island/WolfDen/Wolf 6" "fire"
-        grep -q '^fire .* hit "Wolf"' <<<"$R" && play "seconds 0.7"
+        matches 'fire * hit "Wolf"*' && play "seconds 0.7"
     done
 }
 
