@@ -356,6 +356,9 @@ struct Writer {
             Log::warning(file.string() + ": the journal mode is " + firstOr(mode, "unknown") + ", not " +
                          journal);
         if (Failure f = connection.exec("PRAGMA synchronous = FULL"); f.failed()) return f;
+        // A read opens the log (made if it was not there), so that it is in place once the caller
+        // syncs the folder rather than made by the first flush.
+        if (Failure f = connection.exec("PRAGMA schema_version"); f.failed()) return f;
         if (empty) {
             if (Failure f = connection.exec("BEGIN IMMEDIATE"); f.failed()) return f;
             if (Failure f = connection.exec(kCreateSchema); f.failed()) {
@@ -618,13 +621,13 @@ bool SqlitePreferenceStore::cannotWrite(const std::string& reason, bool quiet, b
 bool SqlitePreferenceStore::openWriter(bool empty, std::string& reason) {
     auto db = std::make_unique<Database>();
     Failure f = db->open(file_, empty);
-    // A file just made is not there after a power cut until its folder is synced.
-    if (!f.failed() && syncFolderPending_) f = syncFolderOf(file_);
+    // A file just made, and the log the connection makes beside it, are not there after a power cut
+    // until their folder is synced: a flush in a log that is not there would be lost.
+    if (!f.failed()) f = syncFolderOf(file_);
     if (f.failed()) {
         reason = f.reason;
         return isDamage(f.rc);
     }
-    syncFolderPending_ = false;
     db_ = std::move(db);
     return false;
 }
@@ -648,7 +651,6 @@ bool SqlitePreferenceStore::attach(bool quiet) {
 
     // Keys that were read stay usable even when the file cannot be written now.
     for (const auto& [key, value] : state.rows) loadValue(key, value);
-    if (!present) syncFolderPending_ = true;
     if (!failure.failed() && !state.rebuildReason.empty()) failure = rebuild(file_, state);
     if (failure.failed()) return cannotWrite(failure.reason, quiet, !state.rows.empty());
     std::string reason;
@@ -666,7 +668,6 @@ bool SqlitePreferenceStore::startAfresh(const std::string& reason, bool quiet) {
     Log::error(file_.string() + " cannot be used (" + reason + "); kept it as " + aside->string() +
                " and started with no preferences");
     setBackingUnread(false);
-    syncFolderPending_ = true;
     std::string why;
     openWriter(true, why);
     if (db_) return true;

@@ -54,7 +54,6 @@ private:
     std::filesystem::path file_;
     bool failing_ = false;
     bool logChecked_ = false;
-    bool syncFolderPending_ = false;  // file_ was made, and its folder not synced since
     std::string unavailable_;         // why file_ cannot be written, while db_ is null
 };
 

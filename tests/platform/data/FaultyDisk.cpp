@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -36,6 +37,8 @@ bool canHit(FaultyDisk::Fault fault, FaultyDisk::Op op) {
             return op == O::Write || op == O::Truncate || op == O::Sync || op == O::Delete ||
                    op == O::FileCreate || op == O::FileWrite || op == O::FileSync || op == O::FileRename ||
                    op == O::FileUnlink;
+        case F::PowerCut:
+            return op == O::Sync || op == O::FileSync;
     }
     return false;
 }
@@ -53,7 +56,19 @@ struct File {
     sqlite3_file base;
     sqlite3_file* real;  // the system layer's file, allocated right behind this one
     int lastErrno;       // as the system layer keeps it: set by a failed call
+    int id;              // the file's id in the watched folder, -1 when not in it
+    bool syncFolder;     // as the system layer does for a log or journal it made: its first sync
+                         // syncs its folder too
 };
+
+PowerCut* watching() {
+    return active ? active->powerCut() : nullptr;
+}
+
+bool missing(const char* path) {
+    struct stat st {};
+    return path && ::lstat(path, &st) != 0;
+}
 
 sqlite3_file* real(sqlite3_file* f) {
     return reinterpret_cast<File*>(f)->real;
@@ -113,6 +128,7 @@ int failure(FaultyDisk::Op op) {
         case F::FailedSync:
         case F::FailedRename:
         case F::Kill:
+        case F::PowerCut:
             return ioError(op);
     }
     return SQLITE_IOERR;
@@ -132,14 +148,26 @@ int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) 
             real(f)->pMethods->xWrite(real(f), data, amount / 2, offset);
         return failure(FaultyDisk::Op::Write);
     }
-    return real(f)->pMethods->xWrite(real(f), data, amount, offset);
+    const int rc = real(f)->pMethods->xWrite(real(f), data, amount, offset);
+    if (PowerCut* power = watching(); power && rc == SQLITE_OK)
+        power->written(reinterpret_cast<File*>(f)->id, offset, data, static_cast<size_t>(amount));
+    return rc;
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
     if (fails(f, FaultyDisk::Op::Truncate)) return failure(FaultyDisk::Op::Truncate);
-    return real(f)->pMethods->xTruncate(real(f), size);
+    const int rc = real(f)->pMethods->xTruncate(real(f), size);
+    if (PowerCut* power = watching(); power && rc == SQLITE_OK)
+        power->truncated(reinterpret_cast<File*>(f)->id, size);
+    return rc;
 }
 int xSync(sqlite3_file* f, int) {
     if (fails(f, FaultyDisk::Op::Sync)) return failure(FaultyDisk::Op::Sync);
+    auto* file = reinterpret_cast<File*>(f);
+    if (PowerCut* power = watching()) {
+        power->synced(file->id);
+        if (file->syncFolder && file->id >= 0 && active->sqliteSyncsFolders()) power->folderSynced();
+    }
+    file->syncFolder = false;
     return SQLITE_OK;
 }
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -213,6 +241,10 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int*
     file->base.pMethods = nullptr;
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->lastErrno = 0;
+    file->id = -1;
+    file->syncFolder = (flags & SQLITE_OPEN_CREATE) &&
+                       (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL));
+    const bool made = (flags & SQLITE_OPEN_CREATE) && missing(name);
     std::memset(file->real, 0, static_cast<size_t>(system(vfs)->szOsFile));
     if ((flags & SQLITE_OPEN_READWRITE) && fails(FaultyDisk::Op::Open)) {
         // A read-only folder still lets an existing file be opened for reading.
@@ -221,11 +253,19 @@ int vfsOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int*
     }
     const int rc = system(vfs)->xOpen(system(vfs), name, file->real, flags, outFlags);
     if (file->real->pMethods) file->base.pMethods = &kMethods;
+    if (PowerCut* power = watching(); power && rc == SQLITE_OK && name) file->id = power->opened(name, made);
     return rc;
 }
 int vfsDelete(sqlite3_vfs* vfs, const char* name, int syncDir) {
     if (fails(FaultyDisk::Op::Delete)) return failure(FaultyDisk::Op::Delete);
-    return system(vfs)->xDelete(system(vfs), name, syncDir);
+    PowerCut* power = watching();
+    if (power) power->removing(name);
+    const int rc = system(vfs)->xDelete(system(vfs), name, syncDir);
+    // The system layer syncs the folder after the removal when asked to.
+    if (power && rc == SQLITE_OK && (syncDir & 1) && active->sqliteSyncsFolders() &&
+        !fails(FaultyDisk::Op::Sync))
+        power->folderSynced();
+    return rc;
 }
 int vfsAccess(sqlite3_vfs* vfs, const char* name, int flags, int* out) {
     if (fails(FaultyDisk::Op::Access)) return failure(FaultyDisk::Op::Access);
@@ -306,6 +346,19 @@ void FaultyDisk::disarm() {
     shortened_ = false;
 }
 
+void FaultyDisk::watch(const std::filesystem::path& folder, PowerCut::Loss loss, bool sqliteSyncsFolders) {
+    power_ = std::make_unique<PowerCut>(folder);
+    loss_ = loss;
+    sqliteSyncsFolders_ = sqliteSyncsFolders;
+    watched_.clear();
+}
+
+void FaultyDisk::cutPower() {
+    if (power_) power_->cut(loss_);
+    ::raise(SIGKILL);
+    ::_exit(9);
+}
+
 bool FaultyDisk::hits(Op op) {
     if (!counting_ || !canHit(fault_, op)) return false;
     const int index = counted_++;
@@ -315,6 +368,7 @@ bool FaultyDisk::hits(Op op) {
     }
     const bool hit = index == at_ || (lasting_ && index > at_);
     if (hit && fault_ == Fault::Kill) ::raise(SIGKILL);
+    if (hit && fault_ == Fault::PowerCut) cutPower();
     if (hit && failed_++ == 0) firstFailed_ = phase_ + " " + opName(op);
     return hit;
 }
@@ -332,6 +386,7 @@ int FaultyDisk::fail(Op op) {
         case Fault::FailedSync:
         case Fault::FailedRename:
         case Fault::Kill:
+        case Fault::PowerCut:
             errno = EIO;
             break;
     }
@@ -341,7 +396,10 @@ int FaultyDisk::fail(Op op) {
 int FaultyDisk::open(const char* path, int flags, mode_t mode) {
     const bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT);
     if (hits(writes ? Op::FileCreate : Op::FileOpen)) return fail(writes ? Op::FileCreate : Op::FileOpen);
-    return FileCalls::open(path, flags, mode);
+    const bool made = (flags & O_CREAT) && missing(path);
+    const int fd = FileCalls::open(path, flags, mode);
+    if (power_ && fd >= 0) watched_[fd] = power_->isFolder(path) ? kFolder : power_->opened(path, made);
+    return fd;
 }
 
 ssize_t FaultyDisk::read(int fd, void* data, size_t size) {
@@ -359,15 +417,26 @@ ssize_t FaultyDisk::write(int fd, const void* data, size_t size) {
         shortened_ = true;
         return FileCalls::write(fd, data, size / 2);
     }
-    return FileCalls::write(fd, data, size);
+    const off_t at = power_ ? ::lseek(fd, 0, SEEK_CUR) : 0;
+    const ssize_t n = FileCalls::write(fd, data, size);
+    if (const auto file = watched_.find(fd); n > 0 && file != watched_.end() && at >= 0)
+        power_->written(file->second, at, data, static_cast<size_t>(n));
+    return n;
 }
 
-int FaultyDisk::fsync(int) {
+int FaultyDisk::fsync(int fd) {
     if (hits(Op::FileSync)) return fail(Op::FileSync);
+    if (const auto file = watched_.find(fd); file != watched_.end()) {
+        if (file->second == kFolder)
+            power_->folderSynced();
+        else
+            power_->synced(file->second);
+    }
     return 0;
 }
 
 int FaultyDisk::close(int fd) {
+    watched_.erase(fd);
     if (hits(Op::FileClose)) {
         FileCalls::close(fd);  // the system closes it all the same
         return fail(Op::FileClose);
@@ -407,11 +476,13 @@ int FaultyDisk::fchmod(int fd, mode_t mode) {
 
 int FaultyDisk::rename(const char* from, const char* to, bool replace) {
     if (hits(Op::FileRename)) return fail(Op::FileRename);
+    if (power_ && replace) power_->removing(to);  // a rename that may not replace fails instead
     return FileCalls::rename(from, to, replace);
 }
 
 int FaultyDisk::unlink(const char* path) {
     if (hits(Op::FileUnlink)) return fail(Op::FileUnlink);
+    if (power_) power_->removing(path);
     return FileCalls::unlink(path);
 }
 
@@ -436,6 +507,8 @@ const char* FaultyDisk::name(Fault fault) {
             return "failed rename";
         case Fault::Kill:
             return "kill";
+        case Fault::PowerCut:
+            return "power cut";
     }
     return "?";
 }

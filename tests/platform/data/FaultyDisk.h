@@ -1,19 +1,23 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/data/FileCalls.h"
+#include "platform/data/PowerCut.h"
 
 // A disk for tests: while alive it is both SQLite's default file layer and the store's FileCalls,
 // passes every call to the system and fails one call, or every call from one on, as a faulty disk
-// would; or kills the process at one call, as a power cut or a kill -9 would. The real syncs are
-// skipped (the tests restart within one process or its children, where the page cache holds every
-// write).
+// would; or kills the process at one call, as a kill -9 would; or, watching a folder, cuts the power
+// before one sync, leaving the folder as the disk would hold it then, and kills the process. The
+// real syncs are skipped (the tests restart within one process or its children, where the page cache
+// holds every write).
 class FaultyDisk : public engine::FileCalls {
 public:
-    enum class Fault { FullDisk, IoError, ReadOnly, ShortWrite, FailedSync, FailedRename, Kill };
+    enum class Fault { FullDisk, IoError, ReadOnly, ShortWrite, FailedSync, FailedRename, Kill, PowerCut };
     // The faults a disk can have (a kill is no fault of the disk).
     static constexpr Fault kFaults[] = {Fault::FullDisk,   Fault::IoError,    Fault::ReadOnly,
                                         Fault::ShortWrite, Fault::FailedSync, Fault::FailedRename};
@@ -30,6 +34,15 @@ public:
     void count(Fault fault);
     // Passes every call through again.
     void disarm();
+    // Keeps account from now on of what the disk holds of `folder`, for a PowerCut that loses what was
+    // not synced as `loss` says. Unless `sqliteSyncsFolders`, SQLite's file layer syncs no folder (as
+    // when it is built without), so that only the store's own syncs keep the names it makes.
+    void watch(const std::filesystem::path& folder, PowerCut::Loss loss, bool sqliteSyncsFolders = true);
+    bool sqliteSyncsFolders() const { return sqliteSyncsFolders_; }
+    // Cuts the power now: the watched folder is left as the disk holds it, and the process ends.
+    [[noreturn]] void cutPower();
+    // What the disk holds, while a folder is watched (null otherwise).
+    PowerCut* powerCut() const { return power_.get(); }
 
     // The calls counted since arm() or count().
     int counted() const { return counted_; }
@@ -104,6 +117,11 @@ private:
     int at_ = -1;
     int counted_ = 0;
     int failed_ = 0;
+    std::unique_ptr<PowerCut> power_;
+    PowerCut::Loss loss_ = PowerCut::Loss::Dropped;
+    bool sqliteSyncsFolders_ = true;
+    static constexpr int kFolder = -2;  // the id in watched_ of the watched folder itself
+    std::map<int, int> watched_;        // open descriptors of the watched folder, with their PowerCut ids
     std::string phase_;
     std::string firstFailed_;
     std::map<std::string, int> points_;

@@ -15,6 +15,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/FaultyDisk.h"
+#include "platform/data/ForkReporting.h"
 #include "platform/data/OldGames.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "support/TempDir.h"
@@ -38,22 +39,6 @@ using engine::SqlitePreferenceStore;
         const std::string line = key + " " + std::to_string(i * 7) + "\n";
         if (::write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(3);
     }
-}
-
-// Runs `work` in a child process, which ends when it returns, with the writing end of a pipe whose
-// reading end goes to `reports`; returns the child's pid, or -1 when it could not be started.
-pid_t forkReporting(int& reports, const std::function<void(int out)>& work) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        work(pipeFds[1]);
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    reports = pipeFds[0];
-    return child;
 }
 
 void readAvailable(int fd, std::string& into, int timeoutMs) {

@@ -1,21 +1,25 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
-#include <variant>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/data/DataFolderLock.h"
 #include "platform/data/FaultyDisk.h"
-#include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/OldGames.h"
 #include "platform/data/SqlitePreferenceStore.h"
+#include "platform/data/StoreRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,85 +27,20 @@ namespace {
 namespace fs = std::filesystem;
 using engine::SqlitePreferenceStore;
 using Fault = FaultyDisk::Fault;
-
-// What one run of the store did, to be checked against the next start.
-struct FaultyRun {
-    bool firstFlushed = false;
-    bool secondFlushed = false;
-};
-
-// The changes of the two flushes of a run.
-void firstChanges(engine::PreferenceStore& store) {
-    store.setInt("New", 1);
-    store.setString("NewBulk", oldgames::kBulk + "1");
-}
-
-void secondChanges(engine::PreferenceStore& store) {
-    store.deleteKey("Old3");
-    store.setInt("Old4", 44);
-    store.setString("OldBulk", oldgames::kBulk + "2");
-}
-
-// Every key of `store` with its value (long texts by their size and hash), one line each.
-std::string contents(const engine::PreferenceStore& store) {
-    std::string text;
-    for (const engine::PrefEntry& entry : store.entries()) {
-        text += entry.key + "=";
-        if (const int* i = std::get_if<int>(&entry.value))
-            text += std::to_string(*i);
-        else if (const float* f = std::get_if<float>(&entry.value))
-            text += std::to_string(*f);
-        else
-            text += "text of " + std::to_string(std::get<std::string>(entry.value).size()) + " bytes #" +
-                    std::to_string(std::hash<std::string>()(std::get<std::string>(entry.value)));
-        text += "\n";
-    }
-    return text;
-}
-
-// The contents of the store before the run, after its first flush and after its second.
-std::vector<std::string> statesOfTheRun(const oldgames::OldGame& game) {
-    engine::MemoryPreferenceStore store;
-    if (game.save) {
-        for (int i = 0; i < oldgames::kKeys; ++i) store.setInt("Old" + std::to_string(i), i);
-        store.setString("OldBulk", oldgames::kBulk);
-    }
-    std::vector<std::string> states{contents(store)};
-    firstChanges(store);
-    states.push_back(contents(store));
-    secondChanges(store);
-    states.push_back(contents(store));
-    return states;
-}
+using storerun::expectNextStartHolds;
 
 // Opens the store (its start-up check), then makes two flushes of changes.
-FaultyRun playUnderFaults(const fs::path& dir, SqlitePreferenceStore*& out, FaultyDisk& disk) {
-    FaultyRun run;
+storerun::Flushed playUnderFaults(const fs::path& dir, SqlitePreferenceStore*& out, FaultyDisk& disk) {
+    storerun::Flushed run;
     disk.setPhase("start-up");
     auto* store = new SqlitePreferenceStore(dir);
     out = store;
     disk.setPhase("flush");
-    firstChanges(*store);
-    run.firstFlushed = store->flush();
-    secondChanges(*store);
-    run.secondFlushed = store->flush();
+    storerun::firstChanges(*store);
+    run.first = store->flush();
+    storerun::secondChanges(*store);
+    run.second = store->flush();
     return run;
-}
-
-// The next start holds every change whose flush said it was saved: it holds the store as one of
-// the flushes left it, that of the last flush that said so or a later one (a flush that failed in
-// its sync may be on the disk all the same), never a mix; with `everything`, as the last one left it.
-void expectNextStartHolds(const fs::path& dir, const oldgames::OldGame& game, const FaultyRun& run,
-                          bool everything) {
-    const std::vector<std::string> states = statesOfTheRun(game);
-    const size_t saved = everything ? 2 : run.secondFlushed ? 2 : run.firstFlushed ? 1 : 0;
-    const std::string held = contents(SqlitePreferenceStore(dir));
-    std::string allowed;
-    for (size_t k = saved; k < states.size(); ++k) {
-        if (held == states[k]) return;
-        allowed += "\nor\n" + states[k];
-    }
-    ADD_FAILURE() << "the next start holds\n" << held << "instead of" << allowed.substr(3);
 }
 
 void printPoints(Fault fault, const std::string& where, const FaultyDisk& disk) {
@@ -143,7 +82,7 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
                     log.clear();
                     disk.arm(fault, at, lasting);
                     SqlitePreferenceStore* store = nullptr;
-                    const FaultyRun run = playUnderFaults(dir.path(), store, disk);
+                    const storerun::Flushed run = playUnderFaults(dir.path(), store, disk);
                     disk.disarm();
                     ++runs;
                     EXPECT_GT(disk.failed(), 0);
@@ -151,11 +90,11 @@ TEST(StoreFaultsTest, EveryFailurePointOfStartUpAndFlushLosesNothingSaved) {
                     EXPECT_EQ(oldgames::damagedFiles(dir.path()), "")
                         << "a healthy file was moved aside: " << ::testing::PrintToString(log.lines());
                     // As if the game were killed now (the faulty store is still open, unflushed).
-                    expectNextStartHolds(dir.path(), game, run, false);
+                    expectNextStartHolds(dir.path(), storerun::statesOfTheRun(game), run, false);
                     // The store kept trying: with the disk sound again its next flush saves everything.
                     EXPECT_TRUE(store->flush()) << store->lastFlushError();
                     delete store;
-                    expectNextStartHolds(dir.path(), game, run, true);
+                    expectNextStartHolds(dir.path(), storerun::statesOfTheRun(game), run, true);
                     EXPECT_EQ(oldgames::damagedFiles(dir.path()), "");
                     EXPECT_EQ(oldgames::unfinishedRebuilds(dir.path()), "");
                     game.expectKept(dir.path());
@@ -326,6 +265,75 @@ TEST(StoreFaultsTest, EveryFailurePointOfClaimingTheFolderIsReported) {
                 EXPECT_TRUE(lockedOut || warned) << "the folder was left unclaimed without a word";
             }
         }
+    }
+}
+
+// A disk on which the damaged log cannot be read, or no copy of it made, while `troubled`.
+class LogTrouble : public engine::FileCalls {
+public:
+    enum class Kind { Unreadable, Uncopyable };
+    explicit LogTrouble(Kind kind) : kind_(kind), replaced_(engine::FileCalls::use(this)) {}
+    ~LogTrouble() override { engine::FileCalls::use(replaced_); }
+    LogTrouble(const LogTrouble&) = delete;
+    LogTrouble& operator=(const LogTrouble&) = delete;
+
+    bool troubled = true;
+
+    int open(const char* path, int flags, mode_t mode) override {
+        if (troubled && kind_ == Kind::Uncopyable && (flags & O_CREAT) &&
+            std::string_view(path).find("-wal.copying-") != std::string_view::npos) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const int fd = FileCalls::open(path, flags, mode);
+        if (fd >= 0 && std::string_view(path).ends_with("-wal")) logs_.insert(fd);
+        return fd;
+    }
+    ssize_t read(int fd, void* data, size_t size) override {
+        if (troubled && kind_ == Kind::Unreadable && logs_.count(fd)) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::read(fd, data, size);
+    }
+    int close(int fd) override {
+        logs_.erase(fd);
+        return FileCalls::close(fd);
+    }
+
+private:
+    Kind kind_;
+    engine::FileCalls* replaced_;
+    std::set<int> logs_;
+};
+
+// A damaged log that cannot be read, or of which no copy can be kept, is not handed to SQLite, which
+// would drop it: the file stays unwritten, the flush says why, and once the disk is sound the next
+// flush keeps the log and saves everything.
+TEST(StoreFaultsTest, ADamagedLogThatCannotBeReadOrCopiedKeepsTheFileUnwrittenUntilItCanBe) {
+    for (const auto& [kind, name, cause] : {
+             std::tuple{LogTrouble::Kind::Unreadable, "a log that cannot be read", "cannot be read"},
+             std::tuple{LogTrouble::Kind::Uncopyable, "a log that cannot be copied",
+                        "no copy of it could be kept"},
+         }) {
+        SCOPED_TRACE(name);
+        support::TempDir dir;
+        oldgames::saveWithDamagedLog(dir.path());
+        engine::LogCapture log;
+        LogTrouble disk(kind);
+        SqlitePreferenceStore store(dir.path());
+        store.setInt("New", 1);
+        EXPECT_FALSE(store.flush());
+        EXPECT_NE(store.lastFlushError().find(cause), std::string::npos) << store.lastFlushError();
+        EXPECT_EQ(oldgames::filesIn(dir.path()).at("prefs.db-wal"), oldgames::kDamagedLog)
+            << "the damaged log was handed to SQLite";
+
+        disk.troubled = false;
+        EXPECT_TRUE(store.flush()) << store.lastFlushError();
+        oldgames::expectDamagedLogKept(dir.path());
+        SqlitePreferenceStore next(dir.path());
+        EXPECT_EQ(next.getInt("New", -1), 1);
+        EXPECT_EQ(next.getInt("Old7", -1), 7);
     }
 }
 
