@@ -145,7 +145,7 @@ TEST_F(StorageTest, AFullBoxRefusesMore) {
     while (box->storageItems.size() < storagePanel->slots().size())
         box->storageItems.push_back(db->getItemByID(43));
     engine::LogCapture log;
-    box->addItemToStorage(38, 1);
+    EXPECT_EQ(box->addItemToStorage(38, 3), 3) << "the caller keeps what the box refused";
     EXPECT_EQ(box->storageItems.size(), storagePanel->slots().size());
     EXPECT_TRUE(log.contains("the box is full"));
     box->addItemToStorage(999, 1);

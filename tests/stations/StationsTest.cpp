@@ -103,6 +103,8 @@ TEST_F(Stations, EnoughIngredientsStartCookingAndTheRecordLosesThemWithinASecond
     EXPECT_GT(fill(campfire), before);
 }
 
+// The quit comes before the next frame: the progress is stored with the press itself, so the next
+// start resumes the process whose ingredients the record has lost.
 TEST_F(Stations, QuittingRightAfterAPressStoresTheRecordWithoutTheIngredients) {
     begin();
     grant(45, 10);
@@ -111,7 +113,6 @@ TEST_F(Stations, QuittingRightAfterAPressStoresTheRecordWithoutTheIngredients) {
     grant(41, 1);
     campfire->CookedItem();
     rack->CookedItem();
-    step();
     runPendingSaves();
     EXPECT_EQ(stored(), Units{});
     EXPECT_TRUE(keys::meatTimer.exists() && keys::leatherTimer.exists());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/data/FaultyDisk.h"
 #include "platform/data/PrefSamples.h"
 #include "support/TempDir.h"
 
@@ -319,6 +320,50 @@ TEST_F(SqlitePreferenceStoreTest, MissingFolderKeepsKeysInMemoryAndSavesOnceItEx
     store.flush();
     EXPECT_FALSE(store.hasPendingChanges());
     EXPECT_EQ(SqlitePreferenceStore(later).getInt("Kept"), 3);
+}
+
+// A file that cannot be read when the store opens is read at a later flush. What was changed in the
+// meantime is waiting to be written, and the file's older rows do not replace it: a set key keeps
+// its new value, a deleted key and the keys of a cleared store stay gone.
+TEST_F(SqlitePreferenceStoreTest, KeysReadLateNeverReplaceChangesWaitingToBeWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(SqlitePreferenceStore&)> change;
+        std::vector<std::string> rows;  // the file's rows afterwards, "key|value"
+    };
+    const std::vector<Case> cases{
+        {"a key set", [](SqlitePreferenceStore& s) { s.setInt("Changed", 2); },
+         {"Changed|2", "Gone|5", "Kept|7"}},
+        {"a key deleted", [](SqlitePreferenceStore& s) { s.deleteKey("Gone"); }, {"Changed|1", "Kept|7"}},
+        {"the store cleared", [](SqlitePreferenceStore& s) { s.deleteAll(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_.path());
+        fs::create_directory(dir_.path());
+        {
+            auto store = open();
+            store->setInt("Changed", 1);
+            store->setInt("Gone", 5);
+            store->setInt("Kept", 7);
+        }
+        FaultyDisk disk;
+        disk.arm(FaultyDisk::Fault::IoError, 0, true);
+        std::unique_ptr<SqlitePreferenceStore> store;
+        {
+            engine::LogCapture log;
+            store = open();
+        }
+        c.change(*store);
+        disk.disarm();
+        EXPECT_TRUE(store->flush());
+        std::vector<std::string> held;
+        for (const engine::PrefEntry& e : store->entries(""))
+            held.push_back(e.key + "|" + std::to_string(std::get<int>(e.value)));
+        EXPECT_EQ(held, c.rows);
+        store.reset();
+        EXPECT_EQ(RawDb(file()).query("SELECT key, value FROM prefs ORDER BY key"), c.rows);
+    }
 }
 
 std::vector<fs::path> filesStartingWith(const fs::path& dir, const std::string& prefix) {
