@@ -11,6 +11,8 @@
 // stops. Closing the dialog before then cancels both, so the game never stops without it.
 class LoadingCoverDlg : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<LoadingCoverDlg> kTypeName{"LoadingCoverDlg"};
+
     bool ads = false;
     engine::Ref<engine::GameObject> Loading;  // carries the loading picture's image
 
@@ -36,6 +38,8 @@ private:
 // The pause dialog: offers the pause ad of the ad controller 0.6 s after it opens.
 class PauseCompleteDlg : public LoadingCoverDlg {
 public:
+    static constexpr engine::TypeName<PauseCompleteDlg> kTypeName{"PauseCompleteDlg"};
+
     // Asks the ad controller for the pause ad; a failure there goes no further.
     void showinter() override;
 
@@ -46,6 +50,8 @@ protected:
 // The failure dialog: covered and paused like the pause dialog, without an ad.
 class FailedDlg : public LoadingCoverDlg {
 public:
+    static constexpr engine::TypeName<FailedDlg> kTypeName{"FailedDlg"};
+
     void showinter() override {}
 
 protected:
@@ -56,6 +62,8 @@ protected:
 // reward bound to RewadFunction.
 class WatchVideo : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<WatchVideo> kTypeName{"WatchVideo"};
+
     WatchVideo();
 
     engine::Ref<engine::Button> WatchVideoButton;

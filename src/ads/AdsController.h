@@ -16,6 +16,8 @@
 // The stored switch "isAdsPlay" (0 = ads on) turns off the placements that say so.
 class AdsController : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<AdsController> kTypeName{"AdsController"};
+
     AdsController();
 
     // The live controller; reads as none once it is gone.

@@ -22,6 +22,8 @@ class TimeCounter;
 // slot every slot-scoped key belongs to.
 class MainMenuController : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<MainMenuController> kTypeName{"MainMenuController"};
+
     // Registers the operations the menu's buttons call and the fields the console reaches.
     MainMenuController();
 

@@ -9,6 +9,8 @@
 // a loading picture.
 class PrivcyController : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<PrivcyController> kTypeName{"PrivcyController"};
+
     // Registers the operations the dialog's controls call and the fields the console reaches.
     PrivcyController();
 

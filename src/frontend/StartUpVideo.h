@@ -11,6 +11,8 @@ class Collider;
 // carries an audio source, a trigger collider and a waypoint mover besides this component.
 class StartUpVideo : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<StartUpVideo> kTypeName{"StartUpVideo"};
+
     // Registers the delayed steps and the fields the console reaches.
     StartUpVideo();
 

@@ -12,6 +12,8 @@
 // chain of timed waits.
 class TimeCounter : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<TimeCounter> kTypeName{"TimeCounter"};
+
     // Registers the countdown's operations for the console.
     TimeCounter();
 

@@ -14,6 +14,8 @@
 // happens when the state is next read.
 class Animator : public engine::Component {
 public:
+    static constexpr engine::TypeName<Animator> kTypeName{"Animator"};
+
     // Declares `state` as timed: it lasts `seconds` of game time, then `next` plays ("" for the
     // base state). Declaring it again replaces the length and the follower.
     void addTimedState(const std::string& state, float seconds, const std::string& next = "");

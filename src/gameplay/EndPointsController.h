@@ -11,6 +11,8 @@ class Collider;
 // the player walks into it.
 class EndPointsController : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<EndPointsController> kTypeName{"EndPointsController"};
+
     EndPointsController();
 
     engine::Ref<engine::GameObject> CanvesControl;  // hidden when mission 1 ends

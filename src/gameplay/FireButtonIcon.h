@@ -10,6 +10,8 @@ class WeaponManager;
 // hands, 1 knife, 8 bow, 15 axe, 16 pickaxe) and hides the other four.
 class FireButtonIcon : public engine::Component {
 public:
+    static constexpr engine::TypeName<FireButtonIcon> kTypeName{"FireButtonIcon"};
+
     // Hooks the icon into `manager`'s switches; a second call for the same manager changes nothing.
     static void attach(engine::WeaponManager& manager);
     // Shows the icon of weapon slot `slot`. Other slots, the knife while the mission is 2 (the

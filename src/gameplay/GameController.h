@@ -35,6 +35,8 @@ class WeaponManager;
 // item flow, rewards and settings. Fields holding a transform hold the transform's object.
 class GameController : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<GameController> kTypeName{"GameController"};
+
     // Becomes `_instance` and registers the operations buttons, timers and the console call.
     GameController();
     ~GameController() override;

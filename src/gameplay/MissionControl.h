@@ -15,6 +15,8 @@ class Rigidbody;
 // shore (`Next`) shows.
 class MissionControl : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<MissionControl> kTypeName{"MissionControl"};
+
     MissionControl();
 
     static constexpr std::string_view kTowName = "Linda";

@@ -12,6 +12,8 @@ class Minimap;
 // The set-up enables the handlers of the stage under way; a disabled handler never fires.
 class TutorialHandler : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<TutorialHandler> kTypeName{"TutorialHandler"};
+
     // Registers the click and map steps for buttons and the console.
     TutorialHandler();
 

@@ -10,6 +10,8 @@
 // after the other, then loads the game scene behind a loading picture.
 class TutorialSceneHandler : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<TutorialSceneHandler> kTypeName{"TutorialSceneHandler"};
+
     TutorialSceneHandler();
 
     engine::Ref<engine::Text> Descripatons;
@@ -29,4 +31,7 @@ private:
 };
 
 // Marks an object of the tutorial; it has no behaviour.
-class Tutorial : public engine::Behaviour {};
+class Tutorial : public engine::Behaviour {
+public:
+    static constexpr engine::TypeName<Tutorial> kTypeName{"Tutorial"};
+};

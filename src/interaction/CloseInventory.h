@@ -9,6 +9,8 @@ class Inventory;
 // the backpack, closes an open storage box with it.
 class CloseInventory : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
+    static constexpr engine::TypeName<CloseInventory> kTypeName{"CloseInventory"};
+
     engine::Ref<Inventory> inv;
 
     void start() override;

@@ -16,6 +16,8 @@ class Tooltip;
 // one unit. `duplication` links a hotbar view with its twin in the main inventory.
 class ConsumeItem : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
+    static constexpr engine::TypeName<ConsumeItem> kTypeName{"ConsumeItem"};
+
     ConsumeItem();
 
     std::shared_ptr<Item> item;

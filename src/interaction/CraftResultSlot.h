@@ -8,6 +8,8 @@ class CraftSystem;
 // craft system's possible items in a view that cannot be dragged, nothing when there is none.
 class CraftResultSlot : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<CraftResultSlot> kTypeName{"CraftResultSlot"};
+
     engine::Ref<CraftSystem> craftSystem;
     int temp = 0;
     engine::Ref<engine::GameObject> itemGameObject;

@@ -8,6 +8,8 @@
 // amount text of the first occupied slot's item.
 class DesignForInventory : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<DesignForInventory> kTypeName{"DesignForInventory"};
+
     engine::Ref<engine::Text> inventoryTitle;
     engine::Ref<engine::Image> backgroundInventory;
     engine::Ref<engine::Image> backgroundSlot;

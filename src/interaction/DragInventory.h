@@ -11,6 +11,8 @@ class DragInventory : public engine::Behaviour,
                       public engine::IPointerDownHandler,
                       public engine::IDragHandler {
 public:
+    static constexpr engine::TypeName<DragInventory> kTypeName{"DragInventory"};
+
     engine::Vector2 pointerOffset;
     engine::Ref<engine::RectTransform> canvasRectTransform;
     engine::Ref<engine::RectTransform> panelRectTransform;

@@ -24,6 +24,8 @@ class DragItem : public engine::Behaviour,
                  public engine::IDragHandler,
                  public engine::IEndDragHandler {
 public:
+    static constexpr engine::TypeName<DragItem> kTypeName{"DragItem"};
+
     DragItem();
 
     engine::Vector2 pointerOffset;

@@ -11,6 +11,8 @@
 // the same record.
 class ItemOnObject1 : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<ItemOnObject1> kTypeName{"ItemOnObject1"};
+
     std::shared_ptr<Item> item;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Image> image;

@@ -10,6 +10,8 @@ class CraftResultSlot;
 // next (RightClick) craftable result, wrapping at the ends.
 class LeftClick : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
+    static constexpr engine::TypeName<LeftClick> kTypeName{"LeftClick"};
+
     engine::Ref<CraftSystem> craftSystem;
     engine::Ref<CraftResultSlot> resultScript;
 
@@ -18,6 +20,8 @@ public:
 
 class RightClick : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
+    static constexpr engine::TypeName<RightClick> kTypeName{"RightClick"};
+
     engine::Ref<CraftSystem> craftSystem;
     engine::Ref<CraftResultSlot> resultScript;
 

@@ -5,6 +5,8 @@
 // directions, at scale 1.
 class _SetSlotSize : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<_SetSlotSize> kTypeName{"_SetSlotSize"};
+
     _SetSlotSize();
 
     void onEnable() override;

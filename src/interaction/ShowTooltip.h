@@ -15,6 +15,8 @@ class ShowTooltip : public engine::Behaviour,
                     public engine::IPointerEnterHandler,
                     public engine::IPointerExitHandler {
 public:
+    static constexpr engine::TypeName<ShowTooltip> kTypeName{"ShowTooltip"};
+
     engine::Ref<Tooltip> tooltip;
     engine::Ref<engine::GameObject> tooltipGameObject;
     engine::Ref<engine::RectTransform> canvasRectTransform;

@@ -8,6 +8,8 @@ class Inventory;
 // The cover image of an item view (its child 2): square, the size of its panel's slots.
 class SlotCover : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<SlotCover> kTypeName{"SlotCover"};
+
     engine::Ref<Inventory> inv;
     engine::Ref<engine::RectTransform> rT;
 

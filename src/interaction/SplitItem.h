@@ -9,6 +9,8 @@ class Inventory;
 // split control for a stack of two or more.
 class SplitItem : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
+    static constexpr engine::TypeName<SplitItem> kTypeName{"SplitItem"};
+
     SplitItem();
 
     // The inventory whose amount labels a hotbar change refreshes; the main inventory's when the

@@ -9,6 +9,8 @@ class Inventory;
 // equip event, so a bag resizes the backpack again) when the game scene starts.
 class WornItems : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<WornItems> kTypeName{"WornItems"};
+
     engine::Ref<Inventory> equipment;
 
     // Puts the stored items back into the equipment slots of their kind; an item whose kind has no

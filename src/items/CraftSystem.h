@@ -12,6 +12,8 @@ class Inventory;
 // The craft grid's logic, on the craft panel (an inventory panel, see panel_layout).
 class CraftSystem : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<CraftSystem> kTypeName{"CraftSystem"};
+
     CraftSystem();
 
     std::shared_ptr<BlueprintDatabase> blueprintDatabase;

@@ -8,6 +8,8 @@
 // Marks the equipment panel; equipment slot i takes items of kind itemTypeOfSlots[i].
 class EquipmentSystem : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<EquipmentSystem> kTypeName{"EquipmentSystem"};
+
     EquipmentSystem();
 
     int slotsInTotal = 0;

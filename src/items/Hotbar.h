@@ -13,6 +13,8 @@ class GameObject;
 // scene installs it.
 class Hotbar : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Hotbar> kTypeName{"Hotbar"};
+
     Hotbar();
 
     std::vector<int> keyCodesForSlots = std::vector<int>(999, 0);

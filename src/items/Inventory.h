@@ -29,6 +29,8 @@ enum class GrantPlacement {
 // slots are the truth: ItemsInInventory is a cache rebuilt from them by updateItemList().
 class Inventory : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Inventory> kTypeName{"Inventory"};
+
     using ItemPtr = std::shared_ptr<Item>;
 
     Inventory();

@@ -13,6 +13,8 @@
 // the amount text shows the item's amount and the icon its picture.
 class ItemOnObject : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<ItemOnObject> kTypeName{"ItemOnObject"};
+
     std::shared_ptr<Item> item;
     engine::Ref<engine::Text> text;
     // The item of the view the player pressed last (DragItem::temp), whatever panel it is in.

@@ -21,6 +21,8 @@ class Tooltip;
 // and closes the panels with the keys of the InputManager asset.
 class PlayerInventory : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<PlayerInventory> kTypeName{"PlayerInventory"};
+
     // Picks `inventory` from `inventorys` by the slot's bag level when the component is created.
     PlayerInventory();
     // Builds a player inventory whose panels are known up front and picks `inventory` from them.

@@ -18,6 +18,8 @@ class Tooltip;
 // contents. While the panel is closed the contents live in `storageItems`.
 class StorageInventory : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<StorageInventory> kTypeName{"StorageInventory"};
+
     StorageInventory();
 
     engine::Ref<engine::GameObject> StorageButton;

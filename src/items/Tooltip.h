@@ -10,6 +10,8 @@
 // description. The panel object stays active; its parts show and hide.
 class Tooltip : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Tooltip> kTypeName{"Tooltip"};
+
     Tooltip();
 
     std::shared_ptr<Item> item;

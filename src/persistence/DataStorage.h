@@ -10,6 +10,8 @@
 // the whole file. Lives on a scene object of its own, so a scene load ends it.
 class DataStorage : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<DataStorage> kTypeName{"DataStorage"};
+
     // The running store; absent until first asked for, and again once its object is destroyed.
     static engine::Ref<DataStorage> instance;
     // Forgets the running store.

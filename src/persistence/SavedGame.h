@@ -12,6 +12,8 @@
 // SaveGameLoading; the scene wiring hands them over.
 class SavedGame : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<SavedGame> kTypeName{"SavedGame"};
+
     SavedGame();
 
     engine::Ref<engine::Text> SaveSlot1_Text;

@@ -8,6 +8,8 @@
 // saved from a field and shown back from the file.
 class aaaaa : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<aaaaa> kTypeName{"aaaaa"};
+
     // The text the player typed into the name field; set in the scene.
     engine::Ref<engine::Text> nameInput;
     // Where the name read back from the file is shown; set in the scene.

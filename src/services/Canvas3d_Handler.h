@@ -6,6 +6,8 @@
 // above it; the widget shrinks to nothing while that point is behind the main camera.
 class Canvas3d_Handler : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Canvas3d_Handler> kTypeName{"Canvas3d_Handler"};
+
     engine::Vector3 newPosi;
     float showHeight = 4;
 

@@ -8,6 +8,8 @@
 // own. Everything runs on the host's frame ticks and stops if the host is destroyed.
 class CoroutineHandler : public Singleton<CoroutineHandler> {
 public:
+    static constexpr engine::TypeName<CoroutineHandler> kTypeName{"CoroutineHandler"};
+
     // Starts `routine` on the host (creating the host when there is none) and returns its id.
     static engine::RoutineId StartStaticCoroutine(engine::Routine routine);
     // Starts `routine` on this host and returns its id.

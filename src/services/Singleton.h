@@ -1,14 +1,11 @@
 #pragma once
 #include <string>
-#include <typeinfo>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
 namespace singleton_detail {
-// The type's own name without namespace ("CoroutineHandler").
-std::string typeName(const std::type_info& type);
 // Moves `object`'s root to the persistent scene.
 void keepAcrossLoads(engine::GameObject* object);
 }  // namespace singleton_detail
@@ -19,7 +16,7 @@ template <class T>
 class Singleton : public engine::Behaviour {
 public:
     // Returns the stored instance, else the first T in the loaded scenes (which becomes the
-    // instance), else a T on a new object named after the type.
+    // instance), else a T on a new object named as the type registers itself.
     static T* Instance() {
         if (T* held = instance.get()) return held;
         for (T* found : engine::GameObject::findObjectsOfType<T>()) {
@@ -27,7 +24,7 @@ public:
             instance = found;
             return found;
         }
-        engine::GameObject* host = engine::GameObject::create(singleton_detail::typeName(typeid(T)));
+        engine::GameObject* host = engine::GameObject::create(std::string(engine::componentTypeName<T>()));
         T* created = host->template addComponent<T>();
         // Created while a scene is being built: move it out now so it wakes and can run at once.
         if (!host->activeInHierarchy()) singleton_detail::keepAcrossLoads(host);

@@ -11,6 +11,8 @@
 // callers reach it through Instance().
 class SoundManager : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<SoundManager> kTypeName{"SoundManager"};
+
     SoundManager();
 
     // Returns the manager that started last, nullptr before any has started or once it is gone.

@@ -12,6 +12,8 @@ enum class SlideType { FromBottom = 0, FromTop = 1, FromLeft = 2, FromRight = 3 
 // `delayTime` seconds of game time, then eases towards its resting place on every frame.
 class UI_SlideIn : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<UI_SlideIn> kTypeName{"UI_SlideIn"};
+
     UI_SlideIn();
 
     SlideType slideType = SlideType::FromBottom;

@@ -5,6 +5,8 @@
 // wears the axe and counts the palm as a felled tree; the palm then drops and is gone 6 s later.
 class CoconutCut : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<CoconutCut> kTypeName{"CoconutCut"};
+
     // Registers increaseCounter and the delayed steps as operations reachable by name.
     CoconutCut();
 

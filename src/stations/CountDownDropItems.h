@@ -7,6 +7,8 @@
 // after it starts.
 class CountDownDropItems : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<CountDownDropItems> kTypeName{"CountDownDropItems"};
+
     int32_t totalcount = 0;  // seconds
 
     // Schedules the destruction of this object `totalcount` seconds later (at the end of this

@@ -5,6 +5,8 @@
 // burning meanwhile. Progress is stored under "MeatTimer" + slot.
 class FireCampHandler : public ProcessingStation {
 public:
+    static constexpr engine::TypeName<FireCampHandler> kTypeName{"FireCampHandler"};
+
     FireCampHandler();
 
     // Shared by every campfire: no cooking under way; the cook button may show.

@@ -17,6 +17,8 @@ class Transform;
 // its `item` for a fresh database record of that resource 2 s after it starts.
 class PickUpItem : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<PickUpItem> kTypeName{"PickUpItem"};
+
     // Registers InilizeItems and Test_Pickup as operations reachable by name.
     PickUpItem();
 

@@ -15,6 +15,8 @@
 // terrain's origin), named "Chest1", "Chest2", ... in the order placed.
 class RandomChestLootSystem : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<RandomChestLootSystem> kTypeName{"RandomChestLootSystem"};
+
     int32_t amountOfChest = 10;
     int32_t minItemInChest = 2;
     int32_t maxItemInChest = 10;

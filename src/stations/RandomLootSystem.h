@@ -11,6 +11,8 @@
 // the terrain's edges, on the ground there. The object stands at the terrain's origin.
 class RandomLootSystem : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<RandomLootSystem> kTypeName{"RandomLootSystem"};
+
     int32_t amountOfLoot = 10;
     int32_t counter = 0;  // ground items placed so far
     std::shared_ptr<const engine::HeightField> terrain;

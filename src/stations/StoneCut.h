@@ -6,6 +6,8 @@
 // rock is gone 0.8 s later.
 class StoneCut : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<StoneCut> kTypeName{"StoneCut"};
+
     // Registers increaseCounter and the delayed steps as operations reachable by name.
     StoneCut();
 

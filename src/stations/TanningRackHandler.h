@@ -6,6 +6,8 @@
 // "AllCounter" + slot; the tenth completes it.
 class TanningRackHandler : public ProcessingStation {
 public:
+    static constexpr engine::TypeName<TanningRackHandler> kTypeName{"TanningRackHandler"};
+
     TanningRackHandler();
 
     // Shared by every tanning rack, apart from the campfire's: no tanning under way; the tan

@@ -16,6 +16,8 @@ class GameObject;
 // Pickup_Button is shown, and each press of that button collects the oldest entry.
 class TargetsInRange : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<TargetsInRange> kTypeName{"TargetsInRange"};
+
     // Registers PickItemsFromGround as an operation reachable by name (the pick-up button's).
     TargetsInRange();
 

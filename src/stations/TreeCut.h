@@ -5,6 +5,8 @@
 // tree for the missions; the tree then falls over and is gone 6 s later.
 class TreeCut : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<TreeCut> kTypeName{"TreeCut"};
+
     // Registers increaseCounter and the delayed steps as operations reachable by name.
     TreeCut();
 

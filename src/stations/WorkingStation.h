@@ -16,6 +16,8 @@ class GameObject;
 // the player's main inventory first (the grid's "backToInventory").
 class WorkingStation : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<WorkingStation> kTypeName{"WorkingStation"};
+
     int32_t openInventory = 0;  // key code; none until the scene sets one
     engine::Ref<engine::GameObject> craftSystem;
     int32_t distanceToOpenWorkingStation = 3;

@@ -11,6 +11,8 @@ class LookAtEnemy;
 // an arm is on target.
 class AimManager : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<AimManager> kTypeName{"AimManager"};
+
     std::vector<engine::Ref<LookAtEnemy>> lookAtEnemies;
     std::vector<engine::Ref<engine::GameObject>> enemiesList;
     engine::Ref<engine::GameObject> closestEnemy;

@@ -9,6 +9,8 @@
 // strength is shared by the whole game, so whatever reports damage needs no camera at hand.
 class BloodScreenEffect : public engine::ImageEffect {
 public:
+    static constexpr engine::TypeName<BloodScreenEffect> kTypeName{"BloodScreenEffect"};
+
     static float ms_BloodAmount;
     static float ms_BloodFadeTargetAmount;
     // No blood on the screen and none to fade to.

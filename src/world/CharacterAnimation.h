@@ -29,6 +29,8 @@ const std::string& hitFor(const engine::Weapon* weapon);
 // taken plays "Hurt". It also measures the distance walked, the phase of the walk cycle.
 class CharacterAnimation : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<CharacterAnimation> kTypeName{"CharacterAnimation"};
+
     engine::Ref<Animator> animator;
     engine::Ref<engine::PlayerMovement> movement;
     engine::Ref<engine::WeaponManager> weapons;

@@ -55,6 +55,8 @@ struct CharacterPoseAngles {
 // from one frame to the next, or a figure whose right arm is not drawn, costs no transform writes.
 class CharacterPose : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<CharacterPose> kTypeName{"CharacterPose"};
+
     engine::Ref<Animator> animator;
     engine::Ref<CharacterAnimation> motion;
     engine::Ref<engine::WeaponManager> weapons;

@@ -5,6 +5,8 @@
 // Marks a target of the aiming rig.
 class Enemy : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Enemy> kTypeName{"Enemy"};
+
     // The object removed when the enemy dies (its own, or the whole body it belongs to).
     engine::Ref<engine::GameObject> me;
 

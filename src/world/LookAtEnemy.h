@@ -9,6 +9,8 @@
 // are on target.
 class LookAtEnemy : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<LookAtEnemy> kTypeName{"LookAtEnemy"};
+
     engine::Ref<engine::GameObject> enemy;
     // The point whose position and forward axis define the cones; the part itself when none.
     engine::Ref<engine::GameObject> fovStartPoint;

@@ -7,6 +7,8 @@
 // time while `KeyHit` is set, and leaves it at the end.
 class MoveBoard : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<MoveBoard> kTypeName{"MoveBoard"};
+
     engine::Ref<engine::GameObject> Board;
     engine::Vector3 startpos{};
     engine::Vector3 endpos{};

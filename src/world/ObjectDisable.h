@@ -4,6 +4,8 @@
 // Hides its own object on request (bound as "Dis").
 class ObjectDisable : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<ObjectDisable> kTypeName{"ObjectDisable"};
+
     ObjectDisable();
     // Deactivates the component's object.
     void Dis();

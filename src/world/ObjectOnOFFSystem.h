@@ -10,6 +10,8 @@
 // kReach units from `_MainCamera`.
 class ObjectOnOFFSystem : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<ObjectOnOFFSystem> kTypeName{"ObjectOnOFFSystem"};
+
     static constexpr float kReach = 200;
     static constexpr uint64_t kEveryFrames = 600;
 

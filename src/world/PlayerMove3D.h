@@ -8,6 +8,8 @@
 // animator's "Walking" is true exactly while the vertical axis is off zero.
 class PlayerMove3D : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<PlayerMove3D> kTypeName{"PlayerMove3D"};
+
     engine::Ref<Animator> anim;
 
     void update() override;

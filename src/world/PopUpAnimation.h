@@ -6,6 +6,8 @@
 // `duration` seconds of game time, then hides its object and returns to its resting place.
 class PopUpAnimation : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<PopUpAnimation> kTypeName{"PopUpAnimation"};
+
     float duration = 1.2f;  // seconds of game time from shown to hidden
     float rise = 60;        // canvas units the object climbs meanwhile
 

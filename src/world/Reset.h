@@ -4,6 +4,8 @@
 // Starts the app over from its first scene on request (bound as "ResetScene").
 class Reset : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Reset> kTypeName{"Reset"};
+
     Reset();
     // Loads the scene at build position 0.
     void ResetScene();

@@ -8,6 +8,8 @@
 // child before it (the first child to `RBody`).
 class Ropes : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Ropes> kTypeName{"Ropes"};
+
     engine::Ref<engine::Rigidbody> RBody;
 
     void start() override;

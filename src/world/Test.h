@@ -4,6 +4,8 @@
 // A marker behaviour the scenes may carry; its one operation (bound as "setdesitation") has no effect.
 class Test : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<Test> kTypeName{"Test"};
+
     Test();
     // Does nothing.
     void setdesitation() {}

@@ -22,6 +22,8 @@ inline const std::string Idle = "Idle", Walk = "Walk", Run = "Run", Dead = "Dead
 // animal rolls over onto its side. A standing animal costs no transform writes.
 class AnimalGait : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<AnimalGait> kTypeName{"AnimalGait"};
+
     static constexpr float kRollSeconds = 0.45f;
 
     engine::Ref<engine::AnimalMotion> motion;

@@ -14,6 +14,8 @@ class Transform;
 // object, which the campfire shows while it burns; a fire that is out costs nothing.
 class CampfireFlames : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<CampfireFlames> kTypeName{"CampfireFlames"};
+
     static constexpr int kFlames = 4;
     static constexpr int kEmbers = 8;
 

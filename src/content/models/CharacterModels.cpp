@@ -190,6 +190,8 @@ CharacterPose* animate(GameObject& root, const CharacterRig& rig) {
 // the eyes) only while it is behind. The models' objects stay as the game sets them.
 class EyesOrFigure : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<EyesOrFigure> kTypeName{"EyesOrFigure"};
+
     engine::Ref<engine::CameraRig> rig;
     engine::Ref<GameObject> arms;
     std::vector<engine::Ref<engine::MeshRenderer>> figures;

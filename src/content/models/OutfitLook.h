@@ -20,6 +20,8 @@ class MeshRenderer;
 // without a model always counts. A frame without a change costs a comparison or two.
 class OutfitLook : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<OutfitLook> kTypeName{"OutfitLook"};
+
     struct Source {
         engine::Ref<engine::GameObject> model;
         std::shared_ptr<Material> material;

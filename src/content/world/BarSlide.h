@@ -17,6 +17,8 @@ class GameObject;
 // game is paused too). A bar at rest costs one comparison a frame.
 class BarSlide : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<BarSlide> kTypeName{"BarSlide"};
+
     struct Stop {
         std::string state;
         engine::Vector2 offset;

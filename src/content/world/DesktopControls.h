@@ -10,6 +10,8 @@
 // through the same controls a finger uses.
 class DesktopControls : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<DesktopControls> kTypeName{"DesktopControls"};
+
     float stickLookPixelsPerSecond = 600;
 
     void update() override;

@@ -158,6 +158,8 @@ std::shared_ptr<const engine::HeightField> islandGround() {
 // Models for the objects that have none, once the scene's objects are all in place.
 class StandInLook : public engine::Component {
 public:
+    static constexpr engine::TypeName<StandInLook> kTypeName{"StandInLook"};
+
     void start() override {
         if (GameObject::findObjectOfType<engine::TerrainRenderer>(true) == nullptr) {
             GameObject* ground = GameObject::create("Ground");

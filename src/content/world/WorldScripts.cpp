@@ -104,6 +104,8 @@ void strawTargets(GameController& controller, GameObject& root) {
 // player: the animal switch must measure from where the camera really is.
 class SwitchOnAfterFirstFrame : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<SwitchOnAfterFirstFrame> kTypeName{"SwitchOnAfterFirstFrame"};
+
     engine::Ref<GameObject> target;
     void lateUpdate() override {
         if (GameObject* t = target.get()) t->setActive(true);

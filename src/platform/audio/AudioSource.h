@@ -12,6 +12,8 @@ namespace engine {
 // deactivating or destroying its object, stops the clip.
 class AudioSource : public Component {
 public:
+    static constexpr TypeName<AudioSource> kTypeName{"AudioSource"};
+
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // Sets the clip that play() starts; a different clip stops the one playing, the same one leaves it.
     void setClip(std::shared_ptr<AudioClip> clip);

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-Component::Component() : owner_(detail::constructingOwner()) {}
+Component::Component() : owner_(detail::constructingOwner()), typeName_(detail::constructingTypeName()) {}
 
 Component::~Component() {
     if (Engine::exists()) Engine::current().unregisterComponent(this);
@@ -97,7 +97,7 @@ void Component::setEnabled(bool on) {
 }
 
 std::string Component::typeName() const {
-    return shortTypeName(typeid(*this));
+    return typeName_.empty() ? shortTypeName(typeid(*this)) : std::string(typeName_);
 }
 
 void detail::logCallbackFailure(const Component* c, const char* what) noexcept {

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/ComponentType.h"
 #include "platform/core/Object.h"
 #include "platform/core/Operation.h"
 #include "platform/core/Routine.h"
@@ -52,7 +53,8 @@ public:
     bool isActiveAndEnabled() const { return enabled_ && ownerActive_ && !destroyed_; }
     bool started() const { return started_; }
 
-    // The type's own name, without namespace (e.g. "GameController").
+    // The name its class registered (its kTypeName, e.g. "GameController"), which the console's
+    // $Type targets and the logs use.
     std::string typeName() const;
 
     // Runs the named operation (an exception it throws is logged, not passed on); false when this
@@ -89,6 +91,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
+    std::string_view typeName_;  // registered by addComponent; static storage
     bool enabled_ = true;
     bool ownerActive_ = false;  // the owner's activeInHierarchy, kept here for the frame loop
     bool awoken_ = false;

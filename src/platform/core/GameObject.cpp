@@ -14,6 +14,11 @@ GameObject*& detail::constructingOwner() {
     return owner;
 }
 
+std::string_view& detail::constructingTypeName() {
+    static std::string_view name;
+    return name;
+}
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCast.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -16,6 +17,8 @@ class Scene;
 namespace detail {
 // The object whose addComponent is constructing a component right now.
 GameObject*& constructingOwner();
+// The registered type name of the component that addComponent is constructing right now.
+std::string_view& constructingTypeName();
 }  // namespace detail
 
 // A scene object: a name, a tag, an active flag, a transform with ordered children, and
@@ -50,11 +53,19 @@ public:
     // Adds a new component; on a running active object it wakes and enables at once.
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
+#ifndef CASTAWAY_UNNAMED_COMPONENTS
+        static_assert(detail::DeclaresTypeName<T>,
+                      "a component class declares its own name: static constexpr TypeName<T> kTypeName{...}");
+#endif
         GameObject*& slot = detail::constructingOwner();
+        std::string_view& nameSlot = detail::constructingTypeName();
         GameObject* previous = slot;
+        std::string_view previousName = nameSlot;
         slot = this;
+        nameSlot = componentTypeName<T>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         slot = previous;
+        nameSlot = previousName;
         component->hasUpdate_ = detail::overridesUpdate<T>();
         component->hasLateUpdate_ = detail::overridesLateUpdate<T>();
         T* raw = component.get();

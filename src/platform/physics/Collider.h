@@ -31,6 +31,8 @@ struct ColliderMesh {
 // and that the player's movement is blocked by.
 class Collider : public Component {
 public:
+    static constexpr TypeName<Collider> kTypeName{"Collider"};
+
     explicit Collider(ColliderShape shape = ColliderShape::Box) : shape(shape) {}
 
     ColliderShape shape;

@@ -23,6 +23,8 @@ struct JointSpring {
 // `connectedAnchor`, in the connected body's local space (world space without one).
 class HingeJoint : public Component {
 public:
+    static constexpr TypeName<HingeJoint> kTypeName{"HingeJoint"};
+
     Ref<Rigidbody> connectedBody;
     Vector3 anchor{};
     bool autoConfigureConnectedAnchor = true;

@@ -8,6 +8,8 @@ namespace engine {
 // report trigger contacts as a kinematic rigid body's colliders do.
 class Mover : public Behaviour {
 public:
+    static constexpr TypeName<Mover> kTypeName{"Mover"};
+
     void onEnable() override;
     void onDisable() override;
 };

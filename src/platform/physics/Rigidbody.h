@@ -16,6 +16,8 @@ enum class ForceMode { Force, Impulse };
 // never sink below that height.
 class Rigidbody : public Component {
 public:
+    static constexpr TypeName<Rigidbody> kTypeName{"Rigidbody"};
+
     float mass = 1;
     // Fraction of the velocity lost per second (0 keeps it).
     float drag = 0;

@@ -16,6 +16,8 @@ class GameObject;
 // Objects sharing one mesh and one material pointer are drawn together in one instanced call.
 class MeshRenderer : public Component {
 public:
+    static constexpr TypeName<MeshRenderer> kTypeName{"MeshRenderer"};
+
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;  // nullptr draws with a plain white material
     Color tint = Color::white();               // per object, multiplied into the material colour

@@ -14,6 +14,8 @@ namespace engine {
 // with a new pointer makes the renderer rebuild the ground; the field must not change in place.
 class TerrainRenderer : public Component {
 public:
+    static constexpr TypeName<TerrainRenderer> kTypeName{"TerrainRenderer"};
+
     std::shared_ptr<const HeightField> field;
     std::shared_ptr<const Material> material;  // nullptr: the default lit ground material
     float seaLevel = 0;                        // world height of the water line, for the default colouring

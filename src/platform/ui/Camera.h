@@ -10,6 +10,8 @@ namespace engine {
 // with its up (+y) upwards. Screen coordinates are pixels with the origin at the bottom-left.
 class Camera : public Component {
 public:
+    static constexpr TypeName<Camera> kTypeName{"Camera"};
+
     struct Ray {
         Vector3 origin;
         Vector3 direction;  // unit length

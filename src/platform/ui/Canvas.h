@@ -21,6 +21,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // Adding a Canvas adds a RectTransform when the object has none.
 class Canvas : public Component {
 public:
+    static constexpr TypeName<Canvas> kTypeName{"Canvas"};
+
     Canvas();
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -85,6 +87,8 @@ private:
 // resolution to the screen (matchWidthOrHeight 0 follows the width, 1 the height).
 class CanvasScaler : public Component {
 public:
+    static constexpr TypeName<CanvasScaler> kTypeName{"CanvasScaler"};
+
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     float scaleFactor = 1;

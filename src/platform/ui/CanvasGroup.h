@@ -9,6 +9,8 @@ class GameObject;
 // receives raycasts at all. With ignoreParentGroups the groups above it stop counting.
 class CanvasGroup : public Component {
 public:
+    static constexpr TypeName<CanvasGroup> kTypeName{"CanvasGroup"};
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

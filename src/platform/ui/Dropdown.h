@@ -18,6 +18,8 @@ class Text;
 // object is then the selected object while onValueChanged runs) and closes the list.
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    static constexpr TypeName<Dropdown> kTypeName{"Dropdown"};
+
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
@@ -56,6 +58,8 @@ private:
 // One option of an open Dropdown list.
 class DropdownItem : public Selectable, public IPointerClickHandler {
 public:
+    static constexpr TypeName<DropdownItem> kTypeName{"DropdownItem"};
+
     Ref<Dropdown> dropdown;
     int index = 0;
     void onPointerClick(PointerEventData& data) override;

@@ -18,6 +18,8 @@ class GameObject;
 // immediate mode). Only the current event system processes input.
 class EventSystem : public Component {
 public:
+    static constexpr TypeName<EventSystem> kTypeName{"EventSystem"};
+
     float dragThreshold = 10;      // pixels the pointer moves with a button down before a drag starts
     float doubleClickTime = 0.3f;  // seconds between presses that count as one multi-click
 

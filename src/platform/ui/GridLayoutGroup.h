@@ -17,6 +17,8 @@ struct RectOffset {
 // adds a RectTransform when the object has none.
 class GridLayoutGroup : public Component {
 public:
+    static constexpr TypeName<GridLayoutGroup> kTypeName{"GridLayoutGroup"};
+
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class StartAxis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -50,12 +52,16 @@ private:
 // Per-child layout settings: with ignoreLayout a layout group leaves the child alone.
 class LayoutElement : public Component {
 public:
+    static constexpr TypeName<LayoutElement> kTypeName{"LayoutElement"};
+
     bool ignoreLayout = false;
 };
 
 // Sizes its own rectangle to its GridLayoutGroup's preferred size along the chosen axes.
 class ContentSizeFitter : public Component {
 public:
+    static constexpr TypeName<ContentSizeFitter> kTypeName{"ContentSizeFitter"};
+
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -11,6 +11,8 @@ namespace engine {
 // image shows fillAmount of itself, from fillOrigin along fillMethod.
 class Image : public Graphic {
 public:
+    static constexpr TypeName<Image> kTypeName{"Image"};
+
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 

@@ -51,6 +51,8 @@ struct Rect {
 // transform's local position directly moves the anchored position along with it.
 class RectTransform : public Component {
 public:
+    static constexpr TypeName<RectTransform> kTypeName{"RectTransform"};
+
     enum class Axis { Horizontal, Vertical };
 
     // Logs a warning when the object already has one (layout keeps using the first).

@@ -11,6 +11,8 @@ class RectTransform;
 // slider's rectangle. onValueChanged runs whenever the value changes.
 class Slider : public Selectable, public IDragHandler {
 public:
+    static constexpr TypeName<Slider> kTypeName{"Slider"};
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Direction direction = Direction::LeftToRight;

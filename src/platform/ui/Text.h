@@ -9,6 +9,8 @@ namespace engine {
 // A line or block of text drawn in its rectangle (UTF-8).
 class Text : public Graphic {
 public:
+    static constexpr TypeName<Text> kTypeName{"Text"};
+
     Text() { color = Color{0.196f, 0.196f, 0.196f, 1}; }
 
     std::string text;

@@ -10,6 +10,8 @@ class Graphic;
 // An on/off switch: a primary click flips it while it is interactable.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static constexpr TypeName<Toggle> kTypeName{"Toggle"};
+
     Ref<Graphic> graphic;  // the check mark, shown while on (optional)
     UiEvent<bool> onValueChanged{"onValueChanged"};
 

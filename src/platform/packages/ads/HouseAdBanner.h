@@ -9,6 +9,8 @@ namespace engine {
 // the banner shows.
 class HouseAdBanner : public Behaviour {
 public:
+    static constexpr TypeName<HouseAdBanner> kTypeName{"HouseAdBanner"};
+
     AdSize size = AdSize::Banner;
     AdPosition position = AdPosition::TopRight;
 

@@ -11,6 +11,8 @@ namespace engine {
 // or its operation "Dismiss", closes it. Destroying its object closes it without telling anyone.
 class HouseAdOverlay : public Behaviour, public IPointerClickHandler {
 public:
+    static constexpr TypeName<HouseAdOverlay> kTypeName{"HouseAdOverlay"};
+
     HouseAdOverlay();
 
     const std::string& placement() const { return placement_; }

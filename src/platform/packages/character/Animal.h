@@ -13,6 +13,8 @@ class Weapon;
 // removed corpseSeconds later.
 class Animal : public Behaviour {
 public:
+    static constexpr TypeName<Animal> kTypeName{"Animal"};
+
     float maxHealth = 100;
     float corpseSeconds = 3;
 

@@ -20,6 +20,8 @@ class GameObject;
 // was placed, so the same island moves the same way on every run.
 class AnimalMotion : public Mover {
 public:
+    static constexpr TypeName<AnimalMotion> kTypeName{"AnimalMotion"};
+
     enum class Mode { Resting, Wandering, Fleeing, Tired };
 
     float walkSpeed = 1.2f;

@@ -14,6 +14,8 @@ enum class CameraMode { FirstPerson, ThirdPerson };
 // kept above the ground. Looking around turns the view; the player turns with the view's heading.
 class CameraRig : public Behaviour {
 public:
+    static constexpr TypeName<CameraRig> kTypeName{"CameraRig"};
+
     Ref<GameObject> target;  // the player
     Ref<TrackPad> lookPad;   // dragging it looks around
     float lookDegreesPerPixel = 0.2f;

@@ -21,6 +21,8 @@ class TouchButton;
 // level.
 class PlayerMovement : public Mover {
 public:
+    static constexpr TypeName<PlayerMovement> kTypeName{"PlayerMovement"};
+
     float speed = 5;
     float runSpeed = 8.5f;
     float swimSpeed = 3;

@@ -11,6 +11,8 @@ enum class Vital { Health, Hunger, Thirst, Stamina };
 // the player loses health. Health 0 is death: it happens once, and after it nothing changes.
 class Vitals : public Behaviour {
 public:
+    static constexpr TypeName<Vitals> kTypeName{"Vitals"};
+
     static constexpr float kMax = 100;
 
     // Rates per second of game time.

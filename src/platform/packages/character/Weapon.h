@@ -10,6 +10,8 @@ namespace engine {
 // its object's name; its object is active exactly while the weapon is in hand.
 class Weapon : public Component {
 public:
+    static constexpr TypeName<Weapon> kTypeName{"Weapon"};
+
     // Whether the player owns it; only owned weapons can be switched to.
     bool haveWeapon = false;
     float damage = 25;

@@ -17,6 +17,8 @@ class Weapon;
 // below the manager; only the one in hand is active.
 class WeaponManager : public Behaviour {
 public:
+    static constexpr TypeName<WeaponManager> kTypeName{"WeaponManager"};
+
     static constexpr float kBareHandRange = 1.5f;
     static constexpr float kBareHandCooldown = 0.4f;
     // Seconds of rounding forgiven when a cooldown is measured in frames.

@@ -14,6 +14,8 @@ class MinimapMarker;
 // tutorial control.
 class Minimap : public Behaviour {
 public:
+    static constexpr TypeName<Minimap> kTypeName{"Minimap"};
+
     Minimap();
 
     // Whether the full map is open (the full-map button's state).

@@ -8,6 +8,8 @@ namespace engine {
 // The mark an object leaves on the minimap and the full map, while shown.
 class MinimapMarker : public Component {
 public:
+    static constexpr TypeName<MinimapMarker> kTypeName{"MinimapMarker"};
+
     // What the map draws for it (an icon name of the map's art).
     std::string icon;
     bool shown = true;

@@ -8,6 +8,8 @@ namespace engine {
 // (x right, y up, length at most 1); released, it recentres.
 class Joystick : public TouchControl, public IDragHandler {
 public:
+    static constexpr TypeName<Joystick> kTypeName{"Joystick"};
+
     // Screen pixels of finger travel for a full deflection.
     float radius = 100;
 

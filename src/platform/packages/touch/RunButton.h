@@ -9,6 +9,8 @@ namespace engine {
 // latch: `latchedColor` while latched, `idleColor` otherwise.
 class RunButton : public TouchButton {
 public:
+    static constexpr TypeName<RunButton> kTypeName{"RunButton"};
+
     static constexpr double kTapSeconds = 0.3;
 
     Color idleColor{1, 1, 1, 0.35f};

@@ -35,6 +35,9 @@ private:
 };
 
 // A touch button ("Button-Jump", "Button-Fire").
-class TouchButton : public TouchControl {};
+class TouchButton : public TouchControl {
+public:
+    static constexpr TypeName<TouchButton> kTypeName{"TouchButton"};
+};
 
 }  // namespace engine

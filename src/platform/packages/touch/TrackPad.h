@@ -9,6 +9,8 @@ namespace engine {
 // An on-screen area that reads finger movement (looking around).
 class TrackPad : public TouchControl, public IDragHandler {
 public:
+    static constexpr TypeName<TrackPad> kTypeName{"TrackPad"};
+
     // Movement in screen pixels during the current frame.
     Vector2 delta() const;
     // Adds movement to the current frame's delta.

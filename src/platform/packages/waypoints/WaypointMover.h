@@ -11,6 +11,8 @@ namespace engine {
 // at the first with `loop`. As a mover, its object's colliders report trigger contacts.
 class WaypointMover : public Mover {
 public:
+    static constexpr TypeName<WaypointMover> kTypeName{"WaypointMover"};
+
     std::vector<Vector3> points;
     float speed = 5;
     bool loop = false;
