@@ -2,6 +2,7 @@
 
 #include "app/StopSignal.h"
 #include "content/GameContent.h"
+#include "gameplay/SettingChoices.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -32,6 +33,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     device.apiLevel = options_.apiLevel;
     device.memoryMb = options_.memoryMb;
     registerGameContent(device);
+    engine::texts::setLanguage(startLanguage(options_.language, options_.systemLanguage));
     engine::registerPictureFiles(engine::Resources::dataRoot() / "pictures");
     engine_->addSystem(engine::FramePhase::Render,
                        [] { engine::Prefs::store().tick(engine::Time::unscaledTime()); });

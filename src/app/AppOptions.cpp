@@ -62,6 +62,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             wanted = "a local date and time as YYYY-MM-DD HH:MM:SS";
             ok = engine::LocalDateTime::parse(value).has_value();
             o.clock = value;
+        } else if (flag == "--lang") {
+            wanted = "en or zh";
+            o.language = engine::languageFromCode(value);
+            ok = o.language.has_value();
         } else if (flag == "--online" || flag == "--ads-ready") {
             wanted = "yes or no";
             ok = parseYesNo(value, flag == "--online" ? o.online : o.adsReady);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Language.h"
+
 // How the app was started: the console's command-line options (the desktop client shares them).
 struct AppOptions {
     std::optional<std::filesystem::path> dataDir;
@@ -17,6 +19,8 @@ struct AppOptions {
     int apiLevel = 30;
     int memoryMb = 4096;
     std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS": the local time the game reads at start
+    std::optional<engine::Language> language;        // --lang: shown this session, whatever is stored
+    std::optional<engine::Language> systemLanguage;  // the locale's, for a start with no stored choice
 };
 
 // Parses options such as "--data DIR --seed 3"; returns nullopt and sets `error` on a bad option.

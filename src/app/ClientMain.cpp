@@ -100,6 +100,7 @@ int runClientMain(const std::vector<std::string>& args) {
     }
     std::string error;
     auto options = parseAppOptions(rest, error);
+    if (options) options->systemLanguage = engine::systemLanguage();
     if (!options) {
         std::cerr << "castaway: " << error << '\n'
                   << "usage: castaway [--data DIR] [--window WxH] [--fullscreen] [--seed N] [--script FILE]\n"

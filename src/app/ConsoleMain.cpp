@@ -31,7 +31,7 @@ bool asksForHelp(const std::vector<std::string>& args) {
 void printConsoleUsage(std::ostream& out) {
     out << "usage: castaway console [--data DIR] [--seed N] [--fps N] [--script FILE] [--strict]\n"
            "                        [--online yes|no] [--ads-ready yes|no] [--api-level N] [--memory-mb N]\n"
-           "                        [--clock \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "                        [--clock \"YYYY-MM-DD HH:MM:SS\"] [--lang en|zh]\n"
            "       castaway console --help\n"
            "Runs the game headless and reads one command a line from standard input (or FILE);\n"
            "'help' lists the commands, 'help COMMAND' explains one, docs/console.md has them all.\n"
@@ -45,6 +45,8 @@ void printConsoleUsage(std::ostream& out) {
            "                     device facts for the ads (defaults yes, yes, 30, 4096)\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  the local date and time the game reads (default: the "
            "system's)\n"
+           "  --lang en|zh       the language shown this session (default: the one chosen in the\n"
+           "                     settings, else the locale's: zh... is Chinese, any other English)\n"
            "Exit status: 0, or the code given to quit; 2 after an error with --strict; 64 for a bad\n"
            "option; 66 when the script cannot be read.\n";
 }
@@ -67,6 +69,7 @@ int runConsoleMain(const std::vector<std::string>& args) {
     }
     std::string error;
     auto options = parseAppOptions(args, error);
+    if (options) options->systemLanguage = engine::systemLanguage();
     if (!options) {
         std::cerr << "castaway: " << error << '\n';
         printConsoleUsage(std::cerr);

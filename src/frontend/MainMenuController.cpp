@@ -22,15 +22,7 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kHints{
-    "提示：-苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。",
-    "提示：-椰子！吃椰子解渴。你可以割椰子树得到椰子。",
-    "提示：-木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。",
-    "提示：-石头！用石头你可以做木斧，镐，棚和做盒子。通常在大岩石附近发现的石头。",
-    "提示：-纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。",
-};
-
-constexpr const char* kNewGameCaption = "新游戏";
+constexpr int kHintCount = 5;
 
 bool isSaveSlot(int slot) {
     return slot == 1 || slot == 2;
@@ -71,6 +63,7 @@ const engine::ClassOperations<MainMenuController>& MainMenuController::classOper
         Ops::op("OnControlSetting", &MainMenuController::OnControlSetting),
         Ops::op("OnPickItemMode", &MainMenuController::OnPickItemMode),
         Ops::op("SetControlMode", &MainMenuController::SetControlMode),
+        Ops::op("SetLanguage", &MainMenuController::SetLanguage),
         // the wheel and the daily rewards
         Ops::op("SpinRun", &MainMenuController::SpinRun),
         Ops::op("SpinHandler", &MainMenuController::SpinHandler),
@@ -166,8 +159,9 @@ void MainMenuController::setGamePlaySound() {
 }
 
 void MainMenuController::HintsLoading(int val) {
-    if (val < 1 || val > static_cast<int>(kHints.size())) return;
-    if (HintTextLoading) HintTextLoading->text = kHints[static_cast<size_t>(val - 1)];
+    if (val < 1 || val > kHintCount) return;
+    if (HintTextLoading)
+        engine::texts::show(*HintTextLoading, engine::tr("loading.hint" + std::to_string(val)));
 }
 
 void MainMenuController::NewGame() {
@@ -181,7 +175,9 @@ void MainMenuController::NewGame() {
 void MainMenuController::showSlotCaption(engine::Text* caption, int slot) {
     if (!caption) return;
     const bool played = engine::Prefs::getInt(keys::solt.nameFor(slot), keys::solt.fallback()) == 1;
-    caption->text = played ? engine::Prefs::getString(keys::slotTime.nameFor(slot)) : kNewGameCaption;
+    engine::texts::show(*caption,
+                        played ? slotDateCaption(engine::Prefs::getString(keys::slotTime.nameFor(slot)))
+                               : engine::tr("slots.newGame"));
 }
 
 void MainMenuController::SLotsPannelFun(const std::string& act) {

@@ -61,8 +61,8 @@ public:
 
     // Shows loading hint `val` (1..5); any other value leaves the hint as it is.
     void HintsLoading(int val);
-    // Opens the slots panel with each slot's caption: its last entry time once played, else
-    // "新游戏". Writes nothing.
+    // Opens the slots panel with each slot's caption: its last entry time once played (in the
+    // order of the language shown), else "新游戏". Writes nothing.
     void NewGame();
     // "Back" closes the slots panel and brings the menu back; any other text only clicks.
     void SLotsPannelFun(const std::string& act);
@@ -101,6 +101,9 @@ public:
     void OnPickItemMode();
     // "FPS" / "TPS" store "First" / "Second" and move the camera slider and indicators; silent.
     void SetControlMode(const std::string& Mode);
+    // The language buttons: "zh" or "en" is stored and shown at once (every open text redraws);
+    // any other code changes nothing. Clicks.
+    void SetLanguage(const std::string& code);
 
     // ---- daily spin ----
     // "Open" / "Close" show or hide the wheel dialog, "Run" turns the wheel; every task clicks.

@@ -58,3 +58,8 @@ void MainMenuController::SetControlMode(const std::string& Mode) {
     setShown(TPSbutton, !firstPerson);
     if (ControlHandler) ControlHandler->setValueWithoutNotify(firstPerson ? 1.0f : 0.0f);
 }
+
+void MainMenuController::SetLanguage(const std::string& code) {
+    playClickSound();
+    chooseLanguage(code);
+}

@@ -358,6 +358,9 @@ public:
     // The pause screen's camera slider: 1 stores "First" and leaves the third-person view, 0
     // stores "Second" and enters it; other values change nothing.
     void OnControlSetting();
+    // The pause dialog's language buttons: "zh" or "en" is stored and every open text (the task
+    // panel's too) redraws in it at once; any other code changes nothing.
+    void SetLanguage(const std::string& code);
     // The pause screen's quality dropdown: the picked option sets and stores the quality level.
     void OnGraphicSetting();
 

@@ -80,6 +80,7 @@ const engine::ClassOperations<GameController>& GameController::classOperations()
         Ops::op("setGamePlaySound", &GameController::setGamePlaySound),
         Ops::op("SoundControl", &GameController::SoundControl),
         Ops::op("OnControlSetting", &GameController::OnControlSetting),
+        Ops::op("SetLanguage", &GameController::SetLanguage),
         Ops::op("OnGraphicSetting", &GameController::OnGraphicSetting),
     };
     return ops;

@@ -39,6 +39,10 @@ void GameController::OnControlSetting() {
     if (engine::CameraRig* camera = ChangeMode.get()) camera->setThirdPerson(!firstPerson);
 }
 
+void GameController::SetLanguage(const std::string& code) {
+    chooseLanguage(code);
+}
+
 void GameController::OnGraphicSetting() {
     applyQualityChoice(dropdwn.get());
 }

@@ -8,6 +8,7 @@
 
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/packages/device/QualitySettings.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -52,4 +53,21 @@ std::optional<float> storeVolume(const engine::Slider* slider) {
         sound->audio_source->setVolume(volume);
     keys::volume.set(volume);
     return volume;
+}
+
+engine::Language startLanguage(std::optional<engine::Language> chosen,
+                               std::optional<engine::Language> system) {
+    if (chosen) return *chosen;
+    if (const std::optional<engine::Language> stored = engine::languageFromCode(keys::language.get()))
+        return *stored;
+    return system.value_or(engine::Language::Chinese);
+}
+
+bool chooseLanguage(std::string_view code) {
+    const std::optional<engine::Language> language = engine::languageFromCode(code);
+    if (!language) return false;
+    keys::language.set(std::string(code));
+    engine::Prefs::flush();
+    engine::texts::setLanguage(*language);
+    return true;
 }

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ui/Language.h"
+
 namespace engine {
 class Dropdown;
 class GameObject;
@@ -26,3 +28,13 @@ int qualityLevelForOption(std::string_view optionName);
 // option (the selected object) sets the quality level and stores it in "Graphic"; without a picked
 // option the stored level is set again and the dropdown goes back to it, storing nothing.
 void applyQualityChoice(engine::Dropdown* dropdown);
+
+// The language a start shows: `chosen` (the command line's, for this session only) when given, else
+// the stored choice ("Language"), else `system` (the locale's), else Chinese. Stores nothing.
+engine::Language startLanguage(std::optional<engine::Language> chosen,
+                               std::optional<engine::Language> system);
+
+// The language choice in either scene's settings (and the console's): "zh" or "en" is stored in
+// "Language" and flushed at once, and every open text is redrawn in it. False, changing nothing,
+// for any other code.
+bool chooseLanguage(std::string_view code);

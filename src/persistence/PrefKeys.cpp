@@ -24,7 +24,7 @@ constexpr std::array kAllKeys{
     volume.info(),        sound.info(),           mode.info(),
     pickItemMode.info(),  dailyReward.info(),     spinValue.info(),
     spinTemp.info(),      privcy.info(),          isAdsPlay.info(),
-    rateUs.info(),        dailyRewardDate.info(),
+    rateUs.info(),        dailyRewardDate.info(), language.info(),
 };
 
 // The main menu's wipe order.

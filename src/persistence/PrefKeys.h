@@ -176,6 +176,8 @@ inline constexpr FloatKey volume{"Volume", 0.7f, KeyScope::Global, KeyFlags::Non
 inline constexpr IntKey sound{"sound", 0, KeyScope::Global, KeyFlags::None};
 inline constexpr StringKey mode{"Mode", "Second", KeyScope::Global, KeyFlags::None};
 inline constexpr StringKey pickItemMode{"PickItemMode", "Mannual", KeyScope::Global, KeyFlags::None};
+// The language the player chose in the settings, "zh" or "en"; absent until a choice is made.
+inline constexpr StringKey language{"Language", "", KeyScope::Global, KeyFlags::None};
 inline constexpr StringKey dailyReward{"DailyReward", "", KeyScope::Global, KeyFlags::None};
 // The local date ("YYYY-MM-DD") the daily reward was last taken; a later day brings it back.
 inline constexpr StringKey dailyRewardDate{"DailyRewardDate", "", KeyScope::Global, KeyFlags::None};

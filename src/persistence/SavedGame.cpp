@@ -65,7 +65,7 @@ void SavedGame::onEnable() {
 void SavedGame::showDate(const engine::Ref<engine::Text>& label, int slot) const {
     const std::string key = keys::slotTime.nameFor(slot);
     if (!Prefs::hasKey(key)) return;
-    if (engine::Text* text = label.get()) text->text = Prefs::getString(key);
+    if (engine::Text* text = label.get()) engine::texts::show(*text, slotDateCaption(Prefs::getString(key)));
 }
 
 void SavedGame::SaveSlotsData(int slot) {

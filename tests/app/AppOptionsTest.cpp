@@ -6,10 +6,10 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOption) {
     std::string error;
-    auto o =
-        parseAppOptions({"--data", "/tmp/d", "--seed", "9", "--fps", "30", "--strict", "--online", "no",
-                         "--ads-ready", "no", "--api-level", "21", "--memory-mb", "512", "--script", "s.txt"},
-                        error);
+    auto o = parseAppOptions(
+        {"--data", "/tmp/d", "--seed", "9", "--fps", "30", "--strict", "--online", "no", "--ads-ready", "no",
+         "--api-level", "21", "--memory-mb", "512", "--script", "s.txt", "--lang", "en"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->seed, 9u);
@@ -20,6 +20,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o->apiLevel, 21);
     EXPECT_EQ(o->memoryMb, 512);
     EXPECT_EQ(o->script, "s.txt");
+    EXPECT_EQ(o->language, engine::Language::English);
+    EXPECT_FALSE(o->systemLanguage) << "the locale is read by the program, not from its arguments";
 }
 
 TEST(AppOptions, ABadValueIsRefusedWithTheValuesThatWouldDo) {
@@ -34,6 +36,8 @@ TEST(AppOptions, ABadValueIsRefusedWithTheValuesThatWouldDo) {
         {{"--seed", "-3"}, "--seed needs a whole number from 0 to 9223372036854775807, not '-3'"},
         {{"--online", "maybe"}, "--online needs yes or no, not 'maybe'"},
         {{"--ads-ready", "\x1b"}, "--ads-ready needs yes or no, not '\\x1B'"},
+        {{"--lang", "fr"}, "--lang needs en or zh, not 'fr'"},
+        {{"--lang", "EN"}, "--lang needs en or zh, not 'EN'"},
         {{"--fps"}, "option --fps needs a value"},
         {{"--frobnicate", "1"}, "unknown option --frobnicate"},
     };

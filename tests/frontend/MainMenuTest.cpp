@@ -5,6 +5,7 @@
 
 #include "FrontEndFixture.h"
 #include "frontend/MainMenuController.h"
+#include "persistence/DateText.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -77,7 +78,7 @@ TEST_F(MainMenuTest, EnteringASlotRecordsItAndLoadsTheGame) {
     EXPECT_EQ(interstitialsShown(), 1);
     EXPECT_NE(Prefs::getString("Time2"), "an older entry");
     menu->NewGame();
-    EXPECT_EQ(menu->Slot2_Text->text, Prefs::getString("Time2"));
+    EXPECT_EQ(menu->Slot2_Text->text, engine::texts::shown(slotDateCaption(Prefs::getString("Time2"))));
     EXPECT_EQ(menu->Slot1_Text->text, kNewGame);
 }
 

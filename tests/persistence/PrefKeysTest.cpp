@@ -114,6 +114,7 @@ std::vector<DefaultCase> documentedDefaults() {
         caseOf(isAdsPlay, 0),
         caseOf(rateUs, ""),
         caseOf(dailyRewardDate, ""),
+        caseOf(language, ""),
     };
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/DateText.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SlotFixture.h"
 #include "platform/core/Engine.h"
@@ -142,7 +143,7 @@ TEST_F(SavedGameTest, CopyOntoTheCurrentSlotKeepsItsValuesAndRefreshesItsDate) {
     EXPECT_EQ(Prefs::getInt("Mission1"), 12);
     EXPECT_EQ(Prefs::getInt("BagPack1"), 1);
     EXPECT_NE(Prefs::getString("Time1"), "old date");
-    EXPECT_EQ(label1->text, Prefs::getString("Time1"));
+    EXPECT_EQ(label1->text, engine::texts::shown(slotDateCaption(Prefs::getString("Time1"))));
     EXPECT_EQ(label2->text, "label 2");
 }
 
@@ -167,7 +168,7 @@ TEST_F(SavedGameTest, SavingShowsTheDateAndTheIndicatorForOneSecondOfGameTime) {
 
     saved->SaveSlotsData(2);
 
-    EXPECT_EQ(label2->text, Prefs::getString("Time2"));
+    EXPECT_EQ(label2->text, engine::texts::shown(slotDateCaption(Prefs::getString("Time2"))));
     EXPECT_FALSE(label2->text.empty());
     EXPECT_EQ(label1->text, "label 1");
     EXPECT_TRUE(indicator->activeSelf());
@@ -185,7 +186,7 @@ TEST_F(SavedGameTest, EnablingShowsTheStoredDatesOnly) {
     Prefs::setString("Time2", "12/23/2026 7:05:09 PM");
     screen->setActive(true);
     EXPECT_EQ(label1->text, "label 1");
-    EXPECT_EQ(label2->text, "12/23/2026 7:05:09 PM");
+    EXPECT_EQ(label2->text, "2026/12/23 下午7:05:09");
 }
 
 TEST_F(SavedGameTest, SlotOtherThanOneOrTwoIsRefused) {

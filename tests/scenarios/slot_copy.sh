@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.bash"
 data="$WORK/d"
 mkfifo "$WORK/in"
-"$CASTAWAY" console --data "$data" --strict <"$WORK/in" >"$WORK/out" 2>>"$WORK/stderr" &
+"$CASTAWAY" console --data "$data" --strict --clock "2026-12-23 19:05:09" <"$WORK/in" >"$WORK/out" 2>>"$WORK/stderr" &
 pid=$!
 exec 7>"$WORK/in"
 printf 'slot 1\npref set Mission1 int 9\npref set AxeHave1 string Yes\npref set Health1 float 55\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\npref set Boat2 string Done\npref set Mission2 int 3\npref set KnifeCount2 int 4\npref set DataStorage2 string "{}"\npref set BagPack2 int 2\npref flush\nload GamePlay\nframes 2\ncall $GameController GernericFun Pause\ncall $SavedGame SaveSlotsData 2\nget @SaveSlot2_Text\nget @SaveGameLoading\nseconds 1.1\nget @SaveGameLoading\nscene\n' >&7
@@ -29,6 +29,6 @@ grep -q '^Health2 float 55$' <<<"$out" || fail "health not copied: $out"
 for gone in Boat2 KnifeCount2 DataStorage2; do
     expect_no_line "$out" "^$gone "
 done
-time2=$(grep '^Time2 string ' <<<"$out") || fail "no Time2: $out"
-grep -qF "text=${time2#Time2 string }" <<<"$ran" || fail "caption 2 does not show the new time: $ran"
+expect_line "$out" 'Time2 string "12/23/2026 7:05:09 PM"'
+expect_line "$ran" '@SaveSlot2_Text active=1 text="2026/12/23 下午7:05:09" color=#323232FF'
 echo "slot_copy: ok"

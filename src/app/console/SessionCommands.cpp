@@ -4,6 +4,7 @@
 #include "app/console/ConsoleCommand.h"
 #include "app/console/ConsoleFormat.h"
 #include "frontend/MainMenuController.h"
+#include "gameplay/SettingChoices.h"
 #include "platform/core/Scene.h"
 
 namespace {
@@ -63,6 +64,17 @@ bool quitCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     return true;
 }
 
+bool langCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+    if (args.size() > 1) return false;
+    if (args.size() == 1) {
+        if (!chooseLanguage(args[0].text))
+            return ctx.fail("lang must be en or zh, not " + quoteText(echoInput(args[0].text)));
+        return true;
+    }
+    ctx.out << "lang " << engine::languageCode(engine::texts::current()) << '\n';
+    return true;
+}
+
 }  // namespace
 
 void addSessionCommands(ConsoleCommandTable& table) {
@@ -74,6 +86,10 @@ void addSessionCommands(ConsoleCommandTable& table) {
     table["load"] = {"load NAME", loadCommand, "Loads that scene at once, as a scene change would.",
                      "load MainMenu"};
     table["slot"] = {"slot N", slotCommand, "Sets the current save slot, 1 or 2.", "slot 2"};
+    table["lang"] = {"lang [en|zh]", langCommand,
+                     "Prints the language shown (lang zh); lang en or lang zh switches to it and stores it "
+                     "as the settings do, and every open text is redrawn at once.",
+                     "lang en"};
     table["quit"] = {"quit [CODE]", quitCommand,
                      "Finishes the saves, flushes the store and exits with CODE (0..255, default 0).",
                      "quit 3"};

@@ -10,7 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-// Sizes, link targets and texts of the privacy screen and the main menu, read from
+// Sizes and link targets of the privacy screen and the main menu, read from
 // data/frontend/FrontEndLayout.json. Canvas units are those of the reference resolution.
 struct FrontEndLayout {
     float referenceWidth = 1280;
@@ -32,13 +32,11 @@ struct FrontEndLayout {
     std::string privacyLink;
     std::string termsLink;
     std::string moreGamesLink;
-    std::string privacyTitle;
-    std::string privacyText;
 };
 ENGINE_JSON_FIELDS(FrontEndLayout, referenceWidth, referenceHeight, buttonWidth, buttonHeight, buttonSpacing,
                    dialogWidth, dialogHeight, sliderWidth, sliderHeight, loadingBarWidth, loadingBarHeight,
                    loadingBarY, titleFontSize, labelFontSize, bodyFontSize, wheelSize, privacyLink, termsLink,
-                   moreGamesLink, privacyTitle, privacyText)
+                   moreGamesLink)
 
 // Returns the front-end layout from its data file; the built-in defaults (logged) when the file is
 // missing or damaged.

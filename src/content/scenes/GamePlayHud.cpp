@@ -295,8 +295,15 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
                "SoundControl", std::string("Off"));
     c.ControlHandler = ui::slider("Control", pause, {0, top - 250}, {120, 30}, 0, 1, true);
     c.ControlHandler->onValueChanged.addCall(&c, "OnControlSetting");
-    c.dropdwn = ui::dropdown("Quality", pause, {0, top - 310}, {300, 40},
-                             {"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    // The language choice, either side of the camera switch.
+    const engine::Vector2 choiceSize{150, 40};
+    const float choiceX = layout.dialogWidth / 2 - choiceSize.x / 2 - 10;
+    ui::button("LanguageZh", pause, engine::tr("language.zh"), {-choiceX, top - 250}, choiceSize, &c,
+               "SetLanguage", std::string("zh"));
+    ui::button("LanguageEn", pause, engine::tr("language.en"), {choiceX, top - 250}, choiceSize, &c,
+               "SetLanguage", std::string("en"));
+    c.dropdwn = ui::dropdown("Quality", pause, {0, top - 310}, {300, 40}, ui::qualityOptions(),
+                             ui::qualityOptionIds());
     c.dropdwn->onValueChanged.addCall(&c, "OnGraphicSetting");
 
     GameObject* saves = ui::rect("SaveSlots", pause, {0, -top + 90}, {layout.dialogWidth - 40, 140});

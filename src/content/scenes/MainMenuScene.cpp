@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/scenes/FrontEndScenes.h"
@@ -18,6 +19,7 @@
 
 using engine::Color;
 using engine::GameObject;
+using engine::tr;
 using engine::Vector2;
 namespace ui = ui_kit;
 
@@ -39,20 +41,20 @@ GameObject* dialog(const std::string& name, GameObject* canvas, const FrontEndLa
 }
 
 void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const FrontEndLayout& layout) {
-    ui::label("Title", closeThings, "Castaway", layout.titleFontSize * 2,
+    ui::label("Title", closeThings, tr("menu.title"), layout.titleFontSize * 2,
               {0, layout.referenceHeight / 2 - 110}, {layout.referenceWidth, layout.titleFontSize * 3.0f});
     constexpr int rows = 4;
-    ui::button("PlayButton", closeThings, "开始游戏", layout, {0, rowY(layout, 0, rows)})
+    ui::button("PlayButton", closeThings, tr("menu.play"), layout, {0, rowY(layout, 0, rows)})
         ->onClick.addCall(&menu, "NewGame");
-    ui::button("SettingsButton", closeThings, "设置", layout, {0, rowY(layout, 1, rows)})
+    ui::button("SettingsButton", closeThings, tr("menu.settings"), layout, {0, rowY(layout, 1, rows)})
         ->onClick.addCall(&menu, "onGraphicDlg", std::string("Open"));
-    ui::button("MoreGamesButton", closeThings, "更多游戏", layout, {0, rowY(layout, 2, rows)})
+    ui::button("MoreGamesButton", closeThings, tr("menu.moreGames"), layout, {0, rowY(layout, 2, rows)})
         ->onClick.addCall(&menu, "OnLink", layout.moreGamesLink);
-    ui::button("ExitButton", closeThings, "退出", layout, {0, rowY(layout, 3, rows)})
+    ui::button("ExitButton", closeThings, tr("menu.exit"), layout, {0, rowY(layout, 3, rows)})
         ->onClick.addCall(&menu, "OnExit", std::string("Open"));
 
     // In the top left corner of the screen, whatever its shape: the ad banner holds the top right.
-    engine::Button* spin = ui::button("SpinButton", closeThings, "每日奖励", layout, {0, 0});
+    engine::Button* spin = ui::button("SpinButton", closeThings, tr("menu.dailyReward"), layout, {0, 0});
     spin->onClick.addCall(&menu, "SpinRun", std::string("Open"));
     engine::RectTransform& corner = engine::RectTransform::of(*spin->gameObject());
     corner.setAnchors({0, 1}, {0, 1});
@@ -63,7 +65,7 @@ void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const F
 void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
     GameObject* panel = dialog("SlotsPannel", canvas, layout);
     menu.SlotsPannel = panel;
-    ui::label("Title", panel, "选择存档", layout.titleFontSize,
+    ui::label("Title", panel, tr("slots.title"), layout.titleFontSize,
               {0, layout.dialogHeight / 2 - layout.titleFontSize},
               {layout.dialogWidth, layout.titleFontSize * 1.5f});
     const float slotX = -layout.buttonWidth / 4;
@@ -77,27 +79,27 @@ void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEn
         auto* caption =
             enter->gameObject()->transform().find("Text")->gameObject()->getComponent<engine::Text>();
         (slot == 1 ? menu.Slot1_Text : menu.Slot2_Text) = caption;
-        ui::button("Slot" + n + "Reset", panel, "删除", layout, {wipeX, y})
+        ui::button("Slot" + n + "Reset", panel, tr("slots.delete"), layout, {wipeX, y})
             ->onClick.addCall(&menu, "ResetAllData", slot);
     }
     const float lastRow = rowY(layout, 2, rows, -layout.buttonSpacing);
     const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
-    ui::button("CreditButton", panel, "制作人员", layout, {-halfGap, lastRow})
+    ui::button("CreditButton", panel, tr("slots.credits"), layout, {-halfGap, lastRow})
         ->onClick.addCall(&menu, "SLotsPannelFun", std::string("Credit"));
-    ui::button("BackButton", panel, "返回", layout, {halfGap, lastRow})
+    ui::button("BackButton", panel, tr("slots.back"), layout, {halfGap, lastRow})
         ->onClick.addCall(&menu, "SLotsPannelFun", std::string("Back"));
 }
 
 void buildExitDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
     GameObject* d = dialog("ExitDlg", canvas, layout);
     menu.ExitDlg = d;
-    ui::label("Text", d, "确定要退出游戏吗？", layout.titleFontSize, {0, layout.dialogHeight / 4},
+    ui::label("Text", d, tr("exit.question"), layout.titleFontSize, {0, layout.dialogHeight / 4},
               {layout.dialogWidth, layout.titleFontSize * 2.0f});
     const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
     const float y = -layout.dialogHeight / 4;
-    ui::button("YesButton", d, "是", layout, {-halfGap, y})
+    ui::button("YesButton", d, tr("exit.yes"), layout, {-halfGap, y})
         ->onClick.addCall(&menu, "OnExit", std::string("Yes"));
-    ui::button("NoButton", d, "否", layout, {halfGap, y})
+    ui::button("NoButton", d, tr("exit.no"), layout, {halfGap, y})
         ->onClick.addCall(&menu, "OnExit", std::string("No"));
 }
 
@@ -107,35 +109,46 @@ void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const Fro
     const float labelX = -layout.dialogWidth / 4;
     const float widgetX = layout.dialogWidth / 6;
     const Vector2 labelSize{layout.dialogWidth / 2, layout.sliderHeight};
-    constexpr int rows = 6;
-    auto row = [&](int i) { return rowY(layout, i, rows) * 0.85f; };
+    constexpr int rows = 7;
+    auto row = [&](int i) { return rowY(layout, i, rows) * 0.72f; };
 
-    ui::label("QualityLabel", d, "画质", layout.labelFontSize, {labelX, row(0)}, labelSize);
-    menu.dropdwn = ui::dropdown("QualityDropdown", d, layout, {widgetX, row(0)},
-                                {"Fast", "Simple", "Good", "Beautiful", "Fantastic"});
+    ui::label("QualityLabel", d, tr("settings.quality"), layout.labelFontSize, {labelX, row(0)}, labelSize);
+    menu.dropdwn = ui::dropdown("QualityDropdown", d, layout, {widgetX, row(0)}, ui::qualityOptions(),
+                                ui::qualityOptionIds());
     menu.dropdwn->onValueChanged.addCall(&menu, "OnGraphicSetting");
-    ui::label("MusicLabel", d, "关闭音乐", layout.labelFontSize, {labelX, row(1)}, labelSize);
+    ui::label("MusicLabel", d, tr("settings.musicOff"), layout.labelFontSize, {labelX, row(1)}, labelSize);
     menu.SoundHandler = ui::slider("SoundSlider", d, layout, {widgetX, row(1)}, true);
     menu.SoundHandler->onValueChanged.addCall(&menu, "soundmange");
-    ui::label("VolumeLabel", d, "音量", layout.labelFontSize, {labelX, row(2)}, labelSize);
+    ui::label("VolumeLabel", d, tr("settings.volume"), layout.labelFontSize, {labelX, row(2)}, labelSize);
     menu.Volumeslider = ui::slider("VolumeSlider", d, layout, {widgetX, row(2)}, false);
     menu.Volumeslider->onValueChanged.addCall(&menu, "SoundControl", std::string("Volume"));
-    ui::label("ControlLabel", d, "视角", layout.labelFontSize, {labelX, row(3)}, labelSize);
+    ui::label("ControlLabel", d, tr("settings.view"), layout.labelFontSize, {labelX, row(3)}, labelSize);
     menu.ControlHandler = ui::slider("ControlSlider", d, layout, {widgetX, row(3)}, true);
     menu.ControlHandler->onValueChanged.addCall(&menu, "OnControlSetting");
     const Vector2 markSize{layout.sliderWidth / 2, layout.sliderHeight};
     GameObject* tps =
         ui::rect("TPSbutton", d, {widgetX - markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
-    ui::label("Text", tps, "第三人称", layout.bodyFontSize, {0, 0}, markSize);
+    ui::label("Text", tps, tr("settings.thirdPerson"), layout.bodyFontSize, {0, 0}, markSize);
     GameObject* fps =
         ui::rect("FPSbutton", d, {widgetX + markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
-    ui::label("Text", fps, "第一人称", layout.bodyFontSize, {0, 0}, markSize);
+    ui::label("Text", fps, tr("settings.firstPerson"), layout.bodyFontSize, {0, 0}, markSize);
     menu.TPSbutton = tps;
     menu.FPSbutton = fps;
-    ui::label("PickItemLabel", d, "自动拾取", layout.labelFontSize, {labelX, row(4)}, labelSize);
+    ui::label("PickItemLabel", d, tr("settings.autoPickUp"), layout.labelFontSize, {labelX, row(4)},
+              labelSize);
     menu.PickItemHandler = ui::slider("PickItemSlider", d, layout, {widgetX, row(4)}, true);
     menu.PickItemHandler->onValueChanged.addCall(&menu, "OnPickItemMode");
-    ui::button("CloseButton", d, "关闭", layout, {0, row(5)})
+    ui::label("LanguageLabel", d, tr("settings.language"), layout.labelFontSize, {labelX, row(5)}, labelSize);
+    const Vector2 choiceSize{layout.sliderWidth / 2 - layout.buttonSpacing / 2, layout.sliderHeight + 8};
+    const float choiceGap = choiceSize.x / 2 + layout.buttonSpacing / 2;
+    for (const auto& [name, code, offset] :
+         {std::tuple{"LanguageZh", "zh", -choiceGap}, std::tuple{"LanguageEn", "en", choiceGap}}) {
+        engine::Button* choice =
+            ui::button(name, d, tr(std::string("language.") + code), layout, {widgetX + offset, row(5)});
+        engine::RectTransform::of(*choice->gameObject()).setSizeDelta(choiceSize);
+        choice->onClick.addCall(&menu, "SetLanguage", std::string(code));
+    }
+    ui::button("CloseButton", d, tr("settings.close"), layout, {0, row(6)})
         ->onClick.addCall(&menu, "onGraphicDlg", std::string("Close"));
 }
 
@@ -150,14 +163,14 @@ void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEn
     const float y = -layout.dialogHeight / 2 + layout.buttonHeight;
     const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
     // The wheel always opens; its run button is the daily-reward button, usable once a day.
-    menu.DailyRewardButton = ui::button("RunButton", d, "转动", layout, {-halfGap, y});
+    menu.DailyRewardButton = ui::button("RunButton", d, tr("spin.run"), layout, {-halfGap, y});
     menu.DailyRewardButton->onClick.addCall(&menu, "SpinRun", std::string("Run"));
     const float wheelBottom = layout.buttonHeight / 2 - layout.wheelSize / 2;
     const float buttonsTop = y + layout.buttonHeight / 2;
     menu.Timeobj->TimerText =
         ui::label("TimerText", d, "", layout.bodyFontSize, {0, (wheelBottom + buttonsTop) / 2},
                   {layout.buttonWidth, wheelBottom - buttonsTop});
-    ui::button("CloseButton", d, "关闭", layout, {halfGap, y})
+    ui::button("CloseButton", d, tr("spin.close"), layout, {halfGap, y})
         ->onClick.addCall(&menu, "SpinRun", std::string("Close"));
 }
 

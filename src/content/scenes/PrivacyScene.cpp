@@ -21,18 +21,20 @@ void buildPrivacyScene(engine::Scene&) {
     const float rowY = -h / 2 + layout.buttonHeight;
     GameObject* dialog = ui::rect("PrivacyDialog", canvas, {0, 0}, {w, h});
     ui::paint(dialog, Color{0.98f, 0.96f, 0.9f, 1});
-    ui::label("Title", dialog, layout.privacyTitle, layout.titleFontSize, {0, h / 2 - layout.titleFontSize},
-              {w, layout.titleFontSize * 1.5f});
-    engine::Text* body = ui::label("Body", dialog, layout.privacyText, layout.bodyFontSize, {0, 30},
+    ui::label("Title", dialog, engine::tr("privacy.title"), layout.titleFontSize,
+              {0, h / 2 - layout.titleFontSize}, {w, layout.titleFontSize * 1.5f});
+    engine::Text* body = ui::label("Body", dialog, engine::tr("privacy.body"), layout.bodyFontSize, {0, 30},
                                    {w - 2 * layout.buttonSpacing, h / 2});
     body->alignment = engine::TextAnchor::UpperLeft;
 
     const float linkX = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
-    engine::Button* privacyLink = ui::button("PrivacyPolicyLink", dialog, "隐私政策", layout,
-                                             {-linkX, rowY + layout.buttonHeight + layout.buttonSpacing});
-    engine::Button* termsLink = ui::button("TermsLink", dialog, "服务条款", layout,
+    engine::Button* privacyLink =
+        ui::button("PrivacyPolicyLink", dialog, engine::tr("privacy.policyLink"), layout,
+                   {-linkX, rowY + layout.buttonHeight + layout.buttonSpacing});
+    engine::Button* termsLink = ui::button("TermsLink", dialog, engine::tr("privacy.termsLink"), layout,
                                            {linkX, rowY + layout.buttonHeight + layout.buttonSpacing});
-    engine::Button* accept = ui::button("AcceptButton", dialog, "同意", layout, {0, rowY});
+    engine::Button* accept =
+        ui::button("AcceptButton", dialog, engine::tr("privacy.accept"), layout, {0, rowY});
     dialog->setActive(false);
 
     GameObject* loading = ui::stretched("Loading", canvas);

@@ -9,6 +9,17 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
+namespace {
+
+// Shows the dropdown's options as the table's texts of `ids`, in order.
+void showOptionsFromTable(engine::Dropdown& dropdown, const std::vector<std::string>& ids) {
+    for (size_t i = 0; i < ids.size() && i < dropdown.options.size(); ++i)
+        dropdown.options[i].textId = ids[i];
+    dropdown.refreshShownValue();
+}
+
+}  // namespace
+
 namespace ui_kit {
 
 GameObject* rect(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
@@ -47,11 +58,11 @@ engine::Image* paint(GameObject* object, Color color) {
     return image;
 }
 
-engine::Text* label(const std::string& name, GameObject* parent, const std::string& text, int fontSize,
+engine::Text* label(const std::string& name, GameObject* parent, const engine::Caption& text, int fontSize,
                     Vector2 position, Vector2 size) {
     GameObject* object = rect(name, parent, position, size);
     auto* t = object->addComponent<engine::Text>();
-    t->text = text;
+    engine::texts::show(*t, text);
     t->fontSize = fontSize;
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->raycastTarget = false;
@@ -62,7 +73,7 @@ GameObject* canvas(const std::string& name, const GamePlayLayout& layout, int so
     return canvas(name, Vector2{layout.referenceWidth, layout.referenceHeight}, sortingOrder);
 }
 
-engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,
+engine::Button* button(const std::string& name, GameObject* parent, const engine::Caption& caption,
                        Vector2 position, Vector2 size, engine::Component* target,
                        const std::string& operation, engine::OpArg arg) {
     GameObject* object = rect(name, parent, position, size);
@@ -72,7 +83,7 @@ engine::Button* button(const std::string& name, GameObject* parent, const std::s
     if (!caption.empty()) {
         GameObject* text = stretched("Text", object);
         auto* t = text->addComponent<engine::Text>();
-        t->text = caption;
+        engine::texts::show(*t, caption);
         t->alignment = engine::TextAnchor::MiddleCenter;
         t->raycastTarget = false;
     }
@@ -117,7 +128,8 @@ engine::Slider* slider(const std::string& name, GameObject* parent, Vector2 posi
 }
 
 engine::Dropdown* dropdown(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                           const std::vector<std::string>& options) {
+                           const std::vector<std::string>& options,
+                           const std::vector<std::string>& optionIds) {
     GameObject* object = rect(name, parent, position, size);
     paint(object, Color{0.95f, 0.95f, 0.95f, 1});
     auto* d = object->addComponent<engine::Dropdown>();
@@ -127,8 +139,20 @@ engine::Dropdown* dropdown(const std::string& name, GameObject* parent, Vector2 
     text->raycastTarget = false;
     d->captionText = text;
     d->addOptions(options);
-    d->refreshShownValue();
+    showOptionsFromTable(*d, optionIds);
     return d;
+}
+
+const std::vector<std::string>& qualityOptions() {
+    static const std::vector<std::string> options{"Fast", "Simple", "Good", "Beautiful", "Fantastic"};
+    return options;
+}
+
+const std::vector<std::string>& qualityOptionIds() {
+    static const std::vector<std::string> ids{"settings.quality.fast", "settings.quality.simple",
+                                              "settings.quality.good", "settings.quality.beautiful",
+                                              "settings.quality.fantastic"};
+    return ids;
 }
 
 GameObject* marker(const std::string& name, GameObject* parent, Color color) {
@@ -142,7 +166,7 @@ GameObject* canvas(const std::string& name, const FrontEndLayout& layout) {
     return canvas(name, Vector2{layout.referenceWidth, layout.referenceHeight});
 }
 
-engine::Button* button(const std::string& name, GameObject* parent, const std::string& caption,
+engine::Button* button(const std::string& name, GameObject* parent, const engine::Caption& caption,
                        const FrontEndLayout& layout, Vector2 position) {
     const Vector2 size{layout.buttonWidth, layout.buttonHeight};
     GameObject* object = rect(name, parent, position, size);
@@ -169,7 +193,8 @@ engine::Slider* slider(const std::string& name, GameObject* parent, const FrontE
 }
 
 engine::Dropdown* dropdown(const std::string& name, GameObject* parent, const FrontEndLayout& layout,
-                           Vector2 position, const std::vector<std::string>& options) {
+                           Vector2 position, const std::vector<std::string>& options,
+                           const std::vector<std::string>& optionIds) {
     const Vector2 size{layout.sliderWidth, layout.buttonHeight};
     GameObject* object = rect(name, parent, position, size);
     engine::Image* face = paint(object, Color{0.95f, 0.95f, 0.95f, 1});
@@ -178,7 +203,7 @@ engine::Dropdown* dropdown(const std::string& name, GameObject* parent, const Fr
     d->addOptions(options);
     d->captionText = label("Label", object, "", layout.labelFontSize, {0, 0}, size);
     d->setValueWithoutNotify(0);
-    d->refreshShownValue();
+    showOptionsFromTable(*d, optionIds);
     return d;
 }
 

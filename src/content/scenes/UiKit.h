@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -30,7 +31,7 @@ engine::GameObject* canvas(const std::string& name, engine::Vector2 referenceRes
 // A coloured rectangle (an Image without a sprite) on `object`.
 engine::Image* paint(engine::GameObject* object, engine::Color color);
 // A centred text on a new object under `parent`; it does not catch the pointer.
-engine::Text* label(const std::string& name, engine::GameObject* parent, const std::string& text,
+engine::Text* label(const std::string& name, engine::GameObject* parent, const engine::Caption& text,
                     int fontSize, engine::Vector2 position, engine::Vector2 size);
 
 // ---- the game scene's widgets, sized by the caller ----
@@ -38,7 +39,7 @@ engine::Text* label(const std::string& name, engine::GameObject* parent, const s
 engine::GameObject* canvas(const std::string& name, const GamePlayLayout& layout, int sortingOrder);
 // A painted button with an optional caption (child "Text"), calling `operation` of `target` with
 // `arg` when clicked (nothing bound when target is null).
-engine::Button* button(const std::string& name, engine::GameObject* parent, const std::string& caption,
+engine::Button* button(const std::string& name, engine::GameObject* parent, const engine::Caption& caption,
                        engine::Vector2 position, engine::Vector2 size, engine::Component* target = nullptr,
                        const std::string& operation = "", engine::OpArg arg = {});
 // Binds one more call of `operation` of `target` to the button.
@@ -52,9 +53,15 @@ engine::Image* gauge(const std::string& name, engine::GameObject* parent, engine
 // A horizontal slider over min..max with a fill, its value at min.
 engine::Slider* slider(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                        engine::Vector2 size, float min, float max, bool wholeNumbers);
-// A dropdown with the given options and a caption showing the chosen one.
+// A dropdown with the given options (named by `options`, shown as the table's `optionIds` where
+// given) and a caption showing the chosen one.
 engine::Dropdown* dropdown(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
-                           engine::Vector2 size, const std::vector<std::string>& options);
+                           engine::Vector2 size, const std::vector<std::string>& options,
+                           const std::vector<std::string>& optionIds = {});
+// The quality dropdown's options, which name its option objects ("Item 0: Fast"), and the table ids
+// they are shown as, in the same order.
+const std::vector<std::string>& qualityOptions();
+const std::vector<std::string>& qualityOptionIds();
 // A hidden marker object under `parent` (a tutorial hint, a highlight), covering it.
 engine::GameObject* marker(const std::string& name, engine::GameObject* parent, engine::Color color);
 
@@ -62,13 +69,15 @@ engine::GameObject* marker(const std::string& name, engine::GameObject* parent, 
 // A root screen-space canvas scaled from the layout's reference resolution.
 engine::GameObject* canvas(const std::string& name, const FrontEndLayout& layout);
 // A button with a caption (its child "Text"), not yet bound to anything.
-engine::Button* button(const std::string& name, engine::GameObject* parent, const std::string& caption,
+engine::Button* button(const std::string& name, engine::GameObject* parent, const engine::Caption& caption,
                        const FrontEndLayout& layout, engine::Vector2 position);
 // A horizontal slider over min..max with a fill, its value at min.
 engine::Slider* slider(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
                        engine::Vector2 position, bool wholeNumbers);
-// A dropdown with the given options and a caption showing the chosen one.
+// A dropdown with the given options (named by `options`, shown as the table's `optionIds` where
+// given) and a caption showing the chosen one.
 engine::Dropdown* dropdown(const std::string& name, engine::GameObject* parent, const FrontEndLayout& layout,
-                           engine::Vector2 position, const std::vector<std::string>& options);
+                           engine::Vector2 position, const std::vector<std::string>& options,
+                           const std::vector<std::string>& optionIds = {});
 
 }  // namespace ui_kit

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -26,7 +27,7 @@ void Dropdown::setValueWithoutNotify(int index) {
 }
 
 void Dropdown::addOptions(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) options.push_back({t, nullptr});
+    for (const std::string& t : texts) options.push_back({t, "", nullptr});
     refreshShownValue();
 }
 
@@ -41,8 +42,23 @@ std::string Dropdown::captionTextValue() const {
     return options[static_cast<size_t>(value_)].text;
 }
 
+void Dropdown::showOption(int index, Text& text) const {
+    if (index < 0 || index >= static_cast<int>(options.size())) {
+        text.text.clear();
+        text.textId.clear();
+        return;
+    }
+    const OptionData& option = options[static_cast<size_t>(index)];
+    if (option.textId.empty()) {
+        text.text = option.text;
+        text.textId.clear();
+    } else {
+        texts::show(text, tr(option.textId));
+    }
+}
+
 void Dropdown::refreshShownValue() {
-    if (Text* caption = captionText.get()) caption->text = captionTextValue();
+    if (Text* caption = captionText.get()) showOption(value_, *caption);
 }
 
 void Dropdown::show() {
@@ -77,7 +93,7 @@ void Dropdown::show() {
         lr.setAnchors({0, 0}, {1, 1});
         lr.setSizeDelta({0, 0});
         auto* text = label->addComponent<Text>();
-        text->text = options[i].text;
+        showOption(static_cast<int>(i), *text);
         text->alignment = TextAnchor::MiddleLeft;
         text->raycastTarget = false;
         if (static_cast<int>(i) == value_) {

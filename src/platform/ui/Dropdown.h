@@ -21,7 +21,8 @@ public:
     static constexpr TypeName<Dropdown> kTypeName{"Dropdown"};
 
     struct OptionData {
-        std::string text;
+        std::string text;    // names the option's object in the open list
+        std::string textId;  // the text-table id shown for it; empty shows `text`
         std::shared_ptr<Sprite> image;
     };
 
@@ -37,6 +38,8 @@ public:
     void clearOptions();
     // The chosen option's text, "" when there are no options.
     std::string captionTextValue() const;
+    // Shows option `index`'s text (its table id's, when it has one) in `text`.
+    void showOption(int index, Text& text) const;
     // Shows the caption of the chosen option in captionText.
     void refreshShownValue();
 

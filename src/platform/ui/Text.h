@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/data/TextTable.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -19,6 +21,12 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bestFit = false;
     float lineSpacing = 1;
+
+    // The text-table id `text` was drawn from (texts::show sets them), redrawn in each new language
+    // for as long as `text` still holds what the id gave; empty for a text set by code.
+    std::string textId;
+    std::vector<TextArg> textArgs;
+    std::string textFromId;
 };
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+# The language shown: on a fresh data folder the locale's (zh... Chinese, anything else English),
+# then the one chosen in the settings or with `lang`, kept over restarts; --lang for one session.
+source "$(dirname "$0")/lib.bash"
+title='frames 2\nget /Canvas/PrivacyDialog/Title\n'
+zh_title='/Canvas/PrivacyDialog/Title active=1 text="隐私政策" color=#323232FF'
+en_title='/Canvas/PrivacyDialog/Title active=1 text="Privacy Policy" color=#323232FF'
+
+for locale in en_US.UTF-8 C.UTF-8 de_DE; do
+    out=$(printf "lang\n${title}pref get Language\n" | LANG=$locale console "$WORK/$locale")
+    expect_line "$out" 'lang en'
+    expect_line "$out" "$en_title"
+    expect_line "$out" 'Language absent'
+done
+out=$(printf "lang\n${title}" | LANG=zh_CN.UTF-8 console "$WORK/zh")
+expect_line "$out" 'lang zh'
+expect_line "$out" "$zh_title"
+out=$(printf 'lang\n' | LANG=zh_CN.UTF-8 LC_ALL=en_US.UTF-8 console "$WORK/all")
+expect_line "$out" 'lang en'
+out=$(printf 'lang\n' | LANG=en_US.UTF-8 console "$WORK/cli" --lang zh)
+expect_line "$out" 'lang zh'
+
+# A choice is stored and redraws what is open at once; it wins over the locale at the next start,
+# and --lang shows another language for one session without changing it.
+data="$WORK/chosen"
+out=$(printf "${title}lang en\n${title}lang\npref get Language\nlang fr\n" | LANG=zh_CN.UTF-8 console "$data")
+expect_line "$out" "$zh_title"
+expect_line "$out" "$en_title"
+expect_line "$out" 'lang en'
+expect_line "$out" 'Language string "en"'
+expect_line "$out" 'error: lang must be en or zh, not "fr"'
+out=$(printf "lang\n${title}" | LANG=zh_CN.UTF-8 console "$data")
+expect_line "$out" 'lang en'
+expect_line "$out" "$en_title"
+out=$(printf "lang\n${title}pref get Language\n" | LANG=zh_CN.UTF-8 console "$data" --lang zh)
+expect_line "$out" "$zh_title"
+expect_line "$out" 'Language string "en"'
+out=$("$CASTAWAY" console --data "$data" --lang fr </dev/null 2>&1) && fail "--lang fr was taken"
+grep -qF -- "--lang needs en or zh, not 'fr'" <<<"$out" || fail "no error for --lang fr: $out"
+
+# The main menu's settings choose the language as `lang` does.
+data="$WORK/menu"
+menu='load MainMenu\nframes 1\npress /Canvas/CloseThings/SettingsButton\n'
+out=$(printf "${menu}"'press /Canvas/Graphicdlg/LanguageEn\nget /Canvas/Graphicdlg/LanguageLabel\nget /Canvas/Graphicdlg/CloseButton/Text\npref get Language\npress /Canvas/Graphicdlg/LanguageZh\nget /Canvas/Graphicdlg/LanguageLabel\n' | LANG=zh_CN.UTF-8 console "$data" --strict)
+expect_line "$out" '/Canvas/Graphicdlg/LanguageLabel active=1 text="Language" color=#323232FF'
+expect_line "$out" '/Canvas/Graphicdlg/CloseButton/Text active=1 text="Close" color=#323232FF'
+expect_line "$out" 'Language string "en"'
+expect_line "$out" '/Canvas/Graphicdlg/LanguageLabel active=1 text="语言" color=#323232FF'
+echo "languages: ok"
