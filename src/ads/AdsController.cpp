@@ -258,11 +258,12 @@ void AdsController::CompleteAds() {
 }
 
 engine::Routine AdsController::SHowAds() {
+    // Real seconds: the pause dialog that asks for this ad stops game time while the cover is up.
     showLoadingScreen(true);
-    co_await engine::seconds(0.25);
+    co_await engine::realSeconds(0.25);
     CompleteAds();
     engine::Time::setTimeScale(1);
-    co_await engine::seconds(1.25);
+    co_await engine::realSeconds(1.25);
     showLoadingScreen(false);
 }
 

@@ -67,7 +67,7 @@ public:
     void SetUpTestIDs();
     // Switch on, online and a video ready: shows a video ad.
     void PeltoAds();
-    // Online: starts the SHowAds routine (overlay, ad break, overlay gone 1.5 s later).
+    // Online: starts the SHowAds routine (overlay, ad break, overlay gone 1.5 real seconds later).
     void LevelPauseCompletePanel();
     // If the medium-rectangle banner exists, loads it again with a fresh request.
     void LoadNativeBanner();

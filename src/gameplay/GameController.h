@@ -330,10 +330,12 @@ public:
     // prize grants nothing.
     void SpinItemsAdd();
     // The rating dialog's star buttons: 1..5 fill the star gauge, 5 also stores "RateUS" and opens
-    // the store page; every press closes the dialog 0.25 s later.
+    // the store page; every press closes the dialog 0.25 real seconds later.
     void RateUsHandler(int val);
     // Hides the rating dialog.
     void Rate();
+    // Hides the rating dialog 0.25 real seconds from now.
+    engine::Routine closeRatingSoon();
     // Opens `str` in the platform's browser when it is an http or https address; logs a refusal
     // otherwise.
     void OpenLink(const std::string& str);

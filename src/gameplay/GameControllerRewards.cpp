@@ -116,7 +116,12 @@ void GameController::RateUsHandler(int val) {
         keys::rateUs.set("Yes");
         engine::Application::openURL(StorePageLink);
     }
-    invoke("Rate", 0.25f);
+    startRoutine(closeRatingSoon());
+}
+
+engine::Routine GameController::closeRatingSoon() {
+    co_await engine::realSeconds(0.25);  // the pause dialog below it has stopped game time
+    Rate();
 }
 
 void GameController::Rate() {

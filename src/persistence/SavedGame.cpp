@@ -127,6 +127,6 @@ void SavedGame::setFloatValue(const std::string& id, int slot) {
 }
 
 engine::Routine SavedGame::LoadFun() {
-    co_await engine::seconds(1);
+    co_await engine::realSeconds(1);  // saving happens in the pause dialog, with game time stopped
     if (engine::GameObject* indicator = SaveGameLoading.get()) indicator->setActive(false);
 }

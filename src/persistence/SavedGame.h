@@ -35,7 +35,7 @@ public:
     void setStringValue(const std::string& id, int slot);
     // Copies the float `id` + current slot to `id` + `slot`; an absent key is deleted in the target.
     void setFloatValue(const std::string& id, int slot);
-    // Hides the saving indicator one second (game time) after it starts.
+    // Hides the saving indicator one real second after it starts (game time may be stopped).
     engine::Routine LoadFun();
 
 private:

@@ -162,9 +162,10 @@ TEST_F(SavedGameTest, ValueOfAnotherTypeIsLoggedAndCopiedAsTheAbsentKeyItReadsAs
     EXPECT_TRUE(log.contains("BagPack1"));
 }
 
-TEST_F(SavedGameTest, SavingShowsTheDateAndTheIndicatorForOneSecondOfGameTime) {
+TEST_F(SavedGameTest, SavingShowsTheDateAndTheIndicatorForOneRealSecondEvenWithGameTimeStopped) {
     screen->setActive(true);
     label2->text = "新游戏";
+    engine::Time::setTimeScale(0);  // saving is done from the pause dialog, which stops game time
 
     saved->SaveSlotsData(2);
 
@@ -174,12 +175,9 @@ TEST_F(SavedGameTest, SavingShowsTheDateAndTheIndicatorForOneSecondOfGameTime) {
     EXPECT_TRUE(indicator->activeSelf());
     engine.runFrames(50);  // 0.83 s
     EXPECT_TRUE(indicator->activeSelf());
-    engine::Time::setTimeScale(0);
-    engine.runFrames(60);
-    EXPECT_TRUE(indicator->activeSelf()) << "the wait runs in game time";
-    engine::Time::setTimeScale(1);
     engine.runFrames(15);
-    EXPECT_FALSE(indicator->activeSelf());
+    EXPECT_FALSE(indicator->activeSelf()) << "the wait runs in real time";
+    engine::Time::setTimeScale(1);
 }
 
 TEST_F(SavedGameTest, EnablingShowsTheStoredDatesOnly) {

@@ -21,6 +21,7 @@ frames 1
 pose
 seconds 1
 pose
+press @StoryPannel/Continue
 press *ToolBarToggle
 pose *ToolBar
 camera third 4 180

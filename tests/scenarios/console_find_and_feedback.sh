@@ -33,7 +33,7 @@ pref get p
 frames 99999999999
 tree -1'
 out=$(console "$WORK/d" <<<"$script")
-expect_line "$out" 'TaskDone inactive [RectTransform Image]'
+expect_line "$out" 'TaskDone inactive [RectTransform Image ModalShade]'
 expect_line "$out" '  Continue [RectTransform Image Button]'
 expect_line "$out" 'Main Camera tag=MainCamera [Camera CameraRig BloodScreenEffect]'
 expect_line "$out" '*Main Camera active=1'

@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.bash"
 # A new slot: the intro brings it to mission 1, where only the full-map control and the minimap
 # arrow show; holding the joystick (once the chain reaches it) stores Tutorial1 and hides skip.
 data="$WORK/tutorial"
-out=$(printf 'load MainMenu\nframes 1\ncall $MainMenuController LoadGame 1\nseconds 2.5\nscene\npref get Mission1\nseconds 20\npref get Mission1\nseconds 4.5\nget @SkipTutorialButton\nget @MiniMapArrowTutorial\nget /Canvas/Button-FullMap\nget /Canvas/Button-MapClose\nget /Canvas/Look-TrackPad\nget /Canvas/Joystick-Walk-Region\nget /Canvas/Button-Jump\nget /Canvas/AutoButton\npress /Canvas/Button-FullMap\nframes 1\nget /Canvas/Button-MapClose/Hint\npress /Canvas/Button-MapClose\nget /Canvas/Look-TrackPad/Hint\ntouch /Canvas/Look-TrackPad hold 0.2\nget /Canvas/Joystick-Walk-Region/Joystick\ntouch /Canvas/Joystick-Walk-Region hold 0.5\npref get Tutorial11\nget @SkipTutorialButton\n' | console "$data")
+out=$(printf 'load MainMenu\nframes 1\ncall $MainMenuController LoadGame 1\nseconds 2.5\nscene\npref get Mission1\nseconds 20\npref get Mission1\nseconds 4.5\nget @SkipTutorialButton\nget @MiniMapArrowTutorial\nget /Canvas/Button-FullMap\nget /Canvas/Button-MapClose\nget /Canvas/Look-TrackPad\nget /Canvas/Joystick-Walk-Region\nget /Canvas/Button-Jump\nget /Canvas/AutoButton\npress @StoryPannel/Continue\npress /Canvas/Button-FullMap\nframes 1\nget /Canvas/Button-MapClose/Hint\npress /Canvas/Button-MapClose\nget /Canvas/Look-TrackPad/Hint\ntouch /Canvas/Look-TrackPad hold 0.2\nget /Canvas/Joystick-Walk-Region/Joystick\ntouch /Canvas/Joystick-Walk-Region hold 0.5\npref get Tutorial11\nget @SkipTutorialButton\n' | console "$data")
 expect_line "$out" 'scene GamePlay'
 expect_line "$out" 'Mission1 absent'
 expect_line "$out" 'Mission1 int 1'
@@ -22,7 +22,7 @@ expect_line "$out" 'Tutorial11 string "Yes"'
 expect_line "$out" '@SkipTutorialButton active=0 interactable=1 color=#D9C799FF'
 
 # Skip in mission 3 stores both tutorial keys, sets mission 4 and reloads.
-out=$(printf 'slot 1\npref set Mission1 int 3\nload GamePlay\nseconds 1.2\npress @SkipTutorialButton\npref get Tutorial11\npref get Tutorial21\npref get Mission1\nget @Fadebackground\nseconds 4\nscene\npref get Mission1\n' | console "$data")
+out=$(printf 'slot 1\npref set Mission1 int 3\nload GamePlay\nseconds 1.2\npress @StoryPannel/Continue\npress @SkipTutorialButton\npref get Tutorial11\npref get Tutorial21\npref get Mission1\nget @Fadebackground\nseconds 4\nscene\npref get Mission1\n' | console "$data")
 expect_line "$out" 'Tutorial11 string "Yes"'
 expect_line "$out" 'Tutorial21 string "Yes"'
 expect_line "$out" 'Mission1 int 4'
@@ -68,7 +68,7 @@ grep -q '^quality 4 ' <<<"$out" || fail "quality not applied at start: $out"
 # at 2 s; a skipped video logs and grants nothing, a finished one grants its rawhide.
 data="$WORK/pause"
 : >"$WORK/stderr"
-out=$(printf 'slot 1\npref set Mission1 int 6\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\nload GamePlay\nseconds 1.5\nads\npress /Canvas/PauseButton\nget /Canvas/PauseDialog/Loading\nseconds 0.55\nget $AdsController._LoadingScreen\nseconds 0.1\nget $AdsController._LoadingScreen\ntimescale\nseconds 1.4\nget /Canvas/PauseDialog/Loading\ntimescale\nads\nseconds 2\nvideo skipped\npress /Canvas/PauseDialog/WatchVideo\nseconds 3.5\ninv\nseconds 1\npress /Canvas/PauseDialog/WatchVideo\nseconds 3.5\ninv\npress /Canvas/PauseDialog/Resume\ntimescale\n' | console "$data")
+out=$(printf 'slot 1\npref set Mission1 int 6\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\nload GamePlay\nseconds 1.5\npress @StoryPannel/Continue\nads\npress /Canvas/PauseButton\nget /Canvas/PauseDialog/Loading\nseconds 0.55\nget $AdsController._LoadingScreen\nseconds 0.1\nget $AdsController._LoadingScreen\ntimescale\nseconds 1.4\nget /Canvas/PauseDialog/Loading\ntimescale\nads\nseconds 2\nvideo skipped\npress /Canvas/PauseDialog/WatchVideo\nseconds 3.5\ninv\nseconds 1\npress /Canvas/PauseDialog/WatchVideo\nseconds 3.5\ninv\npress /Canvas/PauseDialog/Resume\ntimescale\n' | console "$data")
 grep -q '^/Canvas/PauseDialog/Loading active=1 ' <<<"$out" || fail "no loading picture at once: $out"
 grep -q '^$AdsController._LoadingScreen active=0' <<<"$out" || fail "the ad routine started early: $out"
 grep -q '^$AdsController._LoadingScreen active=1' <<<"$out" || fail "the ad routine did not start at 0.6 s: $out"

@@ -1,8 +1,9 @@
-# The pause dialog's main-menu button leads to the menu whether it is pressed before or after the
-# dialog has stopped game time.
+# The pause dialog's main-menu button leads to the menu once the dialog has stopped game time:
+# online after its ad has run out, offline as soon as its loading picture has gone.
 source "$(dirname "$0")/lib.bash"
-for wait in 1 3; do
-    out=$(console "$WORK/d$wait" <<EOS
+for case in "yes 4" "no 2.5"; do
+    read -r online wait <<<"$case"
+    out=$(console "$WORK/d$online" --online "$online" <<EOS
 slot 1
 pref set Mission1 int 8
 pref set Tutorial11 string Yes

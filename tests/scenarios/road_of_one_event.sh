@@ -9,6 +9,7 @@ pref set Tutorial11 string Yes
 pref set Tutorial21 string Yes
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 call \$GameController CraftItemDesicion Axe
 call \$GameController CraftingItems
 grant 45 5
@@ -33,7 +34,7 @@ ${five_hits}seconds 0.5
 pref get Mission1
 events
 get @TaskDoneDlg
-seconds 2
+seconds 4
 press @TaskDoneDlg/Continue
 seconds 4
 scene

@@ -9,6 +9,7 @@ pref set Tutorial11 string Yes
 pref set Tutorial21 string Yes
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 get *Button-Run
 vitals
 press *Button-Run

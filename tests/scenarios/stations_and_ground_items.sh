@@ -24,6 +24,7 @@ pref set Mission2 int 12
 pref set Campfire2 string Yes
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 grant 45 9
 grant 46 5
 tp @Campfire
@@ -40,6 +41,7 @@ pref set Mission1 int 12
 pref set Campfire1 string Yes
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 grant 45 10
 grant 46 1
 tp @Campfire
@@ -96,6 +98,7 @@ pref set Mission1 int 12
 pref set Campfire1 string Yes
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 grant 45 10
 grant 46 1
 tp @Campfire
@@ -115,6 +118,7 @@ pref set AllCounter1 int 8
 pref set Tanningrack1 string Yes
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 grant 41 2
 tp @TanningRack
 frames 2
@@ -146,6 +150,7 @@ out=$(printf '%s' "${setup}slot 1
 pref set Mission1 int 12
 load GamePlay
 seconds 2.5
+press @StoryPannel/Continue
 tp *CampStone
 frames 2
 get @Pickup_Button
@@ -153,6 +158,7 @@ press @Pickup_Button
 frames 2
 inv
 get @Pickup_Button
+press @HelpDialoug/Close
 press @Pickup_Button
 frames 2
 inv
@@ -166,6 +172,7 @@ pref get WoodHelp1
 pref del DataInventory1
 load GamePlay
 seconds 2.5
+press @StoryPannel/Continue
 tp *Wood
 frames 2
 inv
@@ -174,6 +181,7 @@ slot 2
 pref set Mission2 int 12
 load GamePlay
 seconds 2.5
+press @StoryPannel/Continue
 tp *Wood
 frames 2
 get @HelpDialoug
@@ -195,6 +203,7 @@ pref set Storagebox1 string Yes
 pref set DataStorage1 string \"{\\\"Items\\\":[{\\\"itemID\\\":43,\\\"itemValue\\\":5}]}\"
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 tp @StorageBox
 frames 2
 press /Canvas/StorageButton
@@ -209,6 +218,7 @@ expect_line "$out" '0 "Stone" x5'
 chests=""
 for n in 1 2 3 4 5 6 7 8 9 10; do
     chests+="tp /Environment/Chests/Chest$n
+look /Environment/Chests/Chest$n/OpenButton
 frames 2
 press /Environment/Chests/Chest$n/OpenButton/Open
 seconds 0.6
@@ -221,6 +231,7 @@ loot_script="${setup}slot 1
 pref set Mission1 int 12
 load GamePlay
 seconds 1
+press @StoryPannel/Continue
 tree /Environment/Loot 1
 tree /Environment/Chests 1
 ${chests}"

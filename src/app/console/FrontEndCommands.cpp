@@ -34,6 +34,8 @@ bool touchCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     engine::TouchControl* control = touchControlOf(found.object);
     if (!control) return ctx.fail(quoteText(found.object->name()) + " has no touch control");
     const std::string name = control->gameObject()->name();
+    if (std::string why = unreachableReason(*control->gameObject(), quoteText(name)); !why.empty())
+        return ctx.fail(why);
 
     if (args[1].text == "down" && args.size() == 2) {
         engine::TouchControls::press(*control);

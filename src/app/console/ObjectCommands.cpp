@@ -24,6 +24,8 @@ bool pressCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
         pressed = panel_layout::slotContent(t.object);
         if (!pressed) return ctx.fail("slot " + echoInput(args[0].text) + " is empty");
     }
+    if (std::string why = unreachableReason(*pressed, echoInput(args[0].text)); !why.empty())
+        return ctx.fail(why);
     std::string error;
     if (!pressObject(*pressed, error)) return ctx.fail(error);
     return true;
@@ -59,7 +61,7 @@ void addObjectCommands(ConsoleCommandTable& table) {
         "where it has them.",
         "get @MissionTextButton"};
     table["press"] = {"press TARGET", pressCommand,
-                      "Clicks the target with the primary button; for PANEL:I the item view in that slot.",
+                      "Clicks the target with the primary button at its centre, where a pointer could (an error names what covers it); for PANEL:I the item view in that slot.",
                       "press @TaskDoneDlg/Continue"};
     table["call"] = {"call TARGET OPERATION [ARG]", callCommand,
                      "Runs a named operation of the first component on TARGET that has it, with one optional "

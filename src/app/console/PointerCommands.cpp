@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerReach.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -30,27 +31,16 @@ GameObject* aimOf(const TargetLookup& t) {
     return icon ? icon : t.object;
 }
 
-bool isAtOrBelow(const GameObject* object, const GameObject* ancestor) {
-    for (const GameObject* g = object; g; g = g->parentObject())
-        if (g == ancestor) return true;
-    return false;
-}
+using engine::isAtOrBelow;
 
 std::string nameOf(const GameObject* object) {
     return object ? quoteText(object->name()) : std::string("nothing");
 }
 
-// Moves the pointer to `at` and runs the move; fails, changing nothing, when something else lies
-// on top of `aim` there.
-bool pointAt(ConsoleContext& ctx, engine::EventSystem& events, GameObject* aim, Vector2 at,
-             const std::string& word) {
-    if (aim) {
-        GameObject* under = engine::EventSystem::objectAt(at);
-        if (!isAtOrBelow(under, aim)) return ctx.fail(word + " is covered by " + nameOf(under));
-    }
+// Moves the pointer to `at` and runs the move.
+void pointAt(engine::EventSystem& events, Vector2 at) {
     events.pointerMove(at);
     events.processQueuedEvents();
-    return true;
 }
 
 bool dragCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
@@ -61,7 +51,7 @@ bool dragCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     GameObject* view = Inventory::itemViewOf(from.object);
     if (!view) return ctx.fail("slot " + args[0].text + " is empty");
     GameObject* grip = aimOf(from);
-    if (!grip->activeInHierarchy()) return ctx.fail(args[0].text + " is not shown");
+    if (std::string why = unreachableReason(*grip, args[0].text); !why.empty()) return ctx.fail(why);
     GameObject* aim = nullptr;
     if (args[1].text != "ground" || args[1].quoted) {
         TargetLookup to = resolveTarget(args[1].text);
@@ -74,8 +64,6 @@ bool dragCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     const Vector2 start = screenCentreOf(*grip);
     const Vector2 end = aim ? screenCentreOf(*aim) : kNowhere;
     // Both ends are checked first, so that a covered one changes nothing.
-    GameObject* atStart = engine::EventSystem::objectAt(start);
-    if (!isAtOrBelow(atStart, grip)) return ctx.fail(args[0].text + " is covered by " + nameOf(atStart));
     if (aim) {
         GameObject* atEnd = nullptr;
         for (const engine::RaycastResult& hit : engine::EventSystem::raycastAll(end))
@@ -103,7 +91,7 @@ bool rpressCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
         target = Inventory::itemViewOf(t.object);
         if (!target) return ctx.fail("slot " + args[0].text + " is empty");
     }
-    if (!target->activeInHierarchy()) return ctx.fail("'" + target->name() + "' is inactive");
+    if (std::string why = unreachableReason(*target, args[0].text); !why.empty()) return ctx.fail(why);
     if (!engine::EventSystem::ensure().click(target, engine::PointerButton::Secondary))
         return ctx.fail("'" + target->name() + "' cannot be pressed");
     return true;
@@ -113,12 +101,16 @@ bool hoverCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (args.size() != 1) return false;
     engine::EventSystem& events = engine::EventSystem::ensure();
     engine::Canvas::layoutAll();
-    if (args[0].text == "none" && !args[0].quoted) return pointAt(ctx, events, nullptr, kNowhere, "none");
+    if (args[0].text == "none" && !args[0].quoted) {
+        pointAt(events, kNowhere);
+        return true;
+    }
     TargetLookup t = resolveTarget(args[0].text);
     if (!t.object) return ctx.fail(t.error);
     GameObject* aim = aimOf(t);
-    if (!aim->activeInHierarchy()) return ctx.fail(args[0].text + " is not shown");
-    return pointAt(ctx, events, aim, screenCentreOf(*aim), args[0].text);
+    if (std::string why = unreachableReason(*aim, args[0].text); !why.empty()) return ctx.fail(why);
+    pointAt(events, screenCentreOf(*aim));
+    return true;
 }
 
 bool keyCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {

@@ -7,6 +7,7 @@
 #include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerReach.h"
 #include "platform/ui/RectTransform.h"
 
 using engine::Component;
@@ -190,4 +191,25 @@ engine::Vector2 screenCentreOf(GameObject& object) {
     const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
     const auto corners = engine::RectTransform::of(object).worldCorners();
     return engine::RectTransform::worldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+}
+
+std::string unreachableReason(GameObject& aim, const std::string& word) {
+    engine::Canvas::layoutAll();
+    const engine::PointerReach reach = engine::reachAtCentre(aim);
+    switch (reach.outcome) {
+        case engine::PointerReach::Outcome::Reached:
+            return {};
+        case engine::PointerReach::Outcome::NotShown:
+            return word + " is not shown";
+        case engine::PointerReach::Outcome::OffScreen:
+            if (reach.behindCamera) return word + " is behind the camera";
+            return word + " is off the screen (its centre is at " + formatFloat(reach.point.x) + " " +
+                   formatFloat(reach.point.y) + ")";
+        case engine::PointerReach::Outcome::Covered:
+            break;
+    }
+    if (!reach.cover) return word + " takes no pointer at its centre";
+    std::string path;
+    for (const GameObject* g = reach.cover; g; g = g->parentObject()) path = "/" + g->name() + path;
+    return word + " is covered by " + quoteText(reach.cover->name()) + " (" + path + ")";
 }

@@ -36,3 +36,8 @@ engine::Component* findComponentByTypeName(std::string_view typeName);
 
 // The screen point (y up) at the centre of a UI object's rectangle.
 engine::Vector2 screenCentreOf(engine::GameObject& object);
+
+// Why a pointer at the centre of `aim` would not reach it, as the console's error ("WORD is covered
+// by "Cover"", "... is not shown", "... is off the screen"); empty when it would. Lays the canvases
+// out first; changes nothing.
+std::string unreachableReason(engine::GameObject& aim, const std::string& word);

@@ -188,13 +188,21 @@ bool fireCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }
 
 bool lookCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
-    if (args.size() != 2) return false;
-    auto yaw = parseFloatWord(args[0].text), pitch = parseFloatWord(args[1].text);
-    if (!yaw || !pitch) return ctx.fail("look needs a heading and a pitch in degrees");
+    if (args.size() != 1 && args.size() != 2) return false;
     auto* rig = GameObject::findObjectOfType<engine::CameraRig>();
     if (!rig) return ctx.fail("no camera rig in this scene");
-    rig->look({*yaw - rig->yaw(), rig->pitch() - *pitch});
-    rig->lateUpdate();
+    if (args.size() == 1) {
+        const TargetLookup t = resolveTarget(args[0].text);
+        if (!t.object) return ctx.fail(t.error);
+        GameObject* player = GameObject::findWithTag("Player");
+        if (!player) return ctx.fail("no active player in this scene");
+        face(rig, *player, t.object->transform().position(), true);
+    } else {
+        auto yaw = parseFloatWord(args[0].text), pitch = parseFloatWord(args[1].text);
+        if (!yaw || !pitch) return ctx.fail("look needs a heading and a pitch in degrees");
+        rig->look({*yaw - rig->yaw(), rig->pitch() - *pitch});
+        rig->lateUpdate();
+    }
     ctx.out << "look " << formatFloat(rig->yaw()) << " " << formatFloat(rig->pitch()) << '\n';
     return true;
 }
@@ -214,7 +222,8 @@ void addWalkCommands(ConsoleCommandTable& table) {
         "or fire WEAPON missed.",
         "fire"};
     table["look"] = {
-        "look YAW PITCH", lookCommand,
-        "Turns the camera (and the player) to a heading and pitch in degrees; prints look YAW PITCH.",
+        "look YAW PITCH | look TARGET", lookCommand,
+        "Turns the camera (and the player) to a heading and pitch in degrees, or to look from the eyes at "
+        "the target; prints look YAW PITCH.",
         "look 90 10"};
 }

@@ -7,6 +7,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayTutorial.h"
 #include "content/scenes/HudLook.h"
+#include "content/scenes/ModalShade.h"
 #include "content/scenes/UiKit.h"
 #include "content/world/BarSlide.h"
 #include "gameplay/GameController.h"
@@ -99,7 +100,9 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     hud.storagePanel = inventoryPanel("Storage", "Panel", canvas, {layout.referenceWidth / 4, 0}, 5, 5);
     // Its Inventory hides the panel when it starts; that must happen before the box first opens it.
     if (hud.storagePanel) hud.storagePanel->setActive(true);
-    hud.storageButton = ui::button("StorageButton", canvas, "Storage", {0, -layout.referenceHeight / 2 + 160},
+    // Above the hotbar (centred 150 units up, 70 high), which would otherwise take its clicks.
+    hud.storageButton = ui::button("StorageButton", canvas, "Storage",
+                                   {0, -layout.referenceHeight / 2 + 195 + layout.textButtonHeight / 2},
                                    {layout.textButtonWidth, layout.textButtonHeight})
                             ->gameObject();
     hud.storageButton->setActive(false);
@@ -457,7 +460,9 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
                       {s, 8}, Color{0.3f, 0.9f, 0.3f, 1}, engine::Image::FillMethod::Horizontal);
         c.ToolBar_Sprite.push_back(engine::Sprite::solid(tools[i], 8, 8, Color{0.7f, 0.6f, 0.4f, 1}));
     }
-    ui::button("ToolBarToggle", canvas, "^", {0, -topY + 2 * s + 20}, {s, s / 2}, &c, "ToolBarOpenClose");
+    // Beside the bar rather than above it, where the hotbar would cover it.
+    ui::button("ToolBarToggle", canvas, "^", {-2 * (s + 10) - s / 2, -topY + s}, {s / 2, s}, &c,
+               "ToolBarOpenClose");
 
     GameObject* sideBar = ui::rect("SideBar", canvas, {0, 0}, {120, 300});
     hud_look::pin(sideBar, {0, 0.5f}, {60, 0});
@@ -530,6 +535,7 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
     c.TapToContinueText = ui::label("Text", next->gameObject(), "继续", layout.bodyFontSize, {0, 0},
                                     {layout.textButtonWidth, layout.textButtonHeight});
     c.StoryPannel = story;
+    shadeBehind(story, canvas);
 
     for (int portrait = 0; portrait < 5; ++portrait) {
         const std::string path = "Portraits/" + std::to_string(portrait);

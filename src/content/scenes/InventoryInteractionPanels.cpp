@@ -1,9 +1,12 @@
 #include "content/scenes/InventoryInteractionPanels.h"
 
+#include "content/scenes/ModalShade.h"
+
 #include <array>
 #include <memory>
 #include <string>
 
+#include "content/scenes/ModalShade.h"
 #include "content/scenes/UiKit.h"
 #include "gameplay/GameController.h"
 #include "interaction/CloseInventory.h"
@@ -212,13 +215,27 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
             station->openInventory = keys->CraftSystemKeyCode;
     }
 
-    // The panels draw above the touch controls, the tooltip above the panels, and the dragged item
-    // above everything.
-    for (const auto& backpack : controller.Inventories)
-        if (GameObject* panel = backpack.get()) panel->transform().setAsLastSibling();
-    for (GameObject* panel : {hud.storagePanel, hotbar, equipment, craft, controller.SplitItem_Button.get(),
-                              controller.DropItem_Button.get(), controller.ItemCraftNotificationdlg.get()})
-        if (panel) panel->transform().setAsLastSibling();
+    // Bottom to top: the touch controls and the hotbar, the inventory panels and their controls,
+    // the crafting and task panels, the dialogs (each over a shade that keeps the controls behind
+    // it from taking a press), the notices, the tooltip, and the dragged item above everything.
+    auto toTop = [](GameObject* object) {
+        if (object) object->transform().setAsLastSibling();
+    };
+    toTop(hotbar);
+    for (const auto& backpack : controller.Inventories) toTop(backpack.get());
+    for (GameObject* panel : {hud.storagePanel, equipment, craft, controller.SplitItem_Button.get(),
+                              controller.DropItem_Button.get(), controller.CraftDlg.get(), controller.TaskDlg.get()})
+        toTop(panel);
+    GameObject* failed = nullptr;
+    if (engine::Transform* t = canvas->transform().find("FailedDialog")) failed = t->gameObject();
+    for (GameObject* dialog : {controller.HelpDialoug.get(), controller.TaskDoneDlg.get(),
+                               controller.PasueDlg.get(), controller.RateUsDialoug.get(), failed}) {
+        if (!dialog) continue;
+        toTop(dialog);
+        shadeBehind(dialog, canvas);
+    }
+    toTop(controller.ItemCraftNotificationdlg.get());
+    toTop(controller.Tanning_Fire_Pannel_Noti.get());
     buildTooltip(canvas);
     if (auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/DraggingItem"))
         engine::instantiate(*prefab, &canvas->transform());

@@ -67,5 +67,12 @@ void DesktopControls::update() {
     if (Input::getKeyDown(KeyCode::LeftControl)) engine::TouchControls::press("Button-Aim");
     if (Input::getKeyDown('c')) clickNamed("Button-CraftingDlg");
     if (Input::getKeyDown(KeyCode::Tab)) clickNamed("Button-MissionAndTask");
-    if (Input::getKeyDown(KeyCode::Escape)) clickNamed("PauseButton");
+    // Esc (and the pad's Start) pauses, and resumes the paused game whatever covers the dialog.
+    if (Input::getKeyDown(KeyCode::Escape)) {
+        engine::GameObject* resume = engine::GameObject::find("/Canvas/PauseDialog/Resume");
+        if (events && resume)
+            events->click(resume);
+        else
+            clickNamed("PauseButton");
+    }
 }
