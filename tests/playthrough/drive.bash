@@ -54,6 +54,11 @@ probe() {
 }
 
 play_lines() {
+    # A player taps away a full-screen ad before pressing what lies under it.
+    if [[ -z "${AD_CHECK:-}" && "$*" =~ (^| )(press|rpress|touch|drag|hover)\  ]]; then
+        AD_CHECK=1 PLAY_SOFT=1 play_lines "get /HouseAdOverlay/Panel"
+        [[ $R == *" active=1"* ]] && AD_CHECK=1 play_lines "press /HouseAdOverlay/Panel" "frames 1"
+    fi
     SYNC=$((SYNC + 1))
     local marker="road.step$SYNC" line
     R=

@@ -203,6 +203,7 @@ mission() {
     has "Tutorial21 absent" && apple_given
     if ((n > 4)); then
         wait_for @TaskDoneDlg "active=1" 5
+        wait_for /LoadingCanvas/LoadingImage "active=0" 5  # the ad break's picture lies over it
         play "press @TaskDoneDlg/Continue"
     fi
     if ((n == 4)); then
@@ -267,6 +268,7 @@ mission_4() {
 # back_at_menu: after the last mission the task-complete dialog's continue leads to the main menu.
 back_at_menu() {
     wait_for @TaskDoneDlg "active=1" 5
+    wait_for /LoadingCanvas/LoadingImage "active=0" 5  # the ad break's picture lies over it
     play "press @TaskDoneDlg/Continue"
     wait_scene MainMenu 20
     play "pref get LastMission1"

@@ -61,7 +61,8 @@ void addObjectCommands(ConsoleCommandTable& table) {
         "where it has them.",
         "get @MissionTextButton"};
     table["press"] = {"press TARGET", pressCommand,
-                      "Clicks the target with the primary button at its centre, where a pointer could (an error names what covers it); for PANEL:I the item view in that slot.",
+                      "Clicks the target with the primary button at its centre, where a pointer could (an "
+                      "error names what covers it); for PANEL:I the item view in that slot.",
                       "press @TaskDoneDlg/Continue"};
     table["call"] = {"call TARGET OPERATION [ARG]", callCommand,
                      "Runs a named operation of the first component on TARGET that has it, with one optional "

@@ -30,6 +30,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/data/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "stations/WorkingStation.h"
@@ -223,8 +224,9 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     };
     toTop(hotbar);
     for (const auto& backpack : controller.Inventories) toTop(backpack.get());
-    for (GameObject* panel : {hud.storagePanel, equipment, craft, controller.SplitItem_Button.get(),
-                              controller.DropItem_Button.get(), controller.CraftDlg.get(), controller.TaskDlg.get()})
+    for (GameObject* panel :
+         {hud.storagePanel, equipment, craft, controller.SplitItem_Button.get(),
+          controller.DropItem_Button.get(), controller.CraftDlg.get(), controller.TaskDlg.get()})
         toTop(panel);
     GameObject* failed = nullptr;
     if (engine::Transform* t = canvas->transform().find("FailedDialog")) failed = t->gameObject();
@@ -234,8 +236,14 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
         toTop(dialog);
         shadeBehind(dialog, canvas);
     }
-    toTop(controller.ItemCraftNotificationdlg.get());
-    toTop(controller.Tanning_Fire_Pannel_Noti.get());
+    // A notice only tells: the pointer passes through it to whatever it lies over.
+    for (GameObject* notice :
+         {controller.ItemCraftNotificationdlg.get(), controller.Tanning_Fire_Pannel_Noti.get()}) {
+        if (!notice) continue;
+        toTop(notice);
+        for (engine::Graphic* g : notice->getComponentsInChildren<engine::Graphic>(true))
+            g->raycastTarget = false;
+    }
     buildTooltip(canvas);
     if (auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/DraggingItem"))
         engine::instantiate(*prefab, &canvas->transform());

@@ -16,9 +16,9 @@ struct PointerReach {
         Covered,    // something else takes the pointer there (`cover`), or nothing does (nullptr)
     };
     Outcome outcome = Outcome::NotShown;
-    Vector2 point;                 // the centre, in screen pixels with y up
-    bool behindCamera = false;     // OffScreen because the canvas's camera faces away from it
-    GameObject* cover = nullptr;   // the topmost raycast target at `point` when Covered
+    Vector2 point;                // the centre, in screen pixels with y up
+    bool behindCamera = false;    // OffScreen because the canvas's camera faces away from it
+    GameObject* cover = nullptr;  // the topmost raycast target at `point` when Covered
 };
 
 // Where a pointer at the centre of `target` lands (lay the canvases out first); changes nothing.

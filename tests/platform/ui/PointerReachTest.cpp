@@ -31,12 +31,17 @@ TEST_F(PointerReachTest, ATargetIsReachedThroughItsOwnPartsAndNotThroughACover) 
     };
     const std::vector<Case> cases{
         {"nothing over it", []() -> GameObject* { return nullptr; }},
-        {"its own label on top", [this]() -> GameObject* {
+        {"its own label on top",
+         [this]() -> GameObject* {
              box("Label", target, {80, 30});
              return nullptr;
          }},
-        {"a later sibling over the centre", [this] { return box("Cover", nullptr, {50, 50}); }},
-        {"a panel of a higher canvas", [this] {
+        {"a later sibling over the centre",
+         [this] {
+             return box("Cover", nullptr, {50, 50});
+         }},
+        {"a panel of a higher canvas",
+         [this] {
              GameObject* top = GameObject::create("Top");
              top->addComponent<engine::Canvas>()->sortingOrder = 5;
              return box("Dialog", top, {600, 400});
@@ -49,7 +54,9 @@ TEST_F(PointerReachTest, ATargetIsReachedThroughItsOwnPartsAndNotThroughACover) 
         EXPECT_EQ(r.outcome, cover ? Outcome::Covered : Outcome::Reached);
         EXPECT_EQ(r.cover, cover);
         EXPECT_EQ(r.point, engine::Vector2(640, 360));
-        if (cover) GameObject::destroyImmediate(cover->parentObject() == canvasObject ? cover : cover->parentObject());
+        if (cover)
+            GameObject::destroyImmediate(cover->parentObject() == canvasObject ? cover
+                                                                               : cover->parentObject());
     }
 }
 
