@@ -34,7 +34,8 @@ FileCalls* FileCalls::use(FileCalls* calls) {
 
 int FileCalls::open(const char* path, int flags, mode_t mode) {
     int fd;
-    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    // Never blocking: a named pipe in a file's place would hold open() until a writer came.
+    do fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }

@@ -72,6 +72,16 @@ Kind kindOf(const fs::path& path, off_t* size) {
     return Kind::File;
 }
 
+std::optional<std::string> notAFile(const fs::path& path) {
+    struct stat st {};
+    if (calls().stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    return "something other than a file";
+}
+
 bool mayExist(const fs::path& path) {
     return kindOf(path) != Kind::Missing;
 }

@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ enum class Kind { Missing, File, Other, Unknown };
 
 // What `path` names (a link is not followed); `size` gets a plain file's size.
 Kind kindOf(const std::filesystem::path& path, off_t* size = nullptr);
+// What `path` names when that is there but no plain file ("a folder", "a named pipe", ...), with a
+// link followed; nullopt for a plain file, or when nothing is there or it cannot be told.
+std::optional<std::string> notAFile(const std::filesystem::path& path);
 // True unless `path` is known to be missing.
 bool mayExist(const std::filesystem::path& path);
 // Sets `out` to the first `limit` bytes of `path` (fewer when the file is shorter).

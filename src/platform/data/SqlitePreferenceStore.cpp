@@ -30,6 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSchemaVersion = 1;
+constexpr const char* kCannotRead = "cannot be read";
+constexpr const char* kCannotWrite = "cannot be written";
 constexpr int kBusyTimeoutMs = 250;
 constexpr const char* kCreateSchema =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
@@ -540,11 +542,12 @@ Failure keepOrphanedLogs(const fs::path& file, const std::vector<std::string>& n
     return {};
 }
 
-// Sets right what a kill or a fault left half done in the folder of `file`.
-Failure settleLeftovers(const fs::path& file) {
+// Sets right what a kill or a fault left half done in the folder of `file`; `listed` tells whether
+// the folder could be listed.
+Failure settleLeftovers(const fs::path& file, bool& listed) {
     std::vector<std::string> names;
-    if (!fileops::listFolder(fileops::folderOf(file), names))
-        return systemFailure(SQLITE_IOERR, "cannot list its folder");
+    listed = fileops::listFolder(fileops::folderOf(file), names);
+    if (!listed) return systemFailure(SQLITE_IOERR, "cannot list its folder");
     std::sort(names.begin(), names.end());
     if (Failure f = finishRebuilds(file, names); f.failed()) return f;
     return keepOrphanedLogs(file, names);
@@ -608,14 +611,34 @@ std::optional<std::string> SqlitePreferenceStore::keepDamagedLog() {
     return std::nullopt;
 }
 
-bool SqlitePreferenceStore::cannotWrite(const std::string& reason, bool quiet, bool keysRead) {
-    unavailable_ = file_.string() + " cannot be written: " + reason;
+bool SqlitePreferenceStore::unusable(const char* problem, const std::string& reason, bool quiet,
+                                     bool keysRead) {
+    unavailable_ = file_.string() + " " + problem + ": " + reason;
     if (!quiet)
         Log::error(
             unavailable_ +
             (keysRead ? "; opened read-only, changes stay in memory" : "; preferences stay in memory") +
-            " and are saved once the file can be written");
+            " and are saved once the file can be " +
+            (std::string_view(problem) == kCannotRead ? "read" : "written"));
     return false;
+}
+
+bool SqlitePreferenceStore::setAsideCompanionsThatAreNoFiles(bool quiet) {
+    for (const std::string& suffix : kCompanions) {
+        const fs::path companion = file_.string() + suffix;
+        const std::optional<std::string> what = fileops::notAFile(companion);
+        if (!what) continue;
+        const std::optional<fs::path> aside = moveDamagedFileAside(companion, {});
+        if (!aside) {
+            setBackingUnread(true);
+            return unusable(kCannotRead,
+                            companion.string() + " is " + *what + ", not a file, and cannot be moved aside",
+                            quiet, false);
+        }
+        Log::error(companion.string() + " is " + *what + ", not a file; kept it as " + aside->string() +
+                   " and went on without it");
+    }
+    return true;
 }
 
 bool SqlitePreferenceStore::openWriter(bool empty, std::string& reason) {
@@ -635,27 +658,43 @@ bool SqlitePreferenceStore::openWriter(bool empty, std::string& reason) {
 bool SqlitePreferenceStore::attach(bool quiet) {
     // What a stopped rebuild or move aside left is set right first: until then the file in place may
     // be the old one without its log, or a log may wait for a file that is no longer there.
-    Failure failure = settleLeftovers(file_);
+    bool listed = false;
+    Failure failure = settleLeftovers(file_, listed);
+    // Anything but a plain file in the place of the file or a companion (a folder; a named pipe,
+    // which would hold SQLite's open() for ever) is no file of this game's.
+    if (const std::optional<std::string> what = fileops::notAFile(file_))
+        return startAfresh("it is " + *what + ", not a file", quiet);
+    if (!setAsideCompanionsThatAreNoFiles(quiet)) return false;
     if (!failure.failed())
         if (std::optional<std::string> why = keepDamagedLog()) failure = {SQLITE_IOERR, *why};
-    if (failure.failed()) {
-        setBackingUnread(true);
-        return cannotWrite(failure.reason, quiet, false);
-    }
     // When that cannot be told, the check tells.
     const bool present = fileops::kindOf(file_) != fileops::Kind::Missing;
     FileState state;
-    if (present) failure = inspectRecovering(file_, state);
+    if (failure.failed()) {
+        // A folder that can be entered but not listed hides what a stopped rebuild may have left: the
+        // file is not written until it can be listed, but it is read.
+        const bool read = !listed && present && !inspect(file_, state).failed();
+        setBackingUnread(!read);
+        if (read)
+            for (const auto& [key, value] : state.rows) loadValue(key, value);
+        return unusable(kCannotWrite, failure.reason, quiet, read && !state.rows.empty());
+    }
+    std::string header;
+    if (present && !fileops::readStart(file_, 16, header))
+        failure = {SQLITE_CANTOPEN, std::strerror(errno)};
+    else if (present)
+        failure = inspectRecovering(file_, state);
     if (isDamage(failure.rc)) return startAfresh(failure.reason, quiet);
     setBackingUnread(failure.failed());
+    if (failure.failed()) return unusable(kCannotRead, failure.reason, quiet, false);
 
     // Keys that were read stay usable even when the file cannot be written now.
     for (const auto& [key, value] : state.rows) loadValue(key, value);
-    if (!failure.failed() && !state.rebuildReason.empty()) failure = rebuild(file_, state);
-    if (failure.failed()) return cannotWrite(failure.reason, quiet, !state.rows.empty());
+    if (!state.rebuildReason.empty()) failure = rebuild(file_, state);
+    if (failure.failed()) return unusable(kCannotWrite, failure.reason, quiet, !state.rows.empty());
     std::string reason;
     if (openWriter(state.empty && state.rebuildReason.empty(), reason)) return startAfresh(reason, quiet);
-    return db_ ? true : cannotWrite(reason, quiet, !state.rows.empty());
+    return db_ ? true : unusable(kCannotWrite, reason, quiet, !state.rows.empty());
 }
 
 bool SqlitePreferenceStore::startAfresh(const std::string& reason, bool quiet) {
@@ -671,7 +710,7 @@ bool SqlitePreferenceStore::startAfresh(const std::string& reason, bool quiet) {
     std::string why;
     openWriter(true, why);
     if (db_) return true;
-    unavailable_ = file_.string() + " cannot be written: " + why;
+    unavailable_ = file_.string() + " " + kCannotWrite + ": " + why;
     if (!quiet) Log::error(unavailable_ + "; preferences stay in memory for now");
     return false;
 }

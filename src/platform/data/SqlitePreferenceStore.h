@@ -44,8 +44,12 @@ private:
     // Keeps a copy of a damaged prefs.db-wal, once, before SQLite opens the file and drops it;
     // returns why the log could not be read or kept, which leaves the file unwritten for now.
     std::optional<std::string> keepDamagedLog();
-    // Logs, unless `quiet`, that file_ cannot be written for `reason`; returns false.
-    bool cannotWrite(const std::string& reason, bool quiet, bool keysRead);
+    // Logs, unless `quiet`, that file_ `problem` ("cannot be read", "cannot be written") for
+    // `reason`, and that its keys stay in memory until then; returns false.
+    bool unusable(const char* problem, const std::string& reason, bool quiet, bool keysRead);
+    // Moves aside, saying so, anything but a plain file in the place of a companion of file_ (its log,
+    // journal or log index); false when one cannot be moved.
+    bool setAsideCompanionsThatAreNoFiles(bool quiet);
     // Opens db_ on file_ (with the schema when `empty`); on a failure sets `reason` and returns
     // whether it found the file damaged.
     bool openWriter(bool empty, std::string& reason);
@@ -54,7 +58,7 @@ private:
     std::filesystem::path file_;
     bool failing_ = false;
     bool logChecked_ = false;
-    std::string unavailable_;         // why file_ cannot be written, while db_ is null
+    std::string unavailable_;  // why file_ cannot be read or written, while db_ is null
 };
 
 }  // namespace engine

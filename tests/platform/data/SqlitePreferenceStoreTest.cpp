@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -16,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/FaultyDisk.h"
 #include "platform/data/PrefSamples.h"
+#include "platform/data/RefusingDisk.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -462,6 +466,96 @@ TEST_F(SqlitePreferenceStoreTest, DamagedLogIsKeptAsideAndTheStoreKeepsItsKeys) 
     writer->flush();
     EXPECT_EQ(open()->getInt("Live"), 3);
     EXPECT_FALSE(log.contains("damaged")) << ::testing::PrintToString(log.lines());
+}
+
+// Anything but a plain file in the place of the file or of its log or journal (a named pipe would
+// hold open() for ever) is moved aside, said so, and the store goes on: with no preferences in the
+// file's place, with the file's keys in a companion's.
+TEST_F(SqlitePreferenceStoreTest, NoFileInTheFilesPlaceIsMovedAsideAndTheStoreGoesOn) {
+    struct Case {
+        const char* name;
+        bool fifo;  // a named pipe, else a folder
+        bool keysKept;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"prefs.db", true, false, "prefs.db cannot be used (it is a named pipe, not a file); kept it as"},
+        {"prefs.db", false, false, "prefs.db cannot be used (it is a folder, not a file); kept it as"},
+        {"prefs.db-journal", true, true, "prefs.db-journal is a named pipe, not a file; kept it as"},
+        {"prefs.db-wal", true, true, "prefs.db-wal is a named pipe, not a file; kept it as"},
+        {"prefs.db-wal", false, true, "prefs.db-wal is a folder, not a file; kept it as"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.fifo ? " a named pipe" : " a folder"));
+        support::TempDir dir;
+        SqlitePreferenceStore(dir.path()).setInt("Kept", 1);
+        fs::remove(dir / "prefs.db");
+        if (c.keysKept) SqlitePreferenceStore(dir.path()).setInt("Kept", 1);
+        const fs::path odd = dir / c.name;
+        ASSERT_TRUE(c.fifo ? ::mkfifo(odd.c_str(), 0600) == 0 : fs::create_directory(odd));
+        engine::LogCapture log;
+        ::alarm(30);  // a hang ends the test program instead of the whole run
+        {
+            SqlitePreferenceStore store(dir.path());
+            EXPECT_TRUE(log.contains(c.said)) << ::testing::PrintToString(log.lines());
+            EXPECT_EQ(store.getInt("Kept", -1), c.keysKept ? 1 : -1);
+            store.setInt("After", 2);
+            EXPECT_TRUE(store.flush()) << store.lastFlushError();
+        }
+        ::alarm(0);
+        EXPECT_EQ(SqlitePreferenceStore(dir.path()).getInt("After", -1), 2);
+        const std::vector<fs::path> kept = filesStartingWith(dir.path(), std::string(c.name) + ".damaged-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(c.fifo ? fs::is_fifo(kept.front()) : fs::is_directory(kept.front())) << kept.front();
+    }
+}
+
+// A file that cannot be read is said to be so, not to be unwritable, and is left as it is; a folder
+// that can be entered but not listed still gives its save to read, and both are written once the
+// disk lets the store.
+TEST_F(SqlitePreferenceStoreTest, AFileThatCannotBeReadOrAFolderNotListedIsSaidSoAndLeftUnwritten) {
+    struct Case {
+        const char* name;
+        std::optional<RefusingDisk::Refusal> RefusingDisk::*call;
+        RefusingDisk::Refusal refusal;
+        bool keysRead;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a file that cannot be opened",
+         &RefusingDisk::openToRead,
+         {"/prefs.db", EACCES},
+         false,
+         "prefs.db cannot be read: Permission denied; preferences stay in memory and are saved once the "
+         "file can be read"},
+        {"a folder that cannot be listed",
+         &RefusingDisk::listing,
+         {"castaway", EACCES},
+         true,
+         "cannot list its folder: Permission denied; opened read-only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempDir dir;
+        SqlitePreferenceStore(dir.path()).setInt("Kept", 1);
+        const std::string before = fileBytes(dir / "prefs.db");
+        engine::LogCapture log;
+        RefusingDisk disk;
+        disk.*c.call = c.refusal;
+        SqlitePreferenceStore store(dir.path());
+        EXPECT_TRUE(log.contains(c.said)) << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(store.getInt("Kept", -1), c.keysRead ? 1 : -1);
+        store.setInt("After", 2);
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(fileBytes(dir / "prefs.db") == before) << "the file was written";
+        EXPECT_TRUE(damagedFiles(dir.path()).empty());
+
+        disk.heal();
+        EXPECT_TRUE(store.flush()) << store.lastFlushError();
+        SqlitePreferenceStore next(dir.path());
+        EXPECT_EQ(next.getInt("Kept", -1), 1);
+        EXPECT_EQ(next.getInt("After", -1), 2);
+    }
 }
 
 }  // namespace

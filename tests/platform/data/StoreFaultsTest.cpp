@@ -1,4 +1,3 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,16 +7,15 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/data/DataFolderLock.h"
 #include "platform/data/FaultyDisk.h"
 #include "platform/data/OldGames.h"
+#include "platform/data/RefusingDisk.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "platform/data/StoreRun.h"
 #include "support/TempDir.h"
@@ -268,67 +266,38 @@ TEST(StoreFaultsTest, EveryFailurePointOfClaimingTheFolderIsReported) {
     }
 }
 
-// A disk on which the damaged log cannot be read, or no copy of it made, while `troubled`.
-class LogTrouble : public engine::FileCalls {
-public:
-    enum class Kind { Unreadable, Uncopyable };
-    explicit LogTrouble(Kind kind) : kind_(kind), replaced_(engine::FileCalls::use(this)) {}
-    ~LogTrouble() override { engine::FileCalls::use(replaced_); }
-    LogTrouble(const LogTrouble&) = delete;
-    LogTrouble& operator=(const LogTrouble&) = delete;
-
-    bool troubled = true;
-
-    int open(const char* path, int flags, mode_t mode) override {
-        if (troubled && kind_ == Kind::Uncopyable && (flags & O_CREAT) &&
-            std::string_view(path).find("-wal.copying-") != std::string_view::npos) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const int fd = FileCalls::open(path, flags, mode);
-        if (fd >= 0 && std::string_view(path).ends_with("-wal")) logs_.insert(fd);
-        return fd;
-    }
-    ssize_t read(int fd, void* data, size_t size) override {
-        if (troubled && kind_ == Kind::Unreadable && logs_.count(fd)) {
-            errno = EIO;
-            return -1;
-        }
-        return FileCalls::read(fd, data, size);
-    }
-    int close(int fd) override {
-        logs_.erase(fd);
-        return FileCalls::close(fd);
-    }
-
-private:
-    Kind kind_;
-    engine::FileCalls* replaced_;
-    std::set<int> logs_;
-};
-
 // A damaged log that cannot be read, or of which no copy can be kept, is not handed to SQLite, which
 // would drop it: the file stays unwritten, the flush says why, and once the disk is sound the next
 // flush keeps the log and saves everything.
 TEST(StoreFaultsTest, ADamagedLogThatCannotBeReadOrCopiedKeepsTheFileUnwrittenUntilItCanBe) {
-    for (const auto& [kind, name, cause] : {
-             std::tuple{LogTrouble::Kind::Unreadable, "a log that cannot be read", "cannot be read"},
-             std::tuple{LogTrouble::Kind::Uncopyable, "a log that cannot be copied",
-                        "no copy of it could be kept"},
-         }) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* name;
+        std::optional<RefusingDisk::Refusal> RefusingDisk::*call;
+        RefusingDisk::Refusal refusal;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a log that cannot be read", &RefusingDisk::reading, {"prefs.db-wal", EIO}, "cannot be read"},
+        {"a log that cannot be copied",
+         &RefusingDisk::create,
+         {"-wal.copying-", ENOSPC},
+         "no copy of it could be kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         support::TempDir dir;
         oldgames::saveWithDamagedLog(dir.path());
         engine::LogCapture log;
-        LogTrouble disk(kind);
+        RefusingDisk disk;
+        disk.*c.call = c.refusal;
         SqlitePreferenceStore store(dir.path());
         store.setInt("New", 1);
         EXPECT_FALSE(store.flush());
-        EXPECT_NE(store.lastFlushError().find(cause), std::string::npos) << store.lastFlushError();
+        EXPECT_NE(store.lastFlushError().find(c.cause), std::string::npos) << store.lastFlushError();
         EXPECT_EQ(oldgames::filesIn(dir.path()).at("prefs.db-wal"), oldgames::kDamagedLog)
             << "the damaged log was handed to SQLite";
 
-        disk.troubled = false;
+        disk.heal();
         EXPECT_TRUE(store.flush()) << store.lastFlushError();
         oldgames::expectDamagedLogKept(dir.path());
         SqlitePreferenceStore next(dir.path());
