@@ -10,6 +10,8 @@ class GameObject;
 // controls behind the dialog neither draw over it nor take a press while it is up.
 class ModalShade : public engine::Behaviour {
 public:
+    static constexpr engine::TypeName<ModalShade> kTypeName{"ModalShade"};
+
     engine::Ref<engine::GameObject> shade;
 
     void onEnable() override;
