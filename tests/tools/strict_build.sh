@@ -15,7 +15,7 @@ expect() {
   printf 'cmake_minimum_required(VERSION 3.25)\nproject(Strict LANGUAGES NONE)\nadd_library(castaway_options INTERFACE)\ninclude(%s)\n%s\n' \
     "$rules" "$body" >"$root/CMakeLists.txt"
   local out rc
-  out=$(cmake -S "$root" -B "$root/build" 2>&1)
+  out=$(cmake -G Ninja -S "$root" -B "$root/build" 2>&1)
   rc=$?
   if [[ $want == pass && $rc -ne 0 ]] || [[ $want == fail && $rc -eq 0 ]]; then
     echo "FAIL $name: wanted $want, got exit $rc: $out"
