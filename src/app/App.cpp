@@ -61,11 +61,17 @@ bool App::quitRequested() const {
     return engine::Application::quitRequested() || stop_signal::requested();
 }
 
-void App::shutdown() {
-    if (shutDown_) return;
+std::optional<std::string> App::shutdown() {
+    if (shutDown_) return unsaved_;
     shutDown_ = true;
     runPendingSaves();
     engine::Prefs::flush();
     engine_.reset();
-    engine::Prefs::shutdown();
+    unsaved_ = engine::Prefs::shutdown();
+    return unsaved_;
+}
+
+std::string unsavedMessage(const std::string& reason) {
+    return "the last changes could not be saved (" + reason + "); the game's data folder is " +
+           engine::DataFolder::path().string();
 }

@@ -1,6 +1,7 @@
 #include "app/ClientMain.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +182,7 @@ int runClientMain(const std::vector<std::string>& args) {
             code = console.run(script);
             app.engine().removeSystem(reader);
             engine::WindowEvents::install(nullptr);
+            code = console.shutDown(code);
         } else {
             auto last = std::chrono::steady_clock::now();
             while (!app.quitRequested()) {
@@ -193,7 +195,13 @@ int runClientMain(const std::vector<std::string>& args) {
                 app.engine().frame(std::min(dt, 0.1f));
             }
         }
-        app.shutdown();
+        // The player learns before the window closes that the last changes are not on the disk.
+        if (const std::optional<std::string> unsaved = app.shutdown(); unsaved && !options->script) {
+            std::string message = unsavedMessage(*unsaved);
+            std::cerr << "castaway: error: " << message << '\n';
+            message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+            gl->showMessage("Castaway", message);
+        }
         engine::Renderer::install(nullptr);
     }
     engine::Audio::setBackend(nullptr);

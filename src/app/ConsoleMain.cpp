@@ -92,7 +92,6 @@ int runConsoleMain(const std::vector<std::string>& args) {
         std::cerr
             << "Castaway console: one command a line ('help' lists them, docs/console.md explains them); "
                "Ctrl-D or 'quit' ends.\n";
-    int code = console.run(options->script ? static_cast<std::istream&>(script) : std::cin);
-    app.shutdown();
-    return code;
+    const int code = console.run(options->script ? static_cast<std::istream&>(script) : std::cin);
+    return console.shutDown(code);
 }

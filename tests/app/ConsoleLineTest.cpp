@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <utility>
+
 #include "app/console/ConsoleFormat.h"
 #include "app/console/ConsoleLine.h"
 
@@ -102,6 +106,25 @@ TEST(ConsoleFormat, EchoedInputIsCutOnACharacterBoundary) {
     EXPECT_EQ(echoInput("ab木头", 5), "ab木...");
     // The cut backs up at most three bytes, the longest tail of a character, also over stray bytes.
     EXPECT_EQ(echoInput(std::string(10, '\x80'), 4), "\\x80...");
+}
+
+// Lines up to the limit read whole, the last one without its newline too; a longer one is dropped
+// to its end, and the next line reads as usual.
+TEST(ConsoleLine, ALineLongerThanTheLimitIsDroppedAndTheNextOneRead) {
+    const std::string longest(kLongestConsoleLine, 'a');
+    std::istringstream in(longest + "\n" + longest + "b\nnext\n\nlast");
+    std::string line;
+    const std::pair<ConsoleLineRead, std::string> expected[] = {
+        {ConsoleLineRead::Line, longest}, {ConsoleLineRead::TooLong, longest},
+        {ConsoleLineRead::Line, "next"},  {ConsoleLineRead::Line, ""},
+        {ConsoleLineRead::Line, "last"},  {ConsoleLineRead::End, ""},
+    };
+    for (const auto& [read, text] : expected) {
+        ASSERT_EQ(readConsoleLine(in, line), read);
+        if (read == ConsoleLineRead::Line) {
+            EXPECT_EQ(line, text);
+        }
+    }
 }
 
 }  // namespace

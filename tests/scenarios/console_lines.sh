@@ -22,4 +22,11 @@ expect_line "$out" 'B int 1'
 expect_line "$out" 'C absent'
 out=$(printf 'pref get D\n' | console "$WORK/q")
 expect_line "$out" 'D absent'
+# A line longer than the console reads is an error line, and the lines after it are read.
+out=$({
+    head -c 100000 /dev/zero | tr '\0' a
+    printf '\npref set Long int 1\npref get Long\n'
+} | console "$WORK/l")
+expect_line "$out" 'error: a line longer than 65536 bytes; skipped it'
+expect_line "$out" 'Long int 1'
 echo "console_lines: ok"

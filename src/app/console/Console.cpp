@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/console/ConsoleFormat.h"
+#include "app/console/ConsoleLine.h"
 #include "platform/data/PreferenceStore.h"
 
 Console::Console(App& app, std::ostream& out, bool strict) : app_(app), out_(out), strict_(strict) {
@@ -89,7 +90,26 @@ bool Console::execute(std::string_view line) {
 
 int Console::run(std::istream& in) {
     std::string line;
-    while (!app_.quitRequested() && std::getline(in, line))
+    for (ConsoleLineRead read;
+         !app_.quitRequested() && (read = readConsoleLine(in, line)) != ConsoleLineRead::End;) {
+        if (read == ConsoleLineRead::TooLong) {
+            out_ << errorLine("a line longer than " + std::to_string(kLongestConsoleLine) +
+                              " bytes; skipped it")
+                 << '\n';
+            out_.flush();
+            if (!strict_) continue;
+            exitCode_ = 2;
+            break;
+        }
         if (!execute(line)) break;
+    }
     return exitCode_;
+}
+
+int Console::shutDown(int code) {
+    const std::optional<std::string> unsaved = app_.shutdown();
+    if (!unsaved) return code;
+    out_ << errorLine(unsavedMessage(*unsaved)) << '\n';
+    out_.flush();
+    return strict_ && code == 0 ? 1 : code;
 }

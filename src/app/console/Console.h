@@ -18,6 +18,9 @@ public:
     bool execute(std::string_view line);
     // Runs every line of `in` until its end or a stop; returns the exit status.
     int run(std::istream& in);
+    // Shuts the app down; changes that could not be saved then are an error line and, with
+    // --strict, exit status 1 unless `code` (run()'s) is already another. Returns the exit status.
+    int shutDown(int code);
     int exitCode() const { return exitCode_; }
 
 private:

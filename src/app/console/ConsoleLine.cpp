@@ -64,3 +64,22 @@ std::optional<std::vector<ConsoleWord>> splitConsoleLine(std::string_view line, 
     }
     return words;
 }
+
+ConsoleLineRead readConsoleLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* input = in.rdbuf();
+    bool tooLong = false;
+    bool any = false;
+    using Traits = std::char_traits<char>;
+    for (Traits::int_type c; input && !Traits::eq_int_type(c = input->sbumpc(), Traits::eof());) {
+        any = true;
+        if (c == '\n') return tooLong ? ConsoleLineRead::TooLong : ConsoleLineRead::Line;
+        if (line.size() < kLongestConsoleLine)
+            line += Traits::to_char_type(c);
+        else
+            tooLong = true;
+    }
+    in.setstate(std::ios::eofbit);
+    if (!any) return ConsoleLineRead::End;
+    return tooLong ? ConsoleLineRead::TooLong : ConsoleLineRead::Line;
+}

@@ -114,7 +114,8 @@ public:
     // Removes the installed store and hands it over; nullptr when none is installed.
     static std::unique_ptr<PreferenceStore> uninstall();
     // Flushes and destroys the installed store; the next store() starts an empty memory store.
-    static void shutdown();
+    // Returns why the last changes could not be saved, nullopt when every change was.
+    static std::optional<std::string> shutdown();
 
     static int getInt(const std::string& key, int def = 0) { return store().getInt(key, def); }
     static float getFloat(const std::string& key, float def = 0) { return store().getFloat(key, def); }

@@ -34,9 +34,10 @@ std::unique_ptr<PreferenceStore> Prefs::uninstall() {
     return std::exchange(installed(), nullptr);
 }
 
-void Prefs::shutdown() {
+std::optional<std::string> Prefs::shutdown() {
     std::unique_ptr<PreferenceStore> store = uninstall();
-    if (store) store->flush();
+    if (!store || store->flush()) return std::nullopt;
+    return store->lastFlushError();
 }
 
 }  // namespace engine

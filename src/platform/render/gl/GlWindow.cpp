@@ -78,4 +78,8 @@ int GlWindow::height() const {
     return h;
 }
 
+void GlWindow::showMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_);
+}
+
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     // with when it opened filling the screen).
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // Shows `text` in a message box over the window until the player closes it.
+    void showMessage(const std::string& title, const std::string& text);
     // The drawable size in pixels.
     int width() const;
     int height() const;
