@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -21,7 +22,7 @@ public:
     AdsController();
 
     // The live controller; reads as none once it is gone.
-    static inline engine::Ref<AdsController> _instance;
+    static inline engine::ClassWide<engine::Ref<AdsController>> _instance;
 
     engine::UiEvent<> rewardFunction{"rewardFunction"};
     bool TestIds = false;
@@ -37,12 +38,7 @@ public:
     std::unique_ptr<engine::InterstitialAd> interstitial;
     engine::RewardedVideoAd* rewardBasedVideo = nullptr;  // not connected: its operations do nothing
     float deltaTime = 0;
-    static inline std::string outputMessage;
-    // Forgets the live controller and the last message.
-    static void resetClassState() {
-        _instance.reset();
-        outputMessage.clear();
-    }
+    static inline engine::ClassWide<std::string> outputMessage;
     std::string _API_Level;
 
     // Returns the live controller, else the first one in the loaded scenes, else the one on a new

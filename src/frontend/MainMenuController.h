@@ -49,8 +49,6 @@ public:
     engine::Ref<engine::Text> Slot1_Text, Slot2_Text;
     // The current save slot, 1 or 2; 0 until a slot is chosen in this run of the app.
     static inline int& slotvalue = savedGameSlot;
-    // Puts slotvalue back to 0: no slot chosen.
-    static void resetClassState() { slotvalue = 0; }
     engine::Ref<engine::GameObject> ModelDaily;
     int32_t count = 0;
     engine::Ref<engine::GameObject> TPSbutton, FPSbutton;

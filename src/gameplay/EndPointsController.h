@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -19,9 +20,7 @@ public:
     bool flag = true;                               // armed until the end point has fired
 
     // True when the next scene change should show the tutorial scene.
-    static inline bool tutorialscenefor = false;
-    // Puts tutorialscenefor back to its start value.
-    static void resetClassState() { tutorialscenefor = false; }
+    static inline engine::ClassWide<bool> tutorialscenefor{false};
 
     // The player entering an armed "EndPoint" ends mission 1 or 4; anything else changes nothing.
     void onTriggerEnter(engine::Collider& other) override;

@@ -9,6 +9,7 @@
 #include "gameplay/ModelLook.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -118,24 +119,25 @@ public:
     int32_t na = 0;
 
     // ---- class-wide state ----
-    static inline int32_t AppleCount = 0;
-    static inline int32_t coconucount = 0;
-    static inline bool pickupitemflag = false;
-    static inline bool Campfireflag = false;
+    static inline engine::ClassWide<int32_t> AppleCount{0};
+    static inline engine::ClassWide<int32_t> coconucount{0};
+    static inline engine::ClassWide<bool> pickupitemflag{false};
+    static inline engine::ClassWide<bool> Campfireflag{false};
     // Trees felled and rocks broken since the scene started.
-    static inline int32_t MissionCountTree = 0;
-    static inline int32_t MissionCountStone = 0;
+    static inline engine::ClassWide<int32_t> MissionCountTree{0};
+    static inline engine::ClassWide<int32_t> MissionCountStone{0};
     // Tool uses, loaded from the slot at every start-up.
-    static inline int32_t countaxe = 0, pickaxecount = 0, bowcountattack = 0, knifecountattack = 0;
+    static inline engine::ClassWide<int32_t> countaxe{0};
+    static inline engine::ClassWide<int32_t> pickaxecount{0};
+    static inline engine::ClassWide<int32_t> bowcountattack{0};
+    static inline engine::ClassWide<int32_t> knifecountattack{0};
     // True while items being added come from the ground, so first-time help cards may show.
-    static inline bool dailyrewardflg = true;
-    static inline bool automoveflag = false;
-    static inline bool PickUpIncreaseflag = false;
-    static inline int32_t IndexofModel = 0;
+    static inline engine::ClassWide<bool> dailyrewardflg{true};
+    static inline engine::ClassWide<bool> automoveflag{false};
+    static inline engine::ClassWide<bool> PickUpIncreaseflag{false};
+    static inline engine::ClassWide<int32_t> IndexofModel{0};
     // The live controller; reads as none once its scene is gone.
-    static inline engine::Ref<GameController> _instance;
-    // Puts the class-wide state above back to its values at process start (no live controller).
-    static void resetClassState();
+    static inline engine::ClassWide<engine::Ref<GameController>> _instance;
 
     // ---- start-up ----
     // First step, before any component of the scene starts: the backpack panel, the camera mode,

@@ -42,17 +42,6 @@ GameController::~GameController() {
     if (_instance.get() == this) _instance.reset();
 }
 
-void GameController::resetClassState() {
-    AppleCount = coconucount = 0;
-    pickupitemflag = Campfireflag = false;
-    MissionCountTree = MissionCountStone = 0;
-    countaxe = pickaxecount = bowcountattack = knifecountattack = 0;
-    dailyrewardflg = true;
-    automoveflag = PickUpIncreaseflag = false;
-    IndexofModel = 0;
-    _instance.reset();
-}
-
 void GameController::awake() {
     _instance = this;
     if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");

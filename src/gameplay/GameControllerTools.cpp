@@ -26,7 +26,7 @@ struct ToolSpec {
     int lasts;
     engine::Ref<engine::Image> GameController::*gauge;
     bool GameController::*flag;
-    int32_t* counter;
+    engine::ClassWide<int32_t>* counter;
     size_t sprite;
     int weaponSlot;
 };

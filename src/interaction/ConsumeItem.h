@@ -5,6 +5,7 @@
 #include "items/EquipmentSystem.h"
 #include "items/Item.h"
 #include "items/ItemType.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
@@ -24,14 +25,9 @@ public:
     std::vector<ItemType> itemTypeOfSlot;
     engine::Ref<engine::GameObject> duplication;
 
-    static inline engine::Ref<Tooltip> tooltip;
+    static inline engine::ClassWide<engine::Ref<Tooltip>> tooltip;
     static inline engine::Ref<EquipmentSystem>& eS = EquipmentSystem::current;
-    static inline engine::Ref<engine::GameObject> mainInventory;
-    // Forgets the tooltip and the main inventory found last (eS belongs to EquipmentSystem).
-    static void resetClassState() {
-        tooltip.reset();
-        mainInventory.reset();
-    }
+    static inline engine::ClassWide<engine::Ref<engine::GameObject>> mainInventory;
 
     void start() override;
     // A secondary-button press: takes a crafted result, equips, or consumes one unit; a worn item

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "items/ItemType.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -16,9 +17,7 @@ public:
     std::vector<ItemType> itemTypeOfSlots = std::vector<ItemType>(999, ItemType::None);
 
     // The equipment panel the item views equip into: the one that started last.
-    static inline engine::Ref<EquipmentSystem> current;
-    // Forgets the current equipment panel.
-    static void resetClassState() { current.reset(); }
+    static inline engine::ClassWide<engine::Ref<EquipmentSystem>> current;
 
     // Becomes the current equipment panel.
     void start() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "items/Item.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Math.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class GameObject;
 // pick-up live above the item layer, so the scene that has them installs `spawn`.
 struct GroundDrop {
     // Makes the ground object holding `item` at world `position` and returns it.
-    static inline std::function<engine::GameObject*(std::shared_ptr<Item>, engine::Vector3)> spawn;
+    static inline engine::ClassWide<std::function<engine::GameObject*(std::shared_ptr<Item>, engine::Vector3)>> spawn;
 
     // Drops `item` at `position` through `spawn`; without one the item stays where it is and this
     // returns nullptr (logged).

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     int slotsInTotal = 0;
 
     // The action of a hotbar key on the item view in its slot; unset, the keys do nothing.
-    static inline std::function<void(engine::GameObject& view)> fire;
+    static inline engine::ClassWide<std::function<void(engine::GameObject& view)>> fire;
 
     void update() override;
     // Sets slotsInTotal to width × height of the panel's Inventory and returns it.

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
@@ -21,10 +22,7 @@ struct InventoryScene {
     engine::Ref<engine::GameObject> player;
 
     // Reports the scene's objects now; unset while no scene owner is alive.
-    static inline std::function<InventoryScene()> source;
-
-    // Forgets the installed source.
-    static void resetClassState() { source = nullptr; }
+    static inline engine::ClassWide<std::function<InventoryScene()>> source;
 
     // Returns what `source` reports, or an empty scene when it is unset.
     static InventoryScene current() { return source ? source() : InventoryScene{}; }

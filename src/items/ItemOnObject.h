@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/Item.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
@@ -18,9 +19,7 @@ public:
     std::shared_ptr<Item> item;
     engine::Ref<engine::Text> text;
     // The item of the view the player pressed last (DragItem::temp), whatever panel it is in.
-    static inline std::shared_ptr<Item> lastPressed;
-    // Forgets the item pressed last.
-    static void resetClassState() { lastPressed.reset(); }
+    static inline engine::ClassWide<std::shared_ptr<Item>> lastPressed;
     engine::Ref<engine::Image> image;
 
     void start() override;

@@ -6,6 +6,7 @@
 #include "items/InputManager.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -38,9 +39,7 @@ public:
     bool lootChest = false;
 
     // Clear only while the storage panel is being filled; adds then leave the inventory record alone.
-    static inline bool storageflag = true;
-    // Puts storageflag back to its start value.
-    static void resetClassState() { storageflag = true; }
+    static inline engine::ClassWide<bool> storageflag{true};
 
     void start() override;
     void update() override;

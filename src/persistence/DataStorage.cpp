@@ -6,8 +6,6 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/TextFile.h"
 
-engine::Ref<DataStorage> DataStorage::instance;
-
 DataStorage* DataStorage::Instance() {
     if (!instance) {
         auto* holder = engine::GameObject::create("DataStorage");

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -13,9 +14,7 @@ public:
     static constexpr engine::TypeName<DataStorage> kTypeName{"DataStorage"};
 
     // The running store; absent until first asked for, and again once its object is destroyed.
-    static engine::Ref<DataStorage> instance;
-    // Forgets the running store.
-    static void resetClassState() { instance.reset(); }
+    static inline engine::ClassWide<engine::Ref<DataStorage>> instance;
 
     std::string gameDataFileName = "data.json";
 

@@ -2,12 +2,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ClassWide.h"
+
+
 // Slot-scoped preference keys: a base key followed by the decimal slot number ("AxeCount" in slot 2
 // is "AxeCount2"). Form the key at each access; never keep a formed key across frames.
 
 // The current save slot, 1 or 2; 0 until a slot is chosen in this run of the app. The menu knows it
 // as MainMenuController::slotvalue.
-inline int savedGameSlot = 0;
+inline engine::ClassWide<int> savedGameSlot{0};
 
 // Returns the current save slot (savedGameSlot).
 int currentSlot();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -44,9 +45,6 @@ public:
         singleton_detail::keepAcrossLoads(gameObject());
     }
 
-    // Forgets the instance.
-    static void resetClassState() { instance.reset(); }
-
 protected:
-    static inline engine::Ref<T> instance;
+    static inline engine::ClassWide<engine::Ref<T>> instance;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -17,8 +18,6 @@ public:
 
     // Returns the manager that started last, nullptr before any has started or once it is gone.
     static SoundManager* Instance();
-    // Forgets the manager that started last.
-    static void resetClassState() { current_.reset(); }
 
     engine::Ref<engine::AudioSource> audio_source;
     std::shared_ptr<engine::AudioClip> first_gameplay_sound;
@@ -56,7 +55,7 @@ private:
     void playMusic(const std::shared_ptr<engine::AudioClip>& clip) const;
     void playOnce(const std::shared_ptr<engine::AudioClip>& clip) const;
 
-    static inline engine::Ref<SoundManager> current_;
+    static inline engine::ClassWide<engine::Ref<SoundManager>> current_;
 
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<SoundManager>& classOperations();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ClassWide.h"
 #include "stations/ProcessingStation.h"
 
 // The campfire: 10 wood and 1 meat cook into one item 48 ("CookedMeat"), with the fire (child 1)
@@ -10,14 +11,8 @@ public:
     FireCampHandler();
 
     // Shared by every campfire: no cooking under way; the cook button may show.
-    static inline bool flag = true;
-    static inline bool Buttonflag = true;
-    static inline bool tempflag = false;  // not used
-    // Back to idle with the button free to show.
-    static void resetClassState() {
-        flag = Buttonflag = true;
-        tempflag = false;
-    }
+    static inline engine::ClassWide<bool> flag{true};
+    static inline engine::ClassWide<bool> Buttonflag{true};
 
 protected:
     bool& idleFlag() override { return flag; }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "items/ItemDataBaseList.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/HeightField.h"
 #include "platform/core/Prefab.h"
@@ -25,9 +26,7 @@ public:
     int32_t counter = 0;                // chests placed so far
     int32_t creatingItemsForChest = 0;  // stacks chosen for the chest being filled
     int32_t randomItemNumber = 0;       // the database index drawn last
-    static inline std::shared_ptr<ItemDataBaseList> inventoryItemList;
-    // Lets go of the database loaded last.
-    static void resetClassState() { inventoryItemList.reset(); }
+    static inline engine::ClassWide<std::shared_ptr<ItemDataBaseList>> inventoryItemList;
 
     // One scatter pass. A database without any entry of rarity 1 or more (or no terrain, or no
     // template carrying a StorageInventory) places nothing, logged once.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "items/ItemDataBaseList.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/HeightField.h"
 
@@ -16,9 +17,7 @@ public:
     int32_t amountOfLoot = 10;
     int32_t counter = 0;  // ground items placed so far
     std::shared_ptr<const engine::HeightField> terrain;
-    static inline std::shared_ptr<ItemDataBaseList> inventoryItemList;
-    // Lets go of the database loaded last.
-    static void resetClassState() { inventoryItemList.reset(); }
+    static inline engine::ClassWide<std::shared_ptr<ItemDataBaseList>> inventoryItemList;
 
     // One scatter pass. A draw without a model is drawn again; a database without any entry that
     // has one (or no terrain) places nothing, logged once.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ClassWide.h"
 #include "stations/ProcessingStation.h"
 
 // The tanning rack: 1 rawhide tans into one leather (item 39). Progress is stored under
@@ -12,14 +13,8 @@ public:
 
     // Shared by every tanning rack, apart from the campfire's: no tanning under way; the tan
     // button may show.
-    static inline bool flag = true;
-    static inline bool Buttonflag = true;
-    static inline bool tempflag = false;  // not used
-    // Back to idle with the button free to show.
-    static void resetClassState() {
-        flag = Buttonflag = true;
-        tempflag = false;
-    }
+    static inline engine::ClassWide<bool> flag{true};
+    static inline engine::ClassWide<bool> Buttonflag{true};
 
     static constexpr int kCountedMission = 20;
     static constexpr int kLeatherForTask = 10;

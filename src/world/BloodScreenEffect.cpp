@@ -4,9 +4,6 @@
 
 #include "platform/core/Time.h"
 
-float BloodScreenEffect::ms_BloodAmount = 0;
-float BloodScreenEffect::ms_BloodFadeTargetAmount = 0;
-
 void BloodScreenEffect::ChangeBloodAmount(float bloodAmount) {
     ms_BloodAmount = bloodAmount;
     ms_BloodFadeTargetAmount = bloodAmount;
@@ -37,7 +34,7 @@ void BloodScreenEffect::update() {
 void BloodScreenEffect::onRenderImage(engine::RenderImage& image) {
     float strength;
     if (image.playing()) {
-        ms_BloodAmount = std::clamp(ms_BloodAmount, 0.0f, 1.0f);
+        ms_BloodAmount = std::clamp<float>(ms_BloodAmount, 0.0f, 1.0f);
         strength = ms_BloodAmount;
     } else {
         if (!m_BloodMaterial) buildMaterial();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/core/ClassWide.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/ui/Sprite.h"
 
@@ -11,10 +12,8 @@ class BloodScreenEffect : public engine::ImageEffect {
 public:
     static constexpr engine::TypeName<BloodScreenEffect> kTypeName{"BloodScreenEffect"};
 
-    static float ms_BloodAmount;
-    static float ms_BloodFadeTargetAmount;
-    // No blood on the screen and none to fade to.
-    static void resetClassState() { ms_BloodAmount = ms_BloodFadeTargetAmount = 0; }
+    static inline engine::ClassWide<float> ms_BloodAmount;
+    static inline engine::ClassWide<float> ms_BloodFadeTargetAmount;
 
     float recoverToTargetAmountSpeed = 3;
     float editorTestBloodAmount = 0;

@@ -3,8 +3,6 @@
 #include "platform/core/Time.h"
 #include "world/Rotations.h"
 
-bool LookAtEnemy::canShoot = false;
-
 float LookAtEnemy::angleTo(const engine::GameObject& looker) const {
     const engine::GameObject* target = enemy.get();
     if (!target) return 180;

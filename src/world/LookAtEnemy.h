@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -21,9 +22,7 @@ public:
     bool leftArm = false;
     bool rightArm = false;
     // At least one arm is on target (the arm that ticked last decides).
-    static bool canShoot;
-    // No arm on target.
-    static void resetClassState() { canShoot = false; }
+    static inline engine::ClassWide<bool> canShoot;
     bool canShootLeft = false;
     bool canShootRight = false;
     engine::Quaternion lookAt;

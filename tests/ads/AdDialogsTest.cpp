@@ -7,6 +7,7 @@
 
 #include "ads/AdsConfig.h"
 #include "ads/AdsController.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -32,7 +33,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {
-        AdsController::resetClassState();
+        engine::resetClassWideState();
         engine::Prefs::shutdown();
         engine::Device::reset();
         engine::HouseAds::setReady(true);
@@ -45,7 +46,7 @@ protected:
         engine::HouseAds::takeShown();
     }
     void TearDown() override {
-        AdsController::resetClassState();
+        engine::resetClassWideState();
         engine::Prefs::shutdown();
         engine::Device::reset();
         engine::VideoAds::reset();

@@ -8,6 +8,7 @@
 
 #include "ads/AdsConfig.h"
 #include "ads/InitializeAds.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -35,7 +36,7 @@ protected:
     void TearDown() override { reset(); }
 
     static void reset() {
-        AdsController::resetClassState();
+        engine::resetClassWideState();
         Prefs::shutdown();
         Device::reset();
         HouseAds::setReady(true);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ads/AdsController.h"
-#include "content/GameClassState.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
@@ -17,6 +16,7 @@
 #include "items/ItemOnObject.h"
 #include "items/StorageInventory.h"
 #include "persistence/DataStorage.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/minimap/Minimap.h"
@@ -42,61 +42,61 @@ TEST(GameClassStateTest, EveryClassWideValueLeftByARunIsBackAtItsStart) {
     engine::Engine engine;
     const std::vector<Case> cases = {
         {"save slot", [] { MainMenuController::slotvalue = 3; },
-         [] { return MainMenuController::slotvalue == 0; }},
+         []() -> bool { return MainMenuController::slotvalue == 0; }},
         {"apple count", [] { GameController::AppleCount = 4; },
-         [] { return GameController::AppleCount == 0; }},
+         []() -> bool { return GameController::AppleCount == 0; }},
         {"mission tree count", [] { GameController::MissionCountTree = 2; },
-         [] { return GameController::MissionCountTree == 0; }},
+         []() -> bool { return GameController::MissionCountTree == 0; }},
         {"daily reward flag", [] { GameController::dailyrewardflg = false; },
-         [] { return GameController::dailyrewardflg; }},
+         []() -> bool { return GameController::dailyrewardflg; }},
         {"pick-up increase flag", [] { GameController::PickUpIncreaseflag = true; },
-         [] { return !GameController::PickUpIncreaseflag; }},
+         []() -> bool { return !GameController::PickUpIncreaseflag; }},
         {"live game controller",
          [] {
              GameController::_instance = GameObject::create("GameController")->addComponent<GameController>();
          },
-         [] { return GameController::_instance.get() == nullptr; }},
+         []() -> bool { return GameController::_instance.get() == nullptr; }},
         {"tutorial scene end", [] { EndPointsController::tutorialscenefor = true; },
-         [] { return !EndPointsController::tutorialscenefor; }},
+         []() -> bool { return !EndPointsController::tutorialscenefor; }},
         {"storage flag", [] { StorageInventory::storageflag = false; },
-         [] { return StorageInventory::storageflag; }},
+         []() -> bool { return StorageInventory::storageflag; }},
         {"item view pressed last", [] { ItemOnObject::lastPressed = std::make_shared<Item>(); },
-         [] { return ItemOnObject::lastPressed == nullptr; }},
+         []() -> bool { return ItemOnObject::lastPressed == nullptr; }},
         {"current equipment panel",
          [] { EquipmentSystem::current = GameObject::create("Equipment")->addComponent<EquipmentSystem>(); },
-         [] { return EquipmentSystem::current.get() == nullptr; }},
+         []() -> bool { return EquipmentSystem::current.get() == nullptr; }},
         {"inventory scene source", [] { InventoryScene::source = [] { return InventoryScene{}; }; },
-         [] { return !InventoryScene::source; }},
+         []() -> bool { return !InventoryScene::source; }},
         {"ad message", [] { AdsController::OutputMessage("shown"); },
-         [] { return AdsController::outputMessage.empty(); }},
+         []() -> bool { return AdsController::outputMessage.empty(); }},
         {"main inventory found last", [] { ConsumeItem::mainInventory = GameObject::create("Main"); },
-         [] { return ConsumeItem::mainInventory.get() == nullptr; }},
+         []() -> bool { return ConsumeItem::mainInventory.get() == nullptr; }},
         {"campfire flags", [] { FireCampHandler::flag = FireCampHandler::Buttonflag = false; },
-         [] { return FireCampHandler::flag && FireCampHandler::Buttonflag; }},
+         []() -> bool { return FireCampHandler::flag && FireCampHandler::Buttonflag; }},
         {"tanning rack flags", [] { TanningRackHandler::flag = TanningRackHandler::Buttonflag = false; },
-         [] { return TanningRackHandler::flag && TanningRackHandler::Buttonflag; }},
+         []() -> bool { return TanningRackHandler::flag && TanningRackHandler::Buttonflag; }},
         {"ground loot database",
          [] { RandomLootSystem::inventoryItemList = std::make_shared<ItemDataBaseList>(); },
-         [] { return RandomLootSystem::inventoryItemList == nullptr; }},
+         []() -> bool { return RandomLootSystem::inventoryItemList == nullptr; }},
         {"chest loot database",
          [] { RandomChestLootSystem::inventoryItemList = std::make_shared<ItemDataBaseList>(); },
-         [] { return RandomChestLootSystem::inventoryItemList == nullptr; }},
-        {"arm on target", [] { LookAtEnemy::canShoot = true; }, [] { return !LookAtEnemy::canShoot; }},
+         []() -> bool { return RandomChestLootSystem::inventoryItemList == nullptr; }},
+        {"arm on target", [] { LookAtEnemy::canShoot = true; }, []() -> bool { return !LookAtEnemy::canShoot; }},
         {"blood on screen", [] { BloodScreenEffect::ChangeBloodAmount(0.5f); },
          [] {
              return BloodScreenEffect::ms_BloodAmount == 0 &&
                     BloodScreenEffect::ms_BloodFadeTargetAmount == 0;
          }},
         {"map tutorial flag", [] { engine::Minimap::setTutorialFlag(false); },
-         [] { return engine::Minimap::tutorialFlag(); }},
+         []() -> bool { return engine::Minimap::tutorialFlag(); }},
         {"running data store", [] { DataStorage::Instance(); },
-         [] { return DataStorage::instance.get() == nullptr; }},
+         []() -> bool { return DataStorage::instance.get() == nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.leave();
         ASSERT_FALSE(c.atStart()) << "the case does not move the value off its start";
-        resetGameClassState();
+        engine::resetClassWideState();
         EXPECT_TRUE(c.atStart());
     }
 }

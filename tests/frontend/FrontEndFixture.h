@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ads/AdsConfig.h"
-#include "content/GameClassState.h"
 #include "content/GameContent.h"
 #include "frontend/MainMenuController.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -47,7 +47,7 @@ protected:
         engine::Application::reset();
         engine::Cursor::reset();
         engine::QualitySettings::reset();
-        resetGameClassState();
+        engine::resetClassWideState();
         registerGameContent(DeviceSettings{});
         registerAdsResources();
         support::registerLoadingPictures();
@@ -57,7 +57,7 @@ protected:
     void TearDown() override {
         engine::Clock::reset();
         engine::Prefs::shutdown();
-        resetGameClassState();
+        engine::resetClassWideState();
         engine::DataFolder::reset();
     }
 

@@ -4,7 +4,6 @@
 // an empty preference store in slot 1 and the log silenced.
 #include <memory>
 
-#include "content/GameClassState.h"
 #include "content/InventoryTemplates.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/GameController.h"
@@ -12,6 +11,7 @@
 #include "items/ItemResources.h"
 #include "items/StorageInventory.h"
 #include "persistence/PrefKeys.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,11 +25,11 @@
 struct FuzzScene {
     FuzzScene() {
         engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+        engine::resetClassWideState();
         engine::Prefs::install(std::make_unique<engine::MemoryPreferenceStore>());
         registerItemResources();
         registerInventoryTemplates();
         engine::Screen::setSize(1280, 720);
-        resetGameClassState();
         MainMenuController::slotvalue = 1;
         keys::tutorial2.set("Yes");
         keys::storagebox.set("Done");

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "content/GameClassState.h"
 #include "content/GameContent.h"
 #include "content/scenes/GamePlayScenes.h"
 #include "frontend/MainMenuController.h"
@@ -16,6 +15,7 @@
 #include "items/ItemOnObject.h"
 #include "items/StorageInventory.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -51,7 +51,7 @@ protected:
         engine::HouseAds::setReady(true);
         engine::Application::reset();
         engine::Time::setTimeScale(1);
-        resetGameClassState();
+        engine::resetClassWideState();
         MainMenuController::slotvalue = 1;
         registerGameContent(DeviceSettings{});
         engine::SceneManager::registerScene(kWithoutWorld, -1, [](engine::Scene& scene) {
@@ -62,7 +62,7 @@ protected:
     void TearDown() override {
         engine::Clock::reset();
         engine::Prefs::shutdown();
-        resetGameClassState();
+        engine::resetClassWideState();
         engine::DataFolder::reset();
     }
 

@@ -7,6 +7,7 @@
 #include "ads/AdsController.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Log.h"
 #include "platform/packages/ads/VideoAds.h"
 #include "platform/packages/character/CameraRig.h"
@@ -98,7 +99,7 @@ TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotificatio
         SCOPED_TRACE(c.name);
         engine::Device::setApiLevel(c.apiLevel);
         engine::Device::setOnline(true);
-        AdsController::resetClassState();
+        engine::resetClassWideState();
         engine::VideoAds::reset();
         enter(kWithoutWorld);
         if (c.waitForVideo) run(1.2);

@@ -8,6 +8,7 @@
 #include "gameplay/SceneLayout.h"
 #include "gameplay/TutorialHandler.h"
 #include "persistence/PrefKeys.h"
+#include "platform/core/ClassWide.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/touch/Joystick.h"
@@ -23,7 +24,7 @@ using engine::GameObject;
 class TutorialTest : public GamePlayTest {
 protected:
     void TearDown() override {
-        engine::Minimap::resetClassState();
+        engine::resetClassWideState();
         GamePlayTest::TearDown();
     }
 

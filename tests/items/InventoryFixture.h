@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/GameClassState.h"
 #include "content/InventoryTemplates.h"
 #include "frontend/MainMenuController.h"
 #include "gameplay/GameController.h"
@@ -23,6 +22,7 @@
 #include "items/PanelLayout.h"
 #include "items/StorageInventory.h"
 #include "persistence/PrefKeys.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/MemoryPreferenceStore.h"
@@ -46,13 +46,13 @@ protected:
     static constexpr float kFps = 60;
 
     InventoryTest() {
+        engine::resetClassWideState();
         engine::Prefs::install(std::make_unique<engine::MemoryPreferenceStore>());
         registerItemResources();
         registerInventoryTemplates();
         engine::Resources::clearCache();
         engine::Input::reset();
         engine::Screen::setSize(1280, 720);
-        resetGameClassState();
         MainMenuController::slotvalue = 1;
         // The slot is past the tutorial and has its storage box, so the controller's start-up adds no
         // tutorial apple and keeps the box shown.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -20,7 +21,7 @@ using engine::Vector3;
 class AimRigTest : public ::testing::Test {
 protected:
     AimRigTest() {
-        LookAtEnemy::resetClassState();
+        engine::resetClassWideState();
         engine::Input::reset();
         character = GameObject::create("Hunter");
         head = part("Head", false);

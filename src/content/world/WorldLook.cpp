@@ -207,7 +207,7 @@ void dressGamePlayWorld(GameObject* camera, GameObject* player) {
         if (auto* vitals = player->getComponent<engine::Vitals>())
             vitals->onDamaged.add([](engine::Vitals&, float amount) {
                 BloodScreenEffect::ChangeBloodAmount(
-                    std::min(1.0f, std::max(BloodScreenEffect::ms_BloodAmount, 0.0f) + 0.25f + amount / 40));
+                    std::min(1.0f, std::max<float>(BloodScreenEffect::ms_BloodAmount, 0.0f) + 0.25f + amount / 40));
                 BloodScreenEffect::FadeToTargetBloodAmount(0);
             });
     GameObject* dresser = GameObject::create("WorldLook");

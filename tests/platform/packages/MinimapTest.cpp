@@ -1,4 +1,5 @@
 #include "PackagesFixture.h"
+#include "platform/core/ClassWide.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/minimap/MinimapMarker.h"
 
@@ -11,7 +12,7 @@ using engine::MinimapMarker;
 
 class MinimapTest : public PackagesTest {
 protected:
-    void TearDown() override { Minimap::resetClassState(); }
+    void TearDown() override { engine::resetClassWideState(); }
 };
 
 TEST_F(MinimapTest, TheTutorialStepRunsItsHooksOnlyWhileTheFlagIsSet) {

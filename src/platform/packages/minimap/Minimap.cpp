@@ -1,12 +1,13 @@
 #include "platform/packages/minimap/Minimap.h"
 
+#include "platform/core/ClassWide.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/minimap/MinimapMarker.h"
 
 namespace engine {
 namespace {
 
-bool g_tutorialFlag = true;
+ClassWide<bool> g_tutorialFlag{true};
 
 }  // namespace
 

@@ -32,8 +32,6 @@ public:
     // The process-wide tutorial flag; true when the process starts.
     static bool tutorialFlag();
     static void setTutorialFlag(bool on);
-    // Sets the tutorial flag back to its start value.
-    static void resetClassState() { setTutorialFlag(true); }
 
     // Hides the marker of `object` (its own, else the first below it). Returns false when it has none.
     static bool hideMarker(GameObject* object);
