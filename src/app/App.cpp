@@ -13,6 +13,7 @@
 #include "platform/data/Resources.h"
 #include "platform/data/SqlitePreferenceStore.h"
 #include "platform/packages/device/Application.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/PictureFiles.h"
 
 App::App(AppOptions options) : options_(std::move(options)) {

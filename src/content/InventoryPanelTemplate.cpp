@@ -6,6 +6,7 @@
 #include "platform/data/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -19,7 +20,7 @@ engine::GameObject* stretched(const char* name, engine::GameObject& parent) {
     return object;
 }
 
-engine::GameObject* actionArea(const char* name, const char* label, engine::Vector2 at,
+engine::GameObject* actionArea(const char* name, const char* labelId, engine::Vector2 at,
                                engine::GameObject& panel) {
     auto* area = engine::GameObject::create(name, &panel.transform());
     auto& rect = engine::RectTransform::of(*area);
@@ -31,7 +32,7 @@ engine::GameObject* actionArea(const char* name, const char* label, engine::Vect
     area->addComponent<engine::Button>()->targetGraphic = image;
     auto* caption = stretched("Text", *area);
     auto* text = caption->addComponent<engine::Text>();
-    text->text = label;
+    engine::texts::show(*text, engine::tr(labelId));
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
     area->setActive(false);
@@ -62,15 +63,15 @@ engine::Prefab inventoryPanelTemplate() {
                 titleRect.setPivot({0.5f, 1});
                 titleRect.setSizeDelta({0, 30});
                 auto* titleText = title->addComponent<engine::Text>();
-                titleText->text = "Inventory";
+                engine::texts::show(*titleText, engine::tr("panel.inventory"));
                 titleText->alignment = engine::TextAnchor::MiddleCenter;
                 titleText->raycastTarget = false;
 
-                actionArea("ConsumeArea", "Use", {-50, 20}, panel);
-                actionArea("DeleteArea", "Delete", {50, 20}, panel);
+                actionArea("ConsumeArea", "panel.use", {-50, 20}, panel);
+                actionArea("DeleteArea", "panel.delete", {50, 20}, panel);
 
                 auto* inventory = panel.addComponent<Inventory>();
-                inventory->inventoryTitle = titleText->text;
+                inventory->inventoryTitle = "Inventory";
                 inventory->getPrefabs();
             }};
 }

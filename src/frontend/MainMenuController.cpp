@@ -17,6 +17,7 @@
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/Cursor.h"
 #include "platform/packages/device/QualitySettings.h"
+#include "platform/ui/Language.h"
 #include "services/MenuSupport.h"
 #include "services/SoundManager.h"
 

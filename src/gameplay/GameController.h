@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -163,7 +164,7 @@ public:
     void GernericFun(const std::string& action);
     // At mission 0 hides the in-game canvas and the story panel; changes nothing otherwise.
     void startupvideo();
-    // Returns loading hint `val` (1..5), "" for any other value.
+    // Returns loading hint `val` (1..5) in the language shown, "" for any other value.
     static std::string loadingHint(int val);
 
     // ---- resource counts ----
@@ -202,12 +203,12 @@ public:
     void CraftingItems();
     // Takes listitem/listitemamount out of the backpack, writes it 1 s later and runs the fill.
     void Craft_Action_doing();
-    // Fills the craft button over about 50 frames, then says "WELL DONE" and frees the button.
+    // Fills the craft button over about 50 frames, then says "干得好" (well done) and frees the button.
     engine::Routine CraftButtonFill();
     // Makes the first `max` recipe buttons pressable; leaves the others alone.
     void craftitemActiveButton(int max);
     // Shows the notification dialog with `Title` and `Descripation`; it closes 2 s later.
-    void Custome_Notification_Pannel(const std::string& Title, const std::string& Descripation);
+    void Custome_Notification_Pannel(const engine::Caption& Title, const engine::Caption& Descripation);
     // Shows the station notification with `Descripation`; it closes 2 s later.
     void Custome_Notification_Pannel2(const std::string& Descripation);
     // Hides both notification dialogs.

@@ -9,16 +9,18 @@
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Language.h"
 #include "services/MenuSupport.h"
 
 namespace {
 
-constexpr const char* kSorry = "抱歉";
-constexpr const char* kTooEarly = "首先完成等级，然后再进行工艺。。。。！";
-constexpr const char* kNotEnough = "没有足够的资源来制作";
-constexpr const char* kAlreadyOwned = "您已拥有此物品";
-constexpr const char* kOnlyOnce = "You can Craft one time only ";
-constexpr const char* kOutfitTooEarly = "You can Craftit after Level 21 ";
+// The refusals' text ids.
+constexpr const char* kSorry = "notice.sorry";
+constexpr const char* kTooEarly = "notice.tooEarly";
+constexpr const char* kNotEnough = "notice.notEnough";
+constexpr const char* kAlreadyOwned = "notice.alreadyOwned";
+constexpr const char* kOnlyOnce = "notice.onlyOnce";
+constexpr const char* kOutfitTooEarly = "notice.outfitTooEarly";
 
 // A material batch never asks for more than this many units, whatever the backpack holds.
 constexpr int kMostUnits = 9999;
@@ -197,7 +199,9 @@ void GameController::CraftingItems() {
     if (CraftItemName.empty()) CraftItemName = "Axe";
 
     const int mission = keys::mission.get();
-    auto refuse = [this](const char* text) { Custome_Notification_Pannel(kSorry, text); };
+    auto refuse = [this](const char* textId) {
+        Custome_Notification_Pannel(engine::tr(kSorry), engine::tr(textId));
+    };
     bool crafted = false;
     auto take = [this, &crafted](const CraftRecipe& recipe, int units) {
         crafted = true;
@@ -316,7 +320,7 @@ engine::Routine GameController::CraftButtonFill() {
         fill = std::clamp(fill + 0.02f, 0.0f, 1.0f);
         if (Craft_Action_Fill) Craft_Action_Fill->setFillAmount(fill);
     }
-    Custome_Notification_Pannel("WELL DONE", "Your Crafting is Complete.");
+    Custome_Notification_Pannel(engine::tr("notice.wellDone"), engine::tr("notice.craftDone"));
     setCraftButtonPressable(*this, true);
     if (isMaterial(CraftItemName)) CalculateMultipleItems();
 }
@@ -326,10 +330,11 @@ void GameController::craftitemActiveButton(int max) {
         if (CraftItems_Button[i]) CraftItems_Button[i]->setInteractable(true);
 }
 
-void GameController::Custome_Notification_Pannel(const std::string& Title, const std::string& Descripation) {
+void GameController::Custome_Notification_Pannel(const engine::Caption& Title,
+                                                 const engine::Caption& Descripation) {
     setShown(ItemCraftNotificationdlg, true);
-    if (NotifcationText) NotifcationText->text = Descripation;
-    if (NotifcationTitleText) NotifcationTitleText->text = Title;
+    if (NotifcationText) engine::texts::show(*NotifcationText, Descripation);
+    if (NotifcationTitleText) engine::texts::show(*NotifcationTitleText, Title);
     invoke("ErrorDlg", 2.0f);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/packages/ads/VideoAds.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Language.h"
 #include "services/MenuSupport.h"
 #include "services/SoundManager.h"
 
@@ -117,7 +118,7 @@ int GameController::additeminventory(int itemid, int itemvalue) {
 }
 
 void GameController::InventoryFullDialoug() {
-    Custome_Notification_Pannel("ALERT", "InventoryFull....!");
+    Custome_Notification_Pannel(engine::tr("notice.alert"), engine::tr("notice.backpackFull"));
 }
 
 void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick, engine::GameObject* d) {

@@ -16,6 +16,7 @@
 #include "platform/packages/analytics/Analytics.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Sprite.h"
 #include "services/MenuSupport.h"
 
@@ -24,8 +25,6 @@ namespace {
 constexpr int kFirstMission = 1;
 // The missions whose story panel offers help instead of a plain continue.
 constexpr int kLastTutorialMission = 3;
-constexpr std::string_view kTutorialContinue = "辅助";
-constexpr std::string_view kDailyTask = "苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。";
 
 constexpr int kMeat = 46;
 constexpr int kRawhide = 41;
@@ -62,7 +61,8 @@ void GameController::TasklistHandler() {
     for (size_t i = 0; i < unlocked; ++i)
         if (CraftItems_Button[i]) CraftItems_Button[i]->setInteractable(true);
     if (StoryPannelText) StoryPannelText->text = entry->description;
-    if (mission <= kLastTutorialMission && TapToContinueText) TapToContinueText->text = kTutorialContinue;
+    if (mission <= kLastTutorialMission && TapToContinueText)
+        engine::texts::show(*TapToContinueText, engine::tr("story.help"));
 }
 
 void GameController::clampStoredProgress() {
@@ -184,7 +184,7 @@ void GameController::MissionTaskbutton() {
         setShown(engine::Ref<engine::GameObject>(
                      scene_layout::highlight(scene_layout::taskTab(tabs, scene_layout::TaskTab::Mission))),
                  false);
-        if (TaskTextDescription) TaskTextDescription->text = kDailyTask;
+        if (TaskTextDescription) engine::texts::show(*TaskTextDescription, engine::tr("task.dailyTask"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/packages/ads/VideoAds.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/packages/device/Application.h"
+#include "platform/ui/Language.h"
 #include "services/MenuSupport.h"
 
 void GameController::SpinItemsAdd() {
@@ -78,11 +79,11 @@ void GameController::WatchVideoAdded(const std::string& actions) {
     playClickSound();
     AdsController* ads = AdsController::Instance();
     if (!ads || !ads->CheckInternet()) {
-        Custome_Notification_Pannel("SORRY", "Internet is Not Available at this moments");
+        Custome_Notification_Pannel(engine::tr("notice.sorry"), engine::tr("notice.offline"));
         return;
     }
     if (!engine::VideoAds::isReady() || ads->_API_Level == "27") {
-        Custome_Notification_Pannel("SORRY", "Video Not Available");
+        Custome_Notification_Pannel(engine::tr("notice.sorry"), engine::tr("notice.noVideo"));
         return;
     }
     engine::VideoAds::show();

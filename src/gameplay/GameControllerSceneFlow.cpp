@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/data/Resources.h"
+#include "platform/ui/Language.h"
 #include "services/MenuSupport.h"
 
 void GameController::EndResultNextMission() {
@@ -50,25 +51,13 @@ engine::Routine GameController::LoadingFun(std::string SceneName) {
 }
 
 std::string GameController::loadingHint(int val) {
-    switch (val) {
-        case 1:
-            return "提示：-苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。";
-        case 2:
-            return "提示：-椰子！吃椰子解渴。你可以割椰子树得到椰子。";
-        case 3:
-            return "提示：-木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。";
-        case 4:
-            return "提示：-石头！用石头你可以做木斧，镐，棚和做盒子。通常在大岩石附近发现的石头。";
-        case 5:
-            return "提示：-纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。";
-        default:
-            return {};
-    }
+    if (val < 1 || val > 5) return {};
+    return engine::texts::get("loading.hint" + std::to_string(val));
 }
 
 void GameController::HintsLoading(int val) {
-    const std::string hint = loadingHint(val);
-    if (!hint.empty() && HintTextLoading) HintTextLoading->text = hint;
+    if (val < 1 || val > 5 || !HintTextLoading) return;
+    engine::texts::show(*HintTextLoading, engine::tr("loading.hint" + std::to_string(val)));
 }
 
 void GameController::GernericFun(const std::string& action) {

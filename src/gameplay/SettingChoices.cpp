@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Slider.h"
 #include "services/SoundManager.h"
 

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
+#include "platform/ui/Language.h"
 
 const engine::ClassOperations<TutorialSceneHandler>& TutorialSceneHandler::classOperations() {
     using Ops = engine::ClassOperations<TutorialSceneHandler>;
@@ -45,7 +46,9 @@ engine::Routine TutorialSceneHandler::AnimationHandlers() {
     }};
     co_await engine::seconds(0.3);
     for (const auto& [name, wait] : kNames) {
-        if (Descripatons) Descripatons->text = std::string(name);
+        if (Descripatons)
+            engine::texts::show(*Descripatons,
+                                engine::tr(name == "Rock" ? "tutorial.Rock" : "item." + std::string(name)));
         co_await engine::seconds(wait);
     }
 

@@ -3,6 +3,7 @@
 #include "items/PanelLayout.h"
 #include "platform/data/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -39,9 +40,10 @@ void Tooltip::activateTooltip() {
                                 ? engine::Sprite::load(item->itemIcon.path)
                                 : nullptr;
     if (engine::GameObject* name = panel_layout::tooltipName(gameObject()))
-        if (auto* text = name->getComponent<engine::Text>()) text->text = item->itemName;
+        if (auto* text = name->getComponent<engine::Text>())
+            engine::texts::show(*text, engine::tr("item." + item->itemName));
     if (engine::GameObject* desc = panel_layout::tooltipDescription(gameObject()))
-        if (auto* text = desc->getComponent<engine::Text>()) text->text = item->itemDesc;
+        if (auto* text = desc->getComponent<engine::Text>()) engine::texts::show(*text, engine::tr("item." + item->itemName + ".desc"));
 }
 
 void Tooltip::deactivateTooltip() {

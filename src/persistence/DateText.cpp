@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/ui/Language.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/data/PreferenceStore.h"
+#include "platform/ui/Language.h"
 
 namespace {
 

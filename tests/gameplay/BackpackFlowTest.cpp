@@ -170,8 +170,8 @@ protected:
     }
     engine::Vitals& vitals() const { return *gc().fps.get(); }
     bool notified() const {
-        return shown(gc().ItemCraftNotificationdlg) && gc().NotifcationTitleText->text == "ALERT" &&
-               gc().NotifcationText->text == "InventoryFull....!";
+        return shown(gc().ItemCraftNotificationdlg) && gc().NotifcationTitleText->text == "注意" &&
+               gc().NotifcationText->text == "背包已满！";
     }
 };
 

@@ -180,7 +180,7 @@ TEST_F(CountsTest, FreeSpaceIsAStackWithRoomOrAFreeSlot) {
     c.FreeSpaceFLag = true;
     c.CheckFreeSpace(Fiber, 3);
     EXPECT_FALSE(c.FreeSpaceFLag);
-    EXPECT_EQ(notification(), "ALERT / InventoryFull....!");
+    EXPECT_EQ(notification(), "注意 / 背包已满！");
 
     inventory.deleteAllItems();
     run(0.1);

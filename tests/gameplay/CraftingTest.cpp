@@ -16,9 +16,9 @@ using testing::UnorderedElementsAre;
 constexpr const char* kTooEarly = "抱歉 / 首先完成等级，然后再进行工艺。。。。！";
 constexpr const char* kNotEnough = "抱歉 / 没有足够的资源来制作";
 constexpr const char* kOwned = "抱歉 / 您已拥有此物品";
-constexpr const char* kOnce = "抱歉 / You can Craft one time only ";
-constexpr const char* kOutfitEarly = "抱歉 / You can Craftit after Level 21 ";
-constexpr const char* kWellDone = "WELL DONE / Your Crafting is Complete.";
+constexpr const char* kOnce = "抱歉 / 此物品只能制作一次";
+constexpr const char* kOutfitEarly = "抱歉 / 第21关之后才能制作";
+constexpr const char* kWellDone = "干得好 / 制作完成。";
 
 // Frames the craft button's fill takes, with some to spare.
 constexpr double kFillSeconds = 1.0;
@@ -239,7 +239,7 @@ TEST_P(FullBackpackTest, ABatchFitsOnlyOntoAStackWithRoomForAllOfIt) {
         EXPECT_EQ(notification(), kWellDone);
         EXPECT_THAT(record(), testing::Contains("Rope x" + std::to_string(limit)));
     } else {
-        EXPECT_EQ(notification(), "ALERT / InventoryFull....!");
+        EXPECT_EQ(notification(), "注意 / 背包已满！");
     }
 }
 
@@ -455,9 +455,9 @@ TEST_F(CraftingTest, MissionNineCompletesOnceWhenTheCraftIsPressedTwiceInTheWait
 TEST_F(CraftingTest, ANotificationShowsItsTextsAndClosesTwoSecondsLater) {
     startAt(5);
     GameController& c = gc();
-    c.Custome_Notification_Pannel("ALERT", "InventoryFull....!");
+    c.Custome_Notification_Pannel(engine::tr("notice.alert"), engine::tr("notice.backpackFull"));
     c.Custome_Notification_Pannel2("火已经点着了");
-    EXPECT_EQ(notification(), "ALERT / InventoryFull....!");
+    EXPECT_EQ(notification(), "注意 / 背包已满！");
     EXPECT_TRUE(shown(c.Tanning_Fire_Pannel_Noti));
     EXPECT_EQ(c.Tanning_Fire_TextDes->text, "火已经点着了");
     run(1.9);

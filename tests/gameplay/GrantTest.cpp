@@ -60,8 +60,8 @@ TEST_F(GrantTest, AFullBackpackLosesTheGrantAndSaysSo) {
     gc().additeminventory(40, 1);
     EXPECT_EQ(backpack().size(), 12u);
     EXPECT_TRUE(shown(gc().ItemCraftNotificationdlg));
-    EXPECT_EQ(gc().NotifcationTitleText->text, "ALERT");
-    EXPECT_EQ(gc().NotifcationText->text, "InventoryFull....!");
+    EXPECT_EQ(gc().NotifcationTitleText->text, "注意");
+    EXPECT_EQ(gc().NotifcationText->text, "背包已满！");
     run(2.1);
     EXPECT_FALSE(shown(gc().ItemCraftNotificationdlg)) << "the notification closes 2 s later";
 

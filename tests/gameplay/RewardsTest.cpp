@@ -91,9 +91,9 @@ TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotificatio
         bool waitForVideo;
         const char* message;
     } cases[] = {
-        {"offline", false, 30, true, "SORRY / Internet is Not Available at this moments"},
-        {"no video yet", true, 30, false, "SORRY / Video Not Available"},
-        {"API level 27", true, 27, true, "SORRY / Video Not Available"},
+        {"offline", false, 30, true, "抱歉 / 现在无法连接网络"},
+        {"no video yet", true, 30, false, "抱歉 / 暂时没有视频"},
+        {"API level 27", true, 27, true, "抱歉 / 暂时没有视频"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

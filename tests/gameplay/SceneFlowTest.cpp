@@ -105,7 +105,7 @@ TEST_F(GamePlayTest, Mission4EndsInTheInterludeOnceAndTheInterludeReturnsToTheGa
         if (!text.empty() && (names.empty() || names.back() != text)) names.push_back(text);
         engine.frame(kFrame);
     }
-    EXPECT_THAT(names, testing::ElementsAre("Fiber", "Wood", "Stone", "Metal", "Rock", "Coconut"));
+    EXPECT_THAT(names, testing::ElementsAre("纤维", "木头", "石头", "金属", "岩石", "椰子"));
     EXPECT_TRUE(interlude->LoadingImage->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(interlude->LoadingFill->fillAmount(), 0) << "the load starts 0.3 + 13.3 + 0.5 s in";
     run(0.1);

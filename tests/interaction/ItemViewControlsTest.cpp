@@ -79,13 +79,13 @@ TEST_F(ItemViewControlsTest, TheTooltipShowsTheItemUnderThePointer) {
     EXPECT_FALSE(tooltipShown());
     hover(centre(aimAt(main, 0)));
     EXPECT_TRUE(tooltipShown());
-    EXPECT_EQ(tooltip->tooltipTextName->getComponent<engine::Text>()->text, "Apple");
+    EXPECT_EQ(tooltip->tooltipTextName->getComponent<engine::Text>()->text, "苹果");
     EXPECT_EQ(tooltip->tooltipTextDesc->getComponent<engine::Text>()->text, itemAt(main, 0)->itemDesc);
     const float backpackY = tooltipPanel()->transform().localPosition().y;
     const float backpackCornerY = engine::RectTransform::of(*viewAt(main, 0)).worldCorners()[3].y;
 
     hover(centre(aimAt(hotbar, 1)));
-    EXPECT_EQ(tooltip->tooltipTextName->getComponent<engine::Text>()->text, "Wood");
+    EXPECT_EQ(tooltip->tooltipTextName->getComponent<engine::Text>()->text, "木头");
     const float hotbarCornerY = engine::RectTransform::of(*viewAt(hotbar, 1)).worldCorners()[3].y;
     EXPECT_FLOAT_EQ(tooltipPanel()->transform().localPosition().y - backpackY,
                     hotbarCornerY - backpackCornerY + static_cast<float>(tooltip->tooltipHeight));

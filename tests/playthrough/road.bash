@@ -355,7 +355,7 @@ craft() {
     for ((i = 0; i < n; i++)); do play "press /Canvas/CraftPanel/BatchControl/Plus"; done
     play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
     [[ $R != *'text="抱歉"'* ]] || fail "crafting $recipe was refused: $R"
-    wait_for @NotifcationTitleText 'active=1 text="WELL DONE"' 10
+    wait_for @NotifcationTitleText 'active=1 text="干得好"' 10
     play "press /Canvas/CraftPanel/Close"
 }
 

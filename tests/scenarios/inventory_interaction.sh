@@ -180,7 +180,7 @@ expect_lines "$out" '0 "Meat" x3
 2 "Apple" x5
 items=3 slots=24'
 expect_line "$out" '/Canvas/Panel - Hotbar/Slots - Inventory(Clone)/1/Item(Clone) active=1 text="5" sprite="Icons/Apple"'
-grep -q '^#Tooltip/Name active=1 text="Apple"' <<<"$out" || fail "the tooltip does not name the apple: $out"
+grep -q '^#Tooltip/Name active=1 text="苹果"' <<<"$out" || fail "the tooltip does not name the apple: $out"
 grep -q '^#Tooltip/Background active=0' <<<"$out" || fail "the tooltip stays after the pointer left: $out"
 # At the built campfire the craft grid opens; its result is taken by a right-click, and what lies
 # in the grid when the game quits is back in the backpack after a restart.

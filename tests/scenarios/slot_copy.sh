@@ -16,8 +16,8 @@ wait "$pid" 2>/dev/null || true
 exec 7>&-
 ran=$(cat "$WORK/out")
 expect_no_line "$ran" '^error:'
-expect_line "$ran" '@SaveGameLoading active=1 text="Saving..." color=#323232FF'
-expect_line "$ran" '@SaveGameLoading active=0 text="Saving..." color=#323232FF'
+expect_line "$ran" '@SaveGameLoading active=1 text="正在保存…" color=#323232FF'
+expect_line "$ran" '@SaveGameLoading active=0 text="正在保存…" color=#323232FF'
 
 out=$(printf 'pref keys\n' | console "$data" --strict)
 expect_line "$out" 'Mission2 int 9'

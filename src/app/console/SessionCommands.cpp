@@ -6,6 +6,7 @@
 #include "frontend/MainMenuController.h"
 #include "gameplay/SettingChoices.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Language.h"
 
 namespace {
 

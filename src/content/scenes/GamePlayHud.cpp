@@ -22,6 +22,7 @@
 #include "platform/packages/touch/Joystick.h"
 #include "platform/packages/touch/TouchControl.h"
 #include "platform/packages/touch/TrackPad.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "world/PopUpAnimation.h"
@@ -30,6 +31,7 @@ namespace ui = ui_kit;
 
 using engine::Color;
 using engine::GameObject;
+using engine::tr;
 using engine::Vector2;
 
 namespace {
@@ -101,7 +103,7 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     // Its Inventory hides the panel when it starts; that must happen before the box first opens it.
     if (hud.storagePanel) hud.storagePanel->setActive(true);
     // Above the hotbar (centred 150 units up, 70 high), which would otherwise take its clicks.
-    hud.storageButton = ui::button("StorageButton", canvas, "Storage",
+    hud.storageButton = ui::button("StorageButton", canvas, tr("hud.storage"),
                                    {0, -layout.referenceHeight / 2 + 195 + layout.textButtonHeight / 2},
                                    {layout.textButtonWidth, layout.textButtonHeight})
                             ->gameObject();
@@ -114,19 +116,21 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     c.Split_additionText = ui::label("Amount", split, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
     c.Split_totalText = ui::label("Total", split, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
     ui::button("Plus", split, "+", {1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Plus"));
-    ui::button("Split", split, "Split", {0, -s}, {2 * s, s * 0.8f}, &c, "SplitItems", std::string("Split"));
+    ui::button("Split", split, tr("hud.split"), {0, -s}, {2 * s, s * 0.8f}, &c, "SplitItems",
+               std::string("Split"));
     c.SplitItem_Button = split;
-    c.DropItem_Button = ui::button("DropButton", canvas, "Drop", {-layout.referenceWidth / 4 + 3 * s, -300},
-                                   {s, s}, &c, "DropItemFromInventory")
-                            ->gameObject();
+    c.DropItem_Button =
+        ui::button("DropButton", canvas, tr("hud.drop"), {-layout.referenceWidth / 4 + 3 * s, -300}, {s, s},
+                   &c, "DropItemFromInventory")
+            ->gameObject();
     c.DropItem_Button->setActive(false);
 
     GameObject* tabs =
         hiddenPanel("InventoryCraftTabs", canvas, {-layout.referenceWidth / 4, layout.panelHeight / 2 + 10},
                     {2 * layout.textButtonWidth, layout.textButtonHeight});
-    ui::button("InventoryTab", tabs, "Backpack", {-layout.textButtonWidth / 2, 0},
+    ui::button("InventoryTab", tabs, tr("hud.backpack"), {-layout.textButtonWidth / 2, 0},
                {layout.textButtonWidth, layout.textButtonHeight}, &c, "ActiveInventoryDlg");
-    ui::button("CraftTab", tabs, "Craft", {layout.textButtonWidth / 2, 0},
+    ui::button("CraftTab", tabs, tr("hud.craft"), {layout.textButtonWidth / 2, 0},
                {layout.textButtonWidth, layout.textButtonHeight}, &c, "CraftPanelActive");
     c.Buttons_ICIPannel = tabs;
 }
@@ -150,7 +154,7 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
         ui::marker("Highlight", b->gameObject(), kHighlight);
         GameObject* caption = ui::stretched("Text", b->gameObject());
         auto* text = caption->addComponent<engine::Text>();
-        text->text = kRecipeButtons[i];
+        engine::texts::show(*text, tr(std::string("recipe.") + kRecipeButtons[i]));
         text->alignment = engine::TextAnchor::MiddleCenter;
         text->raycastTarget = false;
         c.CraftItems_Button.emplace_back(b);
@@ -162,8 +166,8 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
     for (const char* recipe : kRecipeCards) {
         GameObject* card = ui::stretched(recipe, cards);
         ui::paint(card, Color{0.25f, 0.2f, 0.15f, 1});
-        ui::label("Title", card, recipe, layout.titleFontSize, {0, layout.panelHeight / 4 - 30},
-                  {layout.sidePanelWidth * 0.8f, 40});
+        ui::label("Title", card, tr(std::string("recipe.") + recipe), layout.titleFontSize,
+                  {0, layout.panelHeight / 4 - 30}, {layout.sidePanelWidth * 0.8f, 40});
         card->setActive(false);
     }
     c.CraftItemDetail = cards;
@@ -176,7 +180,7 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
     }
 
     engine::Button* craft =
-        ui::button("CraftButton", dlg, "Craft", {cardX, -layout.panelHeight / 2 + 50},
+        ui::button("CraftButton", dlg, tr("hud.craft"), {cardX, -layout.panelHeight / 2 + 50},
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "CraftingItems");
     engine::Image* fill = craft->gameObject()->getComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;
@@ -216,7 +220,8 @@ void buildTaskPanel(GameController& c, const GamePlayLayout& layout, GameObject*
             ui::button(tab, tabs, "", {x, 0}, {layout.textButtonWidth, layout.textButtonHeight}, &c,
                        "MissionTaskbutton");
         ui::marker("Highlight", b->gameObject(), kHighlight);
-        ui::label("Text", b->gameObject(), tab == std::string("Mission") ? "任务" : "每日任务",
+        ui::label("Text", b->gameObject(),
+                  tr(tab == std::string("Mission") ? "task.missionTab" : "task.dailyTab"),
                   layout.bodyFontSize, {0, 0}, {layout.textButtonWidth, layout.textButtonHeight});
     }
 
@@ -232,7 +237,8 @@ void buildTaskPanel(GameController& c, const GamePlayLayout& layout, GameObject*
         const float y = h / 4 - 30 * (static_cast<float>(i) + 1);
         engine::Button* b =
             ui::button(names[i], entries, "", {0, y}, {w - 40, 26}, &c, "DetailTaskHandler", names[i]);
-        ui::label("Text", b->gameObject(), names[i], layout.bodyFontSize, {0, 0}, {w - 40, 26});
+        ui::label("Text", b->gameObject(), tr(i == 0 ? std::string("task.missionEntry") : "item." + names[i]),
+                  layout.bodyFontSize, {0, 0}, {w - 40, 26});
         ui::marker("Highlight", b->gameObject(), kHighlight);
     }
 
@@ -268,34 +274,34 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
         ui::paint(ui::rect("Picture", help, {-layout.dialogWidth / 3, 20}, {160, 160}), Color::white());
     c.HelpText = ui::label("Text", help, "", layout.bodyFontSize, {layout.dialogWidth / 6, 20},
                            {layout.dialogWidth / 2, layout.dialogHeight - 120});
-    ui::hidesOnClick(
-        ui::button("Close", help, "OK", {0, -layout.dialogHeight / 2 + 40}, textButton, &c, "ButtonSounds"),
-        help);
+    ui::hidesOnClick(ui::button("Close", help, tr("help.ok"), {0, -layout.dialogHeight / 2 + 40}, textButton,
+                                &c, "ButtonSounds"),
+                     help);
     c.HelpDialoug = help;
 
     GameObject* done = hiddenPanel("TaskDone", canvas, {0, 0}, dialog);
     GameObject* frame = ui::stretched("Frame", done);
-    ui::label("FinalBanner", frame, "你完成了所有任务！", layout.titleFontSize,
+    ui::label("FinalBanner", frame, tr("task.allDone"), layout.titleFontSize,
               {0, layout.dialogHeight / 2 - 40}, wide)
         ->gameObject()
         ->setActive(false);
-    ui::label("Title", done, "任务完成", layout.titleFontSize, {0, 40}, wide);
-    ui::button("Continue", done, "继续", {0, -layout.dialogHeight / 2 + 50}, textButton, &c, "GernericFun",
-               std::string("TaskDone"));
+    ui::label("Title", done, tr("task.done"), layout.titleFontSize, {0, 40}, wide);
+    ui::button("Continue", done, tr("task.continue"), {0, -layout.dialogHeight / 2 + 50}, textButton, &c,
+               "GernericFun", std::string("TaskDone"));
     c.TaskDoneDlg = done;
 
     GameObject* pause = hiddenPanel("PauseDialog", canvas, {0, 0}, {layout.dialogWidth, layout.panelHeight});
     const float top = layout.panelHeight / 2;
-    ui::button("Resume", pause, "Resume", {-layout.textButtonWidth / 2 - 10, top - 50}, textButton, &c,
-               "GernericFun", std::string("Resume"));
-    ui::button("MainMenu", pause, "Main Menu", {layout.textButtonWidth / 2 + 10, top - 50}, textButton, &c,
-               "GernericFun", std::string("MainMenu"));
+    ui::button("Resume", pause, tr("pause.resume"), {-layout.textButtonWidth / 2 - 10, top - 50}, textButton,
+               &c, "GernericFun", std::string("Resume"));
+    ui::button("MainMenu", pause, tr("pause.mainMenu"), {layout.textButtonWidth / 2 + 10, top - 50},
+               textButton, &c, "GernericFun", std::string("MainMenu"));
     c.Volumeslider = ui::slider("Volume", pause, {0, top - 130}, {300, 30}, 0, 1, false);
     c.Volumeslider->onValueChanged.addCall(&c, "SoundControl", std::string("Volume"));
-    ui::button("MusicOn", pause, "Music On", {-layout.textButtonWidth / 2 - 10, top - 190}, textButton, &c,
-               "SoundControl", std::string("On"));
-    ui::button("MusicOff", pause, "Music Off", {layout.textButtonWidth / 2 + 10, top - 190}, textButton, &c,
-               "SoundControl", std::string("Off"));
+    ui::button("MusicOn", pause, tr("pause.musicOn"), {-layout.textButtonWidth / 2 - 10, top - 190},
+               textButton, &c, "SoundControl", std::string("On"));
+    ui::button("MusicOff", pause, tr("pause.musicOff"), {layout.textButtonWidth / 2 + 10, top - 190},
+               textButton, &c, "SoundControl", std::string("Off"));
     c.ControlHandler = ui::slider("Control", pause, {0, top - 250}, {120, 30}, 0, 1, true);
     c.ControlHandler->onValueChanged.addCall(&c, "OnControlSetting");
     // The language choice, either side of the camera switch.
@@ -313,14 +319,15 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
     auto* saved = saves->addComponent<SavedGame>();
     for (int slot : {1, 2}) {
         const float x = slot == 1 ? -layout.textButtonWidth / 2 - 10 : layout.textButtonWidth / 2 + 10;
-        ui::button("Save" + std::to_string(slot), saves, "Save " + std::to_string(slot), {x, 30}, textButton,
-                   saved, "SaveSlotsData", slot);
+        ui::button("Save" + std::to_string(slot), saves, tr("pause.save", {engine::textArg("slot", slot)}),
+                   {x, 30}, textButton, saved, "SaveSlotsData", slot);
         engine::Text* date = ui::label("Date" + std::to_string(slot), saves, "", layout.bodyFontSize,
                                        {x, -30}, {layout.textButtonWidth, 30});
         (slot == 1 ? c.SaveSlot1_Text : c.SaveSlot2_Text) = date;
     }
     GameObject* saving =
-        ui::label("Saving", saves, "Saving...", layout.bodyFontSize, {0, -60}, {200, 30})->gameObject();
+        ui::label("Saving", saves, tr("pause.saving"), layout.bodyFontSize, {0, -60}, {200, 30})
+            ->gameObject();
     saving->setActive(false);
     c.SaveGameLoading = saving;
     saved->SaveSlot1_Text = c.SaveSlot1_Text;
@@ -429,7 +436,7 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
         c.tutorialButtons.emplace_back(g);
 
     c.SkipTutorialButton =
-        ui::button("SkipTutorial", canvas, "跳过", {0, 0},
+        ui::button("SkipTutorial", canvas, tr("hud.skipTutorial"), {0, 0},
                    {layout.textButtonWidth, layout.textButtonHeight * 0.8f}, &c, "skiptutorial")
             ->gameObject();
     hud_look::pin(c.SkipTutorialButton.get(), {0.5f, 1}, {-60, -40});
@@ -474,15 +481,16 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     ui::paint(ui::rect("Arrow", toggle, {0, 0}, {s / 2, s / 2}), Color::white())->raycastTarget = false;
     const std::array<const char*, 4> rewards{"Health", "Hunger", "Thirst", "Rawhide"};
     for (size_t i = 0; i < rewards.size(); ++i)
-        ui::button("Video" + std::string(rewards[i]), sideBar, rewards[i],
+        ui::button("Video" + std::string(rewards[i]), sideBar, tr(std::string("hud.reward.") + rewards[i]),
                    {0, 105 - 70 * static_cast<float>(i)}, {100, 60}, &c, "WatchVideoAdded",
                    std::string(rewards[i]));
     hud_look::pin(
-        ui::button("BiggerBackpack", canvas, "Bag+", {0, 0}, {s, s}, &c, "BagPackIncrease")->gameObject(),
+        ui::button("BiggerBackpack", canvas, tr("hud.bagPlus"), {0, 0}, {s, s}, &c, "BagPackIncrease")
+            ->gameObject(),
         topRight, {column - s - 10, underMap - s - 10});
 
     GameObject* pickUp =
-        ui::button("PickUpButton", canvas, "Pick Up", {right - 330, -100},
+        ui::button("PickUpButton", canvas, tr("hud.pickUp"), {right - 330, -100},
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "PickupItemOnGround")
             ->gameObject();
     pickUp->setActive(false);
@@ -532,8 +540,8 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
     engine::Button* next =
         ui::button("Continue", story, "", {layout.dialogWidth / 2, -layout.dialogHeight / 2},
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "GernericFun", std::string("Skip"));
-    c.TapToContinueText = ui::label("Text", next->gameObject(), "继续", layout.bodyFontSize, {0, 0},
-                                    {layout.textButtonWidth, layout.textButtonHeight});
+    c.TapToContinueText = ui::label("Text", next->gameObject(), tr("story.continue"), layout.bodyFontSize,
+                                    {0, 0}, {layout.textButtonWidth, layout.textButtonHeight});
     c.StoryPannel = story;
     shadeBehind(story, canvas);
 

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/data/JsonResource.h"
+#include "platform/ui/Language.h"
 
 namespace ui = ui_kit;
 
@@ -45,7 +46,7 @@ GameObject* loadingCover(GameObject* dialog) {
 // A rewarded-video button on `dialog` whose finished video grants `reward`.
 void videoButton(GameController& c, GameObject* dialog, Vector2 position, Vector2 size,
                  const std::string& reward) {
-    engine::Button* button = ui::button("WatchVideo", dialog, "Video", position, size);
+    engine::Button* button = ui::button("WatchVideo", dialog, engine::tr("pause.video"), position, size);
     auto* watch = button->gameObject()->addComponent<WatchVideo>();
     watch->WatchVideoButton = button;
     watch->RewadFunction.addCall(&c, "VideoReward", reward);
@@ -69,23 +70,26 @@ void buildOffers(GameController& c, const GamePlayLayout& layout, GameObject* ca
         const float x = layout.dialogWidth / 2 - side.x / 2 - 5;
         const float top = layout.panelHeight / 2;
         videoButton(c, pause, {x, top - 50}, side, "Rawhide");
-        engine::Button* rate =
-            ui::button("RateButton", pause, "Rate", {x, top - 130}, side, &c, "ButtonSounds");
+        engine::Button* rate = ui::button("RateButton", pause, engine::tr("pause.rate"), {x, top - 130}, side,
+                                          &c, "ButtonSounds");
         showsOnClick(rate, c.RateUsDialoug);
-        ui::button("MoreGames", pause, "More", {x, top - 190}, side, &c, "OpenLink", links.moreGames);
+        ui::button("MoreGames", pause, engine::tr("pause.more"), {x, top - 190}, side, &c, "OpenLink",
+                   links.moreGames);
         pause->addComponent<PauseCompleteDlg>()->Loading = loadingCover(pause);
     }
 
     if (GameObject* rating = c.RateUsDialoug.get())
-        ui::button("Later", rating, "Later", {0, -layout.dialogHeight / 2 + 50}, textButton, &c, "Rate");
+        ui::button("Later", rating, engine::tr("rate.later"), {0, -layout.dialogHeight / 2 + 50}, textButton,
+                   &c, "Rate");
 
     GameObject* failed = ui::rect("FailedDialog", canvas, {0, 0}, {layout.dialogWidth, layout.dialogHeight});
     ui::paint(failed, Color{0.12f, 0.1f, 0.08f, 0.9f});
-    ui::label("Title", failed, "任务失败", layout.titleFontSize, {0, layout.dialogHeight / 2 - 50},
-              {layout.dialogWidth - 40, 50});
+    ui::label("Title", failed, engine::tr("task.failed"), layout.titleFontSize,
+              {0, layout.dialogHeight / 2 - 50}, {layout.dialogWidth - 40, 50});
     const float y = -layout.dialogHeight / 2 + 50;
-    engine::Button* retry = ui::button("Retry", failed, "Retry", {-layout.textButtonWidth / 2 - 10, y},
-                                       textButton, &c, "GernericFun", std::string("Resume"));
+    engine::Button* retry =
+        ui::button("Retry", failed, engine::tr("task.retry"), {-layout.textButtonWidth / 2 - 10, y},
+                   textButton, &c, "GernericFun", std::string("Resume"));
     ui::hidesOnClick(retry, failed);
     ui::bind(retry, &c, "EndResultNextMission");
     videoButton(c, failed, {layout.textButtonWidth / 2 + 10, y}, textButton, "Health");

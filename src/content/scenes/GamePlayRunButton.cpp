@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/touch/RunButton.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -27,6 +28,6 @@ void addRunButton(engine::GameObject& player, engine::GameObject* canvas) {
     engine::GameObject* run = ui::rect("Button-Run", jump->gameObject(), {-(size.x + kGap), 0}, size);
     auto* button = run->addComponent<engine::RunButton>();
     ui::paint(run, button->idleColor);
-    ui::label("Caption", run, "Run", kCaptionSize, {0, 0}, size);
+    ui::label("Caption", run, engine::tr("hud.run"), kCaptionSize, {0, 0}, size);
     if (auto* movement = player.getComponent<engine::PlayerMovement>()) movement->runButton = button;
 }

@@ -31,6 +31,7 @@
 #include "platform/data/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "stations/WorkingStation.h"
@@ -81,9 +82,11 @@ GameObject* kindPanel(const std::string& name, const std::string& tag, GameObjec
     return panel;
 }
 
-void retitle(GameObject* panel, const std::string& title) {
+// Names the panel `title` and shows the table's text of `titleId` (nothing for an empty id) in its header.
+void retitle(GameObject* panel, const std::string& title, const std::string& titleId) {
     if (engine::GameObject* child = panel_layout::title(panel))
-        if (auto* text = child->getComponent<engine::Text>()) text->text = title;
+        if (auto* text = child->getComponent<engine::Text>())
+            engine::texts::show(*text, titleId.empty() ? engine::Caption() : engine::tr(titleId));
     if (auto* inventory = panel->getComponent<Inventory>()) inventory->inventoryTitle = title;
 }
 
@@ -115,7 +118,7 @@ GameObject* buildHotbar(GameObject* canvas, const GamePlayLayout& layout) {
                                           hotbar->keyCodesForSlots[static_cast<size_t>(i)] = '1' + i;
                                       hotbar->slotsInTotal = kHotbarSlots;
                                   });
-    if (panel) retitle(panel, "");
+    if (panel) retitle(panel, "", "");
     return panel;
 }
 
@@ -127,7 +130,7 @@ GameObject* buildEquipment(GameObject* canvas) {
             for (size_t i = 0; i < kSlots.size(); ++i) equipment->itemTypeOfSlots[i] = kSlots[i];
             equipment->slotsInTotal = static_cast<int>(kSlots.size());
         });
-    if (panel) retitle(panel, "Equipment");
+    if (panel) retitle(panel, "Equipment", "panel.equipment");
     return panel;
 }
 
@@ -140,7 +143,7 @@ GameObject* buildCraftGrid(GameObject* canvas, const GamePlayLayout& layout) {
                                           engine::Resources::load<BlueprintDatabase>("BlueprintDatabase");
                                   });
     if (!panel) return nullptr;
-    retitle(panel, "Craft");
+    retitle(panel, "Craft", "panel.craft");
     while (GameObject* area = panel_layout::craftResultSlot(panel)) GameObject::destroyImmediate(area);
     const float side = 55;
     GameObject* result = ui::rect("ResultSlot", panel, {0, 45}, {side, side}, {0.5f, 0});

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 

@@ -4,6 +4,7 @@
 #include "frontend/PrivcyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Language.h"
 
 using engine::Color;
 using engine::GameObject;

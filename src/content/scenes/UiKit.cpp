@@ -3,6 +3,7 @@
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/GamePlayLayout.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 
 using engine::Color;

@@ -8,6 +8,7 @@
 #include "platform/data/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Language.h"
 #include "stations/RandomChestLootSystem.h"
 #include "stations/RandomLootSystem.h"
 
@@ -33,7 +34,7 @@ engine::Prefab lootChestTemplate() {
                 storage->lootChest = true;
                 storage->distanceToOpenStorage = 3;
                 GameObject* open = worldCanvas("OpenButton", root, {0, 1.4f, 0}, {120, 44});
-                ui::button("Open", open, "打开", {0, 0}, {120, 44}, storage, "openstorage");
+                ui::button("Open", open, engine::tr("loot.open"), {0, 0}, {120, 44}, storage, "openstorage");
                 open->setActive(false);
                 storage->StorageButton = open;
             }};

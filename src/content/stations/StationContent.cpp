@@ -14,6 +14,7 @@
 #include "platform/data/Resources.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
 #include "stations/FireCampHandler.h"
 #include "stations/StationLayout.h"
@@ -60,15 +61,15 @@ void bindButton(const StationInterface& ui, station_layout::StationButton which,
         engine::Log::error("game scene: no station button " + std::to_string(static_cast<int>(which)));
 }
 
-// The notice dialog's texts in child order (station_layout::Notice); 1 to 3 are kept free so the
+// The notice dialog's text ids in child order (station_layout::Notice); 1 to 3 are kept free so the
 // notices keep their places.
 constexpr std::array<std::pair<const char*, const char*>, 6> kNotices{{
-    {"NotEnough", "没有足够的资源"},
+    {"NotEnough", "station.notEnough"},
     {"Free1", ""},
     {"Free2", ""},
     {"Free3", ""},
-    {"FoodCooked", "食物煮好了，已放进背包"},
-    {"LeatherReady", "皮革鞣好了，已放进背包"},
+    {"FoodCooked", "station.foodCooked"},
+    {"LeatherReady", "station.leatherReady"},
 }};
 
 GameObject* chestPanel(GameObject& canvas, Vector2 position) {
@@ -97,15 +98,17 @@ StationInterface buildStationInterface(GameObject& canvas, const GamePlayLayout&
                           {button.x, 3 * button.y});
     ui.buttons->setTag("PickupButton");
     ui::rect("Frame", ui.buttons, {0, 0}, {button.x, 3 * button.y});
-    for (const auto& [name, caption] : {std::pair{"CookButton", "烹饪"}, std::pair{"TanButton", "鞣制"}}) {
-        GameObject* b = ui::button(name, ui.buttons, caption, {0, 0}, button)->gameObject();
+    for (const auto& [name, caption] :
+         {std::pair{"CookButton", "station.cook"}, std::pair{"TanButton", "station.tan"}}) {
+        GameObject* b = ui::button(name, ui.buttons, engine::tr(caption), {0, 0}, button)->gameObject();
         b->setActive(false);
     }
 
     ui.notices = ui::rect("StationNotices", &canvas, {0, 260}, {layout.dialogWidth, 90});
     ui::paint(ui.notices, kPanel);
-    for (const auto& [name, text] : kNotices)
-        ui::label(name, ui.notices, text, layout.bodyFontSize, {0, 0}, {layout.dialogWidth - 40, 50})
+    for (const auto& [name, textId] : kNotices)
+        ui::label(name, ui.notices, *textId ? engine::tr(textId) : engine::Caption(), layout.bodyFontSize,
+                  {0, 0}, {layout.dialogWidth - 40, 50})
             ->gameObject()
             ->setActive(false);
     ui.notices->setActive(false);
