@@ -35,6 +35,8 @@ class WeaponManager;
 // the game from the slot's keys when the scene starts and owns the scene change. Its operations
 // live in one file per concern: start-up, scene flow, counts, crafting, missions, tutorial, tools,
 // item flow, rewards and settings. Fields holding a transform hold the transform's object.
+struct FoodHandIn;
+
 class GameController : public engine::Behaviour {
 public:
     static constexpr engine::TypeName<GameController> kTypeName{"GameController"};
@@ -224,10 +226,12 @@ public:
     // Completes the counted task once "AllCounter" has reached `quantity` (the counter returns to
     // 0); below it nothing changes.
     void MissionsHandler(int quantity);
-    // Hands in 10 apples: clears AppleCount, fills hunger, writes the backpack 1 s later, starts the
-    // scene change and raises the mission. A second hand-in in the same scene changes nothing.
+    // Hands in the food of `handIn`: clears its picked-up count, fills its vital, writes the
+    // backpack 1 s later, starts the scene change and raises the mission. A second hand-in in the
+    // same scene changes nothing.
+    void handInFood(const FoodHandIn& handIn);
+    // The hand-in of mission 2 (apples) and of mission 3 (coconuts).
     void mission2handlefunc();
-    // Hands in 4 coconuts as mission2handlefunc does, with coconucount and thirst.
     void mission3handlefunc();
     // An animal the player killed, by name: the counted hunts, its meat and rawhide, then the wear
     // of the knife or bow in hand. Names that are no game animal only wear the weapon. Meat and

@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "gameplay/FoodHandIn.h"
 #include "gameplay/GameController.h"
 #include "gameplay/SceneLayout.h"
 #include "items/Inventory.h"
@@ -55,9 +56,11 @@ void GameController::onInventoryRecordRebuilt(Inventory& panel,
             onGoal();
         };
         const int mission = keys::mission.get();
-        if (mission == 2 || mission == 3) {
-            if (item.itemName == "Apple") tally(panel.applecount, 10, [this] { mission2handlefunc(); });
-            if (item.itemName == "Coconut") tally(panel.coconutcount, 4, [this] { mission3handlefunc(); });
+        if (foodHandIn(mission)) {
+            // While one food hand-in is on, the backpack counts every hand-in's food.
+            for (const FoodHandIn& handIn : foodHandIns())
+                if (item.itemName == handIn.item)
+                    tally(panel.*handIn.tally, handIn.amount, [this, &handIn] { handInFood(handIn); });
         } else if (mission == 7 && item.itemName == "Apple") {
             tally(panel.applecount, 20, [this] { OpenTaskDone(); });
         } else if (mission == 18 && item.itemName == "Leather") {

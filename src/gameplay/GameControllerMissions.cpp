@@ -2,6 +2,7 @@
 #include <limits>
 #include <string_view>
 
+#include "gameplay/FoodHandIn.h"
 #include "gameplay/GameController.h"
 #include "gameplay/KillHandling.h"
 #include "gameplay/MissionTable.h"
@@ -91,30 +92,25 @@ void GameController::MissionsHandler(int quantity) {
     engine::Log::info("Task Complete");
 }
 
-void GameController::mission2handlefunc() {
+void GameController::handInFood(const FoodHandIn& handIn) {
     if (handInDone) return;
     handInDone = true;
-    AppleCount = 0;
-    HandleInventoryToCraftThings({"Apple"}, {10});
+    *handIn.picked = 0;
+    HandleInventoryToCraftThings({std::string(handIn.item)}, {handIn.amount});
     setShown(Canvess, false);
-    keys::hunger.set(100.0f);
-    if (engine::Vitals* vitals = fps.get()) vitals->setHungerLevel(0);
+    handIn.fullness->set(100.0f);
+    if (engine::Vitals* vitals = fps.get()) (vitals->*handIn.setLevel)(0);
     invoke("UpdateInventoryUser", 1.0f);
     EndResultNextMission();
     raiseMission();
 }
 
+void GameController::mission2handlefunc() {
+    handInFood(*foodHandIn(2));
+}
+
 void GameController::mission3handlefunc() {
-    if (handInDone) return;
-    handInDone = true;
-    coconucount = 0;
-    HandleInventoryToCraftThings({"Coconut"}, {4});
-    setShown(Canvess, false);
-    keys::thirst.set(100.0f);
-    if (engine::Vitals* vitals = fps.get()) vitals->setThirstLevel(0);
-    invoke("UpdateInventoryUser", 1.0f);
-    EndResultNextMission();
-    raiseMission();
+    handInFood(*foodHandIn(3));
 }
 
 namespace {
