@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,9 @@
 #include "platform/data/FileOps.h"
 #include "platform/data/WalCheck.h"
 
-// prefs.db holds one table; PRAGMA user_version is 1 for this layout:
+// prefs.db holds one table; PRAGMA user_version is 1 for this layout, and PRAGMA application_id is
+// the file's identity, drawn when the store first writes it and stamped into every commit, so that
+// a log of another file is told from the file's own (0 in files written before):
 //   prefs(key TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID
 // type is 0 for int (value INTEGER), 1 for float (value REAL; NULL stands for NaN, which SQLite
 // cannot store) and 2 for string (value TEXT, bytes as given).
@@ -33,6 +36,7 @@ constexpr int kSchemaVersion = 1;
 constexpr const char* kCannotRead = "cannot be read";
 constexpr const char* kCannotWrite = "cannot be written";
 constexpr int kBusyTimeoutMs = 250;
+constexpr size_t kHeaderSize = 100;  // of a database file
 constexpr const char* kCreateSchema =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
     "PRAGMA user_version = 1;";
@@ -54,6 +58,12 @@ struct Failure {
 std::string describe(sqlite3* db, int rc) {
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return text + " (code " + std::to_string(rc) + ")";
+}
+
+// A new file's identity: a random positive 31-bit number.
+std::string newIdentity() {
+    std::random_device random;
+    return std::to_string(std::uniform_int_distribution<int32_t>(1, INT32_MAX)(random));
 }
 
 // The companions SQLite keeps beside a database file.
@@ -342,11 +352,17 @@ Failure inspectRecovering(const fs::path& file, FileState& state) {
 // The writing connection and its prepared statements.
 struct Writer {
     Connection connection;  // first, so that it closes after the statements are finalized
-    Statement upsert, remove, clear, begin, commit, rollback;
+    Statement upsert, remove, clear, begin, commit, rollback, stamp;
+    std::string stampSql;  // sets the file's identity
 
     // Opens `file` for writing with full syncs, in WAL mode unless `journal` names another; creates
     // the schema when `empty`.
     Failure open(const fs::path& file, bool empty, const char* journal = "wal") {
+        if (Failure f = openConnection(file, empty, journal); f.failed()) return f;
+        return connection.prepare(stamp, stampSql.c_str());
+    }
+
+    Failure openConnection(const fs::path& file, bool empty, const char* journal) {
         if (Failure f = connection.open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); f.failed())
             return f;
         if (sqlite3_db_readonly(connection.get(), "main") == 1)
@@ -361,9 +377,13 @@ struct Writer {
         // A read opens the log (made if it was not there), so that it is in place once the caller
         // syncs the folder rather than made by the first flush.
         if (Failure f = connection.exec("PRAGMA schema_version"); f.failed()) return f;
+        std::vector<std::string> identity;
+        if (Failure f = connection.query("PRAGMA application_id", identity); f.failed()) return f;
+        stampSql =
+            "PRAGMA application_id = " + (firstOr(identity, "0") != "0" ? identity.front() : newIdentity());
         if (empty) {
             if (Failure f = connection.exec("BEGIN IMMEDIATE"); f.failed()) return f;
-            if (Failure f = connection.exec(kCreateSchema); f.failed()) {
+            if (Failure f = connection.exec((kCreateSchema + stampSql).c_str()); f.failed()) {
                 connection.exec("ROLLBACK");
                 return f;
             }
@@ -423,6 +443,7 @@ struct Writer {
         if (rc == SQLITE_DONE && changes.clearAll) rc = run(clear);
         for (size_t i = 0; rc == SQLITE_DONE && i < changes.keys.size(); ++i)
             rc = writeChange(changes.keys[i].key, changes.keys[i].value);
+        if (rc == SQLITE_DONE) rc = run(stamp);
         if (rc == SQLITE_DONE) rc = run(commit);
         if (rc == SQLITE_DONE) return {};
         Failure failure = connection.fail(rc, "cannot commit");
@@ -594,13 +615,21 @@ const std::filesystem::path& SqlitePreferenceStore::file() const {
     return file_;
 }
 
-std::optional<std::string> SqlitePreferenceStore::keepDamagedLog() {
+std::optional<std::string> SqlitePreferenceStore::keepDamagedLog(const std::string& header) {
     if (logChecked_) return std::nullopt;
     const fs::path wal = file_.string() + "-wal";
     int readError = 0;
-    const std::optional<std::string> damage = walDamage(wal, readError);
+    bool foreign = false;
+    const std::optional<std::string> damage = walDamage(wal, header, readError, foreign);
     if (readError != 0) return wal.string() + " cannot be read: " + std::strerror(readError);
-    if (damage) {
+    if (damage && foreign) {
+        // SQLite would fold another database's pages into this file: the file is read without it.
+        const std::optional<fs::path> aside = moveDamagedFileAside(wal, {});
+        if (!aside || !fileops::removeFile(file_.string() + "-shm"))
+            return wal.string() + " is of another database (" + *damage + ") and cannot be moved aside";
+        Log::error(wal.string() + " is of another database (" + *damage + "); kept it as " + aside->string() +
+                   " and read " + file_.filename().string() + " without it");
+    } else if (damage) {
         // SQLite drops what it cannot use of the log once a writer opens it: not before it is kept.
         const std::optional<fs::path> copy = keepCopyAside(wal, "damaged");
         if (!copy) return wal.string() + " is damaged (" + *damage + ") and no copy of it could be kept";
@@ -665,10 +694,15 @@ bool SqlitePreferenceStore::attach(bool quiet) {
     if (const std::optional<std::string> what = fileops::notAFile(file_))
         return startAfresh("it is " + *what + ", not a file", quiet);
     if (!setAsideCompanionsThatAreNoFiles(quiet)) return false;
-    if (!failure.failed())
-        if (std::optional<std::string> why = keepDamagedLog()) failure = {SQLITE_IOERR, *why};
     // When that cannot be told, the check tells.
     const bool present = fileops::kindOf(file_) != fileops::Kind::Missing;
+    std::string header;
+    if (present && !fileops::readStart(file_, kHeaderSize, header)) {
+        setBackingUnread(true);
+        return unusable(kCannotRead, std::strerror(errno), quiet, false);
+    }
+    if (!failure.failed())
+        if (std::optional<std::string> why = keepDamagedLog(header)) failure = {SQLITE_IOERR, *why};
     FileState state;
     if (failure.failed()) {
         // A folder that can be entered but not listed hides what a stopped rebuild may have left: the
@@ -679,11 +713,7 @@ bool SqlitePreferenceStore::attach(bool quiet) {
             for (const auto& [key, value] : state.rows) loadValue(key, value);
         return unusable(kCannotWrite, failure.reason, quiet, read && !state.rows.empty());
     }
-    std::string header;
-    if (present && !fileops::readStart(file_, 16, header))
-        failure = {SQLITE_CANTOPEN, std::strerror(errno)};
-    else if (present)
-        failure = inspectRecovering(file_, state);
+    if (present) failure = inspectRecovering(file_, state);
     if (isDamage(failure.rc)) return startAfresh(failure.reason, quiet);
     setBackingUnread(failure.failed());
     if (failure.failed()) return unusable(kCannotRead, failure.reason, quiet, false);

@@ -19,7 +19,10 @@ namespace engine {
 // in UTF-16, made by a newer SQLite) is rebuilt with its keys and kept, with its log, as
 // prefs.db.replaced-DATE-TIME; a rebuild stopped by a kill is finished at the next start. A damaged
 // prefs.db-wal is kept as prefs.db-wal.damaged-DATE-TIME, and one left without its prefs.db joins
-// the damaged file it belongs to. Every file operation outside SQLite goes through FileCalls.
+// the damaged file it belongs to; a log of another database (told by the identity each file carries)
+// is moved aside under that name, and the file read without it. Anything but a plain file in the
+// place of the file or of a companion is moved aside, never opened. Every file operation outside
+// SQLite goes through FileCalls.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // Opens, or creates, `folder`/prefs.db and loads its keys. When the file cannot be written
@@ -41,9 +44,10 @@ private:
     bool attach(bool quiet);
     // Moves the damaged file_ aside and opens a fresh one.
     bool startAfresh(const std::string& reason, bool quiet);
-    // Keeps a copy of a damaged prefs.db-wal, once, before SQLite opens the file and drops it;
-    // returns why the log could not be read or kept, which leaves the file unwritten for now.
-    std::optional<std::string> keepDamagedLog();
+    // Keeps a copy of a damaged prefs.db-wal, once, before SQLite opens the file and drops it, and
+    // moves a log of another database (told by the file's `header`) aside; returns why the log
+    // could not be read or kept, which leaves the file unwritten for now.
+    std::optional<std::string> keepDamagedLog(const std::string& header);
     // Logs, unless `quiet`, that file_ `problem` ("cannot be read", "cannot be written") for
     // `reason`, and that its keys stay in memory until then; returns false.
     bool unusable(const char* problem, const std::string& reason, bool quiet, bool keysRead);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/FileOps.h"
@@ -44,14 +45,28 @@ Checksum addChecksum(Checksum sum, const std::string& bytes, size_t at, size_t s
     return sum;
 }
 
+// A database file's header: its page size (1 stands for 65536) and the application id, which the
+// preference store sets to an identity of its own for each file it makes.
+constexpr size_t kFileHeaderSize = 100;
+constexpr std::string_view kFileMagic{"SQLite format 3\0", 16};
+constexpr size_t kIdentityAt = 68;
+
+uint32_t filePageSize(const std::string& header) {
+    const uint32_t size =
+        static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
+    return size == 1 ? 65536 : size;
+}
+
 bool validPageSize(uint32_t size) {
     return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
 }
 
 }  // namespace
 
-std::optional<std::string> walDamage(const std::filesystem::path& wal, int& readError) {
+std::optional<std::string> walDamage(const std::filesystem::path& wal, const std::string& fileHeader,
+                                     int& readError, bool& foreign) {
     readError = 0;
+    foreign = false;
     const fileops::Kind kind = fileops::kindOf(wal);
     if (kind == fileops::Kind::Unknown) readError = errno;
     if (kind != fileops::Kind::File) return std::nullopt;  // SQLite makes only plain files
@@ -71,16 +86,37 @@ std::optional<std::string> walDamage(const std::filesystem::path& wal, int& read
     Checksum sum = addChecksum({}, bytes, 0, 24, big);
     if (sum != Checksum{bigEndian(bytes, 24), bigEndian(bytes, 28)}) return "its header fails its checksum";
 
+    const bool fileKnown = fileHeader.size() >= kFileHeaderSize && fileHeader.starts_with(kFileMagic);
+    if (fileKnown && pageSize != filePageSize(fileHeader)) {
+        foreign = true;
+        return "its pages are of " + std::to_string(pageSize) + " bytes, its file's of " +
+               std::to_string(filePageSize(fileHeader));
+    }
+    const uint32_t fileIdentity = fileKnown ? bigEndian(fileHeader, kIdentityAt) : 0;
+
     const uint32_t salt1 = bigEndian(bytes, 16), salt2 = bigEndian(bytes, 20);
     const size_t frameSize = kFrameHeaderSize + pageSize;
     bool broken = false;
+    std::optional<uint32_t> firstPageIdentity, committedIdentity;
+    const auto foreignIdentity = [&]() -> std::optional<std::string> {
+        if (fileIdentity == 0 || !committedIdentity || *committedIdentity == fileIdentity)
+            return std::nullopt;
+        foreign = true;
+        return "its first page carries the identity " + std::to_string(*committedIdentity) + ", its file " +
+               std::to_string(fileIdentity);
+    };
     for (size_t frame = kHeaderSize; frame + frameSize <= bytes.size(); frame += frameSize) {
         const bool ours = bigEndian(bytes, frame + 8) == salt1 && bigEndian(bytes, frame + 12) == salt2;
         if (!broken) {
-            if (!ours) return std::nullopt;  // the rest belongs to an older generation of the log
+            if (!ours) return foreignIdentity();  // the rest belongs to an older generation of the log
             sum = addChecksum(sum, bytes, frame, 8, big);
             sum = addChecksum(sum, bytes, frame + kFrameHeaderSize, pageSize, big);
-            if (sum == Checksum{bigEndian(bytes, frame + 16), bigEndian(bytes, frame + 20)}) continue;
+            if (sum == Checksum{bigEndian(bytes, frame + 16), bigEndian(bytes, frame + 20)}) {
+                if (bigEndian(bytes, frame) == 1)
+                    firstPageIdentity = bigEndian(bytes, frame + kFrameHeaderSize + kIdentityAt);
+                if (bigEndian(bytes, frame + 4) != 0) committedIdentity = firstPageIdentity;
+                continue;
+            }
             broken = true;
             continue;
         }
@@ -89,7 +125,7 @@ std::optional<std::string> walDamage(const std::filesystem::path& wal, int& read
         if (ours && bigEndian(bytes, frame + 4) != 0)
             return "committed transactions follow a frame that fails its checksum";
     }
-    return std::nullopt;
+    return foreignIdentity();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "platform/data/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -336,7 +338,8 @@ TEST_F(SqlitePreferenceStoreTest, KeysReadLateNeverReplaceChangesWaitingToBeWrit
         std::vector<std::string> rows;  // the file's rows afterwards, "key|value"
     };
     const std::vector<Case> cases{
-        {"a key set", [](SqlitePreferenceStore& s) { s.setInt("Changed", 2); },
+        {"a key set",
+         [](SqlitePreferenceStore& s) { s.setInt("Changed", 2); },
          {"Changed|2", "Gone|5", "Kept|7"}},
         {"a key deleted", [](SqlitePreferenceStore& s) { s.deleteKey("Gone"); }, {"Changed|1", "Kept|7"}},
         {"the store cleared", [](SqlitePreferenceStore& s) { s.deleteAll(); }, {}},
@@ -555,6 +558,88 @@ TEST_F(SqlitePreferenceStoreTest, AFileThatCannotBeReadOrAFolderNotListedIsSaidS
         SqlitePreferenceStore next(dir.path());
         EXPECT_EQ(next.getInt("Kept", -1), 1);
         EXPECT_EQ(next.getInt("After", -1), 2);
+    }
+}
+
+// Saves `key` = `value` in the store on `dir` and is killed before it closes, leaving the commit in
+// the file's log.
+void saveAndBeKilled(const fs::path& dir, const std::string& key, int value) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SqlitePreferenceStore store(dir);
+        store.setInt(key, value);
+        if (!store.flush()) ::_exit(3);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the store was not killed: " << status;
+}
+
+// A log beside the file that is not its own (another game's, or another database's with other
+// tables) is kept aside with a log line, and the file is read alone: its keys stay, none of the
+// log's come in, and nothing healthy is moved aside. The file's own log, left by a kill, is read.
+TEST_F(SqlitePreferenceStoreTest, ALogOfAnotherDatabaseIsKeptAsideAndTheFileReadAlone) {
+    struct Case {
+        const char* name;
+        void (*makeLog)(const fs::path& dir);  // leaves the log in `dir`
+        bool own;
+    };
+    const Case cases[] = {
+        {"another game's log",
+         [](const fs::path& dir) {
+             SqlitePreferenceStore(dir).setInt("Older", 1);  // a game played before, its log folded in
+             saveAndBeKilled(dir, "Other", 2);
+         },
+         false},
+        {"the log of a database with other tables",
+         [](const fs::path& dir) {
+             {
+                 RawDb db(dir / "prefs.db");
+                 db.query("PRAGMA journal_mode = WAL");
+                 db.query("CREATE TABLE saves (slot INTEGER, name TEXT)");
+                 db.query("INSERT INTO saves VALUES (1, 'island')");
+             }
+             // Left as a killed program leaves it, its last commit in the log.
+             sqlite3* raw = nullptr;
+             sqlite3_open((dir / "prefs.db").c_str(), &raw);
+             sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+             sqlite3_exec(raw, "CREATE TABLE more (x); INSERT INTO saves VALUES (3, 'cove')", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(raw);
+         },
+         false},
+        {"its own log left by a kill", [](const fs::path& dir) { saveAndBeKilled(dir, "Other", 2); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempDir dir, elsewhere;
+        SqlitePreferenceStore(dir.path()).setInt("Kept", 1);
+        c.makeLog(c.own ? dir.path() : elsewhere.path());
+        if (!c.own) fs::copy_file(elsewhere / "prefs.db-wal", dir / "prefs.db-wal");
+        const std::string log_ = fileBytes(dir / "prefs.db-wal");
+        ASSERT_FALSE(log_.empty()) << "no log was left";
+        engine::LogCapture log;
+        {
+            SqlitePreferenceStore store(dir.path());
+            EXPECT_EQ(store.getInt("Kept", -1), 1);
+            EXPECT_EQ(store.getInt("Other", -1), c.own ? 2 : -1);
+            store.setInt("After", 3);
+            EXPECT_TRUE(store.flush()) << store.lastFlushError();
+        }
+        EXPECT_TRUE(damagedFiles(dir.path()).empty()) << ::testing::PrintToString(log.lines());
+        const std::vector<fs::path> kept = filesStartingWith(dir.path(), "prefs.db-wal.damaged-");
+        if (c.own) {
+            EXPECT_TRUE(kept.empty()) << ::testing::PrintToString(log.lines());
+        } else {
+            EXPECT_TRUE(log.contains("prefs.db-wal is of another database"))
+                << ::testing::PrintToString(log.lines());
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_TRUE(fileBytes(kept.front()) == log_) << "the log was not kept as it was";
+        }
+        SqlitePreferenceStore next(dir.path());
+        EXPECT_EQ(next.getInt("Kept", -1), 1);
+        EXPECT_EQ(next.getInt("After", -1), 3);
     }
 }
 
