@@ -1,7 +1,6 @@
 #include "app/ClientMain.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "platform/audio/sdl/SdlMixerAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/DataFolder.h"
 #include "platform/data/Resources.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/input/sdl/SdlWindowEvents.h"
@@ -24,6 +24,7 @@
 #include "platform/render/gl/DevOverlay.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
+#include "platform/ui/Language.h"
 
 namespace {
 
@@ -197,10 +198,12 @@ int runClientMain(const std::vector<std::string>& args) {
         }
         // The player learns before the window closes that the last changes are not on the disk.
         if (const std::optional<std::string> unsaved = app.shutdown(); unsaved && !options->script) {
-            std::string message = unsavedMessage(*unsaved);
-            std::cerr << "castaway: error: " << message << '\n';
-            message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
-            gl->showMessage("Castaway", message);
+            std::cerr << "castaway: error: " << unsavedMessage(*unsaved) << '\n';
+            gl->showMessage(
+                engine::texts::get("menu.title"),
+                engine::texts::get("window.unsaved",
+                                   {engine::textArg("reason", *unsaved),
+                                    engine::textArg("folder", engine::DataFolder::path().string())}));
         }
         engine::Renderer::install(nullptr);
     }

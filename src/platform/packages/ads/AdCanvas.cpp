@@ -27,7 +27,7 @@ GameObject* createAdCanvas(const std::string& name) {
 }
 
 GameObject* addAdPanel(Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
-                       Color color, const std::string& label, int fontSize) {
+                       Color color, const Caption& label, int fontSize) {
     GameObject* panel = GameObject::create("Panel", parent);
     panel->addComponent<Image>()->color = color;
     RectTransform& r = RectTransform::of(*panel);
@@ -38,7 +38,7 @@ GameObject* addAdPanel(Transform* parent, Vector2 anchorMin, Vector2 anchorMax, 
 
     GameObject* caption = GameObject::create("Label", &panel->transform());
     Text* text = caption->addComponent<Text>();
-    text->text = label;
+    texts::show(*text, label);
     text->fontSize = fontSize;
     text->alignment = TextAnchor::MiddleCenter;
     text->color = Color::white();

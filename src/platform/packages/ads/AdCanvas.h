@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/ui/Language.h"
 
 namespace engine {
 
@@ -11,8 +12,8 @@ class Transform;
 // The drawing of house ads: a persistent root object with a canvas above every other UI.
 GameObject* createAdCanvas(const std::string& name);
 // A labelled panel "Panel" under `parent`, anchored between anchorMin and anchorMax with `size`
-// beyond them and the pivot at `pivot`.
+// beyond them and the pivot at `pivot`; `label` redraws in each language.
 GameObject* addAdPanel(Transform* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 size,
-                       Color color, const std::string& label, int fontSize);
+                       Color color, const Caption& label, int fontSize);
 
 }  // namespace engine

@@ -55,7 +55,7 @@ void BannerView::loadAd(const AdRequest&) {
         GameObject* object = createAdCanvas("HouseAdBanner");
         Vector2 at = anchorOf(position_);
         Vector2 pixels = size_ == AdSize::MediumRectangle ? Vector2{300, 250} : Vector2{320, 50};
-        addAdPanel(&object->transform(), at, at, at, pixels, Color{0.1f, 0.1f, 0.12f, 1}, "Advertisement",
+        addAdPanel(&object->transform(), at, at, at, pixels, Color{0.1f, 0.1f, 0.12f, 1}, tr("ads.label"),
                    18);
         banner_ = object->addComponent<HouseAdBanner>();
         banner_->size = size_;

@@ -41,7 +41,7 @@ bool HouseAds::present(const std::string& placement, std::function<void(bool)> o
     if (overlay()) return false;
     GameObject* object = createAdCanvas("HouseAdOverlay");
     addAdPanel(&object->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, Color{0.05f, 0.05f, 0.08f, 0.95f},
-               "Advertisement", 48);
+               tr("ads.label"), 48);
     HouseAdOverlay* ad = object->addComponent<HouseAdOverlay>();
     g_overlay = ad;
     recordShown(placement);
