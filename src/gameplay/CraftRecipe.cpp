@@ -44,13 +44,7 @@ std::span<const CraftRecipe> craftRecipes() {
 }
 
 const CraftRecipe* findRecipe(std::string_view name) {
-    const int index = recipeCardIndex(name);
-    return index < 0 ? nullptr : &table()[static_cast<size_t>(index)];
-}
-
-int recipeCardIndex(std::string_view name) {
-    const auto& recipes = table();
-    for (size_t i = 0; i < recipes.size(); ++i)
-        if (recipes[i].name == name) return static_cast<int>(i);
-    return -1;
+    for (const CraftRecipe& recipe : table())
+        if (recipe.name == name) return &recipe;
+    return nullptr;
 }

@@ -31,11 +31,8 @@ struct CraftRecipe {
     const StringKey* key = nullptr;             // owned or built key; none for the two-step outfit
 };
 
-// Returns every recipe, in the order of the recipe cards.
+// Returns every recipe; the crafting panel has one card for each, in this order.
 std::span<const CraftRecipe> craftRecipes();
 
 // Returns the recipe named `name`, or nullptr when there is none.
 const CraftRecipe* findRecipe(std::string_view name);
-
-// Returns the index of the recipe's card, or -1 for a name that is no recipe.
-int recipeCardIndex(std::string_view name);

@@ -141,8 +141,7 @@ void GameController::CraftItemDesicion(const std::string& ItemName) {
     engine::EventSystem* events = engine::EventSystem::current();
     engine::GameObject* pressed = events ? events->currentSelectedGameObject() : nullptr;
     engine::Transform* buttons = pressed ? pressed->transform().parent() : nullptr;
-    const int card = recipeCardIndex(ItemName);
-    if (card < 0) engine::Log::warning("GameController: no recipe named \"" + ItemName + "\"");
+    if (!findRecipe(ItemName)) engine::Log::warning("GameController: no recipe named \"" + ItemName + "\"");
     if (engine::GameObject* cards = CraftItemDetail.get()) {
         for (int i = 0; i < cards->transform().childCount(); ++i) {
             cards->transform().getChild(i)->gameObject()->setActive(false);
@@ -151,7 +150,8 @@ void GameController::CraftItemDesicion(const std::string& ItemName) {
                     scene_layout::highlight(button ? button->gameObject() : nullptr))
                 highlight->setActive(false);
         }
-        if (engine::Transform* shown = card >= 0 ? cards->transform().getChild(card) : nullptr)
+        // The cards are named after their recipes.
+        if (engine::Transform* shown = findRecipe(ItemName) ? cards->transform().find(ItemName) : nullptr)
             shown->gameObject()->setActive(true);
     }
     if (isMaterial(ItemName)) CalculateMultipleItems();

@@ -10,6 +10,7 @@
 #include "content/scenes/ModalShade.h"
 #include "content/scenes/UiKit.h"
 #include "content/world/BarSlide.h"
+#include "gameplay/CraftRecipe.h"
 #include "gameplay/GameController.h"
 #include "items/Inventory.h"
 #include "items/PanelLayout.h"
@@ -41,11 +42,7 @@ constexpr Color kHighlight{1, 0.85f, 0.2f, 0.5f};
 constexpr Color kHint{1, 1, 0.4f, 0.6f};
 constexpr Color kShade{0, 0, 0, 0.6f};
 
-// The recipes in the order of their cards; the buttons list them in the order the missions
-// unlock them.
-constexpr std::array<const char*, 13> kRecipeCards{
-    "Axe",       "PickAxe", "Knife",       "StorageBox",   "Shelter", "Campfire", "Rope",
-    "WoodBoard", "Bow",     "TanningRack", "ThickClothes", "Clothes", "Boat"};
+// The recipe buttons, in the order the missions unlock them (a mission unlocks the first few).
 constexpr std::array<const char*, 13> kRecipeButtons{
     "Axe", "PickAxe",     "Rope",         "StorageBox", "Campfire", "Knife",    "Shelter",
     "Bow", "TanningRack", "ThickClothes", "Clothes",    "Boat",     "WoodBoard"};
@@ -163,10 +160,12 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
     const float cardX = layout.sidePanelWidth / 2;
     GameObject* cards = ui::rect("RecipeCards", dlg, {cardX, layout.panelHeight / 4},
                                  {layout.sidePanelWidth * 0.9f, layout.panelHeight / 2});
-    for (const char* recipe : kRecipeCards) {
-        GameObject* card = ui::stretched(recipe, cards);
+    // One card per recipe of the table, named after it.
+    for (const CraftRecipe& recipe : craftRecipes()) {
+        const std::string name(recipe.name);
+        GameObject* card = ui::stretched(name, cards);
         ui::paint(card, Color{0.25f, 0.2f, 0.15f, 1});
-        ui::label("Title", card, tr(std::string("recipe.") + recipe), layout.titleFontSize,
+        ui::label("Title", card, tr("recipe." + name), layout.titleFontSize,
                   {0, layout.panelHeight / 4 - 30}, {layout.sidePanelWidth * 0.8f, 40});
         card->setActive(false);
     }
