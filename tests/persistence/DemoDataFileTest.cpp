@@ -1,4 +1,4 @@
-#include "persistence/aaaaa.h"
+#include "persistence/DemoDataFile.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(DemoDataFileTest, StartSavesAndPrintsTheSampleList) {
-    engine::GameObject::create("Demo")->addComponent<aaaaa>();
+    engine::GameObject::create("Demo")->addComponent<DemoDataFile>();
     engine::LogCapture log;
     engine.frame(1.0f / 60);
     EXPECT_EQ(fileText(), R"({"Name":"","lisl":[1,3]})");
@@ -34,7 +34,7 @@ TEST_F(DemoDataFileTest, StartSavesAndPrintsTheSampleList) {
 }
 
 TEST_F(DemoDataFileTest, NameGoesThroughTheFileToTheOutputText) {
-    auto* demo = engine::GameObject::create("Demo")->addComponent<aaaaa>();
+    auto* demo = engine::GameObject::create("Demo")->addComponent<DemoDataFile>();
     auto* input = engine::GameObject::create("NameInput")->addComponent<engine::Text>();
     auto* output = engine::GameObject::create("NameOutput")->addComponent<engine::Text>();
     demo->nameInput = input;
@@ -50,7 +50,7 @@ TEST_F(DemoDataFileTest, NameGoesThroughTheFileToTheOutputText) {
 }
 
 TEST_F(DemoDataFileTest, UnsetWidgetsAreHarmless) {
-    auto* demo = engine::GameObject::create("Demo")->addComponent<aaaaa>();
+    auto* demo = engine::GameObject::create("Demo")->addComponent<DemoDataFile>();
     engine.frame(1.0f / 60);
     demo->SaveName();
     EXPECT_EQ(fileText(), R"({"Name":"","lisl":[]})");

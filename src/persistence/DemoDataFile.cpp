@@ -1,4 +1,4 @@
-#include "persistence/aaaaa.h"
+#include "persistence/DemoDataFile.h"
 
 #include <string>
 
@@ -6,20 +6,20 @@
 #include "persistence/GameData.h"
 #include "platform/core/Log.h"
 
-const engine::ClassOperations<aaaaa>& aaaaa::classOperations() {
-    using Ops = engine::ClassOperations<aaaaa>;
+const engine::ClassOperations<DemoDataFile>& DemoDataFile::classOperations() {
+    using Ops = engine::ClassOperations<DemoDataFile>;
     static const Ops ops{
-        Ops::op("SaveName", &aaaaa::SaveName),
-        Ops::op("ShowName", &aaaaa::ShowName),
+        Ops::op("SaveName", &DemoDataFile::SaveName),
+        Ops::op("ShowName", &DemoDataFile::ShowName),
     };
     return ops;
 }
 
-aaaaa::aaaaa() {
+DemoDataFile::DemoDataFile() {
     bindOperations(classOperations());
 }
 
-void aaaaa::start() {
+void DemoDataFile::start() {
     GameData data;
     data.lisl = {1, 3};
     DataStorage::Instance()->Save(data);
@@ -27,13 +27,13 @@ void aaaaa::start() {
         engine::Log::info(std::to_string(number));
 }
 
-void aaaaa::SaveName() {
+void DemoDataFile::SaveName() {
     GameData data;
     if (nameInput) data.Name = nameInput->text;
     DataStorage::Instance()->Save(data);
 }
 
-void aaaaa::ShowName() {
+void DemoDataFile::ShowName() {
     const GameData data = DataStorage::Instance()->Get<GameData>();
     if (nameOutput) nameOutput->text = data.Name;
 }

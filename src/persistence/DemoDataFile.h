@@ -6,16 +6,17 @@
 
 // Demonstrates the JSON data file: a round trip of a sample record when it starts, and a name
 // saved from a field and shown back from the file.
-class aaaaa : public engine::Behaviour {
+class DemoDataFile : public engine::Behaviour {
 public:
-    static constexpr engine::TypeName<aaaaa> kTypeName{"aaaaa"};
+    // The console knows it by its former name.
+    static constexpr engine::TypeName<DemoDataFile> kTypeName{"aaaaa"};
 
     // The text the player typed into the name field; set in the scene.
     engine::Ref<engine::Text> nameInput;
     // Where the name read back from the file is shown; set in the scene.
     engine::Ref<engine::Text> nameOutput;
 
-    aaaaa();
+    DemoDataFile();
 
     // Saves a GameData holding 1 and 3, reads the file back and logs each number read.
     void start() override;
@@ -26,5 +27,5 @@ public:
 
 private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-    static const engine::ClassOperations<aaaaa>& classOperations();
+    static const engine::ClassOperations<DemoDataFile>& classOperations();
 };
