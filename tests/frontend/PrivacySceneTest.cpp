@@ -5,7 +5,7 @@
 
 #include "FrontEndFixture.h"
 #include "content/SceneList.h"
-#include "frontend/PrivcyController.h"
+#include "frontend/PrivacyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/packages/ads/HouseAds.h"
@@ -19,14 +19,14 @@ using engine::GameObject;
 
 class PrivacySceneTest : public FrontEndFixture {
 protected:
-    PrivcyController* controller() { return GameObject::findObjectOfType<PrivcyController>(true); }
+    PrivacyController* controller() { return GameObject::findObjectOfType<PrivacyController>(true); }
 };
 
 TEST_F(PrivacySceneTest, FirstRunWaitsForTheAcceptThenLoadsTheMenuBehindAnInterstitial) {
     enter(kPrivacySceneName);
-    PrivcyController* privacy = controller();
+    PrivacyController* privacy = controller();
     ASSERT_NE(privacy, nullptr);
-    EXPECT_TRUE(privacy->PrivcyDlg->activeSelf());
+    EXPECT_TRUE(privacy->termsDialog->activeSelf());
     EXPECT_FALSE(privacy->Loading->activeSelf());
     const std::string picture = privacy->Loading->getComponent<engine::Image>()->spriteName();
     EXPECT_EQ(picture.rfind("Loading/", 0), 0u) << picture;
@@ -39,7 +39,7 @@ TEST_F(PrivacySceneTest, FirstRunWaitsForTheAcceptThenLoadsTheMenuBehindAnInters
 
     press("Canvas/PrivacyDialog/AcceptButton");
     EXPECT_EQ(engine::Prefs::getString("Privcy"), "Yes");
-    EXPECT_FALSE(privacy->PrivcyDlg->activeSelf());
+    EXPECT_FALSE(privacy->termsDialog->activeSelf());
     EXPECT_TRUE(privacy->Loading->activeSelf());
     EXPECT_EQ(takeOneShots(), std::vector<std::string>{"Click"});
 
@@ -56,9 +56,9 @@ TEST_F(PrivacySceneTest, FirstRunWaitsForTheAcceptThenLoadsTheMenuBehindAnInters
 TEST_F(PrivacySceneTest, LaterRunsSkipTheDialogAndLoadAtOnce) {
     engine::Prefs::setString("Privcy", "Yes");
     enter(kPrivacySceneName);
-    PrivcyController* privacy = controller();
+    PrivacyController* privacy = controller();
     ASSERT_NE(privacy, nullptr);
-    EXPECT_FALSE(privacy->PrivcyDlg->activeSelf());
+    EXPECT_FALSE(privacy->termsDialog->activeSelf());
     EXPECT_TRUE(privacy->Loading->activeSelf());
 
     const double took = runUntilScene("MainMenu");
@@ -77,7 +77,7 @@ TEST_F(PrivacySceneTest, LinksOpenTheirTargetsAndStoreNothing) {
     for (const std::string& link : links) EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
     EXPECT_EQ(takeOneShots().size(), 2u);
     EXPECT_FALSE(engine::Prefs::hasKey("Privcy"));
-    EXPECT_TRUE(controller()->PrivcyDlg->activeSelf());
+    EXPECT_TRUE(controller()->termsDialog->activeSelf());
 }
 
 TEST_F(PrivacySceneTest, TheSoundManagerFromTheFirstSceneLastsIntoTheMenu) {

@@ -1,7 +1,7 @@
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/UiKit.h"
-#include "frontend/PrivcyController.h"
+#include "frontend/PrivacyController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Language.h"
@@ -42,8 +42,8 @@ void buildPrivacyScene(engine::Scene&) {
     ui::paint(loading, Color::white());
     loading->setActive(false);
 
-    auto* controller = GameObject::create("PrivcyController")->addComponent<PrivcyController>();
-    controller->PrivcyDlg = dialog;
+    auto* controller = GameObject::create("PrivcyController")->addComponent<PrivacyController>();
+    controller->termsDialog = dialog;
     controller->Loading = loading;
     privacyLink->onClick.addCall(controller, "OpenLink", layout.privacyLink);
     termsLink->onClick.addCall(controller, "OpenLink", layout.termsLink);

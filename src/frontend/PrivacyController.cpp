@@ -1,4 +1,4 @@
-#include "frontend/PrivcyController.h"
+#include "frontend/PrivacyController.h"
 
 #include "ads/OfferInterstitial.h"
 #include "persistence/PrefKeys.h"
@@ -12,23 +12,23 @@
 #include "platform/ui/Sprite.h"
 #include "services/MenuSupport.h"
 
-const engine::ClassOperations<PrivcyController>& PrivcyController::classOperations() {
-    using Ops = engine::ClassOperations<PrivcyController>;
+const engine::ClassOperations<PrivacyController>& PrivacyController::classOperations() {
+    using Ops = engine::ClassOperations<PrivacyController>;
     static const Ops ops{
-        Ops::op("Privcy", &PrivcyController::Privcy),
-        Ops::op("OpenLink", &PrivcyController::OpenLink),
-        Ops::op("LoadingFun", &PrivcyController::LoadingFun),
+        Ops::op("Privcy", &PrivacyController::Privcy),
+        Ops::op("OpenLink", &PrivacyController::OpenLink),
+        Ops::op("LoadingFun", &PrivacyController::LoadingFun),
     };
     return ops;
 }
 
-PrivcyController::PrivcyController() {
+PrivacyController::PrivacyController() {
     bindOperations(classOperations());
-    registerObjectField("PrivcyDlg", [this] { return std::vector<engine::GameObject*>{PrivcyDlg.get()}; });
+    registerObjectField("PrivcyDlg", [this] { return std::vector<engine::GameObject*>{termsDialog.get()}; });
     registerObjectField("Loading", [this] { return std::vector<engine::GameObject*>{Loading.get()}; });
 }
 
-void PrivcyController::start() {
+void PrivacyController::start() {
     engine::Cursor::release();
     // This screen has five loading pictures to choose from.
     const std::string picture = "Loading/" + std::to_string(engine::Random::range(1, 6));
@@ -36,26 +36,26 @@ void PrivcyController::start() {
         if (auto sprite = engine::Sprite::load(picture)) image->sprite = std::move(sprite);
     }
     if (!keys::privcy.exists()) {
-        setShown(PrivcyDlg, true);
+        setShown(termsDialog, true);
         return;
     }
-    setShown(PrivcyDlg, false);
+    setShown(termsDialog, false);
     startRoutine(LoadingFun("MainMenu"));
 }
 
-void PrivcyController::Privcy() {
+void PrivacyController::Privcy() {
     playClickSound();
     keys::privcy.set("Yes");
-    setShown(PrivcyDlg, false);
+    setShown(termsDialog, false);
     startRoutine(LoadingFun("MainMenu"));
 }
 
-void PrivcyController::OpenLink(const std::string& Linkk) {
+void PrivacyController::OpenLink(const std::string& Linkk) {
     playClickSound();
     engine::Application::openURL(Linkk);
 }
 
-engine::Routine PrivcyController::LoadingFun(std::string SceneName) {
+engine::Routine PrivacyController::LoadingFun(std::string SceneName) {
     setShown(Loading, true);
     co_await engine::seconds(0.75);
     offerInterstitial();

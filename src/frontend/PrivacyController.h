@@ -7,14 +7,15 @@
 
 // The app's first screen: asks once for the privacy terms, then moves on to the main menu behind
 // a loading picture.
-class PrivcyController : public engine::Behaviour {
+class PrivacyController : public engine::Behaviour {
 public:
-    static constexpr engine::TypeName<PrivcyController> kTypeName{"PrivcyController"};
+    // The console knows it by its former name.
+    static constexpr engine::TypeName<PrivacyController> kTypeName{"PrivcyController"};
 
     // Registers the operations the dialog's controls call and the fields the console reaches.
-    PrivcyController();
+    PrivacyController();
 
-    engine::Ref<engine::GameObject> PrivcyDlg;
+    engine::Ref<engine::GameObject> termsDialog;
     engine::Ref<engine::GameObject> Loading;
 
     // Picks the loading picture; shows the dialog until the terms are accepted, else goes on to
@@ -31,5 +32,5 @@ public:
 
 private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-    static const engine::ClassOperations<PrivcyController>& classOperations();
+    static const engine::ClassOperations<PrivacyController>& classOperations();
 };
