@@ -150,6 +150,7 @@ TEST_F(Stations, TheProductJoinsAStackWithRoomAndIsLostWhenTheBackpackIsFull) {
     };
     const std::vector<Case> cases = {
         {"a stack with room", 3, false, 4, false},
+        {"a full backpack with room for exactly the product", 9, true, 10, false},
         {"a full backpack with a full stack", 10, true, 10, true},
         {"a full backpack", 0, true, 0, true},
     };
