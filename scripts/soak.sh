@@ -8,8 +8,9 @@
 # A round at mission 5, with an empty backpack (the wood of the last round would fill it) and the
 # vitals topped up (hours of play starve the player otherwise): eats one of three apples granted,
 # moves the rest into the storage box and back by drag, crafts
-# an axe, fells three trees with it (each hit grants wood and wears the axe), completes the mission
-# and reloads the game scene, is granted apples, pauses and saves into the other slot, resumes and
+# an axe, fells three trees with it (each hit grants wood and wears the axe), completes the mission,
+# waits out the ad break that covers the task dialog (a press reaches only what is not covered) and
+# reloads the game scene, is granted apples, pauses and saves into the other slot, resumes and
 # plays on for a minute. It prints the frames (at the fixed frame time, from the game time the
 # rounds wait), the hours simulated and the memory after warm-up and at the end.
 set -euo pipefail
@@ -70,7 +71,7 @@ weapon Axe
 seconds 0.5
 ${hits}seconds 7
 ${hits}seconds 7
-${hits}seconds 2
+${hits}seconds 6
 press @TaskDoneDlg/Continue
 seconds 4
 grant 36 3
@@ -83,7 +84,7 @@ pref get Mission1
 EOT
 }
 # Game seconds in one round, as the waits above add up.
-round_seconds=87
+round_seconds=91
 
 mkfifo "$work/in"
 "$castaway" console --data "$work/data" --fps "$fps" --strict <"$work/in" >"$work/out" 2>"$work/log" &
