@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "gameplay/MissionControl.h"
+#include "gameplay/TowedPartner.h"
 #include "gameplay/MissionTable.h"
 #include "gameplay/SceneLayout.h"
 #include "items/StorageInventory.h"
@@ -403,7 +403,7 @@ TEST_F(MissionsTest, ThePartnerIsTowedOnAHingeOnceThePlayerReachesHer) {
     body->floats = false;
     engine::addSphereCollider(partner, 1.5f, true);
     auto* marker = partner->addComponent<engine::MinimapMarker>();
-    auto* tow = partner->addComponent<MissionControl>();
+    auto* tow = partner->addComponent<TowedPartner>();
     tow->joint = tube;
     tow->Next = next;
     run(0.2);
@@ -449,7 +449,7 @@ TEST_F(MissionsTest, ThePartnerIsTowedOnAHingeOnceThePlayerReachesHer) {
 
 TEST_F(MissionsTest, ThePartnerWaitsOutsideMission1) {
     GameObject* host = GameObject::create("Linda");
-    auto* tow = host->addComponent<MissionControl>();
+    auto* tow = host->addComponent<TowedPartner>();
     GameObject* player = GameObject::create("Player");
     player->setTag("Player");
     engine::Collider* body = engine::addSphereCollider(player, 0.5f);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "GamePlayFixture.h"
-#include "gameplay/MissionControl.h"
+#include "gameplay/TowedPartner.h"
 #include "gameplay/SceneLayout.h"
 #include "gameplay/TutorialSceneHandler.h"
 #include "persistence/PrefKeys.h"
@@ -174,7 +174,7 @@ TEST_F(GamePlayTest, Mission1IsSwumByTowingThePartnerAshore) {
     GameObject* setup = scene_layout::missionSetup(c.Missions.get(), 1);
     GameObject* shore = setup->transform().find("EndPoint")->gameObject();
     GameObject* way = setup->transform().find("WayAshore")->gameObject();
-    GameObject* partner = setup->transform().find(MissionControl::kTowName)->gameObject();
+    GameObject* partner = setup->transform().find(TowedPartner::kTowName)->gameObject();
     auto* swim = c.PlayerObj->getComponent<engine::PlayerMovement>();
     EXPECT_FALSE(way->activeSelf());
 

@@ -6,7 +6,7 @@
 
 #include "content/models/AnimalGait.h"
 #include "content/models/CampfireFlames.h"
-#include "gameplay/MissionControl.h"
+#include "gameplay/TowedPartner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/packages/character/AnimalMotion.h"
@@ -403,7 +403,7 @@ void dressGamePlayScene(engine::GameObject* missions, engine::GameObject* struct
         dressAll(*missions, "EndPoint", "EndPoint");
         dressAll(*missions, "IntroBoat", "IntroBoat");
         dressAll(*missions, "Rock", "Rock");
-        dressAll(*missions, std::string(MissionControl::kTowName), "Partner");
+        dressAll(*missions, std::string(TowedPartner::kTowName), "Partner");
     }
 }
 

@@ -21,7 +21,7 @@
 #include "frontend/StartUpVideo.h"
 #include "gameplay/EndPointsController.h"
 #include "gameplay/GameController.h"
-#include "gameplay/MissionControl.h"
+#include "gameplay/TowedPartner.h"
 #include "items/PlayerInventory.h"
 #include "items/StorageInventory.h"
 #include "platform/audio/AudioClip.h"
@@ -183,7 +183,7 @@ GameObject* buildMissions(const GamePlayLayout& layout, const GamePlayHud& hud,
         if (n == 1) {
             // The partner adrift: reaching her fastens her to the water tube and marks the way ashore.
             GameObject* partner =
-                worldObject(std::string(MissionControl::kTowName), setup, layout.mission1Tow.vector());
+                worldObject(std::string(TowedPartner::kTowName), setup, layout.mission1Tow.vector());
             auto* body = partner->addComponent<engine::Rigidbody>();
             body->isKinematic = true;
             body->useGravity = false;
@@ -194,7 +194,7 @@ GameObject* buildMissions(const GamePlayLayout& layout, const GamePlayHud& hud,
             GameObject* way = worldObject("WayAshore", setup, layout.mission1EndPoint.vector());
             way->addComponent<engine::MinimapMarker>()->icon = "Shore";
             way->setActive(false);
-            auto* tow = partner->addComponent<MissionControl>();
+            auto* tow = partner->addComponent<TowedPartner>();
             tow->joint = waterTube;
             tow->Next = way;
         }

@@ -13,11 +13,12 @@ class Rigidbody;
 // The partner adrift in the sea of mission 1, on an object named "Linda": when the player swims
 // into her she is fastened to the player's water tube (`joint`) and towed along, and the way to the
 // shore (`Next`) shows.
-class MissionControl : public engine::Behaviour {
+class TowedPartner : public engine::Behaviour {
 public:
-    static constexpr engine::TypeName<MissionControl> kTypeName{"MissionControl"};
+    // The console knows it by its former name.
+    static constexpr engine::TypeName<TowedPartner> kTypeName{"MissionControl"};
 
-    MissionControl();
+    TowedPartner();
 
     static constexpr std::string_view kTowName = "Linda";
 
@@ -40,5 +41,5 @@ private:
     bool reached_ = false;
 
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-    static const engine::ClassOperations<MissionControl>& classOperations();
+    static const engine::ClassOperations<TowedPartner>& classOperations();
 };

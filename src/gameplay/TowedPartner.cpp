@@ -1,4 +1,4 @@
-#include "gameplay/MissionControl.h"
+#include "gameplay/TowedPartner.h"
 
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
@@ -14,20 +14,20 @@ constexpr int kTowMission = 1;
 constexpr engine::JointSpring kTowSpring{4, 1.5f, 0};
 }  // namespace
 
-const engine::ClassOperations<MissionControl>& MissionControl::classOperations() {
-    using Ops = engine::ClassOperations<MissionControl>;
+const engine::ClassOperations<TowedPartner>& TowedPartner::classOperations() {
+    using Ops = engine::ClassOperations<TowedPartner>;
     static const Ops ops{
-        Ops::op("JoinWithWatertube", &MissionControl::JoinWithWatertube),
+        Ops::op("JoinWithWatertube", &TowedPartner::JoinWithWatertube),
     };
     return ops;
 }
 
-MissionControl::MissionControl() {
+TowedPartner::TowedPartner() {
     bindOperations(classOperations());
     registerObjectField("Next", [this] { return std::vector<engine::GameObject*>{Next.get()}; });
 }
 
-void MissionControl::onTriggerEnter(engine::Collider& other) {
+void TowedPartner::onTriggerEnter(engine::Collider& other) {
     if (reached_ || !other.compareTag("Player") || keys::mission.get() != kTowMission ||
         gameObject()->name() != kTowName)
         return;
@@ -41,7 +41,7 @@ void MissionControl::onTriggerEnter(engine::Collider& other) {
     invoke("JoinWithWatertube", 0);
 }
 
-void MissionControl::JoinWithWatertube() {
+void TowedPartner::JoinWithWatertube() {
     engine::Rigidbody* anchor = joint.get();
     if (!anchor) {
         engine::Log::warning("MissionControl: no water tube to fasten \"" + gameObject()->name() + "\" to");
