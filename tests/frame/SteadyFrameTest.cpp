@@ -1,6 +1,7 @@
 // Once the game scene has settled, a frame takes nothing from the heap: not the scripts, not the
 // UI layout, not the physics step (Bullet included), also while the player walks through triggers
-// and the animals wander.
+// and the animals wander, and in mission 1, where the animals far from the camera are switched off
+// and on again as they wander over the edge.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,7 +24,11 @@ void countAllocation() {
 }
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if !defined(__has_feature)
+#define __has_feature(x) 0
+#endif
+// gcc says so with the first, clang with the second.
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
 // The sanitizer runtime's hook, as its allocator interface declares it.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*, size_t),
                                                          void (*onFree)(const volatile void*));
@@ -57,6 +62,8 @@ namespace {
 struct Situation {
     const char* name;
     bool walking;  // to and fro across the meadow, turning every four seconds
+    int mission = 6;
+    int measured = 480;  // frames, after the warm-up
 };
 
 void PrintTo(const Situation& s, std::ostream* out) {
@@ -69,7 +76,7 @@ protected:
 
     void SetUp() override {
         GamePlayTest::SetUp();
-        engine::Prefs::setInt("Mission1", 6);
+        engine::Prefs::setInt("Mission1", GetParam().mission);
         for (const char* key : {"Tutorial11", "Tutorial21", "Tutorial12", "Tutorial22"})
             engine::Prefs::setString(key, "Yes");
         enter();
@@ -119,14 +126,17 @@ TEST_P(SteadyFrame, TakesNothingFromTheHeap) {
     // to and fro. The next round is measured.
     play(4 * kTurnEvery);
     travelled_ = 0;
-    EXPECT_EQ(play(2 * kTurnEvery), 0u);
+    EXPECT_EQ(play(GetParam().measured), 0u);
     if (GetParam().walking) {
         EXPECT_GT(travelled_, 5.0f) << "the player did not walk";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(GamePlay, SteadyFrame,
-                         ::testing::Values(Situation{"StandingStill", false}, Situation{"Walking", true}),
+                         ::testing::Values(Situation{"StandingStill", false}, Situation{"Walking", true},
+                                           // The animals' on/off check runs every 600 frames.
+                                           Situation{"MissionOneStandingStill", false, 1, 10000},
+                                           Situation{"MissionOneWalking", true, 1, 10000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1056,12 +1056,12 @@ plus() {
     printf -v SUM '%.1f' "$SUM"
 }
 
-# tidy: room in the backpack: what the road no longer uses (screws, ropes, a bag from the loot)
+# tidy: room in the backpack: what the road no longer uses (screws, ropes, the bags from the loot)
 # goes into the storage box, the meat beyond one stack stays on the ground.
 tidy() {
     drop_meat
     local name spare=()
-    for name in Screw Rope Backpack; do
+    for name in Screw Rope Backpack Pouch; do
         stacks "$name"
         ((${#STACKS[@]} > 0)) && spare+=("$name")
     done

@@ -258,12 +258,20 @@ struct ColliderEntry {
 struct BodyEntry {
     Ref<Rigidbody> ref;
     uint64_t id = 0;
+    const GameObject* object = nullptr;  // the body's object
     std::unique_ptr<btCompoundShape> compound;
     std::vector<OwnedShape> parts;
+    // What the shape was built from: each part's collider, its shape and its place in the body.
+    struct Built {
+        const ColliderEntry* entry;
+        ShapeKey key;
+        btTransform local;
+    };
+    std::vector<Built> built;
     std::unique_ptr<btSphereShape> bareBodyShape;  // stands in for a body with no colliders of its own
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
-    bool dirty = true;
+    bool dirty = true;  // its colliders changed: its shape is looked at again at the next step
     bool kinematic = true;
     bool empty = true;
     float mass = 0;
@@ -293,7 +301,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<JointEntry>> joints;
     uint64_t nextOrder = 1;
     bool reclassify = true;
-    bool bodiesDirty = true;
+    bool bodiesDirty = true;  // a body has changed or waits to be placed again
     uint64_t hierarchySeen = 0;
     uint64_t syncedAt = 0;
     bool addedSinceSync = true;
@@ -314,6 +322,13 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Contact> contacts, now, ended, began;
     std::vector<Ref<Component>> reportTargets;  // kept to spare a list per trigger event
+    // Kept to spare lists per shape rebuild.
+    struct Part {
+        ColliderEntry* entry;
+        BodyEntry* body;
+    };
+    std::vector<Part> parts;
+    std::vector<BodyEntry*> changedBodies;
 
     Impl() {
         // Moved proxies are paired in one pass per step rather than one tree walk each.
@@ -323,6 +338,8 @@ struct PhysicsWorld::Impl {
         world.getSolverInfo().m_splitImpulse = 1;
         contacts.reserve(64);
         now.reserve(64);
+        parts.reserve(64);
+        changedBodies.reserve(16);
         ended.reserve(16);
         began.reserve(16);
     }
@@ -360,11 +377,19 @@ struct PhysicsWorld::Impl {
         pairsStale = true;
     }
 
+    // The body of `object` looks at its shape again at the next step (nothing when it has none).
+    void markBody(const GameObject* object) {
+        if (!object) return;
+        for (auto& b : bodies)
+            if (b->object == object) b->dirty = true;
+        bodiesDirty = true;
+    }
+
     void dropCollider(uint64_t id) {
         auto it = colliderById.find(id);
         if (it == colliderById.end()) return;
         leave(*it->second);
-        if (it->second->rigid) bodiesDirty = true;
+        markBody(it->second->rigid);
         colliderById.erase(it);
         std::erase_if(colliders, [id](const auto& e) { return e->id == id; });
     }
@@ -372,13 +397,17 @@ struct PhysicsWorld::Impl {
     // Works out which colliders move with a body and puts them in their collision groups.
     void classify() {
         reclassify = false;
-        bodiesDirty = true;
         for (auto& e : colliders) {
             Collider* c = e->ref.get();
             if (!c) continue;
             e->mover = movingBodyOf(*c);
             Rigidbody* rb = c->attachedRigidbody();
-            e->rigid = rb ? rb->gameObject() : nullptr;
+            const GameObject* rigid = rb ? rb->gameObject() : nullptr;
+            if (rigid != e->rigid) {
+                markBody(e->rigid);
+                markBody(rigid);
+                e->rigid = rigid;
+            }
             e->group = -1;  // regroup below, even where nothing changed
             regroup(*e, *c);
         }
@@ -408,7 +437,7 @@ struct PhysicsWorld::Impl {
             e.key = key;
             e.hasShape = true;
             e.exact = !usesMeshData(*c);
-            if (e.rigid) bodiesDirty = true;
+            markBody(e.rigid);
         }
         enter(e);
         const Quaternion rotation = t.rotation();
@@ -419,6 +448,7 @@ struct PhysicsWorld::Impl {
 
     // Puts the collider in the collision group of what it is now: trigger or solid, moving or static.
     void regroup(ColliderEntry& e, const Collider& c) {
+        if (e.trigger != c.isTrigger) markBody(e.rigid);
         e.trigger = c.isTrigger;
         const int group =
             e.trigger ? (e.mover ? kMovingTrigger : kStaticTrigger) : (e.mover ? kMovingSolid : kStaticSolid);
@@ -457,41 +487,51 @@ struct PhysicsWorld::Impl {
 
     btTransform objectFrame(const Transform& t) { return btTransform(bt(t.rotation()), bt(t.position())); }
 
-    // Builds the shape of every body whose colliders changed.
+    // Builds the shape of every body whose colliders changed (one that is switched off waits until
+    // it is on again), and puts back in the world the bodies switched on again. A body whose
+    // colliders came back as they were keeps its shape.
     void rebuildBodies() {
         if (!bodiesDirty) return;
         bodiesDirty = false;
-        std::unordered_map<const GameObject*, BodyEntry*> byObject;
-        for (auto& b : bodies)
-            if (Rigidbody* rb = b->ref.get()) byObject[rb->gameObject()] = b.get();
+        changedBodies.clear();
         for (auto& b : bodies) {
-            b->parts.clear();
-            b->dirty = true;
+            Rigidbody* rb = b->ref.get();
+            if (!rb || !rb->isActiveAndEnabled()) continue;
+            if (b->dirty)
+                changedBodies.push_back(b.get());
+            else if (b->body && !b->inWorld)
+                replace(*b, *rb);
         }
-        struct Part {
-            ColliderEntry* entry;
-            BodyEntry* body;
-        };
-        std::vector<Part> parts;
+        if (changedBodies.empty()) return;
+        parts.clear();
         for (auto& e : colliders) {
             Collider* c = e->ref.get();
             if (!c || !e->inWorld || e->trigger || !e->rigid) continue;
-            auto it = byObject.find(e->rigid);
-            if (it != byObject.end()) parts.push_back({e.get(), it->second});
+            for (BodyEntry* b : changedBodies)
+                if (b->object == e->rigid) {
+                    parts.push_back({e.get(), b});
+                    break;
+                }
         }
-        for (auto& b : bodies) {
+        for (BodyEntry* b : changedBodies) {
+            b->dirty = false;
             Rigidbody* rb = b->ref.get();
-            if (!rb) continue;
+            const btTransform frame = objectFrame(rb->transform());
+            const btTransform toLocal = frame.inverse();
+            if (b->body && builtFromTheSame(*b, toLocal)) {
+                if (!b->inWorld) replace(*b, *rb);
+                continue;
+            }
+            b->parts.clear();
+            b->built.clear();
             dropJointsOf(*b);  // the joints hold the old body; they are made again for the new one
             if (b->inWorld) world.removeRigidBody(b->body.get());
             b->inWorld = false;
-            const btTransform frame = objectFrame(rb->transform());
-            const btTransform toLocal = frame.inverse();
             auto compound = std::make_unique<btCompoundShape>();
             btVector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
             std::vector<std::pair<btTransform, btCollisionShape*>> children;
             for (const Part& p : parts) {
-                if (p.body != b.get()) continue;
+                if (p.body != b) continue;
                 Collider* c = p.entry->ref.get();
                 Vector3 offset;
                 OwnedShape shape = makeShape(*c, c->transform().lossyScale(), true, offset);
@@ -504,6 +544,7 @@ struct PhysicsWorld::Impl {
                 hi.setMax(mx);
                 children.emplace_back(local, shape.shape.get());
                 b->parts.push_back(std::move(shape));
+                b->built.push_back({p.entry, p.entry->key, colliderFrame(*p.entry, toLocal)});
             }
             b->empty = children.empty();
             const btVector3 com = b->empty ? btVector3(0, 0, 0) : (lo + hi) * 0.5f;
@@ -533,6 +574,38 @@ struct PhysicsWorld::Impl {
             b->version = 0;
             place(*b, *rb);
         }
+    }
+
+    // Where a collider stands in the frame that `toLocal` takes the world into.
+    static btTransform colliderFrame(const ColliderEntry& e, const btTransform& toLocal) {
+        const Transform& t = *e.transform;
+        return toLocal * btTransform(bt(t.rotation()), bt(t.position()));
+    }
+
+    // Whether the body's colliders are those its shape was built from, with the same shapes in the
+    // same places.
+    bool builtFromTheSame(const BodyEntry& b, const btTransform& toLocal) const {
+        size_t k = 0;
+        for (const Part& p : parts) {
+            if (p.body != &b) continue;
+            if (k == b.built.size()) return false;
+            const BodyEntry::Built& was = b.built[k++];
+            if (was.entry != p.entry || !(was.key == p.entry->key)) return false;
+            const btTransform now = colliderFrame(*p.entry, toLocal);
+            if (!(now.getOrigin() - was.local.getOrigin()).fuzzyZero() ||
+                std::abs(now.getRotation().dot(was.local.getRotation())) < 1 - 1e-6f)
+                return false;
+        }
+        return k == b.built.size();
+    }
+
+    // Puts a body that was switched off back in the world as it was built, where the scene has it.
+    void replace(BodyEntry& b, Rigidbody& rb) {
+        b.version = 0;
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+        b.still = 0;
+        place(b, rb);
     }
 
     // Puts the body in the world with the flags and group its component asks for.
@@ -905,7 +978,7 @@ void PhysicsWorld::add(Collider* collider) {
     e->trigger = collider->isTrigger;
     e->group =
         e->trigger ? (e->mover ? kMovingTrigger : kStaticTrigger) : (e->mover ? kMovingSolid : kStaticSolid);
-    if (e->rigid) w.bodiesDirty = true;
+    w.markBody(e->rigid);
 }
 
 void PhysicsWorld::remove(Collider* collider) {
@@ -914,7 +987,7 @@ void PhysicsWorld::remove(Collider* collider) {
     if (it == w.colliderById.end()) return;
     it->second->enabled = false;
     w.leave(*it->second);
-    if (it->second->rigid) w.bodiesDirty = true;
+    w.markBody(it->second->rigid);
 }
 
 void PhysicsWorld::add(Rigidbody* body) {
@@ -923,6 +996,7 @@ void PhysicsWorld::add(Rigidbody* body) {
         auto entry = std::make_unique<BodyEntry>();
         entry->ref = body;
         entry->id = body->instanceId();
+        entry->object = body->gameObject();
         w.bodyById[entry->id] = entry.get();
         w.bodies.push_back(std::move(entry));
     }

@@ -74,6 +74,47 @@ TEST_F(SimulationTest, BodiesRestOnStaticCollidersAndOnEachOther) {
     EXPECT_NEAR(ball->transform().position().y, 2.0f, 0.1f);
 }
 
+// A body switched off and on again (as the animals far from the camera are) comes back where the
+// scene has put it, with the shape its colliders have then; the other bodies go on as they were.
+TEST_F(SimulationTest, ABodySwitchedOffAndOnAgainComesBackWithTheShapeItHasThen) {
+    struct Case {
+        const char* name;
+        Vector3 crateSize;  // given while it is off
+        float restsAt;      // the crate's height on the floor
+    };
+    const Case cases[] = {
+        {"the same box", {1, 1, 1}, 1.0f},
+        {"a box grown taller while off", {1, 3, 1}, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* floor = GameObject::create("Floor");
+        engine::addBoxCollider(floor, {20, 1, 20});  // top at 0.5
+        GameObject* crate = GameObject::create("Crate");
+        crate->transform().setPosition({0, 1, 0});
+        auto* box = engine::addBoxCollider(crate, {1, 1, 1});
+        crate->addComponent<Rigidbody>();
+        GameObject* ball = GameObject::create("Ball");
+        ball->transform().setPosition({5, 1, 0});
+        engine::addSphereCollider(ball, 0.5f);
+        ball->addComponent<Rigidbody>();
+        seconds(2);
+
+        crate->setActive(false);
+        seconds(0.5f);
+        crate->transform().setPosition({-4, 6, 0});
+        box->size = c.crateSize;
+        ball->transform().setPosition({5, 6, 0});
+        seconds(0.5f);
+        crate->setActive(true);
+        seconds(4);
+        EXPECT_NEAR(crate->transform().position().x, -4, 0.05f) << "back where the scene put it";
+        EXPECT_NEAR(crate->transform().position().y, c.restsAt, 0.05f) << "resting on its shape of now";
+        EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.05f) << "the ball fell and rests";
+        for (GameObject* g : {floor, crate, ball}) GameObject::destroyImmediate(g);
+    }
+}
+
 TEST_F(SimulationTest, ARopeSegmentHangsFromItsHingeAndItsSpringPullsItBack) {
     GameObject* beam = GameObject::create("Beam");
     beam->transform().setPosition({0, 10, 0});
