@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses (preset fuzz, clang-14) and runs each over its seed corpus in
-# tests/fuzz/corpus/NAME:
+# Builds the libFuzzer harnesses (in the asan preset's tree, clang-14: the sanitizer suite and the
+# harnesses share one build) and runs each over its seed corpus in tests/fuzz/corpus/NAME:
 #   scripts/fuzz.sh            CI's short run: a fixed number of runs per harness, seeded, so it
 #                              takes the same work every time
 #   scripts/fuzz.sh long [S]   S seconds per harness (default 1800), for a run by hand
@@ -13,7 +13,7 @@ mode=${1:-ci}
 seconds=${2:-1800}
 source scripts/jobs.sh
 scripts/install-deps.sh
-cmake --preset fuzz
+cmake --preset asan
 cmake --build --preset fuzz -j "$jobs"
 
 # name and the number of runs in CI (each harness's runs take about the same time).
@@ -23,7 +23,7 @@ failed=0
 for entry in "${harnesses[@]}"; do
     name=${entry%%:*}
     runs=${entry#*:}
-    program=build/fuzz/tests/fuzz/fuzz_$name
+    program=build/asan/tests/fuzz/fuzz_$name
     work=build/fuzz/corpus/$name
     findings=build/fuzz/findings/$name
     mkdir -p "$work" "$findings"
