@@ -1,11 +1,14 @@
-// The headless game scene at mission 6, the player walking, the animals wandering. Two pairs, each
-// measured in the same run:
+// The headless game scene at mission 6, the player walking, the animals wandering. Measured in the
+// same run:
 //   - a whole GamePlay frame against the engine's frame over as many trivial behaviours as the
 //     scene runs (the cost of the game's own work per behaviour), with the heap allocations of a
 //     steady frame counted;
-//   - the physics step of the island (Bullet: fixed steps, broadphase trigger pairs) against the
-//     home-made step it replaced, which tested every trigger against every collider's world shape
-//     each frame, run over the same colliders.
+//   - the same frame with half the animals and with none (the others taken out of the scene before
+//     the walk): the cost of one animal per frame, and whether it grows in proportion;
+//   - the physics step alone, with the player walking and every animal standing still (nothing
+//     else runs between the steps), against the home-made step it replaced, which tested every
+//     trigger against every collider's world shape each frame, run over the same colliders. The
+//     step inside the real frame, with the animals moving, costs more than this one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +28,7 @@
 #include "platform/data/DataFolder.h"
 #include "platform/data/MemoryPreferenceStore.h"
 #include "platform/data/PreferenceStore.h"
+#include "platform/packages/character/Animal.h"
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/physics/Collider.h"
@@ -49,7 +53,8 @@ int64_t g_behaviours = 0;
 struct Session {
     static constexpr int kTurnEvery = 240;  // frames
 
-    Session() {
+    // `animalsKept`: the share of the scene's animals left in it, in percent.
+    explicit Session(int animalsKept = 100) {
         engine::DataFolder::set(std::filesystem::temp_directory_path() / "castaway-bench-frame");
         engine::Prefs::install(std::make_unique<engine::MemoryPreferenceStore>());
         quiet_ = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
@@ -62,6 +67,13 @@ struct Session {
         registerGameContent(DeviceSettings{});
         engine::SceneManager::loadScene("GamePlay");
         for (int i = 0; i < 180; ++i) engine_.frame(kFrame);  // past the start-up routines
+        if (animalsKept < 100) {
+            const auto animals = GameObject::findObjectsOfType<engine::Animal>(true);
+            const size_t keep = animals.size() * static_cast<size_t>(animalsKept) / 100;
+            for (size_t i = keep; i < animals.size(); ++i) GameObject::destroy(animals[i]->gameObject());
+            engine_.frame(kFrame);
+        }
+        animals_ = static_cast<int64_t>(GameObject::findObjectsOfType<engine::Animal>(true).size());
         GameObject* player = GameObject::findWithTag("Player");
         walker_ = player ? player->getComponent<engine::PlayerMovement>() : nullptr;
         rig_ = GameObject::findObjectOfType<engine::CameraRig>();
@@ -88,11 +100,17 @@ struct Session {
     engine::PlayerMovement* walker_ = nullptr;
     engine::CameraRig* rig_ = nullptr;
     int walked_ = 0;
+    int64_t animals_ = 0;
 };
 
+// The animals of the last frame run of each share, by share.
+std::map<int, int64_t> g_animals;
+
 void BM_GamePlayFrame(benchmark::State& state) {
-    Session s;
-    g_behaviours = s.behaviours();
+    const int kept = static_cast<int>(state.range(0));
+    Session s(kept);
+    g_animals[kept] = s.animals_;
+    if (kept == 100) g_behaviours = s.behaviours();
     // Two rounds to and fro first, so that the kept lists and pools have grown to what the walk
     // needs: what is measured is the steady frame.
     for (int i = 0; i < 4 * Session::kTurnEvery; ++i) {
@@ -110,10 +128,18 @@ void BM_GamePlayFrame(benchmark::State& state) {
     // The worst of the runs.
     g_allocsPerFrame = std::max(g_allocsPerFrame,
                                 frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
-    state.counters["behaviours"] = static_cast<double>(g_behaviours);
+    state.counters["behaviours"] = static_cast<double>(s.behaviours());
+    state.counters["animals"] = static_cast<double>(s.animals_);
     state.counters["allocs_per_frame"] = g_allocsPerFrame;
 }
-BENCHMARK(BM_GamePlayFrame)->Unit(benchmark::kMicrosecond)->Iterations(kWalkFrames)->Repetitions(5);
+// Every animal, half of them, none.
+BENCHMARK(BM_GamePlayFrame)
+    ->Arg(100)
+    ->Arg(50)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kWalkFrames)
+    ->Repetitions(5);
 
 class Counter : public engine::Behaviour {
 public:
@@ -240,11 +266,27 @@ BENCHMARK(BM_PhysicsStepHomeMade)->Unit(benchmark::kMicrosecond)->Iterations(kWa
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter;
-    reporter.ratio("gameplay_frame_vs_engine_frame", "BM_GamePlayFrame", "BM_EngineFrameSameBehaviours");
-    reporter.ratio("bullet_step_vs_home_made_step", "BM_PhysicsStepBullet", "BM_PhysicsStepHomeMade");
+    reporter.ratio("gameplay_frame_vs_engine_frame", "BM_GamePlayFrame/100", "BM_EngineFrameSameBehaviours");
+    reporter.ratio("bullet_step_animals_still_vs_home_made_step", "BM_PhysicsStepBullet", "BM_PhysicsStepHomeMade");
     reporter.line([](const bench::Times& t) {
-        if (!t.has("BM_GamePlayFrame")) return std::string();
+        if (!t.has("BM_GamePlayFrame/100")) return std::string();
         return bench::format("gameplay_frame_allocations_per_frame (the worst run): %.4f", g_allocsPerFrame);
+    });
+    // What one animal adds to a frame, over all of them and over the first half: about the same
+    // when the cost grows in proportion to their number.
+    reporter.line([](const bench::Times& t) {
+        if (!t.has("BM_GamePlayFrame/100") || !t.has("BM_GamePlayFrame/50") || !t.has("BM_GamePlayFrame/0"))
+            return std::string();
+        const double all = static_cast<double>(g_animals[100] - g_animals[0]);
+        const double half = static_cast<double>(g_animals[50] - g_animals[0]);
+        if (all <= 0 || half <= 0) return std::string("gameplay_frame_per_animal: the scene has no animals");
+        const double none = t.seconds("BM_GamePlayFrame/0");
+        const double each = (t.seconds("BM_GamePlayFrame/100") - none) / all;
+        const double eachOfHalf = (t.seconds("BM_GamePlayFrame/50") - none) / half;
+        return bench::format(
+            "gameplay_frame_per_animal: %.3f us over %.0f animals, %.3f us over the first %.0f "
+            "(half against all: %.2f)",
+            each * 1e6, all, eachOfHalf * 1e6, half, each > 0 ? eachOfHalf / each : 0.0);
     });
     return bench::runAll(argc, argv, reporter);
 }

@@ -1,10 +1,13 @@
 // Mission reload: from EndResultNextMission to the first frame of the rebuilt "GamePlay" scene,
 // counting the scene build and start-up work but not the fixed waits (the fade and the loading
-// screen's pauses). Reported as a ratio to one frame at 60 fps, and to reloading an empty scene
-// measured in the same run.
+// screen's pauses). Reported as a ratio to one frame at 60 fps, and to the first load of the game
+// scene in a new session (a new engine, store and content, as a started game has them), measured
+// in the same run. The interface pictures are drawn once per process, so only the very first
+// load draws them: both figures leave that out.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "content/GameContent.h"
 #include "frontend/MainMenuController.h"
@@ -31,7 +34,6 @@ struct Session {
         engine::Prefs::setString("Tutorial11", "Yes");
         engine::Prefs::setString("Tutorial21", "Yes");
         registerGameContent(DeviceSettings{});
-        engine::SceneManager::registerScene("BenchEmpty", 99, [](engine::Scene&) {});
     }
     ~Session() {
         engine::Log::setSink(std::move(quiet_));
@@ -56,12 +58,22 @@ void BM_ReloadGamePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_ReloadGamePlay)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ReloadEmptyScene(benchmark::State& state) {
-    Session s;
-    s.reload("BenchEmpty");
-    for (auto _ : state) s.reload("BenchEmpty");
+void BM_FirstLoadInANewSession(benchmark::State& state) {
+    {
+        Session warm;  // draws the pictures that the process keeps
+        warm.reload("GamePlay");
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Session>();
+        state.ResumeTiming();
+        s->reload("GamePlay");
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
 }
-BENCHMARK(BM_ReloadEmptyScene)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLoadInANewSession)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -72,6 +84,6 @@ int main(int argc, char** argv) {
         return bench::format("mission_reload_vs_frame_at_60fps: %.2f",
                              t.seconds("BM_ReloadGamePlay") / kFrameAt60);
     });
-    reporter.ratio("mission_reload_vs_empty_scene_reload", "BM_ReloadGamePlay", "BM_ReloadEmptyScene");
+    reporter.ratio("mission_reload_vs_first_load_in_a_new_session", "BM_ReloadGamePlay", "BM_FirstLoadInANewSession");
     return bench::runAll(argc, argv, reporter);
 }
