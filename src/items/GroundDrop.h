@@ -14,7 +14,8 @@ class GameObject;
 // pick-up live above the item layer, so the scene that has them installs `spawn`.
 struct GroundDrop {
     // Makes the ground object holding `item` at world `position` and returns it.
-    static inline engine::ClassWide<std::function<engine::GameObject*(std::shared_ptr<Item>, engine::Vector3)>> spawn;
+    using Spawn = std::function<engine::GameObject*(std::shared_ptr<Item>, engine::Vector3)>;
+    static inline engine::ClassWide<Spawn> spawn;
 
     // Drops `item` at `position` through `spawn`; without one the item stays where it is and this
     // returns nullptr (logged).

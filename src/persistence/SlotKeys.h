@@ -4,7 +4,6 @@
 
 #include "platform/core/ClassWide.h"
 
-
 // Slot-scoped preference keys: a base key followed by the decimal slot number ("AxeCount" in slot 2
 // is "AxeCount2"). Form the key at each access; never keep a formed key across frames.
 

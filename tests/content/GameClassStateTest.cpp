@@ -81,7 +81,8 @@ TEST(GameClassStateTest, EveryClassWideValueLeftByARunIsBackAtItsStart) {
         {"chest loot database",
          [] { RandomChestLootSystem::inventoryItemList = std::make_shared<ItemDataBaseList>(); },
          []() -> bool { return RandomChestLootSystem::inventoryItemList == nullptr; }},
-        {"arm on target", [] { LookAtEnemy::canShoot = true; }, []() -> bool { return !LookAtEnemy::canShoot; }},
+        {"arm on target", [] { LookAtEnemy::canShoot = true; },
+         []() -> bool { return !LookAtEnemy::canShoot; }},
         {"blood on screen", [] { BloodScreenEffect::ChangeBloodAmount(0.5f); },
          [] {
              return BloodScreenEffect::ms_BloodAmount == 0 &&

@@ -165,8 +165,8 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
         const std::string name(recipe.name);
         GameObject* card = ui::stretched(name, cards);
         ui::paint(card, Color{0.25f, 0.2f, 0.15f, 1});
-        ui::label("Title", card, tr("recipe." + name), layout.titleFontSize,
-                  {0, layout.panelHeight / 4 - 30}, {layout.sidePanelWidth * 0.8f, 40});
+        ui::label("Title", card, tr("recipe." + name), layout.titleFontSize, {0, layout.panelHeight / 4 - 30},
+                  {layout.sidePanelWidth * 0.8f, 40});
         card->setActive(false);
     }
     c.CraftItemDetail = cards;

@@ -206,8 +206,8 @@ void dressGamePlayWorld(GameObject* camera, GameObject* player) {
     if (player)
         if (auto* vitals = player->getComponent<engine::Vitals>())
             vitals->onDamaged.add([](engine::Vitals&, float amount) {
-                BloodScreenEffect::ChangeBloodAmount(
-                    std::min(1.0f, std::max<float>(BloodScreenEffect::ms_BloodAmount, 0.0f) + 0.25f + amount / 40));
+                BloodScreenEffect::ChangeBloodAmount(std::min(
+                    1.0f, std::max<float>(BloodScreenEffect::ms_BloodAmount, 0.0f) + 0.25f + amount / 40));
                 BloodScreenEffect::FadeToTargetBloodAmount(0);
             });
     GameObject* dresser = GameObject::create("WorldLook");

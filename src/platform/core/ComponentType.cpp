@@ -13,7 +13,7 @@ namespace {
 struct Registry {
     std::mutex lock;
     std::map<std::string, std::vector<std::type_index>, std::less<>> classes;  // by name
-    std::vector<std::string> clashes;                                            // names, order met
+    std::vector<std::string> clashes;                                          // names, order met
 };
 
 Registry& registry() {
@@ -27,15 +27,16 @@ std::string_view registerComponentTypeName(std::string_view name, const std::typ
     Registry& r = registry();
     std::lock_guard guard(r.lock);
     auto it = r.classes.find(name);
-    if (it == r.classes.end()) it = r.classes.emplace(std::string(name), std::vector<std::type_index>{}).first;
+    if (it == r.classes.end())
+        it = r.classes.emplace(std::string(name), std::vector<std::type_index>{}).first;
     std::vector<std::type_index>& classes = it->second;
     for (const std::type_index& known : classes)
         if (known == type) return name;
     classes.emplace_back(type);
     if (classes.size() == 2) r.clashes.push_back(it->first);
     if (classes.size() > 1)
-        Log::error("component type name '" + it->first + "' is registered by " + readableTypeName(classes[0].name()) +
-                   " and again by " + readableTypeName(type));
+        Log::error("component type name '" + it->first + "' is registered by " +
+                   readableTypeName(classes[0].name()) + " and again by " + readableTypeName(type));
     return name;
 }
 

@@ -122,7 +122,9 @@ public:
             if (T* t = g->getComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& components() const {
+        return components_;
+    }
     GameObject* parentObject() const;
 
     // Depth-first walk of this object and its descendants (skipping inactive subtrees unless

@@ -63,9 +63,10 @@ TEST_F(CoreTest, ANameThatTwoClassesRegisterIsAClash) {
     engine::LogCapture log;
     g->addComponent<OtherDoor>();
     g->addComponent<OtherDoor>();  // the same class again is no new clash
-    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                            [](const std::string& l) { return l.find("component type name 'Door'") != l.npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(log.lines().begin(), log.lines().end(),
+                      [](const std::string& l) { return l.find("component type name 'Door'") != l.npos; }),
+        1);
     const std::vector<std::string> clashes = engine::componentTypeNameClashes();
     ASSERT_EQ(clashes.size(), 1u);
     EXPECT_NE(clashes[0].find("Door: "), std::string::npos);
