@@ -81,7 +81,7 @@ public:
     // The backpack's working list ("InventoryStorage") and the item database ("ItemDatabase"),
     // loaded when empty.
     std::shared_ptr<ItemDataBaseList> inventStroage, itemDatabase;
-    engine::Ref<engine::WeaponManager> obj;
+    engine::Ref<engine::WeaponManager> weaponManager;
     engine::Ref<engine::CameraRig> ChangeMode;
     engine::Ref<Animator> OpenBar, ToolBarPannal;
     std::string StorePageLink;  // the game's store page, opened by five stars (a setting)
@@ -95,11 +95,12 @@ public:
             meatcount = 0;
     bool rateusflag = true;
     std::string CraftItemName;  // the recipe selected on the crafting panel; "" until one is
-    std::vector<engine::Ref<engine::Weapon>> weaponList;  // every weapon under obj, found at start-up
+    std::vector<engine::Ref<engine::Weapon>>
+        weaponList;  // every weapon under weaponManager, found at start-up
     std::vector<std::string> listitem;
     std::vector<int32_t> listitemamount;
-    engine::Ref<Inventory> _inventory;  // the player's main inventory, found at start-up
-    engine::Ref<engine::Vitals> fps;    // the player's vitals, found at start-up
+    engine::Ref<Inventory> _inventory;         // the player's main inventory, found at start-up
+    engine::Ref<engine::Vitals> playerVitals;  // the player's vitals, found at start-up
     bool mission2flag = true;
     bool handInDone = false;  // an apple or coconut hand-in ran in this scene
     int32_t tempcount = 0;

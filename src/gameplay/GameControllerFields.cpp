@@ -117,13 +117,13 @@ void GameController::registerObjectFields() {
     addObjectField("Cocnut_Pickup_Animated", Cocnut_Pickup_Animated);
     addObjectField("Metal_Pickup_Animated", Metal_Pickup_Animated);
     addObjectField("Missions", Missions);
-    addObjectField("obj", obj);
+    addObjectField("obj", weaponManager);
     addObjectField("ChangeMode", ChangeMode);
     addObjectField("OpenBar", OpenBar);
     addObjectField("ToolBarPannal", ToolBarPannal);
     addObjectField("weaponList", weaponList);
     addObjectField("_inventory", _inventory);
-    addObjectField("fps", fps);
+    addObjectField("fps", playerVitals);
     addObjectField("tutorialButtons", tutorialButtons);
     addObjectField("CraftItems_Button", CraftItems_Button);
     addObjectField("ToolBar_Button", ToolBar_Button);

@@ -60,7 +60,7 @@ void consumeSelected(GameController& c) {
         engine::Log::warning("GameController: no stack of the backpack is selected; nothing consumed");
         return;
     }
-    engine::Vitals* vitals = c.fps.get();
+    engine::Vitals* vitals = c.playerVitals.get();
     if (!vitals) {
         engine::Log::warning("GameController: the player has no vitals; nothing consumed");
         return;

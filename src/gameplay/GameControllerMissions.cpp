@@ -99,7 +99,7 @@ void GameController::handInFood(const FoodHandIn& handIn) {
     HandleInventoryToCraftThings({std::string(handIn.item)}, {handIn.amount});
     setShown(Canvess, false);
     handIn.fullness->set(100.0f);
-    if (engine::Vitals* vitals = fps.get()) (vitals->*handIn.setLevel)(0);
+    if (engine::Vitals* vitals = playerVitals.get()) (vitals->*handIn.setLevel)(0);
     invoke("UpdateInventoryUser", 1.0f);
     EndResultNextMission();
     raiseMission();

@@ -91,7 +91,7 @@ void GameController::WatchVideoAdded(const std::string& actions) {
 }
 
 void GameController::VideoReward(const std::string& actions) {
-    engine::Vitals* vitals = fps.get();
+    engine::Vitals* vitals = playerVitals.get();
     if (actions == "Thirst" && vitals) {
         if (vitals->thirstLevel() - 2 > 0)
             vitals->lowerThirst(20);

@@ -94,7 +94,7 @@ void GameController::awake() {
     }
 
     weaponList.clear();
-    if (engine::WeaponManager* manager = obj.get())
+    if (engine::WeaponManager* manager = weaponManager.get())
         for (engine::Weapon* weapon : manager->weapons()) weaponList.emplace_back(weapon);
 
     if (Volumeslider) Volumeslider->setValueWithoutNotify(keys::volume.get());
@@ -119,7 +119,7 @@ void GameController::start() {
             playerInventory && playerInventory->inventory)
             _inventory = playerInventory->inventory->getComponent<Inventory>();
         if (!_inventory) engine::Log::warning("GameController: the player has no main inventory");
-        fps = player->getComponent<engine::Vitals>();
+        playerVitals = player->getComponent<engine::Vitals>();
     }
     dailyrewardflg = false;
 

@@ -74,7 +74,7 @@ void GameController::clampStoredToolUses() {
 }
 
 void GameController::WeaponStates() {
-    if (engine::WeaponManager* manager = obj.get()) FireButtonIcon::attach(*manager);
+    if (engine::WeaponManager* manager = weaponManager.get()) FireButtonIcon::attach(*manager);
     for (const auto& slot : ToolBar_Button) setShown(slot, false);
     for (const ToolSpec& tool : tools()) {
         if (tool.owned->get() != "Yes") continue;
@@ -126,7 +126,7 @@ void GameController::Weapons_Reset() {
     *worn->counter = 0;
     worn->owned->set("No");
     worn->uses->set(0);
-    if (engine::WeaponManager* manager = obj.get()) manager->switchToSlot(0);
+    if (engine::WeaponManager* manager = weaponManager.get()) manager->switchToSlot(0);
     HandleGuns(std::string(worn->name));
 }
 
@@ -166,7 +166,7 @@ void GameController::SwitchWeapon_ToolBar() {
     engine::Image* image = slotImage(pressed);
     const ToolSpec* tool = image ? toolNamed(image->spriteName()) : nullptr;
     if (!tool) return;
-    if (engine::WeaponManager* manager = obj.get())
+    if (engine::WeaponManager* manager = weaponManager.get())
         manager->switchToSlot(tool->weaponSlot);
     else
         engine::Log::warning("GameController: no weapon manager to take out \"" + std::string(tool->name) +

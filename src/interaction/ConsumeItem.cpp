@@ -41,7 +41,7 @@ void moveInto(engine::GameObject* view, engine::GameObject* slot) {
 // its sound; other items only raise the consume event.
 void feedPlayer(const Item& item) {
     GameController* controller = GameController::_instance.get();
-    engine::Vitals* vitals = controller ? controller->fps.get() : nullptr;
+    engine::Vitals* vitals = controller ? controller->playerVitals.get() : nullptr;
     if (!vitals) return;
     const ConsumeResult result = applyConsumable(item.itemName, *vitals);
     SoundManager* sound = SoundManager::Instance();

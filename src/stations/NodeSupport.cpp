@@ -20,7 +20,8 @@ GameController* controller(const char* who) {
 }
 
 engine::Vitals* playerVitals() {
-    if (GameController* gc = GameController::_instance.get(); gc && gc->fps) return gc->fps.get();
+    if (GameController* gc = GameController::_instance.get(); gc && gc->playerVitals)
+        return gc->playerVitals.get();
     if (engine::GameObject* player = engine::GameObject::findWithTag("Player"))
         return player->getComponentInChildren<engine::Vitals>(true);
     return nullptr;

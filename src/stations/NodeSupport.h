@@ -22,7 +22,7 @@ inline constexpr float kGaugeStep = 0.2f;
 
 // Returns the live game controller, nullptr (logged, naming `who`) when there is none.
 GameController* controller(const char* who);
-// Returns the player's vitals: the controller's `fps`, else those of the object tagged "Player";
+// Returns the player's vitals: the controller's `playerVitals`, else those of the object tagged "Player";
 // nullptr when the scene has no player character.
 engine::Vitals* playerVitals();
 // True while the player has stamina left; true as well when there is no player character to ask.

@@ -168,7 +168,7 @@ protected:
     void press(const std::string& operation, engine::OpArg arg = {}) {
         ASSERT_TRUE(gc().callOperation(operation, arg)) << operation;
     }
-    engine::Vitals& vitals() const { return *gc().fps.get(); }
+    engine::Vitals& vitals() const { return *gc().playerVitals.get(); }
     bool notified() const {
         return shown(gc().ItemCraftNotificationdlg) && gc().NotifcationTitleText->text == "注意" &&
                gc().NotifcationText->text == "背包已满！";

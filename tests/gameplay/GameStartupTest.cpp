@@ -94,7 +94,7 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
     EXPECT_FLOAT_EQ(c.ControlHandler->value(), 1);
     EXPECT_EQ(c.AutoImage->color, (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(c.weaponList.size(), 4u);
-    EXPECT_EQ(c.fps.get(), c.PlayerObj->getComponent<engine::Vitals>());
+    EXPECT_EQ(c.playerVitals.get(), c.PlayerObj->getComponent<engine::Vitals>());
 
     run(1.5);
     EXPECT_TRUE(backpack().empty()) << "no apple once the second tutorial stage is done";
@@ -208,7 +208,7 @@ TEST_F(GamePlayTest, StoredVitalsComeBackAndEveryReadoutChangeIsStored) {
     keys::hunger.set(70);
     enter(kWithoutWorld);
     run(0.1);
-    engine::Vitals& vitals = *gc().fps;
+    engine::Vitals& vitals = *gc().playerVitals;
     EXPECT_FLOAT_EQ(vitals.health(), 40);
     EXPECT_NEAR(vitals.hungerLevel(), 30, 0.1);
     EXPECT_NEAR(vitals.thirstLevel(), 0, 0.1) << "nothing stored keeps the character's own value";
@@ -228,7 +228,7 @@ TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
     keys::thirst.set(10);
     enter();
     run(0.1);
-    gc().fps->damage(1000);
+    gc().playerVitals->damage(1000);
     run(0.1);
     EXPECT_FLOAT_EQ(keys::health.get(), 100);
     EXPECT_FLOAT_EQ(keys::hunger.get(), 100);
@@ -239,8 +239,8 @@ TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
     EXPECT_EQ(sceneName(), "GamePlay");
     EXPECT_EQ(keys::mission.get(), 9);
     run(0.1);
-    EXPECT_FLOAT_EQ(gc().fps->health(), 100);
-    EXPECT_NEAR(gc().fps->hungerLevel(), 0, 0.1);
+    EXPECT_FLOAT_EQ(gc().playerVitals->health(), 100);
+    EXPECT_NEAR(gc().playerVitals->hungerLevel(), 0, 0.1);
 }
 
 // The controller's object fields the scene leaves to play.

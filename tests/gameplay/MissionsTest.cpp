@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "PlayFixture.h"
-#include "gameplay/TowedPartner.h"
 #include "gameplay/MissionTable.h"
 #include "gameplay/SceneLayout.h"
+#include "gameplay/TowedPartner.h"
 #include "items/StorageInventory.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
@@ -246,7 +246,7 @@ TEST_F(MissionsTest, Mission2TakesOneStackOfTenApplesWithoutTheTaskDialog) {
     EXPECT_THAT(backpack(), IsEmpty());
     EXPECT_EQ(keys::mission.get(), 3);
     EXPECT_FLOAT_EQ(keys::hunger.get(), 100.0f);
-    EXPECT_FLOAT_EQ(gc().fps->hungerLevel(), 0.0f);
+    EXPECT_FLOAT_EQ(gc().playerVitals->hungerLevel(), 0.0f);
     EXPECT_FALSE(shown(gc().TaskDoneDlg));
     EXPECT_FALSE(shown(gc().Canvess));
     EXPECT_THAT(takeEvents(), IsEmpty());

@@ -36,7 +36,7 @@ protected:
         run(0.6);
     }
 
-    engine::WeaponManager& weapons() const { return *gc().obj.get(); }
+    engine::WeaponManager& weapons() const { return *gc().weaponManager.get(); }
     engine::Weapon* weapon(const std::string& name) const { return weapons().findWeapon(name); }
     // Switches to weapon slot `slot` and waits until it is in hand.
     void takeOut(int slot) {

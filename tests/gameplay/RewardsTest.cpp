@@ -40,7 +40,7 @@ protected:
         enter(kWithoutWorld);
         run(1.2);
     }
-    engine::Vitals& vitals() const { return *gc().fps.get(); }
+    engine::Vitals& vitals() const { return *gc().playerVitals.get(); }
     std::string notification() const {
         return shown(gc().ItemCraftNotificationdlg)
                    ? gc().NotifcationTitleText->text + " / " + gc().NotifcationText->text

@@ -38,7 +38,7 @@ TEST_F(ConsumeItemTest, ARightClickUsesUpOneUnit) {
 }
 
 TEST_F(ConsumeItemTest, FoodUsedUpFromAViewFeedsThePlayer) {
-    controller->fps = vitals;
+    controller->playerVitals = vitals;
     vitals->setHungerLevel(50);
     give(main, 0, Apple, 2);
     give(main, 1, Wood, 2);
@@ -216,7 +216,8 @@ TEST_F(ConsumeItemTest, AFullBackpackTakesTheCraftedResultOnlyOntoAStackWithRoom
         int boards;  // the board stack in slot 0, 0 for none
         bool taken;
     };
-    const int limit = engine::Resources::load<ItemDataBaseList>("ItemDatabase")->getItemByID(WoodBoard)->maxStack;
+    const int limit =
+        engine::Resources::load<ItemDataBaseList>("ItemDatabase")->getItemByID(WoodBoard)->maxStack;
     const std::vector<Case> cases{
         {"no board stack", 0, false},
         {"room for exactly the result", limit - 1, true},

@@ -124,7 +124,7 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
         manager->setSlot(tool.slot, weapon);
     }
     applyWeaponKinds(*manager);
-    controller.obj = manager;
+    controller.weaponManager = manager;
 
     // The water tube the player tows the partner with in mission 1, shown once she is reached.
     GameObject* tube =
