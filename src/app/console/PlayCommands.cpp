@@ -27,7 +27,7 @@ using engine::GameObject;
 
 engine::WeaponManager* playerWeapons() {
     if (GameController* gc = GameController::_instance.get())
-        if (engine::WeaponManager* wm = gc->obj.get()) return wm;
+        if (engine::WeaponManager* wm = gc->weaponManager.get()) return wm;
     return GameObject::findObjectOfType<engine::WeaponManager>();
 }
 
@@ -163,7 +163,7 @@ bool tpCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 
 engine::Vitals* playerVitals() {
     if (GameController* gc = GameController::_instance.get())
-        if (engine::Vitals* v = gc->fps.get()) return v;
+        if (engine::Vitals* v = gc->playerVitals.get()) return v;
     GameObject* player = GameObject::findWithTag("Player");
     return player ? player->getComponentInChildren<engine::Vitals>(true) : nullptr;
 }
