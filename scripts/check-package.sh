@@ -50,7 +50,8 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
   rm -f "$root.debootstrap.log"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
+mountpoint -q "$root/proc" || mount -t proc proc "$root/proc" 2>/dev/null || skip "cannot mount /proc in the clean root"
+chroot "$root" /bin/true 2>/dev/null || skip "cannot chroot into the clean root"
 cp "$deb" "$root/tmp/castaway.deb"
 in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 
