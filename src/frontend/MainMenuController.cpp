@@ -6,6 +6,7 @@
 #include "ads/OfferInterstitial.h"
 #include "frontend/DailyReward.h"
 #include "frontend/TimeCounter.h"
+#include "gameplay/SettingChoices.h"
 #include "persistence/DateText.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -126,7 +127,7 @@ void MainMenuController::start() {
 }
 
 void MainMenuController::applyStoredSettings() {
-    const int graphic = keys::graphic.get();
+    const int graphic = storedQualityLevel();
     engine::QualitySettings::setLevel(graphic);
     if (dropdwn) dropdwn->setValueWithoutNotify(graphic - 1);
 

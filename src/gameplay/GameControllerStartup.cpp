@@ -4,6 +4,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/KillHandling.h"
 #include "gameplay/SceneLayout.h"
+#include "gameplay/SettingChoices.h"
 #include "items/Inventory.h"
 #include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
@@ -98,7 +99,7 @@ void GameController::awake() {
         for (engine::Weapon* weapon : manager->weapons()) weaponList.emplace_back(weapon);
 
     if (Volumeslider) Volumeslider->setValueWithoutNotify(keys::volume.get());
-    if (dropdwn) dropdwn->setValueWithoutNotify(keys::graphic.get() - 1);
+    if (dropdwn) dropdwn->setValueWithoutNotify(storedQualityLevel() - 1);
     if (ControlHandler) ControlHandler->setValueWithoutNotify(keys::mode.get() == "Second" ? 0.0f : 1.0f);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/SettingChoices.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/audio/AudioSource.h"
@@ -14,12 +15,20 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 
+namespace {
+constexpr int kQualityOptions = 5;
+}  // namespace
+
 int qualityLevelForOption(std::string_view optionName) {
-    static constexpr std::array<std::string_view, 5> kOptions{
+    static constexpr std::array<std::string_view, kQualityOptions> kOptions{
         "Item 0: Fast", "Item 1: Simple", "Item 2: Good", "Item 3: Beautiful", "Item 4: Fantastic"};
     for (size_t i = 0; i < kOptions.size(); ++i)
         if (optionName == kOptions[i]) return static_cast<int>(i) + 1;
     return 0;
+}
+
+int storedQualityLevel() {
+    return std::clamp(keys::graphic.get(), 1, kQualityOptions);
 }
 
 void applyQualityChoice(engine::Dropdown* dropdown) {
@@ -31,7 +40,7 @@ void applyQualityChoice(engine::Dropdown* dropdown) {
         keys::graphic.set(level);
         return;
     }
-    const int stored = keys::graphic.get();
+    const int stored = storedQualityLevel();
     engine::QualitySettings::setLevel(stored);
     dropdown->setValueWithoutNotify(stored - 1);
 }

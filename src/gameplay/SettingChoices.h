@@ -24,6 +24,10 @@ std::optional<float> storeVolume(const engine::Slider* slider);
 // "Item 0: Fast" to "Item 4: Fantastic"; 0 for any other name.
 int qualityLevelForOption(std::string_view optionName);
 
+// The quality level stored in "Graphic", held to the dropdown's 1..5: a stored value outside them
+// (a hand-edited or damaged save) reads as the nearest.
+int storedQualityLevel();
+
 // The quality dropdown's change in either scene: when the dropdown's object is active, the picked
 // option (the selected object) sets the quality level and stores it in "Graphic"; without a picked
 // option the stored level is set again and the dropdown goes back to it, storing nothing.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrontEndFixture.h"
@@ -92,6 +94,19 @@ TEST_F(MenuSettingsTest, PickingAQualityOptionStoresItsLevelAndAStartShowsIt) {
     startMenu();
     EXPECT_EQ(menu->dropdwn->value(), 3);
     EXPECT_EQ(engine::QualitySettings::level(), 4);
+}
+
+// A stored level outside the options (a damaged or hand-edited save) starts the menu at the nearest
+// option, the quality level with it.
+TEST_F(MenuSettingsTest, AStoredQualityOutsideTheOptionsStartsAtTheNearestOne) {
+    const std::pair<int, int> cases[] = {{INT_MIN, 1}, {0, 1}, {3, 3}, {6, 5}, {INT_MAX, 5}};
+    for (const auto& [stored, shown] : cases) {
+        SCOPED_TRACE(stored);
+        keys::graphic.set(stored);
+        startMenu();
+        EXPECT_EQ(menu->dropdwn->value(), shown - 1);
+        EXPECT_EQ(engine::QualitySettings::level(), shown);
+    }
 }
 
 TEST_F(MenuSettingsTest, EveryOptionNameMapsToItsLevel) {

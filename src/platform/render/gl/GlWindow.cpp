@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -10,6 +12,20 @@ namespace engine {
 std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    // With no display to reach SDL falls back on drivers that show nothing; only one asked for by
+    // name (SDL_VIDEODRIVER) is taken.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        const char* x = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        error = std::string("no usable display (") + (x && *x ? "DISPLAY=" + std::string(x) : std::string()) +
+                (x && *x && wayland && *wayland ? ", " : "") +
+                (wayland && *wayland ? "WAYLAND_DISPLAY=" + std::string(wayland) : std::string()) +
+                " cannot be reached)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
