@@ -143,7 +143,7 @@ void MainMenuController::applyStoredSettings() {
     setShown(FPSbutton, !thirdPerson);
     setShown(TPSbutton, thirdPerson);
 
-    setSlider(PickItemHandler, keys::pickItemMode.get() == "Mannual" ? 0.0f : 1.0f);
+    setSlider(PickItemHandler, keys::pickItemMode.get() == keys::kManualPickUp ? 0.0f : 1.0f);
 }
 
 void MainMenuController::setGamePlaySound() {

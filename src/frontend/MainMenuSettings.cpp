@@ -46,8 +46,8 @@ void MainMenuController::OnPickItemMode() {
     playClickSound();
     if (!PickItemHandler) return;
     const float value = PickItemHandler->value();
-    if (value == 1) keys::pickItemMode.set("Auto");
-    if (value == 0) keys::pickItemMode.set("Mannual");
+    if (value == 1) keys::pickItemMode.set(keys::kAutoPickUp);
+    if (value == 0) keys::pickItemMode.set(keys::kManualPickUp);
 }
 
 void MainMenuController::SetControlMode(const std::string& Mode) {

@@ -153,7 +153,7 @@ void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick
     pick->itemValue = left;
     pickupitemflag = false;
     InventoryFullDialoug();
-    keys::pickItemMode.set("Mannual");
+    keys::pickItemMode.set(keys::kManualPickUp);
     if (engine::Image* toggle = AutoImage.get()) toggle->color = kManualPickUp;
 }
 
@@ -161,11 +161,11 @@ void GameController::AutoPickItemHandler() {
     playClickSound();
     const std::string mode = keys::pickItemMode.get();
     engine::Image* toggle = AutoImage.get();
-    if (mode == "Mannual") {
-        keys::pickItemMode.set("Auto");
+    if (mode == keys::kManualPickUp) {
+        keys::pickItemMode.set(keys::kAutoPickUp);
         if (toggle) toggle->color = kAutoPickUp;
-    } else if (mode == "Auto") {
-        keys::pickItemMode.set("Mannual");
+    } else if (mode == keys::kAutoPickUp) {
+        keys::pickItemMode.set(keys::kManualPickUp);
         if (toggle) toggle->color = kManualPickUp;
     }
 }

@@ -144,9 +144,9 @@ void GameController::start() {
 
     const std::string pickMode = keys::pickItemMode.get();
     if (engine::Image* toggle = AutoImage.get()) {
-        if (pickMode == "Mannual")
+        if (pickMode == keys::kManualPickUp)
             toggle->color = engine::Color::white();
-        else if (pickMode == "Auto")
+        else if (pickMode == keys::kAutoPickUp)
             toggle->color = engine::Color{0, 1, 0, 1};
     }
 

@@ -175,7 +175,11 @@ inline constexpr IntKey graphic{"Graphic", 1, KeyScope::Global, KeyFlags::None};
 inline constexpr FloatKey volume{"Volume", 0.7f, KeyScope::Global, KeyFlags::None};
 inline constexpr IntKey sound{"sound", 0, KeyScope::Global, KeyFlags::None};
 inline constexpr StringKey mode{"Mode", "Second", KeyScope::Global, KeyFlags::None};
-inline constexpr StringKey pickItemMode{"PickItemMode", "Mannual", KeyScope::Global, KeyFlags::None};
+// How ground items are picked up, stored as one of two words (the first spelt as the saves have it):
+// by the pick-up button, or on touch.
+inline constexpr char kManualPickUp[] = "Mannual";
+inline constexpr char kAutoPickUp[] = "Auto";
+inline constexpr StringKey pickItemMode{"PickItemMode", kManualPickUp, KeyScope::Global, KeyFlags::None};
 // The language the player chose in the settings, "zh" or "en"; absent until a choice is made.
 inline constexpr StringKey language{"Language", "", KeyScope::Global, KeyFlags::None};
 inline constexpr StringKey dailyReward{"DailyReward", "", KeyScope::Global, KeyFlags::None};

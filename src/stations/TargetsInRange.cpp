@@ -11,7 +11,7 @@
 namespace {
 
 bool automaticMode() {
-    return keys::pickItemMode.get() == "Auto";
+    return keys::pickItemMode.get() == keys::kAutoPickUp;
 }
 
 void showPickupButton(bool shown) {
