@@ -106,14 +106,16 @@ TEST(PowerCutTest, APowerCutBeforeAnySyncLosesNothingSaved) {
                 support::TempDir dir;
                 if (game.save) game.save(dir.path());
                 const std::map<std::string, std::string> before = oldgames::filesIn(dir.path());
-                const std::string reported = runUntilThePowerGoes([&](int out) {
-                    engine::LogCapture log;
-                    FaultyDisk disk;
-                    disk.watch(dir.path(), loss, sqliteSyncsFolders);
-                    disk.arm(FaultyDisk::Fault::PowerCut, at, false);
-                    playAndClose(dir.path(), out);
-                    disk.cutPower();
-                });
+                // The bindings are copied: clang 14 (the sanitizer build) captures no structured binding.
+                const std::string reported =
+                    runUntilThePowerGoes([&, loss = loss, sqliteSyncsFolders = sqliteSyncsFolders](int out) {
+                        engine::LogCapture log;
+                        FaultyDisk disk;
+                        disk.watch(dir.path(), loss, sqliteSyncsFolders);
+                        disk.arm(FaultyDisk::Fault::PowerCut, at, false);
+                        playAndClose(dir.path(), out);
+                        disk.cutPower();
+                    });
                 ++walked;
                 const storerun::Flushed run{reported.find('1') != std::string::npos,
                                             reported.find('2') != std::string::npos};
