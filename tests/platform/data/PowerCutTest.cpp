@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,9 +10,12 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/data/FaultyDisk.h"
+#include "platform/data/FileCalls.h"
+#include "platform/data/FileOps.h"
 #include "platform/data/ForkReporting.h"
 #include "platform/data/OldGames.h"
 #include "platform/data/PowerCut.h"
@@ -136,6 +140,84 @@ TEST(PowerCutTest, APowerCutBeforeAnySyncLosesNothingSaved) {
         }
     }
     std::cout << walked << " power cuts\n";
+}
+
+// The disk the walk runs on keeps only what was synced: a name the folder has not synced is lost,
+// a file's unsynced writes are dropped, torn at a sector or land out of order, and what was synced
+// stays. (A walk on a disk that kept more would pass a store that syncs too little.)
+TEST(PowerCutTest, TheDiskKeepsOnlyWhatWasSynced) {
+    namespace fileops = engine::fileops;
+    const std::string old(4096, 'o'), fresh(4096, 'n');
+    const auto write = [](const fs::path& path, const std::string& bytes, off_t at) {
+        const int fd = engine::FileCalls::current().open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ::lseek(fd, at, SEEK_SET);
+        ASSERT_TRUE(fileops::writeAll(fd, bytes.data(), bytes.size()));
+        engine::FileCalls::current().close(fd);
+    };
+    struct Case {
+        const char* name;
+        Loss loss;
+        std::function<void(const fs::path& dir)> steps;
+        std::map<std::string, std::string> held;  // the files after the cut
+    };
+    const std::vector<Case> cases = {
+        {"a file made, its data and folder synced",
+         Loss::Dropped,
+         [&](const fs::path& dir) {
+             write(dir / "new", fresh, 0);
+             fileops::syncFile(dir / "new");
+             fileops::syncFolder(dir);
+         },
+         {{"old", old}, {"new", fresh}}},
+        {"a file made, its folder not synced",
+         Loss::Dropped,
+         [&](const fs::path& dir) {
+             write(dir / "new", fresh, 0);
+             fileops::syncFile(dir / "new");
+         },
+         {{"old", old}}},
+        {"a rename before the data is synced",
+         Loss::Dropped,
+         [&](const fs::path& dir) {
+             write(dir / "new", fresh, 0);
+             fileops::renameFile(dir / "new", dir / "final", false);
+             fileops::syncFolder(dir);
+         },
+         {{"old", old}, {"final", ""}}},
+        {"a removal the folder has not synced",
+         Loss::Dropped,
+         [&](const fs::path& dir) { fileops::removeFile(dir / "old"); },
+         {{"old", old}}},
+        {"an overwrite torn",
+         Loss::Torn,
+         [&](const fs::path& dir) { write(dir / "old", fresh, 0); },
+         {{"old", fresh.substr(0, 2048) + old.substr(2048)}}},
+        {"two writes reordered",
+         Loss::Reordered,
+         [&](const fs::path& dir) {
+             write(dir / "old", fresh.substr(0, 512), 0);
+             write(dir / "old", fresh.substr(0, 512), 1024);
+         },
+         {{"old", old.substr(0, 1024) + fresh.substr(0, 512) + old.substr(1536)}}},
+        {"an overwrite synced",
+         Loss::Dropped,
+         [&](const fs::path& dir) {
+             write(dir / "old", fresh, 0);
+             fileops::syncFile(dir / "old");
+         },
+         {{"old", fresh}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempDir dir;
+        std::ofstream(dir / "old", std::ios::binary) << old;
+        FaultyDisk disk;
+        disk.watch(dir.path(), c.loss);
+        c.steps(dir.path());
+        disk.powerCut()->cut(c.loss);
+        EXPECT_EQ(oldgames::filesIn(dir.path()), c.held);
+    }
 }
 
 }  // namespace
