@@ -247,7 +247,7 @@ public:
     // Shows the help card of `Item_Name` when it has one, and the detail of the pressed task panel
     // entry; other names change nothing.
     void DetailTaskHandler(const std::string& Item_Name);
-    // Returns the help card text of an item name, "" for names without a card.
+    // Returns the help card text of an item name in the language shown, "" for names without a card.
     static std::string helpCardText(const std::string& itemName);
 
     // ---- tutorial ----

@@ -54,14 +54,14 @@ void GameController::TasklistHandler() {
         engine::Log::error("GameController: the mission table has no mission " + std::to_string(mission));
         return;
     }
-    if (MissionTextButton) MissionTextButton->text = entry->title;
-    if (MissionTextDescription) MissionTextDescription->text = entry->description;
+    if (MissionTextButton) engine::texts::show(*MissionTextButton, engine::tr(entry->titleId()));
+    if (MissionTextDescription) engine::texts::show(*MissionTextDescription, engine::tr(entry->descriptionId()));
     const size_t unlocked = entry->buttons < 0
                                 ? CraftItems_Button.size()
                                 : std::min(CraftItems_Button.size(), static_cast<size_t>(entry->buttons));
     for (size_t i = 0; i < unlocked; ++i)
         if (CraftItems_Button[i]) CraftItems_Button[i]->setInteractable(true);
-    if (StoryPannelText) StoryPannelText->text = entry->description;
+    if (StoryPannelText) engine::texts::show(*StoryPannelText, engine::tr(entry->descriptionId()));
     if (mission <= kLastTutorialMission && TapToContinueText)
         engine::texts::show(*TapToContinueText, engine::tr("story.help"));
 }
@@ -185,7 +185,8 @@ void GameController::MissionTaskbutton() {
 }
 
 std::string GameController::helpCardText(const std::string& itemName) {
-    return missionTable()->helpCardText(itemName);
+    const std::string id = missionTable()->helpCardId(itemName);
+    return id.empty() ? std::string() : engine::texts::get(id);
 }
 
 void GameController::DetailTaskHandler(const std::string& Item_Name) {
@@ -198,9 +199,9 @@ void GameController::DetailTaskHandler(const std::string& Item_Name) {
             description->setActive(false);
         return;
     }
-    const std::string card = helpCardText(Item_Name);
+    const std::string card = missionTable()->helpCardId(Item_Name);
     if (!card.empty()) {
-        if (TaskTextDescription) TaskTextDescription->text = card;
+        if (TaskTextDescription) engine::texts::show(*TaskTextDescription, engine::tr(card));
         setShown(HelpDialoug, true);
         const std::string picture = "Hints/" + Item_Name;
         if (HelpImage) {
@@ -209,7 +210,7 @@ void GameController::DetailTaskHandler(const std::string& Item_Name) {
             else
                 engine::Log::warning("GameController: no help picture \"" + picture + "\"");
         }
-        if (HelpText) HelpText->text = card;
+        if (HelpText) engine::texts::show(*HelpText, engine::tr(card));
     }
     // Only the task panel's own entries open their detail.
     engine::GameObject* panel = TaskDlg.get();

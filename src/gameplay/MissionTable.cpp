@@ -35,9 +35,9 @@ const MissionEntry* MissionTable::find(int number) const {
     return nullptr;
 }
 
-std::string MissionTable::helpCardText(const std::string& item) const {
+std::string MissionTable::helpCardId(const std::string& item) const {
     for (const HelpCard& card : helpCards)
-        if (card.item == item) return card.text;
+        if (card.item == item) return "help." + item;
     return {};
 }
 

@@ -5,22 +5,23 @@
 
 #include "platform/data/Json.h"
 
-// One mission of the chain: its number (1..25), the task panel's title and description, and how
-// many recipe buttons it unlocks (-1 unlocks all of them).
+// One mission of the chain: its number (1..25) and how many recipe buttons it unlocks (-1 unlocks
+// all of them). Its title and description are the texts "mission.N.title" and "mission.N.description".
 struct MissionEntry {
     int number = 0;
-    std::string title;
-    std::string description;
     int buttons = 0;
-};
-ENGINE_JSON_FIELDS(MissionEntry, number, title, description, buttons)
 
-// The help card of an item name: the text shown with the picture "Hints/" + item.
+    // The text ids of the task panel's title and description.
+    std::string titleId() const { return "mission." + std::to_string(number) + ".title"; }
+    std::string descriptionId() const { return "mission." + std::to_string(number) + ".description"; }
+};
+ENGINE_JSON_FIELDS(MissionEntry, number, buttons)
+
+// An item name with a help card: the text "help." + item, shown with the picture "Hints/" + item.
 struct HelpCard {
     std::string item;
-    std::string text;
 };
-ENGINE_JSON_FIELDS(HelpCard, item, text)
+ENGINE_JSON_FIELDS(HelpCard, item)
 
 // The missions and help cards, read from data/missions/Missions.json.
 struct MissionTable {
@@ -29,8 +30,8 @@ struct MissionTable {
 
     // Returns the entry of mission `number`, nullptr when the table has none.
     const MissionEntry* find(int number) const;
-    // Returns the help card text of an item name, "" for names without a card.
-    std::string helpCardText(const std::string& item) const;
+    // Returns the text id of an item name's help card, "" for names without a card.
+    std::string helpCardId(const std::string& item) const;
 };
 ENGINE_JSON_FIELDS(MissionTable, missions, helpCards)
 

@@ -68,17 +68,32 @@ TEST_F(MissionsTest, TheTaskPanelShowsTheMissionAndUnlocksItsRecipes) {
         play(c.mission);
         const MissionEntry* entry = missionTable()->find(c.mission);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(gc().MissionTextButton->text, entry->title);
-        EXPECT_EQ(gc().MissionTextDescription->text, entry->description);
-        EXPECT_EQ(gc().StoryPannelText->text, entry->description);
+        EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(entry->titleId()));
+        EXPECT_EQ(gc().MissionTextDescription->text, engine::texts::get(entry->descriptionId()));
+        EXPECT_EQ(gc().StoryPannelText->text, engine::texts::get(entry->descriptionId()));
         EXPECT_EQ(unlockedRecipes(),
                   c.unlocked < 0 ? static_cast<int>(gc().CraftItems_Button.size()) : c.unlocked);
         for (int i = 0; i < unlockedRecipes(); ++i)
             EXPECT_TRUE(gc().CraftItems_Button[i]->interactable()) << i;
         EXPECT_EQ(gc().TapToContinueText->text == "辅助", c.tutorialContinue);
     }
-    EXPECT_EQ(missionTable()->find(5)->title, "制作石斧，砍3棵树。");
-    EXPECT_EQ(missionTable()->find(25)->title, "收集5个螺钉。");
+    EXPECT_EQ(gc().MissionTextButton->text, "收集5个螺钉。");
+    play(5);
+    EXPECT_EQ(gc().MissionTextButton->text, "制作石斧，砍3棵树。");
+}
+
+TEST_F(MissionsTest, ANewLanguageRedrawsTheTaskPanelAndTheStoryAtOnce) {
+    play(5);
+    gc().TaskDialougFun("Open");
+    engine::texts::setLanguage(engine::Language::English);
+    EXPECT_EQ(gc().MissionTextButton->text, "Make a stone axe and chop 3 trees.");
+    EXPECT_EQ(gc().StoryPannelText->text, engine::texts::get("mission.5.description"));
+    EXPECT_EQ(gc().StoryPannelText->text.rfind("A stone axe chops trees.", 0), 0u) << gc().StoryPannelText->text;
+    gc().DetailTaskHandler("Wood");
+    EXPECT_EQ(gc().HelpText->text, engine::texts::get("help.Wood"));
+    engine::texts::setLanguage(engine::Language::Chinese);
+    EXPECT_EQ(gc().MissionTextButton->text, "制作石斧，砍3棵树。");
+    EXPECT_EQ(gc().HelpText->text, "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。");
 }
 
 TEST_F(MissionsTest, OutsideTheChainTheRecipesLockAndTheTextsStay) {
@@ -117,7 +132,7 @@ TEST_F(MissionsTest, AtMission5TheThirdFelledTreeCompletesTheTaskAndContinueLoad
     ASSERT_GT(runUntilNewController(), 0);
     EXPECT_EQ(sceneName(), "GamePlay");
     run(0.1);
-    EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(6)->title);
+    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(6)->titleId()));
     EXPECT_EQ(GameController::MissionCountTree, 0);
     EXPECT_TRUE(shown(scene_layout::missionSetup(gc().Missions.get(), 6)));
 }
@@ -255,7 +270,7 @@ TEST_F(MissionsTest, Mission2TakesOneStackOfTenApplesWithoutTheTaskDialog) {
     EXPECT_THAT(keys::dataInventory.get(), testing::Not(testing::HasSubstr("Apple")));
     ASSERT_GT(runUntilNewController(), 0);
     run(0.1);
-    EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(3)->title);
+    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(3)->titleId()));
 }
 
 TEST_F(MissionsTest, Mission2CountsOneStackAtATime) {
@@ -335,7 +350,7 @@ TEST_F(MissionsTest, TheTabsSwitchBetweenTheMissionAndTheDailyTask) {
     press(missionTab);
     EXPECT_TRUE(scene_layout::highlight(missionTab)->activeSelf());
     EXPECT_FALSE(scene_layout::highlight(dailyTab)->activeSelf());
-    EXPECT_EQ(gc().MissionTextButton->text, missionTable()->find(5)->title);
+    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(5)->titleId()));
 }
 
 TEST_F(MissionsTest, AnEntryWithAHelpCardShowsItsCardAndItsDetail) {
@@ -486,16 +501,17 @@ protected:
 };
 
 TEST_F(MissionTableFileTest, UnusableEntriesAreLeftOut) {
-    write(R"({"missions":[{"number":0,"title":"zero"},{"number":3,"title":"three","buttons":0},)"
-          R"({"number":3,"title":"again"},{"number":26,"title":"late"}],)"
-          R"("helpCards":[{"item":"Wood","text":"wood"}]})");
+    write(R"({"missions":[{"number":0,"buttons":1},{"number":3,"buttons":2},)"
+          R"({"number":3,"buttons":5},{"number":26,"buttons":1}],)"
+          R"("helpCards":[{"item":"Wood"}]})");
     const auto table = missionTable();
     ASSERT_EQ(table->missions.size(), 1u);
-    EXPECT_EQ(table->find(3)->title, "three");
+    EXPECT_EQ(table->find(3)->buttons, 2);
+    EXPECT_EQ(table->find(3)->titleId(), "mission.3.title");
     EXPECT_EQ(table->find(0), nullptr);
     EXPECT_EQ(table->find(26), nullptr);
-    EXPECT_EQ(table->helpCardText("Wood"), "wood");
-    EXPECT_EQ(table->helpCardText("Apple"), "");
+    EXPECT_EQ(table->helpCardId("Wood"), "help.Wood");
+    EXPECT_EQ(table->helpCardId("Apple"), "");
 }
 
 TEST_F(MissionTableFileTest, ADamagedOrMissingFileGivesAnEmptyTable) {
@@ -504,7 +520,7 @@ TEST_F(MissionTableFileTest, ADamagedOrMissingFileGivesAnEmptyTable) {
     std::filesystem::remove(dir.path() / "missions" / "Missions.json");
     engine::Resources::clearCache();
     EXPECT_TRUE(missionTable()->missions.empty());
-    EXPECT_EQ(missionTable()->helpCardText("Wood"), "");
+    EXPECT_EQ(missionTable()->helpCardId("Wood"), "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 # The road through the game: the start, one function per mission, and the checks made after each.
 # How far the road goes: missions 1 to ROAD_MISSIONS have their function below.
 ROAD_MISSIONS=25
-MISSIONS_FILE="$HERE/../../data/missions/Missions.json"
+# The language the road is played in (zh or en), and its text table.
+PLAY_LANG=${PLAY_LANG:-zh}
+TEXTS_FILE="$HERE/../../data/texts/$PLAY_LANG.json"
 GAME_SECONDS=0
 SESSION_CLOCK=
 BACKPACK_PATH="/Canvas/Backpack Small"
@@ -19,13 +21,13 @@ clock_seconds() {
     CLOCK=$(date -u -d "$stamp" +%s)
 }
 
-# TITLES[N]: the task panel's title of mission N, as the mission table has it (in quotes).
-declare -A TITLES=()
-while IFS= read -r title_line; do
-    [[ $title_line =~ \"number\":\ ([0-9]+),\ \"title\":\ (\"[^\"]*\") ]] &&
-        TITLES[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
-done <"$MISSIONS_FILE"
-unset title_line
+# SHOWN[ID]: the text of table id ID in the road's language, in quotes as the console prints it.
+declare -A SHOWN=()
+while IFS= read -r text_line; do
+    [[ $text_line =~ ^\ *\"([^\"]+)\":\ (\".*\"),?$ ]] && SHOWN[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+done <"$TEXTS_FILE"
+unset text_line
+((${#SHOWN[@]} > 0)) || fail "no texts read from $TEXTS_FILE"
 
 # mission_number: MISSION is the slot's stored mission.
 mission_number() {
@@ -82,18 +84,24 @@ first_start() {
     SESSION_CLOCK=$CLOCK
     play "frames 1" "scene"
     must "scene Privacy"
+    play "get \$PrivcyController.PrivcyDlg/Title"
+    [[ $R == *"text=${SHOWN[privacy.title]}"* ]] || fail "the privacy screen is not shown in $PLAY_LANG: $R"
     play "press \$PrivcyController.PrivcyDlg/AcceptButton" "pref get Privcy"
     must 'Privcy string "Yes"'
     wait_for "/Canvas/CloseThings/PlayButton" "active=1" 5
     play "scene"
     must "scene MainMenu"
     [[ -z "$WINDOW" ]] || play "seconds 0.5" "screenshot $WINDOW/menu.png"
+    play "get /Canvas/CloseThings/PlayButton/Text"
+    [[ $R == *"text=${SHOWN[menu.play]}"* ]] || fail "the main menu is not shown in $PLAY_LANG: $R"
     play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
     must "event NewGameSlot1"
     wait_for @StoryPannel "active=1" 10
     # The intro: the boat sails until it strikes the rock; then mission 1 begins.
     wait_pref Mission1 "Mission1 int 1" 60
     scene_started
+    play "get \"$BACKPACK_PATH/Title\""
+    [[ $R == *"text=${SHOWN[panel.inventory]}"* ]] || fail "the backpack is not titled in $PLAY_LANG: $R"
 }
 
 resume_game() {
@@ -181,7 +189,7 @@ mission() {
     mission_number
     [[ $MISSION == "$n" ]] || fail "mission $n expected, the slot is at $MISSION"
     play "get @MissionTextButton"
-    [[ $R == *"text=${TITLES[$n]}"* ]] || fail "mission $n's task panel shows $R"
+    [[ $R == *"text=${SHOWN[mission.$n.title]}"* ]] || fail "mission $n's task panel shows $R"
     echo "# mission $n" >>"$TRANSCRIPT"
     play "press @StoryPannel/Continue"
     snapshot "$n"
@@ -354,8 +362,8 @@ craft() {
     play "press /Canvas/Button-CraftingDlg" "press /Canvas/CraftPanel/RecipeButtons/$recipe"
     for ((i = 0; i < n; i++)); do play "press /Canvas/CraftPanel/BatchControl/Plus"; done
     play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
-    [[ $R != *'text="抱歉"'* ]] || fail "crafting $recipe was refused: $R"
-    wait_for @NotifcationTitleText 'active=1 text="干得好"' 10
+    [[ $R != *"text=${SHOWN[notice.sorry]}"* ]] || fail "crafting $recipe was refused: $R"
+    wait_for @NotifcationTitleText "active=1 text=${SHOWN[notice.wellDone]}" 10
     play "press /Canvas/CraftPanel/Close"
 }
 
@@ -1124,7 +1132,7 @@ outfit() {
     supply Fiber 20 30 $FIBER_GROUNDS
     play "press /Canvas/Button-CraftingDlg" "press /Canvas/CraftPanel/RecipeButtons/Clothes"
     play "press /Canvas/CraftPanel/CraftButton" "frames 1" "get @NotifcationTitleText"
-    [[ $R != *'text="抱歉"'* ]] || fail "the outfit of mission $mission was refused: $R"
+    [[ $R != *"text=${SHOWN[notice.sorry]}"* ]] || fail "the outfit of mission $mission was refused: $R"
     play "press /Canvas/CraftPanel/Close" "seconds 2"
 }
 
