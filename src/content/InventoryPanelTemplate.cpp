@@ -35,6 +35,7 @@ engine::GameObject* actionArea(const char* name, const char* labelId, engine::Ve
     engine::texts::show(*text, engine::tr(labelId));
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
+    text->bestFit = true;
     area->setActive(false);
     return area;
 }
@@ -66,6 +67,7 @@ engine::Prefab inventoryPanelTemplate() {
                 engine::texts::show(*titleText, engine::tr("panel.inventory"));
                 titleText->alignment = engine::TextAnchor::MiddleCenter;
                 titleText->raycastTarget = false;
+                titleText->bestFit = true;
 
                 actionArea("ConsumeArea", "panel.use", {-50, 20}, panel);
                 actionArea("DeleteArea", "panel.delete", {50, 20}, panel);

@@ -86,9 +86,10 @@ TEST_F(MissionsTest, ANewLanguageRedrawsTheTaskPanelAndTheStoryAtOnce) {
     play(5);
     gc().TaskDialougFun("Open");
     engine::texts::setLanguage(engine::Language::English);
-    EXPECT_EQ(gc().MissionTextButton->text, "Make a stone axe and chop 3 trees.");
+    EXPECT_EQ(gc().MissionTextButton->text, "Make an axe, chop 3 trees.");
     EXPECT_EQ(gc().StoryPannelText->text, engine::texts::get("mission.5.description"));
-    EXPECT_EQ(gc().StoryPannelText->text.rfind("A stone axe chops trees.", 0), 0u) << gc().StoryPannelText->text;
+    EXPECT_EQ(gc().StoryPannelText->text.rfind("A stone axe chops trees.", 0), 0u)
+        << gc().StoryPannelText->text;
     gc().DetailTaskHandler("Wood");
     EXPECT_EQ(gc().HelpText->text, engine::texts::get("help.Wood"));
     engine::texts::setLanguage(engine::Language::Chinese);

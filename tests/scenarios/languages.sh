@@ -51,9 +51,9 @@ game='slot 1\npref set Mission1 int 5\nload GamePlay\nseconds 3\npress @StoryPan
 out=$(printf "${game}"'call $GameController TaskDialougFun Open\nget @MissionTextButton\ncall $GameController TaskDialougFun Close\npress /Canvas/PauseButton\nseconds 3\npress /Canvas/PauseDialog/LanguageEn\nget @MissionTextButton\nget /Canvas/PauseDialog/Resume/Text\n' | LANG=zh_CN.UTF-8 console "$data" --online no)
 expect_no_line "$out" '^error:'
 expect_line "$out" '@MissionTextButton active=1 text="制作石斧，砍3棵树。" color=#323232FF'
-expect_line "$out" '@MissionTextButton active=0 text="Make a stone axe and chop 3 trees." color=#323232FF'
+expect_line "$out" '@MissionTextButton active=0 text="Make an axe, chop 3 trees." color=#323232FF'
 expect_line "$out" '/Canvas/PauseDialog/Resume/Text active=1 text="Resume" color=#323232FF'
 out=$(printf "lang\n${game}"'get @MissionTextButton\n' | LANG=zh_CN.UTF-8 console "$data" --online no)
 expect_line "$out" 'lang en'
-expect_line "$out" '@MissionTextButton active=0 text="Make a stone axe and chop 3 trees." color=#323232FF'
+expect_line "$out" '@MissionTextButton active=0 text="Make an axe, chop 3 trees." color=#323232FF'
 echo "languages: ok"

@@ -154,6 +154,7 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
         engine::texts::show(*text, tr(std::string("recipe.") + kRecipeButtons[i]));
         text->alignment = engine::TextAnchor::MiddleCenter;
         text->raycastTarget = false;
+        text->bestFit = true;
         c.CraftItems_Button.emplace_back(b);
     }
 

@@ -67,6 +67,8 @@ engine::Text* label(const std::string& name, GameObject* parent, const engine::C
     t->fontSize = fontSize;
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->raycastTarget = false;
+    // A longer translation shrinks to its rectangle instead of running out of it.
+    t->bestFit = true;
     return t;
 }
 
@@ -87,6 +89,7 @@ engine::Button* button(const std::string& name, GameObject* parent, const engine
         engine::texts::show(*t, caption);
         t->alignment = engine::TextAnchor::MiddleCenter;
         t->raycastTarget = false;
+        t->bestFit = true;
     }
     if (target) bind(b, target, operation, std::move(arg));
     return b;

@@ -30,7 +30,8 @@ engine::GameObject* canvas(const std::string& name, engine::Vector2 referenceRes
                            int sortingOrder = 0);
 // A coloured rectangle (an Image without a sprite) on `object`.
 engine::Image* paint(engine::GameObject* object, engine::Color color);
-// A centred text on a new object under `parent`; it does not catch the pointer.
+// A centred text on a new object under `parent`, shrunk to fit its rectangle when it is too long;
+// it does not catch the pointer.
 engine::Text* label(const std::string& name, engine::GameObject* parent, const engine::Caption& text,
                     int fontSize, engine::Vector2 position, engine::Vector2 size);
 
