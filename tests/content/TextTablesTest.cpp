@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "gameplay/MissionTable.h"
+#include "items/ItemDataBaseList.h"
+#include "platform/data/JsonResource.h"
+#include "platform/data/Resources.h"
 #include "platform/ui/Language.h"
 
 using engine::Language;
@@ -57,6 +65,54 @@ TEST_F(TextTables, EnglishIsWrittenInEnglish) {
     for (const auto& [id, text] : english.entries()) {
         if (std::find(ownNames.begin(), ownNames.end(), id) != ownNames.end()) continue;
         EXPECT_FALSE(holdsChinese(text)) << id << " still reads \"" << text << "\"";
+    }
+}
+
+// The ids the sources name as literals outside comments: every whole "group.name" string (no prefix
+// that code completes) whose group is one the tables use.
+std::set<std::string> idsNamedInTheSources(const engine::TextTable& table) {
+    std::set<std::string> groups;
+    for (const auto& [id, text] : table.entries()) groups.insert(id.substr(0, id.find('.')));
+    std::set<std::string> named;
+    const std::regex literal(R"re("([a-z]+)\.([A-Za-z0-9_.]*[A-Za-z0-9_])"(?!\s*\+))re");
+    const auto sources = engine::Resources::dataRoot() / ".." / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.find_first_not_of(' ') != std::string::npos &&
+                line.compare(line.find_first_not_of(' '), 2, "//") == 0)
+                continue;
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), literal);
+                 it != std::sregex_iterator(); ++it)
+                if (groups.contains((*it)[1].str())) named.insert((*it)[1].str() + "." + (*it)[2].str());
+        }
+    }
+    return named;
+}
+
+TEST_F(TextTables, EveryTextTheGameAsksForIsInTheTables) {
+    std::set<std::string> wanted = idsNamedInTheSources(chinese);
+    ASSERT_TRUE(wanted.contains("menu.play")) << "the sources were not read";
+    ItemDataBaseList items;
+    const auto json = engine::readDataFile("items/ItemDatabase.json");
+    ASSERT_TRUE(json && engine::json::read(*json, items));
+    for (const auto& item : items.itemList) {
+        wanted.insert("item." + item->itemName);
+        wanted.insert("item." + item->itemName + ".desc");
+    }
+    const auto missions = missionTable();
+    ASSERT_EQ(missions->missions.size(), 25u);
+    for (const MissionEntry& mission : missions->missions) {
+        wanted.insert(mission.titleId());
+        wanted.insert(mission.descriptionId());
+    }
+    for (const HelpCard& card : missions->helpCards) wanted.insert(missions->helpCardId(card.item));
+    for (int hint = 1; hint <= 5; ++hint) wanted.insert("loading.hint" + std::to_string(hint));
+    for (const std::string& id : wanted) {
+        EXPECT_NE(chinese.find(id), nullptr) << id << " is asked for but not in the tables";
+        EXPECT_NE(english.find(id), nullptr) << id << " is asked for but not in the English table";
     }
 }
 
