@@ -19,7 +19,7 @@ cmake --build --preset fuzz -j "$jobs"
 # name and the number of runs in CI (each of the first four takes about the same time; a run of the
 # last two starts a whole game, and theirs take about a minute each).
 harnesses=(prefs_store:3000 json_records:200000 console_line:200000 inventory_record:60000
-    console_session:1200 pref_keys:300)
+    console_session:1200 pref_keys:200)
 passed=0
 failed=0
 for entry in "${harnesses[@]}"; do

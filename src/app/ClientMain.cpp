@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/ConsoleMain.h"
+#include "app/DisplayReach.h"
 #include "app/StopSignal.h"
 #include "app/console/Console.h"
 #include "platform/audio/AudioBackend.h"
@@ -58,12 +59,6 @@ bool parseFrames(const std::string& text, int& frames) {
     return frames >= 1 && frames <= 100000;
 }
 
-bool hasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wl = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wl && *wl);
-}
-
 }  // namespace
 
 int runClientMain(const std::vector<std::string>& args) {
@@ -109,9 +104,8 @@ int runClientMain(const std::vector<std::string>& args) {
                      "       castaway console [options]   (the headless console)\n";
         return 64;
     }
-    if (!hasDisplay()) {
-        std::cerr
-            << "castaway: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); starting the console\n";
+    if (const std::optional<std::string> why = unreachableDisplay()) {
+        std::cerr << "castaway: no display (" << *why << "); starting the console\n";
         return runConsoleMain(rest);
     }
     // A person at the window gets links in the desktop's browser; a scripted run only records them.

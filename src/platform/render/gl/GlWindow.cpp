@@ -25,7 +25,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, std::stri
                 (x && *x && wayland && *wayland ? ", " : "") +
                 (wayland && *wayland ? "WAYLAND_DISPLAY=" + std::string(wayland) : std::string()) +
                 " cannot be reached)";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // All of SDL, so that what its probing of the desktop's services set up goes too.
+        SDL_Quit();
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
