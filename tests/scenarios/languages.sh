@@ -1,4 +1,4 @@
-# The language shown: on a fresh data folder the locale's (zh... Chinese, anything else English),
+# The language shown: on a fresh data folder the locale's (zh... Chinese, any other or none English),
 # then the one chosen in the settings or with `lang`, kept over restarts; --lang for one session.
 source "$(dirname "$0")/lib.bash"
 title='frames 2\nget /Canvas/PrivacyDialog/Title\n'
@@ -11,6 +11,8 @@ for locale in en_US.UTF-8 C.UTF-8 de_DE; do
     expect_line "$out" "$en_title"
     expect_line "$out" 'Language absent'
 done
+out=$(printf 'lang\n' | env -u LANG -u LC_ALL -u LC_MESSAGES "$CASTAWAY" console --data "$WORK/none" 2>>"$WORK/stderr")
+expect_line "$out" 'lang en'
 out=$(printf "lang\n${title}" | LANG=zh_CN.UTF-8 console "$WORK/zh")
 expect_line "$out" 'lang zh'
 expect_line "$out" "$zh_title"

@@ -61,12 +61,12 @@ std::optional<Language> languageOfLocale(std::string_view locale) {
     return locale.starts_with("zh") ? Language::Chinese : Language::English;
 }
 
-std::optional<Language> systemLanguage() {
+Language systemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value && *value) return languageOfLocale(value);
+        if (value && *value) return languageOfLocale(value).value_or(Language::English);
     }
-    return std::nullopt;
+    return Language::English;
 }
 
 Caption tr(std::string id, std::vector<TextArg> args) {

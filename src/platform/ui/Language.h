@@ -21,8 +21,8 @@ std::optional<Language> languageFromCode(std::string_view code);
 // name; nullopt for an empty one.
 std::optional<Language> languageOfLocale(std::string_view locale);
 // The system's language: the first set of LC_ALL, LC_MESSAGES and LANG, as languageOfLocale reads
-// it; nullopt when none is set.
-std::optional<Language> systemLanguage();
+// it; English when none is set (the plain C locale).
+Language systemLanguage();
 
 // What a text shows: a text-table id with its arguments, drawn in the language shown and redrawn in
 // each new one, or a literal text (a number, a sign) shown as it is in every language.

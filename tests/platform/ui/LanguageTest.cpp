@@ -40,7 +40,7 @@ struct Locale {
     const char* lcAll;
     const char* lcMessages;
     const char* lang;
-    std::optional<Language> shown;
+    Language shown;
 };
 
 void PrintTo(const Locale& row, std::ostream* os) {
@@ -58,17 +58,18 @@ TEST_P(SystemLanguage, FollowsTheFirstLocaleVariableSet) {
     EXPECT_EQ(engine::systemLanguage(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, SystemLanguage,
-    ::testing::Values(Locale{nullptr, nullptr, "zh_CN.UTF-8", Language::Chinese},
-                      Locale{nullptr, nullptr, "zh_TW", Language::Chinese},
-                      Locale{nullptr, nullptr, "en_US.UTF-8", Language::English},
-                      Locale{nullptr, nullptr, "C.UTF-8", Language::English},
-                      Locale{nullptr, nullptr, "de_DE", Language::English},
-                      Locale{nullptr, "zh_CN.UTF-8", "en_US.UTF-8", Language::Chinese},
-                      Locale{"en_GB.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", Language::English},
-                      Locale{"", "", "zh_CN.UTF-8", Language::Chinese},
-                      Locale{nullptr, nullptr, nullptr, std::nullopt}, Locale{"", "", "", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Languages, SystemLanguage,
+                         ::testing::Values(Locale{nullptr, nullptr, "zh_CN.UTF-8", Language::Chinese},
+                                           Locale{nullptr, nullptr, "zh_TW", Language::Chinese},
+                                           Locale{nullptr, nullptr, "en_US.UTF-8", Language::English},
+                                           Locale{nullptr, nullptr, "C.UTF-8", Language::English},
+                                           Locale{nullptr, nullptr, "de_DE", Language::English},
+                                           Locale{nullptr, "zh_CN.UTF-8", "en_US.UTF-8", Language::Chinese},
+                                           Locale{"en_GB.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8",
+                                                  Language::English},
+                                           Locale{"", "", "zh_CN.UTF-8", Language::Chinese},
+                                           Locale{nullptr, nullptr, nullptr, Language::English},
+                                           Locale{"", "", "", Language::English}));
 
 TEST(LanguageCodes, ReadOnlyZhAndEn) {
     EXPECT_EQ(engine::languageFromCode("zh"), Language::Chinese);
