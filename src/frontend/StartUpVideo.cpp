@@ -1,6 +1,6 @@
 #include "frontend/StartUpVideo.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/MissionProgress.h"
 #include "gameplay/StoredRange.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -46,9 +46,6 @@ void StartUpVideo::onTriggerEnter(engine::Collider& other) {
 }
 
 void StartUpVideo::BoatFalse() {
-    if (GameController* controller = GameController::_instance.get())
-        controller->EndResultNextMission();
-    else
-        engine::Log::warning("intro: no game controller to reload the scene");
+    if (MissionProgress* progress = missionProgressOf(*gameObject(), "intro")) progress->goToNextMission();
     raiseMission();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gameplay/Animator.h"
+#include "gameplay/MissionProgress.h"
 #include "gameplay/ModelLook.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
@@ -26,6 +27,7 @@ class Inventory;
 
 namespace engine {
 class CameraRig;
+class Scene;
 class Vitals;
 class Weapon;
 class WeaponManager;
@@ -37,7 +39,7 @@ class WeaponManager;
 // item flow, rewards and settings. Fields holding a transform hold the transform's object.
 struct FoodHandIn;
 
-class GameController : public engine::Behaviour {
+class GameController : public engine::Behaviour, public MissionProgress {
 public:
     static constexpr engine::TypeName<GameController> kTypeName{"GameController"};
 
@@ -154,6 +156,9 @@ public:
     // ---- scene flow ----
     // Shows the fade and runs loadscene 1.5 s later: the single way a mission change reloads.
     void EndResultNextMission();
+    // The scene's mission progress: OpenTaskDone and EndResultNextMission.
+    void completeTask() override { OpenTaskDone(); }
+    void goToNextMission() override { EndResultNextMission(); }
     // Starts the loading screen towards "MainMenu" after the last mission, "TutorialScene" once
     // after mission 4 (its key then reads "No"), else "GamePlay".
     void loadscene();
@@ -375,6 +380,7 @@ public:
     void OnGraphicSetting();
 
 private:
+    engine::Scene* partsScene_ = nullptr;  // the scene it provides its parts to, from its making on
     // The controller's named operations, declared once for the class (GameControllerOperations.cpp).
     static const engine::ClassOperations<GameController>& classOperations();
     void registerObjectFields();

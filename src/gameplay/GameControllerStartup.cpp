@@ -11,6 +11,7 @@
 #include "persistence/VitalsHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
@@ -32,6 +33,8 @@ bool secondModelPlays(int mission) {
 
 GameController::GameController() {
     _instance = this;
+    partsScene_ = gameObject()->scene();
+    if (partsScene_) partsScene_->providePart<MissionProgress>(this);
     bindOperations(classOperations());
     KillHandling::install();
     registerObjectFields();
@@ -39,6 +42,7 @@ GameController::GameController() {
 }
 
 GameController::~GameController() {
+    if (partsScene_) partsScene_->withdrawPart<MissionProgress>(this);
     disconnectInventories();
     if (_instance.get() == this) _instance.reset();
 }

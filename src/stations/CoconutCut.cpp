@@ -36,7 +36,7 @@ void CoconutCut::increaseCounter() {
 
 void CoconutCut::Effect() {
     nodes::fall(*gameObject(), false, 6.0f);
-    nodes::checkTreeTask();
+    nodes::checkTreeTask(*gameObject());
 }
 
 void CoconutCut::Wood() {

@@ -1,6 +1,7 @@
 #include "stations/NodeSupport.h"
 
 #include "gameplay/GameController.h"
+#include "gameplay/MissionProgress.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/packages/character/Vitals.h"
@@ -67,23 +68,23 @@ void recordFelledByAxe(GameController* gc) {
     if (gc) wearGauge(gc->Axe_Fill, kGaugeStep);
 }
 
-bool checkTreeTask() {
+bool checkTreeTask(const engine::GameObject& node) {
     const int mission = keys::mission.get();
     const int felled = GameController::MissionCountTree;
     if (!((mission == 5 && felled == 3) || (mission == 8 && felled == 5))) return false;
-    GameController* gc = controller("tree task");
-    if (!gc) return false;
-    gc->OpenTaskDone();
+    MissionProgress* progress = missionProgressOf(node, "tree task");
+    if (!progress) return false;
+    progress->completeTask();
     return true;
 }
 
-bool checkStoneTask() {
+bool checkStoneTask(const engine::GameObject& node) {
     const int mission = keys::mission.get();
     const int broken = GameController::MissionCountStone;
     if (!((mission == 6 && broken == 3) || (mission == 10 && broken == 10))) return false;
-    GameController* gc = controller("stone task");
-    if (!gc) return false;
-    gc->OpenTaskDone();
+    MissionProgress* progress = missionProgressOf(node, "stone task");
+    if (!progress) return false;
+    progress->completeTask();
     return true;
 }
 

@@ -45,11 +45,11 @@ void recordFelledByAxe(GameController* gc);
 // when given; the node is destroyed `removeAfter` seconds later. Parts it lacks are skipped.
 void fall(engine::GameObject& node, bool push, float removeAfter);
 
-// Completes the task when a felled tree or palm finishes it: mission 5 with 3 felled, mission 8
-// with 5 felled. Returns whether it did.
-bool checkTreeTask();
+// Completes the task, through the mission progress of `node`'s scene, when a felled tree or palm
+// finishes it: mission 5 with 3 felled, mission 8 with 5 felled. Returns whether it did.
+bool checkTreeTask(const engine::GameObject& node);
 // Completes the task when a broken stone finishes it: mission 6 with 3 broken, mission 10 with 10.
 // Returns whether it did.
-bool checkStoneTask();
+bool checkStoneTask(const engine::GameObject& node);
 
 }  // namespace nodes

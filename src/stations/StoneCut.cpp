@@ -39,6 +39,6 @@ void StoneCut::increaseCounter() {
 }
 
 void StoneCut::Wood() {
-    nodes::checkStoneTask();
+    nodes::checkStoneTask(*gameObject());
     if (gameObject()->name() == "Hint") engine::Minimap::hideMarker(gameObject());
 }

@@ -1,7 +1,7 @@
 #include "stations/TanningRackHandler.h"
 
 #include "gameplay/GameController.h"
-#include "platform/core/Log.h"
+#include "gameplay/MissionProgress.h"
 
 TanningRackHandler::TanningRackHandler()
     : ProcessingStation(StationRecipe{
@@ -20,9 +20,7 @@ void TanningRackHandler::onProductReady() {
     const int counted = keys::allCounter.get() + 1;
     keys::allCounter.set(counted);
     if (counted < kLeatherForTask) return;
-    if (GameController* gc = controller())
-        gc->OpenTaskDone();
-    else
-        engine::Log::warning("TanningRackHandler: no game controller to complete the leather task");
+    if (MissionProgress* progress = missionProgressOf(*gameObject(), "TanningRackHandler"))
+        progress->completeTask();
     keys::allCounter.set(0);
 }

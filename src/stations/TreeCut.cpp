@@ -36,5 +36,5 @@ void TreeCut::increaseCounter() {
 
 void TreeCut::Effect() {
     nodes::fall(*gameObject(), true, 6.0f);
-    nodes::checkTreeTask();
+    nodes::checkTreeTask(*gameObject());
 }

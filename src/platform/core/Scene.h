@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -40,6 +43,26 @@ public:
     // The ground of this scene's world (none until set).
     SceneGround& ground() { return ground_; }
 
+    // The parts of the game that this scene's objects share, one of each type T (an interface or a
+    // small type of the game: its mission progress, its HUD's widgets): the object that holds a part
+    // provides it while it lives and withdraws it when it goes, and the others ask for the part
+    // they use. part<T>() is nullptr while none is provided; the part goes with its scene.
+    template <class T>
+    void providePart(T* part) {
+        parts_[std::type_index(typeid(T))] = part;
+    }
+    // Withdraws `part` as the scene's T; a part provided since by another holder stays.
+    template <class T>
+    void withdrawPart(const T* part) {
+        auto it = parts_.find(std::type_index(typeid(T)));
+        if (it != parts_.end() && it->second == part) parts_.erase(it);
+    }
+    template <class T>
+    T* part() const {
+        auto it = parts_.find(std::type_index(typeid(T)));
+        return it == parts_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
 private:
     friend class GameObject;
     friend class Transform;
@@ -47,6 +70,8 @@ private:
     std::string name_;
     int buildIndex_;
     bool running_ = false;
+    // Declared before the roots, so it outlives them: a holder withdraws its part as it goes.
+    std::unordered_map<std::type_index, void*> parts_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     SceneGround ground_;
 };

@@ -240,3 +240,64 @@ TEST_F(CoreTest, MarkedObjectsSurviveLoadsAndTheRestIsDestroyed) {
 
 }  // namespace
 }  // namespace coretest
+
+namespace coretest {
+namespace {
+
+// A part of a scene that its holder provides while it lives.
+struct Tally {
+    int value = 0;
+};
+class TallyHolder : public engine::Behaviour {
+public:
+    Tally tally;
+    void awake() override {
+        scene_ = gameObject()->scene();
+        scene_->providePart(&tally);
+    }
+    ~TallyHolder() override {
+        if (scene_) scene_->withdrawPart(&tally);
+    }
+
+private:
+    engine::Scene* scene_ = nullptr;
+};
+
+TEST_F(CoreTest, AScenePartIsThereWhileItsHolderLivesAndGoesWithItsScene) {
+    SceneManager::registerScene("Island", 0, [](engine::Scene&) {
+        GameObject* holder = GameObject::create("Holder");
+        holder->addComponent<TallyHolder>();
+        GameObject::create("Child", &holder->transform());
+    });
+    SceneManager::registerScene("Menu", 1, [](engine::Scene&) { GameObject::create("Title"); });
+    ASSERT_TRUE(SceneManager::loadScene("Island"));
+    step(2);
+    engine::Scene* island = SceneManager::activeScene();
+    Tally* part = island->part<Tally>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part, &GameObject::find("Holder")->getComponent<TallyHolder>()->tally);
+    EXPECT_EQ(GameObject::find("Child")->scene()->part<Tally>(), part) << "any object of the scene finds it";
+
+    // A second holder takes over; the first going leaves the second's part in place.
+    GameObject* first = GameObject::find("Holder");
+    GameObject* second = GameObject::create("Second");
+    second->addComponent<TallyHolder>();
+    step();
+    Tally* secondPart = &second->getComponent<TallyHolder>()->tally;
+    EXPECT_EQ(island->part<Tally>(), secondPart);
+    GameObject::destroyImmediate(first);
+    EXPECT_EQ(island->part<Tally>(), secondPart);
+    GameObject::destroyImmediate(second);
+    EXPECT_EQ(island->part<Tally>(), nullptr);
+
+    // The next scene starts without it.
+    ASSERT_TRUE(SceneManager::loadScene("Island"));
+    step(2);
+    EXPECT_NE(SceneManager::activeScene()->part<Tally>(), nullptr);
+    ASSERT_TRUE(SceneManager::loadScene("Menu"));
+    step(2);
+    EXPECT_EQ(SceneManager::activeScene()->part<Tally>(), nullptr);
+}
+
+}  // namespace
+}  // namespace coretest
