@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gameplay/Animator.h"
+#include "gameplay/Gathering.h"
 #include "gameplay/MissionProgress.h"
 #include "gameplay/ModelLook.h"
 #include "items/Item.h"
@@ -39,7 +40,7 @@ class WeaponManager;
 // item flow, rewards and settings. Fields holding a transform hold the transform's object.
 struct FoodHandIn;
 
-class GameController : public engine::Behaviour, public MissionProgress {
+class GameController : public engine::Behaviour, public MissionProgress, public Gathering {
 public:
     static constexpr engine::TypeName<GameController> kTypeName{"GameController"};
 
@@ -159,6 +160,13 @@ public:
     // The scene's mission progress: OpenTaskDone and EndResultNextMission.
     void completeTask() override { OpenTaskDone(); }
     void goToNextMission() override { EndResultNextMission(); }
+    // The scene's gathering: additeminventory, the Wood, Stone and Cocnut pop-ups, the Axe and
+    // PickAxe gauges, Weapons_Reset and the player's vitals (GameControllerGathering.cpp).
+    void grant(int id, int amount) override;
+    void showFind(Find find, bool shown) override;
+    void wearTool(Tool tool, float step) override;
+    void restWeapons() override;
+    engine::Vitals* vitals() override;
     // Starts the loading screen towards "MainMenu" after the last mission, "TutorialScene" once
     // after mission 4 (its key then reads "No"), else "GamePlay".
     void loadscene();

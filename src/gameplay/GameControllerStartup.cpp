@@ -34,7 +34,10 @@ bool secondModelPlays(int mission) {
 GameController::GameController() {
     _instance = this;
     partsScene_ = gameObject()->scene();
-    if (partsScene_) partsScene_->providePart<MissionProgress>(this);
+    if (partsScene_) {
+        partsScene_->providePart<MissionProgress>(this);
+        partsScene_->providePart<Gathering>(this);
+    }
     bindOperations(classOperations());
     KillHandling::install();
     registerObjectFields();
@@ -42,7 +45,10 @@ GameController::GameController() {
 }
 
 GameController::~GameController() {
-    if (partsScene_) partsScene_->withdrawPart<MissionProgress>(this);
+    if (partsScene_) {
+        partsScene_->withdrawPart<MissionProgress>(this);
+        partsScene_->withdrawPart<Gathering>(this);
+    }
     disconnectInventories();
     if (_instance.get() == this) _instance.reset();
 }

@@ -1,6 +1,7 @@
 #include "stations/CoconutCut.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/Gathering.h"
+#include "platform/core/Scene.h"
 #include "stations/NodeSupport.h"
 
 const engine::ClassOperations<CoconutCut>& CoconutCut::classOperations() {
@@ -19,19 +20,21 @@ CoconutCut::CoconutCut() {
 }
 
 void CoconutCut::increaseCounter() {
-    nodes::spendStamina(nodes::kHitStamina);
+    nodes::spendStamina(*gameObject(), nodes::kHitStamina);
     hitcount += 1;
     if (hitcount > kHits) return;
-    nodes::give(45, 2, "CoconutCut");
-    nodes::give(37, 4, "CoconutCut");
-    GameController* gc = GameController::_instance.get();
-    if (gc) nodes::show(gc->Wood_Animated);
+    Gathering* gathering = gatheringOf(*gameObject(), "CoconutCut");
+    if (gathering) {
+        gathering->grant(45, 2);
+        gathering->grant(37, 4);
+        gathering->showFind(Gathering::Find::Wood, true);
+    }
     if (hitcount < kHits) return;
 
-    nodes::recordFelledByAxe(gc);
-    if (gc) nodes::show(gc->Cocnut_Animated);
+    nodes::recordFelledByAxe(gathering);
+    if (gathering) gathering->showFind(Gathering::Find::Coconut, true);
     invoke("Effect", 0.2f);
-    if (gc) gc->Weapons_Reset();
+    if (gathering) gathering->restWeapons();
 }
 
 void CoconutCut::Effect() {
@@ -40,11 +43,13 @@ void CoconutCut::Effect() {
 }
 
 void CoconutCut::Wood() {
-    if (GameController* gc = GameController::_instance.get(); gc && gc->Wood_Animated)
-        gc->Wood_Animated->setActive(false);
+    if (engine::Scene* scene = gameObject()->scene())
+        if (Gathering* gathering = scene->part<Gathering>())
+            gathering->showFind(Gathering::Find::Wood, false);
 }
 
 void CoconutCut::Coconut() {
-    if (GameController* gc = GameController::_instance.get(); gc && gc->Cocnut_Animated)
-        gc->Cocnut_Animated->setActive(false);
+    if (engine::Scene* scene = gameObject()->scene())
+        if (Gathering* gathering = scene->part<Gathering>())
+            gathering->showFind(Gathering::Find::Coconut, false);
 }

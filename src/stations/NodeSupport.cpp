@@ -1,9 +1,11 @@
 #include "stations/NodeSupport.h"
 
 #include "gameplay/GameController.h"
+#include "gameplay/Gathering.h"
 #include "gameplay/MissionProgress.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/packages/character/Vitals.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -14,41 +16,22 @@ namespace {
 constexpr engine::Vector3 kFallImpulse{0, 0, -200};
 }  // namespace
 
-GameController* controller(const char* who) {
-    GameController* gc = GameController::_instance.get();
-    if (!gc) engine::Log::error(std::string(who) + ": no game controller in the scene");
-    return gc;
-}
-
-engine::Vitals* playerVitals() {
-    if (GameController* gc = GameController::_instance.get(); gc && gc->playerVitals)
-        return gc->playerVitals.get();
+engine::Vitals* playerVitals(const engine::GameObject& node) {
+    engine::Scene* scene = node.scene();
+    if (Gathering* gathering = scene ? scene->part<Gathering>() : nullptr)
+        if (engine::Vitals* vitals = gathering->vitals()) return vitals;
     if (engine::GameObject* player = engine::GameObject::findWithTag("Player"))
         return player->getComponentInChildren<engine::Vitals>(true);
     return nullptr;
 }
 
-bool playerHasStamina() {
-    engine::Vitals* vitals = playerVitals();
+bool playerHasStamina(const engine::GameObject& node) {
+    engine::Vitals* vitals = playerVitals(node);
     return !vitals || vitals->hasStamina();
 }
 
-void spendStamina(float amount) {
-    if (engine::Vitals* vitals = playerVitals()) vitals->reduceStamina(amount);
-}
-
-void give(int id, int amount, const char* who) {
-    if (GameController* gc = controller(who)) {
-        gc->additeminventory(id, amount);
-    }
-}
-
-void show(const engine::Ref<engine::GameObject>& popUp) {
-    if (popUp) popUp->setActive(true);
-}
-
-void wearGauge(const engine::Ref<engine::Image>& gauge, float step) {
-    if (gauge) gauge->setFillAmount(gauge->fillAmount() - step);
+void spendStamina(const engine::GameObject& node, float amount) {
+    if (engine::Vitals* vitals = playerVitals(node)) vitals->reduceStamina(amount);
 }
 
 void fall(engine::GameObject& node, bool push, float removeAfter) {
@@ -61,11 +44,11 @@ void fall(engine::GameObject& node, bool push, float removeAfter) {
     engine::GameObject::destroy(&node, removeAfter);
 }
 
-void recordFelledByAxe(GameController* gc) {
+void recordFelledByAxe(Gathering* gathering) {
     GameController::countaxe += 1;
     keys::axeCount.set(GameController::countaxe);
     GameController::MissionCountTree += 1;
-    if (gc) wearGauge(gc->Axe_Fill, kGaugeStep);
+    if (gathering) gathering->wearTool(Gathering::Tool::Axe, kGaugeStep);
 }
 
 bool checkTreeTask(const engine::GameObject& node) {

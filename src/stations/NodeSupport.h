@@ -5,14 +5,14 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 
-class GameController;
+class Gathering;
 
 namespace engine {
 class Vitals;
 }
 
-// What the tree, stone and palm components share: the player's stamina, the controller's yields
-// and gauges, and the fall of a used-up node.
+// What the tree, stone and palm components share: the player's stamina, the scene's gathering
+// (yields, pop-ups and gauges), and the fall of a used-up node.
 namespace nodes {
 
 // Stamina one hit on a node costs.
@@ -20,26 +20,18 @@ inline constexpr float kHitStamina = 0.1f;
 // How much of a tool gauge one felled tree, palm or broken stone takes.
 inline constexpr float kGaugeStep = 0.2f;
 
-// Returns the live game controller, nullptr (logged, naming `who`) when there is none.
-GameController* controller(const char* who);
-// Returns the player's vitals: the controller's `playerVitals`, else those of the object tagged "Player";
-// nullptr when the scene has no player character.
-engine::Vitals* playerVitals();
+// Returns the player's vitals: those the scene's gathering knows, else those of the object tagged
+// "Player"; nullptr when the scene has no player character.
+engine::Vitals* playerVitals(const engine::GameObject& node);
 // True while the player has stamina left; true as well when there is no player character to ask.
-bool playerHasStamina();
+bool playerHasStamina(const engine::GameObject& node);
 // Takes `amount` of the player's stamina while there is any; no player character changes nothing.
-void spendStamina(float amount);
-
-// Grants `amount` of item `id` through the controller; without one it is logged and lost.
-void give(int id, int amount, const char* who);
-// Shows the pop-up object, if the scene set one.
-void show(const engine::Ref<engine::GameObject>& popUp);
-// Lowers a tool gauge by `step`; a missing gauge is left alone.
-void wearGauge(const engine::Ref<engine::Image>& gauge, float step);
+void spendStamina(const engine::GameObject& node, float amount);
 
 // Books a tree or palm felled with the axe: one more axe use (stored for the slot), one more
-// felled tree for the mission counter, and the axe gauge worn by one step.
-void recordFelledByAxe(GameController* gc);
+// felled tree for the mission counter, and the axe gauge of `gathering` (when there is one) worn
+// by one step.
+void recordFelledByAxe(Gathering* gathering);
 
 // Lets `node` fall: its mesh colliders become convex, its rigid body dynamic, pushed by `impulse`
 // when given; the node is destroyed `removeAfter` seconds later. Parts it lacks are skipped.

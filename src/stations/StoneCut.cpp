@@ -1,6 +1,7 @@
 #include "stations/StoneCut.h"
 
 #include "gameplay/GameController.h"
+#include "gameplay/Gathering.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "stations/NodeSupport.h"
@@ -19,20 +20,22 @@ StoneCut::StoneCut() {
 }
 
 void StoneCut::increaseCounter() {
-    nodes::spendStamina(nodes::kHitStamina);
+    nodes::spendStamina(*gameObject(), nodes::kHitStamina);
     hitcount += 1;
     if (hitcount < kHits) return;
-    nodes::give(43, 2, "StoneCut");
-    GameController* gc = GameController::_instance.get();
-    if (gc) nodes::show(gc->Stone_Animated);
+    Gathering* gathering = gatheringOf(*gameObject(), "StoneCut");
+    if (gathering) {
+        gathering->grant(43, 2);
+        gathering->showFind(Gathering::Find::Stone, true);
+    }
     if (hitcount != kHits) return;
 
     GameController::pickaxecount += 1;
     keys::pickAxeCount.set(GameController::pickaxecount);
     GameController::MissionCountStone += 1;
-    if (gc) {
-        nodes::wearGauge(gc->PickAxe_Fill, nodes::kGaugeStep);
-        gc->Weapons_Reset();
+    if (gathering) {
+        gathering->wearTool(Gathering::Tool::PickAxe, nodes::kGaugeStep);
+        gathering->restWeapons();
     }
     invoke("Wood", 0.7f);
     engine::GameObject::destroy(gameObject(), 0.8f);

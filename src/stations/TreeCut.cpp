@@ -1,6 +1,6 @@
 #include "stations/TreeCut.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/Gathering.h"
 #include "stations/NodeSupport.h"
 
 const engine::ClassOperations<TreeCut>& TreeCut::classOperations() {
@@ -17,20 +17,22 @@ TreeCut::TreeCut() {
 }
 
 void TreeCut::increaseCounter() {
-    if (!nodes::playerHasStamina()) return;
-    nodes::spendStamina(nodes::kHitStamina);
+    if (!nodes::playerHasStamina(*gameObject())) return;
+    nodes::spendStamina(*gameObject(), nodes::kHitStamina);
     hitcount += 1;
     if (hitcount > kHits) {
         invoke("Effect", 0.2f);
         return;
     }
-    nodes::give(45, 2, "TreeCut");
-    GameController* gc = GameController::_instance.get();
-    if (gc) nodes::show(gc->Wood_Animated);
+    Gathering* gathering = gatheringOf(*gameObject(), "TreeCut");
+    if (gathering) {
+        gathering->grant(45, 2);
+        gathering->showFind(Gathering::Find::Wood, true);
+    }
     if (hitcount < kHits) return;
 
-    nodes::recordFelledByAxe(gc);
-    if (gc) gc->Weapons_Reset();
+    nodes::recordFelledByAxe(gathering);
+    if (gathering) gathering->restWeapons();
     invoke("Effect", 0.2f);
 }
 
