@@ -411,6 +411,13 @@ private:
     // Shows the first-pickup help of an item once per save slot, while items come from the ground.
     void onHelpWanted(const std::string& itemName);
 
+    // Set once a task is done in this scene: the slot then names the next mission already, whose
+    // goals wait for its own scene.
+    bool taskDoneInScene_ = false;
+    // The mission whose goals count now: the slot's mission until a task is done in this scene,
+    // then -1.
+    int runningMission() const;
+
     int recordRebuiltSubscription_ = 0;
     int helpWantedSubscription_ = 0;
 

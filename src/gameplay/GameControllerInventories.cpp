@@ -45,8 +45,12 @@ void GameController::disconnectInventories() {
 
 void GameController::onInventoryRecordRebuilt(Inventory& panel,
                                               const std::vector<std::shared_ptr<Item>>& items) {
+    const int mission = runningMission();
+    int32_t applesHeld = 0;
     for (const std::shared_ptr<Item>& entry : items) {
         const Item& item = *entry;
+        if (item.itemName == "Apple") applesHeld += item.itemValue;
+        // A goal met by one stack of `goal` or more.
         auto tally = [&](int32_t& counter, int goal, auto&& onGoal) {
             counter += item.itemValue;
             if (counter < goal) {
@@ -55,14 +59,9 @@ void GameController::onInventoryRecordRebuilt(Inventory& panel,
             }
             onGoal();
         };
-        const int mission = keys::mission.get();
-        if (foodHandIn(mission)) {
-            // While one food hand-in is on, the backpack counts every hand-in's food.
-            for (const FoodHandIn& handIn : foodHandIns())
-                if (item.itemName == handIn.item)
-                    tally(panel.*handIn.tally, handIn.amount, [this, &handIn] { handInFood(handIn); });
-        } else if (mission == 7 && item.itemName == "Apple") {
-            tally(panel.applecount, 20, [this] { OpenTaskDone(); });
+        if (const FoodHandIn* handIn = foodHandIn(mission)) {
+            if (item.itemName == handIn->item)
+                tally(panel.*handIn->tally, handIn->amount, [this, handIn] { handInFood(*handIn); });
         } else if (mission == 18 && item.itemName == "Leather") {
             tally(panel.applecount, 5, [this] { OpenTaskDone(); });
         } else if (mission == 25 && item.itemName == "Screw") {
@@ -76,6 +75,8 @@ void GameController::onInventoryRecordRebuilt(Inventory& panel,
             });
         }
     }
+    // Mission 7 counts the apples held, however they are stacked.
+    if (mission == 7 && applesHeld >= 20) OpenTaskDone();
 }
 
 void GameController::onHelpWanted(const std::string& itemhelp) {

@@ -71,11 +71,16 @@ void GameController::clampStoredProgress() {
     clampStored(keys::allCounter, 0, std::numeric_limits<int>::max());
 }
 
+int GameController::runningMission() const {
+    return taskDoneInScene_ ? -1 : keys::mission.get();
+}
+
 void GameController::OpenTaskDone() {
     const int mission = keys::mission.get();
     engine::Analytics::customEvent(std::to_string(currentSlot()) + "Level" + std::to_string(mission));
     // There is no mission after the last: completing it ends the chain, and the next scene change
     // leads to the menu.
+    taskDoneInScene_ = true;
     if (mission >= kLastMission)
         keys::lastMission.set(kLastMission);
     else
@@ -95,7 +100,11 @@ void GameController::MissionsHandler(int quantity) {
 void GameController::handInFood(const FoodHandIn& handIn) {
     if (handInDone) return;
     handInDone = true;
+    taskDoneInScene_ = true;
     *handIn.picked = 0;
+    // The second tutorial stage belongs to mission 2: done with it, even when its steps were not
+    // all taken, so that no start gives the tutorial's apple again.
+    if (handIn.mission == 2) keys::tutorial2.set("Yes");
     HandleInventoryToCraftThings({std::string(handIn.item)}, {handIn.amount});
     setShown(Canvess, false);
     handIn.fullness->set(100.0f);
@@ -130,7 +139,7 @@ void grantOrDrop(GameController& c, int id, int amount, std::optional<engine::Ve
 }  // namespace
 
 void GameController::animalKilled(const std::string& animalName, std::optional<engine::Vector3> where) {
-    const int mission = keys::mission.get();
+    const int mission = runningMission();
     auto countKill = [this](int quantity) {
         keys::allCounter.set(plusOne(keys::allCounter.get()));
         MissionsHandler(quantity);

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "CraftingFixture.h"
+#include "gameplay/MissionTable.h"
 #include "gameplay/SceneLayout.h"
 #include "platform/packages/character/Weapon.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -421,6 +423,11 @@ TEST_P(HeldTaskTest, AnyCraftPressCompletesTheTaskOnceEnoughIsHeld) {
     EXPECT_EQ(keys::mission.get(), h.mission);
     run(0.2);
     EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
+    // The task panel asks for what completes the task.
+    if (h.completes) {
+        EXPECT_THAT(engine::texts::get(missionTable()->find(h.mission)->titleId()),
+                    testing::HasSubstr(std::to_string(h.held)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, HeldTaskTest,

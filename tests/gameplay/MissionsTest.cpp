@@ -303,13 +303,41 @@ TEST_F(MissionsTest, Mission3TakesFourCoconutsAndFillsThirst) {
     EXPECT_FALSE(shown(gc().TaskDoneDlg));
 }
 
-TEST_F(MissionsTest, Mission7CompletesOnTwentyApplesAndKeepsThem) {
+TEST_F(MissionsTest, TheAppleAndCoconutHandInsTakeOnlyTheirOwnFruit) {
+    struct Case {
+        int mission;
+        int id;  // a full stack of it, of the other hand-in's fruit
+    };
+    for (const Case& c : {Case{2, 37}, Case{3, 36}}) {
+        SCOPED_TRACE(c.mission);
+        keys::dataInventory.erase();
+        play(c.mission);
+        pickUp(c.id, 10);
+        EXPECT_EQ(keys::mission.get(), c.mission);
+        EXPECT_FALSE(shown(gc().Fadebackground));
+        EXPECT_EQ(backpack().size(), 1u);
+    }
+}
+
+TEST_F(MissionsTest, Mission7CountsTheApplesHeldInAnyStacksAndKeepsThem) {
     play(7);
-    pickUp(36, 20);
-    EXPECT_EQ(keys::mission.get(), 8);
+    pickUp(40, 1);  // a stack of another item keeps the apples apart
+    StorageInventory::storageflag = false;
+    gc()._inventory->addItemToInventory(36, 12);
+    StorageInventory::storageflag = true;
+    pickUp(37, 1);
+    pickUp(36, 7);
+    EXPECT_EQ(keys::mission.get(), 7) << "19 apples";
+    pickUp(36, 12);
+    EXPECT_EQ(keys::mission.get(), 8) << "31 apples in stacks of 12 and 19";
     EXPECT_TRUE(shown(gc().TaskDoneDlg));
-    EXPECT_THAT(backpack(), ElementsAre("Apple x20"));
+    int apples = 0;
+    for (const std::string& held : backpack())
+        if (held.starts_with("Apple x")) apples += std::stoi(held.substr(7));
+    EXPECT_EQ(apples, 31) << "kept";
     EXPECT_THAT(takeEvents(), ElementsAre("1Level7"));
+    pickUp(36, 5);
+    EXPECT_EQ(keys::mission.get(), 8) << "the next mission waits for its own scene";
 }
 
 TEST_F(MissionsTest, Mission25EndsTheGameOnAStackOfFiveScrews) {
@@ -321,6 +349,24 @@ TEST_F(MissionsTest, Mission25EndsTheGameOnAStackOfFiveScrews) {
     EXPECT_EQ(keys::mission.get(), 25);
     press(taskPanelContinue());
     EXPECT_GT(runUntilScene("MainMenu"), 0);
+}
+
+TEST_F(MissionsTest, ScrewsHeldWhenTheLastWolfFallsWaitForMission25sOwnScene) {
+    play(24);
+    pickUp(49, 15);
+    for (int i = 0; i < 6; ++i) kill("Wolf");
+    EXPECT_EQ(keys::mission.get(), 25);
+    EXPECT_FALSE(keys::lastMission.exists());
+    EXPECT_FALSE(scene_layout::taskDoneBanner(gc().TaskDoneDlg.get())->activeSelf());
+    press(taskPanelContinue());
+    ASSERT_GT(runUntilNewController(), 0);
+    EXPECT_EQ(sceneName(), "GamePlay");
+    run(0.6);
+    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(25)->titleId()));
+    EXPECT_FALSE(keys::lastMission.exists());
+    pickUp(49, 1);
+    EXPECT_EQ(keys::lastMission.get(), 25);
+    EXPECT_TRUE(scene_layout::taskDoneBanner(gc().TaskDoneDlg.get())->activeSelf());
 }
 
 TEST_F(MissionsTest, TheTaskPanelOpensAndCloses) {

@@ -225,6 +225,19 @@ TEST_F(TutorialTest, StageTwoLeadsThroughPressesThenClicksToThePickUpButton) {
     EXPECT_EQ(keys::mission.get(), 2) << "finishing stage 2 leaves the mission alone";
 }
 
+TEST_F(TutorialTest, Mission2HandedInBeforeStageTwoEndsClosesTheStageAndNoAppleComesAgain) {
+    keys::tutorial1.set("Yes");
+    enterAt(2);
+    ASSERT_THAT(backpack(), testing::ElementsAre("Apple x1")) << "the stage's apple";
+    StorageInventory::storageflag = true;
+    gc()._inventory->addItemToInventory(36, 10);
+    EXPECT_EQ(keys::mission.get(), 3);
+    EXPECT_EQ(keys::tutorial2.get(), "Yes");
+    ASSERT_GT(runUntilNewController(), 0);
+    run(1.5);
+    EXPECT_THAT(backpack(), testing::ElementsAre("Apple x1")) << "the stage's apple only, not a second";
+}
+
 TEST_F(TutorialTest, AClickStepControlDoesNotFireOnAPressAndOnlyWhileEnabled) {
     keys::tutorial1.set("Yes");
     enterAt(2);

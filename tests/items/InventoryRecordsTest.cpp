@@ -224,7 +224,7 @@ TEST_P(MissionGoals, RunOnEveryRewrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Goals, MissionGoals,
-    ::testing::Values(GoalCase{"applesAtMission7NeedOneStack", 7, {{36, 12}, {36, 9}}, 7, false},
+    ::testing::Values(GoalCase{"applesAtMission7CountedOverStacks", 7, {{36, 12}, {36, 9}}, 8, true},
                       GoalCase{"twentyApplesAtMission7", 7, {{36, 20}}, 8, true},
                       GoalCase{
                           "aLaterStackAfterTheGoalCompletesNothingMore", 7, {{36, 20}, {36, 3}}, 8, true},
