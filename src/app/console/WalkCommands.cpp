@@ -75,10 +75,19 @@ void face(engine::CameraRig* rig, GameObject& player, Vector3 point, bool pitchT
     rig->lateUpdate();  // the player turns with the view at once
 }
 
+// The walking player, held by handles: a scene change under the walk takes them all away.
 struct Walker {
-    GameObject* player = nullptr;
-    engine::PlayerMovement* movement = nullptr;
-    engine::CameraRig* rig = nullptr;
+    engine::Ref<GameObject> player;
+    engine::Ref<engine::PlayerMovement> movement;
+    engine::Ref<engine::CameraRig> rig;
+
+    // Why the walk cannot go on, or nullptr while the player who set out walks in this scene.
+    const char* stopped() const {
+        GameObject* p = player.get();
+        if (!p || !movement) return "the scene changed";
+        if (!p->activeInHierarchy()) return "the player left play";
+        return nullptr;
+    }
 };
 
 bool findWalker(ConsoleContext& ctx, Walker& w) {
@@ -112,6 +121,7 @@ bool walkCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     const bool run = speed && *speed > m.speed;
     const float stick = speed ? std::min(1.0f, *speed / (run ? m.runSpeed : m.speed)) : 1.0f;
     const float stop = target ? reachOf(*target, m.radius) : 0.25f;
+    const float walkSpeed = m.speed, runSpeed = m.runSpeed;
 
     const int fps = std::max(1, ctx.app.options().fps);
     const int limit = static_cast<int>(kLongestWalkSeconds * static_cast<float>(fps));
@@ -121,13 +131,16 @@ bool walkCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     bool arrived = false, gone = false;
     m.setRunning(run);
     for (int frame = 0; frame < limit; ++frame) {
+        // Each frame may end the scene (a mission done, the player dead): nothing from before it
+        // is read unless its handle still holds.
+        if (w.stopped()) break;
         if (target && !target.get()) {
             gone = true;
             break;
         }
-        if (!w.player->activeInHierarchy() || !GameObject::findWithTag("Player")) break;  // the scene changed
+        GameObject& player = *w.player;
         const Vector3 goal = target ? target->transform().position() : Vector3{*x, 0, *z};
-        const float left = flatDistance(w.player->transform().position(), goal);
+        const float left = flatDistance(player.transform().position(), goal);
         if (left <= stop) {
             arrived = true;
             break;
@@ -138,22 +151,27 @@ bool walkCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
         } else if (++sinceBest > stuckFrames) {
             break;
         }
-        face(w.rig, *w.player, goal, false);
+        face(w.rig.get(), player, goal, false);
         // Slow down on the last stretch so as not to overshoot a point.
-        const float pace = (run ? m.runSpeed : m.speed) * stick / static_cast<float>(fps);
-        m.move({0, std::min(stick, stick * (left - stop * 0.5f) / std::max(pace, 1e-4f))});
+        const float pace = (run ? runSpeed : walkSpeed) * stick / static_cast<float>(fps);
+        w.movement->move({0, std::min(stick, stick * (left - stop * 0.5f) / std::max(pace, 1e-4f))});
         ctx.app.runFrames(1);
     }
-    m.setRunning(false);
-    if (GameObject* player = GameObject::findWithTag("Player")) {
-        if (!arrived && !gone) {
-            engine::Collider* blocker = player == w.player ? m.lastBlocker() : nullptr;
-            ctx.out << "blocked"
-                    << (blocker ? " by " + quoteText(blocker->gameObject()->name()) : std::string()) << '\n';
-        }
-        if (arrived && target && player == w.player) face(w.rig, *player, aimPoint(*target), true);
-        ctx.out << atLine(player->transform().position()) << '\n';
+    if (const char* why = w.stopped()) {
+        ctx.out << "walk ended: " << why << '\n';
+        if (GameObject* player = GameObject::findWithTag("Player"))
+            ctx.out << atLine(player->transform().position()) << '\n';
+        return true;
     }
+    w.movement->setRunning(false);
+    GameObject& player = *w.player;
+    if (!arrived && !gone) {
+        engine::Collider* blocker = w.movement->lastBlocker();
+        ctx.out << "blocked" << (blocker ? " by " + quoteText(blocker->gameObject()->name()) : std::string())
+                << '\n';
+    }
+    if (arrived && target) face(w.rig.get(), player, aimPoint(*target), true);
+    ctx.out << atLine(player.transform().position()) << '\n';
     return true;
 }
 
