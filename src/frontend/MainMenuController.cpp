@@ -131,14 +131,14 @@ void MainMenuController::applyStoredSettings() {
     engine::QualitySettings::setLevel(graphic);
     if (dropdwn) dropdwn->setValueWithoutNotify(graphic - 1);
 
-    const float volume = keys::volume.get();
+    const float volume = storedVolume();
     if (SoundManager* sound = SoundManager::Instance(); sound && sound->audio_source)
         sound->audio_source->setVolume(volume);
     setSlider(Volumeslider, volume);
 
     setGamePlaySound();
 
-    const bool thirdPerson = keys::mode.get() == "Second";
+    const bool thirdPerson = thirdPersonStored();
     setSlider(ControlHandler, thirdPerson ? 0.0f : 1.0f);
     setShown(FPSbutton, !thirdPerson);
     setShown(TPSbutton, thirdPerson);

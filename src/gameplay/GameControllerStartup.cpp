@@ -73,13 +73,9 @@ void GameController::awake() {
     setShown(Env, true);
 
     if (engine::CameraRig* rig = ChangeMode.get()) {
-        const std::string mode = keys::mode.get("");
-        if (mode == "First") {
-            rig->setThirdPerson(false);
-        } else if (mode == "Second") {
-            rig->setThirdPerson(true);
-            rig->setZoomDistance(1.0f);
-        }
+        const bool third = thirdPersonStored();
+        rig->setThirdPerson(third);
+        if (third) rig->setZoomDistance(1.0f);
     }
 
     bindPlayerVitals();
@@ -108,9 +104,9 @@ void GameController::awake() {
     if (engine::WeaponManager* manager = weaponManager.get())
         for (engine::Weapon* weapon : manager->weapons()) weaponList.emplace_back(weapon);
 
-    if (Volumeslider) Volumeslider->setValueWithoutNotify(keys::volume.get());
+    if (Volumeslider) Volumeslider->setValueWithoutNotify(storedVolume());
     if (dropdwn) dropdwn->setValueWithoutNotify(storedQualityLevel() - 1);
-    if (ControlHandler) ControlHandler->setValueWithoutNotify(keys::mode.get() == "Second" ? 0.0f : 1.0f);
+    if (ControlHandler) ControlHandler->setValueWithoutNotify(thirdPersonStored() ? 0.0f : 1.0f);
 }
 
 void GameController::bindPlayerVitals() {

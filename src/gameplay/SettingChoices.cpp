@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Slider.h"
 #include "services/SoundManager.h"
 
+#include "gameplay/StoredRange.h"
 #include "persistence/PrefKeys.h"
+#include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/data/PreferenceStore.h"
 #include "platform/packages/device/QualitySettings.h"
@@ -19,6 +23,20 @@ namespace {
 constexpr int kQualityOptions = 5;
 }  // namespace
 
+float storedVolume() {
+    const float stored = keys::volume.get();
+    if (stored >= 0 && stored <= 1) return stored;
+    const float kept = std::isnan(stored) ? keys::volume.fallback() : std::clamp(stored, 0.0f, 1.0f);
+    engine::Log::warning("stored " + keys::volume.name() + " = " + std::to_string(stored) +
+                         " is outside 0..1; it now reads " + std::to_string(kept));
+    keys::volume.set(kept);
+    return kept;
+}
+
+bool thirdPersonStored() {
+    return keys::mode.get() == "Second";
+}
+
 int qualityLevelForOption(std::string_view optionName) {
     static constexpr std::array<std::string_view, kQualityOptions> kOptions{
         "Item 0: Fast", "Item 1: Simple", "Item 2: Good", "Item 3: Beautiful", "Item 4: Fantastic"};
@@ -28,7 +46,7 @@ int qualityLevelForOption(std::string_view optionName) {
 }
 
 int storedQualityLevel() {
-    return std::clamp(keys::graphic.get(), 1, kQualityOptions);
+    return clampStored(keys::graphic, 1, kQualityOptions);
 }
 
 void applyQualityChoice(engine::Dropdown* dropdown) {

@@ -25,8 +25,16 @@ std::optional<float> storeVolume(const engine::Slider* slider);
 int qualityLevelForOption(std::string_view optionName);
 
 // The quality level stored in "Graphic", held to the dropdown's 1..5: a stored value outside them
-// (a hand-edited or damaged save) reads as the nearest.
+// (a hand-edited or damaged save) reads as the nearest, which is stored back with a log line.
 int storedQualityLevel();
+
+// The stored volume, 0..1; a value outside it (or not a number) is stored back as the nearest
+// bound (the default for not a number), with a log line.
+float storedVolume();
+
+// True when the stored control mode is the third-person view ("Mode" is "Second", as it reads
+// while absent): the camera and both settings panels follow this one reading.
+bool thirdPersonStored();
 
 // The quality dropdown's change in either scene: when the dropdown's object is active, the picked
 // option (the selected object) sets the quality level and stores it in "Graphic"; without a picked

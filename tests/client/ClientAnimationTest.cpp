@@ -48,6 +48,8 @@ protected:
         auto shot = [&](const char* name) { return "screenshot " + (dir_->path() / name).string() + "\n"; };
         std::ofstream script(dir_->path() / "moving.txt");
         script << "frames 2\ncall $PrivcyController Privcy\nseconds 2.5\n"
+               // Seen from the player's eyes (a fresh install starts in the third person).
+               << "pref set Mode string First\n"
                << "pref set Mission1 int 8\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\n"
                << "pref set Campfire1 string Yes\n"
                << "call $MainMenuController LoadGame 1\nframes 15\nseconds 4\npress *Continue\nframes 3\n"

@@ -75,6 +75,8 @@ protected:
                << shot("privacy.png")  //
                << "call $PrivcyController Privcy\nseconds 2.5\n"
                << shot("menu.png")
+               // The game seen from the player's eyes (a fresh install starts in the third person).
+               << "pref set Mode string First\n"
                << "pref set Mission1 int 5\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\n"
                << "call $MainMenuController LoadGame 1\nframes 15\n"
                << shot("loading.png")  //

@@ -97,7 +97,7 @@ TEST_F(MenuSettingsTest, PickingAQualityOptionStoresItsLevelAndAStartShowsIt) {
 }
 
 // A stored level outside the options (a damaged or hand-edited save) starts the menu at the nearest
-// option, the quality level with it.
+// option, the quality level with it, and the nearest is stored.
 TEST_F(MenuSettingsTest, AStoredQualityOutsideTheOptionsStartsAtTheNearestOne) {
     const std::pair<int, int> cases[] = {{INT_MIN, 1}, {0, 1}, {3, 3}, {6, 5}, {INT_MAX, 5}};
     for (const auto& [stored, shown] : cases) {
@@ -106,6 +106,20 @@ TEST_F(MenuSettingsTest, AStoredQualityOutsideTheOptionsStartsAtTheNearestOne) {
         startMenu();
         EXPECT_EQ(menu->dropdwn->value(), shown - 1);
         EXPECT_EQ(engine::QualitySettings::level(), shown);
+        EXPECT_EQ(keys::graphic.get(), shown);
+    }
+}
+
+// So does a stored volume outside 0..1, for the music, its slider and the store.
+TEST_F(MenuSettingsTest, AStoredVolumeOutsideItsRangeIsHeardAndStoredAsTheNearest) {
+    const std::pair<float, float> cases[] = {{-3.0f, 0.0f}, {7.5f, 1.0f}, {0.3f, 0.3f}};
+    for (const auto& [stored, heard] : cases) {
+        SCOPED_TRACE(stored);
+        keys::volume.set(stored);
+        startMenu();
+        EXPECT_FLOAT_EQ(music().volume(), heard);
+        EXPECT_FLOAT_EQ(menu->Volumeslider->value(), heard);
+        EXPECT_FLOAT_EQ(keys::volume.get(), heard);
     }
 }
 

@@ -101,12 +101,24 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
     EXPECT_TRUE(shown(c.StoryPannel)) << "the intro's hiding is for mission 0 only";
 }
 
-TEST_F(GamePlayTest, TheThirdPersonCameraTakesTheShortZoom) {
-    keys::mode.set("Second");
-    enter(kWithoutWorld);
-    EXPECT_TRUE(gc().ChangeMode->isThirdPerson());
-    EXPECT_FLOAT_EQ(gc().ChangeMode->zoomDistance(), 1.0f);
-    EXPECT_FLOAT_EQ(gc().ControlHandler->value(), 0);
+TEST_F(GamePlayTest, TheCameraAndTheControlsSliderAgreeOnTheStoredMode) {
+    struct Case {
+        const char* mode;  // nullptr: never stored, as on a fresh install
+        bool third;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"Second", true}, Case{"First", false}, Case{"Odd", false}}) {
+        SCOPED_TRACE(c.mode ? c.mode : "absent");
+        if (c.mode)
+            keys::mode.set(c.mode);
+        else
+            keys::mode.erase();
+        enter(kWithoutWorld);
+        EXPECT_EQ(gc().ChangeMode->isThirdPerson(), c.third);
+        EXPECT_FLOAT_EQ(gc().ControlHandler->value(), c.third ? 0 : 1);
+        if (c.third) {
+            EXPECT_FLOAT_EQ(gc().ChangeMode->zoomDistance(), 1.0f) << "the short zoom";
+        }
+    }
 }
 
 TEST_F(GamePlayTest, TheCameraSeesTheFigureFromBehindAndOnlyTheArmsFromTheEyes) {

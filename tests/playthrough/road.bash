@@ -94,6 +94,12 @@ first_start() {
     [[ -z "$WINDOW" ]] || play "seconds 0.5" "screenshot $WINDOW/menu.png"
     play "get /Canvas/CloseThings/PlayButton/Text"
     [[ $R == *"text=${SHOWN[menu.play]}"* ]] || fail "the main menu is not shown in $PLAY_LANG: $R"
+    # A fresh install plays in the third-person view, as the settings show; this player picks the
+    # first-person one.
+    play "press /Canvas/CloseThings/SettingsButton" "get \$MainMenuController.ControlHandler"
+    [[ $R == *"value=0"* ]] || fail "a fresh install's settings show the first-person view: $R"
+    play "slide \$MainMenuController.ControlHandler 1" "press /Canvas/Graphicdlg/CloseButton" "pref get Mode"
+    must 'Mode string "First"'
     play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
     must "event NewGameSlot1"
     wait_for @StoryPannel "active=1" 10
@@ -783,7 +789,7 @@ tend() {
     play "inv $BACKPACK"
     value items
     if ((VALUE >= 9)); then
-        stash Stone Screw
+        if [[ -n "$KEEP_SCREWS" ]]; then stash Stone; else stash Stone Screw; fi
         stash_extra Meat
     fi
     local meals=0
@@ -1064,12 +1070,15 @@ plus() {
     printf -v SUM '%.1f' "$SUM"
 }
 
+# Set once the road carries screws on into the last mission.
+KEEP_SCREWS=
 # tidy: room in the backpack: what the road no longer uses (screws, ropes, the bags from the loot)
 # goes into the storage box, the meat beyond one stack stays on the ground.
 tidy() {
     drop_meat
     local name spare=()
     for name in Screw Rope Backpack Pouch; do
+        [[ $name == Screw && -n "$KEEP_SCREWS" ]] && continue
         stacks "$name"
         ((${#STACKS[@]} > 0)) && spare+=("$name")
     done
@@ -1146,12 +1155,34 @@ mission_23() {
     outfit 23
 }
 
-# Mission 24: six wolves of the den.
+# fetch NAME: walks to the storage box and drags its first stack of NAME into the backpack, onto
+# a stack of its kind with room or the first empty slot; then closes it.
+fetch() {
+    local from count
+    open_storage
+    first_stack "$1"
+    from=$AT count=$COUNT
+    if [[ -n "$from" ]]; then
+        play "inv $BACKPACK"
+        box_slot "$1" "$count"
+        [[ -n "$SLOT" ]] && play "drag \"$STORAGE_PATH:$from\" \"$BACKPACK_PATH:$SLOT\""
+    fi
+    close_storage
+}
+
+# Mission 24: six wolves of the den. Before the last one the player takes the screws back out of
+# the storage box: the screws held when the mission ends must wait for mission 25's own scene.
 mission_24() {
     local tries=0
     while ! mission_over 24; do
         tries=$((tries + 1))
         ((tries <= 200)) || fail "still hunting wolves after 200 tries"
+        play "pref get AllCounter1"
+        if has "AllCounter1 int 5" && [[ -z "$KEEP_SCREWS" ]]; then
+            room
+            fetch Screw
+            KEEP_SCREWS=1
+        fi
         quench
         a_hunting_knife
         present WolfDen Wolf || back_to_island
@@ -1160,9 +1191,13 @@ mission_24() {
     done
 }
 
-# Mission 25: five screws washed up on the shore.
+# Mission 25: five screws washed up on the shore. It has its own scene and task although the
+# backpack came into it with five screws or more; the first screw picked up then ends the game.
 mission_25() {
     local walks=0
+    holds Screw 5 || fail "the backpack came into mission 25 with $HELD screws"
+    play "pref get LastMission1"
+    must "LastMission1 absent"
     while ! has "LastMission1 int 25"; do
         walks=$((walks + 1))
         ((walks <= 30)) || fail "no five screws after 30 walks on the shore"

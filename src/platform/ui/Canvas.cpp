@@ -245,8 +245,15 @@ std::vector<Canvas::DrawItem> Canvas::drawList() {
         Walk walk{groups, root->eventCamera()};
         collect(*root->gameObject(), walk, groups.size() - 1, true, 1, true);
     }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const DrawGroup& a, const DrawGroup& b) { return a.sortingOrder < b.sortingOrder; });
+    // Overlay canvases lie over the screen, above every canvas in the world or before a camera;
+    // within each kind the sorting order decides.
+    auto overlay = [](const DrawGroup& g) {
+        return g.canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+    };
+    std::stable_sort(groups.begin(), groups.end(), [&](const DrawGroup& a, const DrawGroup& b) {
+        if (overlay(a) != overlay(b)) return overlay(b);
+        return a.sortingOrder < b.sortingOrder;
+    });
     std::vector<DrawItem> out;
     for (DrawGroup& g : groups)
         for (DrawItem& item : g.items) {

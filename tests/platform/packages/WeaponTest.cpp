@@ -3,6 +3,7 @@
 
 #include "PackagesFixture.h"
 #include "platform/packages/character/Animal.h"
+#include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponHit.h"
 #include "platform/packages/character/WeaponManager.h"
@@ -130,6 +131,27 @@ TEST_F(WeaponTest, FireHitsTheNearestTargetAheadWithTheWeaponInHand) {
     GameObject::find("Tree")->setActive(false);
     EXPECT_TRUE(manager->fire());
     EXPECT_THAT(hits, ElementsAre("Wood/Axe", "Stone/Axe"));
+}
+
+TEST_F(WeaponTest, AThirdPersonCameraBehindThePlayerReachesAsFarAsTheEyes) {
+    target("Tree", "Wood", 2.3f);
+    manager->findWeapon("Axe")->haveWeapon = true;
+    manager->switchToSlot(15);
+    runSeconds(manager->switchSeconds + 0.1);
+    GameObject* camera = GameObject::create("Camera");
+    auto* rig = camera->addComponent<engine::CameraRig>();
+    rig->target = player;
+    rig->eyeHeight = 0;  // level with the target's middle
+    manager->aim = camera;
+    for (bool third : {false, true}) {
+        SCOPED_TRACE(third ? "third person" : "first person");
+        rig->setThirdPerson(third);
+        rig->setZoomDistance(1.5f);
+        rig->lateUpdate();
+        runSeconds(1);  // past the cooldown
+        EXPECT_NE(manager->fire(), nullptr);
+    }
+    EXPECT_THAT(hits, ElementsAre("Wood/Axe", "Wood/Axe"));
 }
 
 // A swing is refused until its cooldown has passed and let through on the frame it has, whatever

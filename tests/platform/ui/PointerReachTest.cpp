@@ -90,6 +90,7 @@ TEST_F(PointerReachTest, HiddenOrOffScreenTargetsAreNotReached) {
 }
 
 TEST_F(PointerReachTest, AWorldCanvasBehindTheCameraIsNotReached) {
+    target->setActive(false);  // the overlay's target would lie over the sign
     GameObject* eye = GameObject::create("Eye");
     auto* camera = eye->addComponent<engine::Camera>();
     camera->setPixelSize(1280, 720);

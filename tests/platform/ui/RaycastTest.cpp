@@ -97,6 +97,27 @@ TEST_F(UiTest, RaycastListsTargetsTopmostFirst) {
     EXPECT_EQ(engine::EventSystem::objectAt({640, 360})->name(), "Popup");
 }
 
+TEST_F(UiTest, AWorldCanvasInFrontOfTheCameraLiesUnderTheOverlay) {
+    box("Button", nullptr, {100, 100});
+    GameObject* eye = GameObject::create("Eye");
+    auto* camera = eye->addComponent<engine::Camera>();
+    GameObject* world = GameObject::create("Bar");
+    auto* barCanvas = world->addComponent<engine::Canvas>();
+    barCanvas->renderMode = engine::RenderMode::WorldSpace;
+    barCanvas->worldCamera = camera;
+    rect(world).setSizeDelta({400, 400});
+    world->transform().setPosition({0, 0, 5});
+    world->transform().setLocalScale({0.01f, 0.01f, 0.01f});
+    box("BarFill", world, {400, 400});
+    for (int order : {0, 5}) {
+        SCOPED_TRACE(order);
+        barCanvas->sortingOrder = order;
+        step();
+        EXPECT_EQ(namesAt({640, 360}), (std::vector<std::string>{"Button", "BarFill"}));
+        EXPECT_EQ(namesAt({600, 300}), (std::vector<std::string>{"BarFill"})) << "beside the button";
+    }
+}
+
 TEST_F(UiTest, CanvasGroupWithoutRaycastsHidesItsSubtree) {
     box("Back", nullptr, {400, 400});
     GameObject* panel = box("Panel", nullptr, {200, 200});

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponHit.h"
 #include "platform/packages/touch/TouchControl.h"
@@ -94,8 +95,11 @@ Collider* WeaponManager::fire() {
     ++swings_;
     lastSwingWeapon_ = weapon;
     const Transform& from = aim ? aim->transform() : transform();
-    const float range = weapon ? weapon->range : kBareHandRange;
+    float range = weapon ? weapon->range : kBareHandRange;
     const Transform* player = transform().root();
+    // A third-person camera aims from behind the player: the reach still counts from the eyes.
+    if (const auto* rig = aim ? aim->getComponent<CameraRig>() : nullptr; rig && rig->isThirdPerson() && player)
+        range += (from.position() - (player->position() + Vector3::up() * rig->eyeHeight)).magnitude();
     std::optional<RaycastHit> hit =
         Physics::raycast(from.position(), from.forward(), range, TriggerQuery::Ignore, player);
     if (!hit)

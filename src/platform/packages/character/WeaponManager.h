@@ -58,7 +58,8 @@ public:
 
     // Swings the weapon in hand: delivers a hit (WeaponHit::deliver) to the nearest solid collider
     // in front of `aim` within the weapon's range (a ray, then a thin swept sphere for small
-    // targets), skipping the player's own colliders. Returns the collider hit, nullptr if none;
+    // targets), skipping the player's own colliders; the range counts from the player's eyes when
+    // `aim` is a third-person camera behind them. Returns the collider hit, nullptr if none;
     // nothing happens while switching or while the weapon's cool-down since the last swing runs.
     Collider* fire();
     // True while the weapon in hand may not swing again yet.
