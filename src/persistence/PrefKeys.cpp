@@ -35,7 +35,7 @@ constexpr std::array kResetKeys{
     knifeCount.info(),  allCounter.info(),   dataInventory.info(), dataStorage.info(), dataEquipment.info(),
     thirst.info(),      health.info(),       hunger.info(),        appleHelp.info(),   coconutHelp.info(),
     fiberHelp.info(),   metalHelp.info(),    stoneHelp.info(),     woodHelp.info(),    lastMission.info(),
-    bagPack.info(),     leatherTimer.info(), solt.info(),
+    bagPack.info(),     leatherTimer.info(), meatTimer.info(),     solt.info(),
 };
 
 // The save-slot copy's order.

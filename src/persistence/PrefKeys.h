@@ -161,7 +161,7 @@ inline constexpr StringKey woodHelp{"WoodHelp", "", KeyScope::Slot, KeyFlags::Co
 inline constexpr IntKey bagPack{"BagPack", 1, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 
 // Station progress 0..1 while under way; absent otherwise.
-inline constexpr FloatKey meatTimer{"MeatTimer", 0.0f, KeyScope::Slot, KeyFlags::Copied};
+inline constexpr FloatKey meatTimer{"MeatTimer", 0.0f, KeyScope::Slot, KeyFlags::Copied | KeyFlags::Reset};
 inline constexpr FloatKey leatherTimer{"LeatherTimer", 0.0f, KeyScope::Slot,
                                        KeyFlags::Copied | KeyFlags::Reset};
 
@@ -169,8 +169,8 @@ inline constexpr FloatKey leatherTimer{"LeatherTimer", 0.0f, KeyScope::Slot,
 inline constexpr IntKey solt{"Solt", 0, KeyScope::Slot, KeyFlags::Reset};
 inline constexpr StringKey slotTime{"Time", "", KeyScope::Slot, KeyFlags::None};
 
-// Settings and other global keys. Mode reads "Second" for the controls slider; the camera switch
-// reads it with get("") and leaves the camera alone for any other text.
+// Settings and other global keys. Mode "Second" (also while absent) is the third-person view, any
+// other text the first-person view.
 inline constexpr IntKey graphic{"Graphic", 1, KeyScope::Global, KeyFlags::None};
 inline constexpr FloatKey volume{"Volume", 0.7f, KeyScope::Global, KeyFlags::None};
 inline constexpr IntKey sound{"sound", 0, KeyScope::Global, KeyFlags::None};

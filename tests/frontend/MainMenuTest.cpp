@@ -104,9 +104,9 @@ TEST_F(MainMenuTest, WipingASlotDeletesItsGameAndKeepsTheRest) {
         "BowHave",      "BowCount",   "KnifeHave", "KnifeCount", "AllCounter",  "DataInventory",
         "DataStorage",  "Thirst",     "Health",    "Hunger",     "AppleHelp",   "CoconutHelp",
         "FiberHelp",    "MetalHelp",  "StoneHelp", "WoodHelp",   "LastMission", "BagPack",
-        "LeatherTimer", "Solt",
+        "LeatherTimer", "MeatTimer",  "Solt",
     };
-    const std::vector<std::string> kept{"Time", "MeatTimer", "Tutorial1", "Tutorial2", "TutorialScene"};
+    const std::vector<std::string> kept{"Time", "Tutorial1", "Tutorial2", "TutorialScene"};
     for (int slot : {1, 2}) {
         for (const std::string& base : wiped) Prefs::setInt(base + std::to_string(slot), 1);
         for (const std::string& base : kept) Prefs::setString(base + std::to_string(slot), "kept");

@@ -160,8 +160,9 @@ const std::vector<std::string> kWipedBases = {
     "Storagebox", "AxeCount",    "AxeHave",    "PickAxeHave",   "PickAxeCount", "BowHave",       "BowCount",
     "KnifeHave",  "KnifeCount",  "AllCounter", "DataInventory", "DataStorage",  "DataEquipment", "Thirst",
     "Health",     "Hunger",      "AppleHelp",  "CoconutHelp",   "FiberHelp",    "MetalHelp",     "StoneHelp",
-    "WoodHelp",   "LastMission", "BagPack",    "LeatherTimer",  "Solt"};
-const std::set<std::string> kKeptBases = {"Tutorial1", "Tutorial2", "TutorialScene", "MeatTimer", "Time"};
+    "WoodHelp",   "LastMission", "BagPack",    "LeatherTimer",  "MeatTimer",
+    "Solt"};
+const std::set<std::string> kKeptBases = {"Tutorial1", "Tutorial2", "TutorialScene", "Time"};
 
 void storeSomething(const KeyInfo& k, int slot) {
     const std::string key = k.scope == KeyScope::Slot ? slotKey(k.base, slot) : std::string(k.base);

@@ -1,8 +1,8 @@
-# Wiping slot 1 deletes exactly its 33 game keys, keeps its five others and never touches slot 2.
+# Wiping slot 1 deletes exactly its 34 game keys, keeps its four others and never touches slot 2.
 source "$(dirname "$0")/lib.bash"
 data="$WORK/d"
-wiped="Mission Clothes1 Clothes Shelter Campfire Tanningrack Boat Storagebox AxeCount AxeHave PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory DataStorage DataEquipment Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp LastMission BagPack LeatherTimer Solt"
-kept="Time MeatTimer Tutorial1 Tutorial2 TutorialScene"
+wiped="Mission Clothes1 Clothes Shelter Campfire Tanningrack Boat Storagebox AxeCount AxeHave PickAxeHave PickAxeCount BowHave BowCount KnifeHave KnifeCount AllCounter DataInventory DataStorage DataEquipment Thirst Health Hunger AppleHelp CoconutHelp FiberHelp MetalHelp StoneHelp WoodHelp LastMission BagPack LeatherTimer MeatTimer Solt"
+kept="Time Tutorial1 Tutorial2 TutorialScene"
 set_keys=""
 for base in $wiped $kept; do
     set_keys+="pref set ${base}1 string x\npref set ${base}2 string x\n"
@@ -17,5 +17,5 @@ done
 for base in $kept; do
     expect_line "$out" "${base}1 string \"x\""
 done
-[ "$(grep -c ' string "x"$' <<<"$out")" -eq $((33 + 33 + 5 + 5 - 33)) ] || fail "unexpected key count: $out"
+[ "$(grep -c ' string "x"$' <<<"$out")" -eq $((34 + 34 + 4 + 4 - 34)) ] || fail "unexpected key count: $out"
 echo "slot_wipe: ok"
