@@ -86,8 +86,18 @@ void GameController::WatchVideoAdded(const std::string& actions) {
         Custome_Notification_Pannel(engine::tr("notice.sorry"), engine::tr("notice.noVideo"));
         return;
     }
-    engine::VideoAds::show();
-    VideoReward(actions);
+    // Only a video watched to its end rewards; the answer comes when it closes.
+    engine::VideoAds::show("", [self = engine::Ref<GameController>(this), actions](engine::ShowResult result) {
+        GameController* controller = self.get();
+        if (!controller) return;
+        if (result == engine::ShowResult::Finished) {
+            controller->VideoReward(actions);
+            return;
+        }
+        engine::Log::info(std::string("rewarded video ") +
+                          (result == engine::ShowResult::Skipped ? "skipped" : "failed") + ": no " + actions +
+                          " reward");
+    });
 }
 
 void GameController::VideoReward(const std::string& actions) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(RewardsTest, AWatchedVideoGrantsItsRewardAtOnce) {
+TEST_F(RewardsTest, AVideoWatchedToItsEndGrantsItsRewardWhenItCloses) {
     enterWithVideoReady();
     struct Case {
         const char* action;
@@ -63,24 +64,46 @@ TEST_F(RewardsTest, AWatchedVideoGrantsItsRewardAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.thirst) + "/" + std::to_string(c.hunger) +
                      "/" + std::to_string(c.health));
-        engine::HouseAds::dismiss();
         run(1.1);  // the next video is ready
         engine::HouseAds::takeShown();
         vitals().setThirstLevel(c.thirst);
         vitals().setHungerLevel(c.hunger);
         vitals().setHealth(c.health);
         gc().WatchVideoAdded(c.action);
-        EXPECT_NEAR(vitals().thirstLevel(), c.thirstAfter, 0.01f);
-        EXPECT_NEAR(vitals().hungerLevel(), c.hungerAfter, 0.01f);
-        EXPECT_NEAR(vitals().health(), c.healthAfter, 0.01f);
+        EXPECT_NEAR(vitals().thirstLevel(), c.thirst, 0.01f) << "nothing before the video ends";
+        EXPECT_NEAR(vitals().health(), c.health, 0.01f);
+        run(engine::HouseAds::kShowSeconds + 0.1);
+        EXPECT_NEAR(vitals().thirstLevel(), c.thirstAfter, 0.5f) << "and the 3 s of the video";
+        EXPECT_NEAR(vitals().hungerLevel(), c.hungerAfter, 0.5f);
+        EXPECT_NEAR(vitals().health(), c.healthAfter, 0.5f);
         EXPECT_EQ(engine::HouseAds::takeShown(), std::vector<std::string>{"video"});
     }
 }
 
-TEST_F(RewardsTest, TheRawhideVideoAddsOneRawhide) {
+TEST_F(RewardsTest, TheRawhideVideoAddsOneRawhideOnlyWhenWatchedToTheEnd) {
+    struct Case {
+        const char* name;
+        std::optional<engine::ShowResult> outcome;
+        bool rewarded;
+    };
+    const Case cases[] = {
+        {"failed", engine::ShowResult::Failed, false},
+        {"skipped", engine::ShowResult::Skipped, false},
+        {"finished", engine::ShowResult::Finished, true},
+    };
     enterWithVideoReady();
-    gc().WatchVideoAdded("Rawhide");
-    EXPECT_THAT(backpack(), testing::Contains("Rawhide x1"));
+    engine::HouseAds::takeShown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::VideoAds::setNextOutcome(c.outcome);
+        gc().WatchVideoAdded("Rawhide");
+        run(engine::HouseAds::kShowSeconds + 0.1);
+        engine::HouseAds::dismiss();
+        run(engine::HouseAds::kLoadSeconds + 0.1);  // the next video is ready
+        EXPECT_EQ(backpack(), c.rewarded ? std::vector<std::string>{"Rawhide x1"} : std::vector<std::string>{});
+    }
+    EXPECT_THAT(engine::HouseAds::takeShown(), testing::ElementsAre("video", "video"))
+        << "the failed one showed nothing";
 }
 
 TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotification) {
