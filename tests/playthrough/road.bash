@@ -896,7 +896,15 @@ supply() {
 # pause dialog and goes on with the slot, which sets the island out afresh.
 back_to_island() {
     keep_contents
-    play "press /Canvas/PauseButton" "press /Canvas/PauseDialog/MainMenu"
+    play "press /Canvas/PauseButton"
+    # The dialog opens behind its loading picture and an ad's: the player waits for its button.
+    local waited=0
+    while probe "press /Canvas/PauseDialog/MainMenu" && [[ $R == *"is covered by"* ]]; do
+        waited=$((waited + 1))
+        ((waited <= 40)) || fail "the pause dialog's menu button stayed covered: $R"
+        play "seconds 0.25"
+    done
+    [[ $R != error:* ]] || fail "the pause dialog's menu button: $R"
     wait_scene MainMenu 20
     wait_for "/Canvas/CloseThings/PlayButton" "active=1" 5
     play "press /Canvas/CloseThings/PlayButton" "press /Canvas/SlotsPannel/Slot1Button" "events"
