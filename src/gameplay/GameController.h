@@ -7,6 +7,7 @@
 
 #include "gameplay/Animator.h"
 #include "gameplay/Gathering.h"
+#include "gameplay/GroundPickUp.h"
 #include "gameplay/MissionProgress.h"
 #include "gameplay/ModelLook.h"
 #include "items/Item.h"
@@ -40,7 +41,10 @@ class WeaponManager;
 // item flow, rewards and settings. Fields holding a transform hold the transform's object.
 struct FoodHandIn;
 
-class GameController : public engine::Behaviour, public MissionProgress, public Gathering {
+class GameController : public engine::Behaviour,
+                       public MissionProgress,
+                       public Gathering,
+                       public GroundPickUp {
 public:
     static constexpr engine::TypeName<GameController> kTypeName{"GameController"};
 
@@ -167,6 +171,12 @@ public:
     void wearTool(Tool tool, float step) override;
     void restWeapons() override;
     engine::Vitals* vitals() override;
+    // The scene's ground pick-up: itemDatabase, Pickup_Button and additeminventoryforPickup.
+    std::shared_ptr<ItemDataBaseList> groundItemDatabase() override { return itemDatabase; }
+    void showPickUpButton(bool shown) override;
+    void pickUp(const std::shared_ptr<Item>& item, engine::GameObject& ground) override {
+        additeminventoryforPickup(item, &ground);
+    }
     // Starts the loading screen towards "MainMenu" after the last mission, "TutorialScene" once
     // after mission 4 (its key then reads "No"), else "GamePlay".
     void loadscene();

@@ -24,3 +24,7 @@ void GameController::restWeapons() {
 engine::Vitals* GameController::vitals() {
     return playerVitals.get();
 }
+
+void GameController::showPickUpButton(bool shown) {
+    if (engine::GameObject* button = Pickup_Button.get()) button->setActive(shown);
+}

@@ -37,6 +37,7 @@ GameController::GameController() {
     if (partsScene_) {
         partsScene_->providePart<MissionProgress>(this);
         partsScene_->providePart<Gathering>(this);
+        partsScene_->providePart<GroundPickUp>(this);
     }
     bindOperations(classOperations());
     KillHandling::install();
@@ -48,6 +49,7 @@ GameController::~GameController() {
     if (partsScene_) {
         partsScene_->withdrawPart<MissionProgress>(this);
         partsScene_->withdrawPart<Gathering>(this);
+        partsScene_->withdrawPart<GroundPickUp>(this);
     }
     disconnectInventories();
     if (_instance.get() == this) _instance.reset();

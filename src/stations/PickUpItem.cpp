@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "gameplay/GameController.h"
+#include "gameplay/GroundPickUp.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
 #include "platform/physics/Collider.h"
 
@@ -32,9 +33,16 @@ constexpr std::array<ResourceTag, 7> kResourceTags{{
 
 constexpr float kGroundItemRadius = 0.3f;
 
-std::shared_ptr<ItemDataBaseList> itemDatabase() {
-    if (GameController* gc = GameController::_instance.get())
-        if (gc->itemDatabase) return gc->itemDatabase;
+// The ground pick-up of the scene `object` is in, nullptr when it has none.
+GroundPickUp* groundPickUpOf(const engine::GameObject& object) {
+    engine::Scene* scene = object.scene();
+    return scene ? scene->part<GroundPickUp>() : nullptr;
+}
+
+// The item database of `object`'s scene, else the built-in one.
+std::shared_ptr<ItemDataBaseList> itemDatabase(const engine::GameObject& object) {
+    if (GroundPickUp* ground = groundPickUpOf(object))
+        if (std::shared_ptr<ItemDataBaseList> database = ground->groundItemDatabase()) return database;
     return engine::Resources::load<ItemDataBaseList>("ItemDatabase");
 }
 
@@ -66,7 +74,7 @@ std::optional<int> PickUpItem::itemForTag(std::string_view tag) {
 void PickUpItem::InilizeItems() {
     const std::optional<int> id = itemForTag(gameObject()->tag());
     if (!id) return;
-    const std::shared_ptr<ItemDataBaseList> database = itemDatabase();
+    const std::shared_ptr<ItemDataBaseList> database = itemDatabase(*gameObject());
     std::shared_ptr<Item> fresh = database ? database->getItemByID(*id) : nullptr;
     if (!fresh) {
         engine::Log::warning("PickUpItem: the item database has no item " + std::to_string(*id) + " for \"" +
@@ -77,12 +85,12 @@ void PickUpItem::InilizeItems() {
 }
 
 void PickUpItem::Test_Pickup() {
-    GameController* gc = GameController::_instance.get();
-    if (!gc) {
+    GroundPickUp* ground = groundPickUpOf(*gameObject());
+    if (!ground) {
         engine::Log::warning("PickUpItem: no game controller; \"" + gameObject()->name() + "\" stays");
         return;
     }
-    gc->additeminventoryforPickup(item, gameObject());
+    ground->pickUp(item, *gameObject());
 }
 
 engine::GameObject* PickUpItem::spawn(std::shared_ptr<Item> item, engine::Vector3 position,

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "gameplay/GameController.h"
+#include "gameplay/GroundPickUp.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "stations/PickUpItem.h"
 
@@ -14,10 +16,10 @@ bool automaticMode() {
     return keys::pickItemMode.get() == keys::kAutoPickUp;
 }
 
-void showPickupButton(bool shown) {
-    GameController* gc = GameController::_instance.get();
-    if (!gc) return;
-    if (engine::GameObject* button = gc->Pickup_Button.get()) button->setActive(shown);
+// Shows or hides the pick-up button of `trigger`'s scene.
+void showPickupButton(const engine::GameObject& trigger, bool shown) {
+    engine::Scene* scene = trigger.scene();
+    if (GroundPickUp* ground = scene ? scene->part<GroundPickUp>() : nullptr) ground->showPickUpButton(shown);
 }
 
 // True when `obj` leaves the world this frame (destroyed or switched off) instead of moving away.
@@ -55,7 +57,7 @@ void TargetsInRange::onTriggerEnter(engine::Collider& other) {
         ground->Test_Pickup();
         return;
     }
-    showPickupButton(true);
+    showPickupButton(*gameObject(), true);
     AddTarget(other.gameObject());
 }
 
@@ -64,7 +66,7 @@ void TargetsInRange::onTriggerExit(engine::Collider& other) {
     if (manual) RemoveTarget(other.gameObject());
     // A ground item taken away (picked up, or gone by its countdown) has not walked out of reach:
     // the button stays for the entries that are still listed.
-    showPickupButton(manual && takenAway(other.gameObject()) && !targets.empty());
+    showPickupButton(*gameObject(), manual && takenAway(other.gameObject()) && !targets.empty());
 }
 
 void TargetsInRange::AddTarget(engine::GameObject* obj) {
@@ -85,5 +87,5 @@ void TargetsInRange::PickItemsFromGround() {
     const engine::Ref<PickUpItem> first = targets.front();
     targets.erase(targets.begin());
     if (PickUpItem* ground = first.get()) ground->Test_Pickup();
-    showPickupButton(!targets.empty());
+    showPickupButton(*gameObject(), !targets.empty());
 }
