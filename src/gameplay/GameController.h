@@ -287,6 +287,11 @@ public:
     void WeaponStates();
     // Gives the player every tool whose owned flag is set; never takes one away.
     void setweapons();
+    // What picking up the ground item `itemName` does when it is one of the four tools.
+    enum class ToolPickUp { NotATool, Taken, AlreadyOwned };
+    // A tool not owned becomes the player's, unworn, on the tool bar (as when crafted); one owned
+    // already is refused with the crafting's notice. Any other item: NotATool, nothing changes.
+    ToolPickUp pickUpTool(std::string_view itemName);
     // Shows the first hidden tool bar slot (the first slot when none is hidden) with the tool's
     // picture; another name keeps the slot's old picture.
     void ToolBarHandler(const std::string& name);

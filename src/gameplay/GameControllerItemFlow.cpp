@@ -144,6 +144,17 @@ void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick
         if (SoundManager* sound = sounds()) sound->PickUpItemSoundfun();
         Animated_Images(pick->itemName);
     };
+    // A tool lying on the ground is picked up as the tool itself, not as an item in the backpack.
+    switch (pickUpTool(pick->itemName)) {
+        case ToolPickUp::Taken:
+            pickedUp();
+            return;
+        case ToolPickUp::AlreadyOwned:
+            pickupitemflag = false;
+            return;
+        case ToolPickUp::NotATool:
+            break;
+    }
     const int left = inventory->grant(pick->itemID, pick->itemValue);
     if (left == 0) {
         pickedUp();

@@ -13,6 +13,7 @@
 #include "platform/packages/character/WeaponManager.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Language.h"
 #include "services/MenuSupport.h"
 
 namespace {
@@ -84,6 +85,20 @@ void GameController::WeaponStates() {
             gauge->setFillAmount(gaugeLeft(tool, tool.uses->get()));
     }
     setweapons();
+}
+
+GameController::ToolPickUp GameController::pickUpTool(std::string_view itemName) {
+    const ToolSpec* tool = toolNamed(itemName);
+    if (!tool) return ToolPickUp::NotATool;
+    if (tool->owned->get() == "Yes") {
+        Custome_Notification_Pannel(engine::tr("notice.sorry"), engine::tr("notice.alreadyOwned"));
+        return ToolPickUp::AlreadyOwned;
+    }
+    *tool->counter = 0;
+    tool->uses->set(0);
+    tool->owned->set("Yes");
+    WeaponStates();
+    return ToolPickUp::Taken;
 }
 
 void GameController::setweapons() {

@@ -127,6 +127,23 @@ TEST_F(Ground, AFullBackpackLeavesTheItemOnTheGroundAndSwitchesToManual) {
     EXPECT_EQ(keys::pickItemMode.get(), "Mannual");
 }
 
+TEST_F(Ground, AToolOnTheGroundIsPickedUpAsTheToolAndAnOwnedOneStays) {
+    keys::pickItemMode.set("Auto");
+    keys::pickAxeCount.set(4);  // the uses of a pickaxe that broke
+    GameObject* pickaxe = groundItem(52);
+    walkOver(pickaxe);
+    EXPECT_EQ(keys::pickAxeHave.get(), "Yes");
+    EXPECT_EQ(keys::pickAxeCount.get(), 0) << "unworn";
+    EXPECT_TRUE(controller->pickaxeflag);
+    EXPECT_EQ(held("PickAxe"), 0) << "a tool, not an item in the backpack";
+    EXPECT_TRUE(pickaxe->isDestroying());
+
+    GameObject* another = groundItem(52);
+    walkOver(another);
+    EXPECT_FALSE(another->isDestroying()) << "one pickaxe is owned already";
+    EXPECT_EQ(held("PickAxe"), 0);
+}
+
 TEST_F(Ground, ASpawnedGroundItemIsUntaggedHoldsItsItemAndCanBeSeen) {
     auto item = database->getItemByID(46);
     item->itemValue = 4;
