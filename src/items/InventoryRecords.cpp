@@ -30,6 +30,29 @@ void keepDamagedText(const std::string& key, const std::string& text, const std:
     engine::Prefs::setString(key + ".bak", text);
 }
 
+// `written` (a record's text) with the entries of the record it replaces whose item id this build's
+// database does not know, as they were: a newer build's items are not the panels' to drop.
+std::string withUnknownEntries(const std::string& written, const std::string& replaced) {
+    const engine::json::Value old = engine::json::Value::parse(replaced, nullptr, false);
+    const auto entries = old.is_object() ? old.find("Items") : old.end();
+    if (entries == old.end() || !entries->is_array()) return written;
+    const auto database = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+    engine::json::Value out = engine::json::Value::parse(written, nullptr, false);
+    if (!database || !out.is_object() || !out["Items"].is_array()) return written;
+    size_t kept = 0;
+    for (const engine::json::Value& entry : *entries) {
+        const auto id = entry.is_object() ? entry.find("itemID") : entry.end();
+        if (id == entry.end() || !id->is_number_integer()) continue;
+        if (database->getItemByID(id->get<int32_t>())) continue;
+        out["Items"].push_back(entry);
+        ++kept;
+    }
+    if (kept == 0) return written;
+    engine::Log::info("Inventory: " + std::to_string(kept) +
+                      " record entries of items this build does not know are kept as they were");
+    return out.dump();
+}
+
 }  // namespace
 
 // ---- JSON form ----
@@ -75,12 +98,16 @@ std::optional<std::vector<std::shared_ptr<Item>>> JsonHelper::FromJson(const std
 // ---- writing ----
 
 void Inventory::writeRecord(const std::string& key, const std::vector<ItemPtr>& list) {
+    std::string text = JsonHelper::ToJson(list);
     if (engine::Prefs::hasKey(key)) {
         const std::string current = engine::Prefs::getString(key);
         std::string why;
-        if (!current.empty() && !JsonHelper::FromJson(current, &why)) keepDamagedText(key, current, why);
+        if (!current.empty() && !JsonHelper::FromJson(current, &why))
+            keepDamagedText(key, current, why);
+        else
+            text = withUnknownEntries(text, current);
     }
-    engine::Prefs::setString(key, JsonHelper::ToJson(list));
+    engine::Prefs::setString(key, text);
     engine::Prefs::flush();
 }
 

@@ -1,8 +1,10 @@
 #include "items/StorageInventory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "items/InventoryScene.h"
 #include "items/Tooltip.h"
@@ -17,6 +19,9 @@ std::vector<engine::GameObject*> ownerOf(const engine::Ref<T>& ref) {
     T* target = ref.get();
     return {target ? target->gameObject() : nullptr};
 }
+
+// How far from the box the stacks it has no room for come to lie.
+constexpr float kSpillDistance = 1.5f;
 
 int slotCount(const Inventory& panel) {
     return static_cast<int>(panel.slots().size());
@@ -120,13 +125,32 @@ engine::Routine StorageInventory::openOrClose() {
 void StorageInventory::addItemsToInventory() {
     Inventory* grid = inv.get();
     if (!grid) return;
+    setImportantVariables();
     storageflag = false;
-    for (const auto& item : storageItems)
-        if (const int lost = grid->grant(item->itemID, item->itemValue, GrantPlacement::NewStacks); lost > 0)
-            engine::Log::warning("StorageInventory: the storage panel has no room for " +
-                                 std::to_string(lost) + " of " + item->itemName + "; they are not shown");
+    int spilled = 0;
+    for (const auto& item : storageItems) {
+        // An item this build does not know stays in the record as it is (the record's writes keep it).
+        if (!itemDatabase || !itemDatabase->getItemByID(item->itemID)) continue;
+        const int lost = grid->grant(item->itemID, item->itemValue, GrantPlacement::NewStacks);
+        if (lost <= 0) continue;
+        // More stacks than the box has slots: the rest comes out beside the box, for the player.
+        std::shared_ptr<Item> rest = itemDatabase->getItemByID(item->itemID);
+        rest->itemValue = lost;
+        const float turn = 0.7f * static_cast<float>(spilled++);
+        GroundDrop::drop(rest, transform().position() + engine::Vector3{std::cos(turn), 0, std::sin(turn)} *
+                                                            kSpillDistance);
+        engine::Log::warning("StorageInventory: the box has no room for " + std::to_string(lost) + " of " +
+                             item->itemName + "; they lie beside it");
+    }
     grid->stackableSettings();
     storageflag = true;
+    if (spilled == 0) return;
+    // The record holds what the box holds now; what lies beside it is the world's.
+    setListofStorage();
+    if (!Playerstorage) Playerstorage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
+    if (!Playerstorage) return;
+    Playerstorage->itemList = storageItems;
+    grid->SaveStorageData();
 }
 
 void StorageInventory::setListofStorage() {

@@ -47,6 +47,9 @@ public:
     // Toggles showStorage and starts the open-or-close routine.
     void openstorage();
     // Fills the storage panel with fresh copies of storageItems; the inventory record is not written.
+    // Stacks the panel has no room for are dropped beside the box as ground items and the storage
+    // record is rewritten without them; entries of items this build does not know are not shown and
+    // stay in the record as they were.
     void addItemsToInventory();
     // Replaces storageItems with the items of the storage panel's slots.
     void setListofStorage();

@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "items/GroundDrop.h"
 #include "items/InventoryFixture.h"
 #include "platform/core/Log.h"
 
@@ -158,6 +161,57 @@ std::string recordWithEmptyEntries() {
     for (int i = 0; i < 24; ++i) items.push_back({{"itemID", 43}, {"itemValue", 1}});
     items.push_back({{"itemID", 36}, {"itemValue", -3}});
     return nlohmann::json{{"Items", items}}.dump();
+}
+
+// A stored record of 29 known stacks for the 25 slots, and an entry of an item this build does not
+// know (from a newer one) with a field of its own.
+std::string recordOverflowing() {
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = 0; i < 29; ++i) items.push_back({{"itemID", 43}, {"itemValue", i + 1}});
+    items.push_back({{"itemID", 999}, {"itemValue", 3}, {"comesLater", "kept"}});
+    return nlohmann::json{{"Items", items}}.dump();
+}
+
+class OverflowingStorageTest : public StorageTest {
+protected:
+    OverflowingStorageTest() : StorageTest(recordOverflowing()) {
+        GroundDrop::spawn = [this](std::shared_ptr<Item> item, engine::Vector3 at) {
+            dropped.push_back(item->itemValue);
+            EXPECT_LT(engine::Vector3::distance(at, box->transform().position()), 2.0f) << "beside the box";
+            return GameObject::create(item->itemName);
+        };
+    }
+    ~OverflowingStorageTest() override { GroundDrop::spawn = nullptr; }
+    // The stored box record's entries.
+    static nlohmann::json stored() { return nlohmann::json::parse(Prefs::getString("DataStorage1")).at("Items"); }
+    static bool keepsTheUnknownEntry(const nlohmann::json& items) {
+        return std::any_of(items.begin(), items.end(), [](const nlohmann::json& e) {
+            return e.at("itemID") == 999 && e.at("itemValue") == 3 && e.value("comesLater", "") == "kept";
+        });
+    }
+    std::vector<int> dropped;
+};
+
+// Nothing stored is lost: the stacks the box has no room for come out beside it, and the entry of
+// an unknown item stays in the record through every rewrite, untouched.
+TEST_F(OverflowingStorageTest, StacksBeyondTheSlotsLieBesideTheBoxAndUnknownEntriesStayInTheRecord) {
+    openAndWait();
+    EXPECT_EQ(contents(storagePanel).back(), "Stone x25");
+    EXPECT_EQ(dropped, (std::vector<int>{26, 27, 28, 29}));
+    nlohmann::json items = stored();
+    EXPECT_EQ(items.size(), 26u) << "the 25 stacks in the box and the unknown entry";
+    EXPECT_TRUE(keepsTheUnknownEntry(items));
+
+    box->openstorage();  // closing rewrites the record from the panel
+    runSeconds(0.6f);
+    EXPECT_EQ(box->addItemToStorage(38, 1), 1) << "the box is full";
+    openAndWait();
+    EXPECT_EQ(dropped.size(), 4u) << "nothing more comes out";
+    box->openstorage();
+    runSeconds(0.6f);
+    items = stored();
+    EXPECT_EQ(items.size(), 26u);
+    EXPECT_TRUE(keepsTheUnknownEntry(items));
 }
 
 // Catches the log from before the box starts (a base is built before the fixture's steps).
