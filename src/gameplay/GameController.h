@@ -10,6 +10,7 @@
 #include "gameplay/GroundPickUp.h"
 #include "gameplay/MissionProgress.h"
 #include "gameplay/ModelLook.h"
+#include "gameplay/StationSupplies.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/ClassWide.h"
@@ -44,7 +45,8 @@ struct FoodHandIn;
 class GameController : public engine::Behaviour,
                        public MissionProgress,
                        public Gathering,
-                       public GroundPickUp {
+                       public GroundPickUp,
+                       public StationSupplies {
 public:
     static constexpr engine::TypeName<GameController> kTypeName{"GameController"};
 
@@ -171,6 +173,15 @@ public:
     void wearTool(Tool tool, float step) override;
     void restWeapons() override;
     engine::Vitals* vitals() override;
+    // The scene's station supplies: the backpack's units of an item, HandleInventoryToCraftThings,
+    // InventoryFullDialoug and UpdateInventoryUser.
+    int unitsInBackpack(std::string_view itemName) override;
+    void takeFromBackpack(const std::vector<std::string>& items,
+                          const std::vector<int32_t>& amounts) override {
+        HandleInventoryToCraftThings(items, amounts);
+    }
+    void showBackpackFull() override { InventoryFullDialoug(); }
+    void saveBackpack() override { UpdateInventoryUser(); }
     // The scene's ground pick-up: itemDatabase, Pickup_Button and additeminventoryforPickup.
     std::shared_ptr<ItemDataBaseList> groundItemDatabase() override { return itemDatabase; }
     void showPickUpButton(bool shown) override;

@@ -50,6 +50,15 @@ void GameController::CountTotalitems() {
     }
 }
 
+int GameController::unitsInBackpack(std::string_view itemName) {
+    int units = 0;
+    for (engine::GameObject* slot : backpackSlots(InventoryPannel)) {
+        const std::shared_ptr<Item> item = liveView(slot) ? Inventory::itemOf(slot) : nullptr;
+        if (item && item->itemName == itemName) units += item->itemValue;
+    }
+    return units;
+}
+
 void GameController::ResetAllCounter() {
     BreadCount = woodcount = stonecount = ropecount = rawhidecount = metalcount = fibercount = leathercount =
         thickclothecount = woodboardcount = screwcount = meatcount = 0;

@@ -38,6 +38,7 @@ GameController::GameController() {
         partsScene_->providePart<MissionProgress>(this);
         partsScene_->providePart<Gathering>(this);
         partsScene_->providePart<GroundPickUp>(this);
+        partsScene_->providePart<StationSupplies>(this);
     }
     bindOperations(classOperations());
     KillHandling::install();
@@ -50,6 +51,7 @@ GameController::~GameController() {
         partsScene_->withdrawPart<MissionProgress>(this);
         partsScene_->withdrawPart<Gathering>(this);
         partsScene_->withdrawPart<GroundPickUp>(this);
+        partsScene_->withdrawPart<StationSupplies>(this);
     }
     disconnectInventories();
     if (_instance.get() == this) _instance.reset();

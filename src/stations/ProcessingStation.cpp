@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "gameplay/GameController.h"
+#include "gameplay/StationSupplies.h"
 #include "items/Inventory.h"
 #include "items/PlayerInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
 #include "platform/ui/Image.h"
 
@@ -54,9 +55,9 @@ ProcessingStation::ProcessingStation(StationRecipe recipe) : recipe_(std::move(r
                         [this] { return std::vector<engine::GameObject*>{ItemCraftNotificationdlg.get()}; });
 }
 
-GameController* ProcessingStation::controller() {
-    if (!gamecontrollerprop) gamecontrollerprop = GameController::_instance;
-    return gamecontrollerprop.get();
+StationSupplies* ProcessingStation::supplies() {
+    engine::Scene* scene = gameObject()->scene();
+    return scene ? scene->part<StationSupplies>() : nullptr;
 }
 
 void ProcessingStation::start() {
@@ -82,7 +83,6 @@ void ProcessingStation::start() {
 
     if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
     if (engine::GameObject* player = _player.get()) _inventory = mainInventoryOf(player);
-    controller();
 }
 
 void ProcessingStation::update() {
@@ -108,16 +108,14 @@ void ProcessingStation::update() {
 
 void ProcessingStation::CookedItem() {
     if (!idleFlag()) return;
-    GameController* gc = controller();
-    if (!gc) {
+    StationSupplies* backpack = supplies();
+    if (!backpack) {
         engine::Log::warning(std::string(recipe_.kind) + ": no game controller; nothing started");
         return;
     }
-    gc->ResetAllCounter();
-    gc->CountTotalitems();
-    const bool enough = std::all_of(recipe_.ingredients.begin(), recipe_.ingredients.end(),
-                                    [gc](const StationIngredient& i) { return gc->*i.counter >= i.amount; });
-    gc->ResetAllCounter();
+    const bool enough = std::all_of(
+        recipe_.ingredients.begin(), recipe_.ingredients.end(),
+        [backpack](const StationIngredient& i) { return backpack->unitsInBackpack(i.itemName) >= i.amount; });
     if (!enough) {
         showNotice(station_layout::Notice::NotEnough);
         return;
@@ -136,7 +134,7 @@ void ProcessingStation::CookedItem() {
         listitem.emplace_back(i.itemName);
         listitemamount.push_back(i.amount);
     }
-    gc->HandleInventoryToCraftThings(listitem, listitemamount);
+    backpack->takeFromBackpack(listitem, listitemamount);
     invoke("SaveDataAfterDel", recipe_.saveDelay);
 }
 
@@ -179,7 +177,7 @@ void ProcessingStation::additem() {
     const bool full =
         static_cast<int>(inventory->ItemsInInventory.size()) >= inventory->width * inventory->height;
     if (full || !inventory->addItemToInventory(recipe_.productId, 1)) {
-        if (GameController* gc = controller()) gc->InventoryFullDialoug();
+        if (StationSupplies* backpack = supplies()) backpack->showBackpackFull();
         return;
     }
     inventory->updateItemList();
@@ -187,8 +185,8 @@ void ProcessingStation::additem() {
 }
 
 void ProcessingStation::SaveDataAfterDel() {
-    if (GameController* gc = controller())
-        gc->UpdateInventoryUser();
+    if (StationSupplies* backpack = supplies())
+        backpack->saveBackpack();
     else
         engine::Log::warning(std::string(recipe_.kind) + ": no game controller; the backpack record is left");
 }

@@ -11,7 +11,7 @@
 #include "platform/core/Routine.h"
 #include "stations/StationLayout.h"
 
-class GameController;
+class StationSupplies;
 class Inventory;
 
 namespace engine {
@@ -19,11 +19,10 @@ class GameObject;
 class Image;
 }  // namespace engine
 
-// One ingredient of a station: the backpack counter that must reach `amount`, and the item name
-// that many units are taken under.
+// One ingredient of a station: the item of which the backpack must hold `amount` units, and
+// that many are taken.
 struct StationIngredient {
     const char* itemName;
-    int32_t GameController::*counter;
     int32_t amount;
 };
 
@@ -56,7 +55,6 @@ public:
     engine::Ref<Inventory> _inventory;
     std::shared_ptr<ItemDataBaseList> itemDatabase;
     engine::Ref<engine::Image> cookfill;
-    engine::Ref<GameController> gamecontrollerprop;
     // Its notices: resources missing, and the recipe's done notice: the product is ready.
     engine::Ref<engine::GameObject> ItemCraftNotificationdlg;
     std::vector<std::string> listitem;
@@ -80,7 +78,7 @@ public:
     // else into a free slot; a full backpack shows the inventory-full notification and the product
     // is lost.
     void additem();
-    // Writes the backpack record without the ingredients taken (GameController::UpdateInventoryUser).
+    // Writes the backpack record without the ingredients taken (the scene's station supplies).
     void SaveDataAfterDel();
     // Hides the notice dialog and every one of its children.
     void ErrorDlg();
@@ -101,7 +99,8 @@ protected:
     // Runs when a product is ready, before it is handed out.
     virtual void onProductReady() {}
 
-    GameController* controller();
+    // The station supplies of the station's scene; nullptr when it has none.
+    StationSupplies* supplies();
 
 private:
     void showNotice(station_layout::Notice which);

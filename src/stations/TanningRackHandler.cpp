@@ -1,6 +1,5 @@
 #include "stations/TanningRackHandler.h"
 
-#include "gameplay/GameController.h"
 #include "gameplay/MissionProgress.h"
 
 TanningRackHandler::TanningRackHandler()
@@ -8,7 +7,7 @@ TanningRackHandler::TanningRackHandler()
           .kind = "TanningRackHandler",
           .button = station_layout::StationButton::Tan,
           .progressKey = &keys::leatherTimer,
-          .ingredients = {{"Rawhide", &GameController::rawhidecount, 1}},
+          .ingredients = {{"Rawhide", 1}},
           .showsEffect = false,
           .saveDelay = 0.5f,
           .doneNotice = station_layout::Notice::LeatherReady,
