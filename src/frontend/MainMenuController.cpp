@@ -147,8 +147,8 @@ void MainMenuController::applyStoredSettings() {
 }
 
 void MainMenuController::setGamePlaySound() {
+    applyAmbience(BirdSound.get(), true);
     if (keys::sound.get() != 0) {
-        setShown(BirdSound, false);
         setSlider(SoundHandler, 1);
         return;
     }
@@ -157,7 +157,6 @@ void MainMenuController::setGamePlaySound() {
         sound->StartGamePlaySound();
     }
     setSlider(SoundHandler, 0);
-    setShown(BirdSound, true);
 }
 
 void MainMenuController::HintsLoading(int val) {

@@ -15,8 +15,7 @@ void MainMenuController::SoundControl(const std::string& soundaction) {
     } else if (soundaction == "Off") {
         switchMusic(false, BirdSound.get());
     } else if (soundaction == "Volume") {
-        if (const std::optional<float> volume = storeVolume(Volumeslider.get()))
-            setShown(BirdSound, *volume != 0);
+        if (storeVolume(Volumeslider.get())) applyAmbience(BirdSound.get(), true);
     }
 }
 

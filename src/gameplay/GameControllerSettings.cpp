@@ -9,8 +9,8 @@
 void GameController::setGamePlaySound() {
     const bool birdsDue = keys::mission.get() > 4;
     SoundManager* sound = SoundManager::Instance();
+    applyAmbience(AudioBirdVoice.get(), birdsDue);
     if (keys::sound.get() != 0) {
-        if (birdsDue) setShown(AudioBirdVoice, false);
         if (sound) sound->StopGamePlaySound();
         return;
     }
@@ -18,15 +18,13 @@ void GameController::setGamePlaySound() {
         if (engine::AudioSource* source = sound->audio_source.get()) source->setEnabled(true);
         sound->StartGamePlaySound();
     }
-    if (birdsDue) setShown(AudioBirdVoice, true);
 }
 
 void GameController::SoundControl(const std::string& soundaction) {
     if (soundaction == "On" || soundaction == "Off") {
         switchMusic(soundaction == "On", AudioBirdVoice.get());
     } else if (soundaction == "Volume") {
-        const std::optional<float> volume = storeVolume(Volumeslider.get());
-        if (volume && keys::mission.get() > 4) setShown(AudioBirdVoice, *volume != 0);
+        if (storeVolume(Volumeslider.get())) applyAmbience(AudioBirdVoice.get(), keys::mission.get() > 4);
     }
 }
 

@@ -150,7 +150,6 @@ void GameController::start() {
 
     const int mission = keys::mission.get();
     if (mission == 0) invoke("startupvideo", 1.2f);
-    if (mission > 4) setShown(AudioBirdVoice, true);
 
     const std::string pickMode = keys::pickItemMode.get();
     if (engine::Image* toggle = AutoImage.get()) {

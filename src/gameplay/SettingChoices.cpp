@@ -63,15 +63,22 @@ void applyQualityChoice(engine::Dropdown* dropdown) {
     dropdown->setValueWithoutNotify(stored - 1);
 }
 
+void applyAmbience(engine::GameObject* birds, bool decides) {
+    if (!birds) return;
+    const float volume = storedVolume();
+    if (decides) birds->setActive(keys::sound.get() == 0 && volume > 0);
+    if (auto* song = birds->getComponent<engine::AudioSource>()) song->setVolume(volume);
+}
+
 void switchMusic(bool on, engine::GameObject* birds) {
-    if (birds) birds->setActive(on);
+    keys::sound.set(on ? 0 : 1);
+    applyAmbience(birds, true);
     if (SoundManager* sound = SoundManager::Instance()) {
         if (on)
             sound->StartGamePlaySound();
         else
             sound->StopGamePlaySound();
     }
-    keys::sound.set(on ? 0 : 1);
 }
 
 std::optional<float> storeVolume(const engine::Slider* slider) {

@@ -16,6 +16,10 @@ class Slider;
 // stops, and "sound" stores 0 (on) or 1 (off).
 void switchMusic(bool on, engine::GameObject* birds);
 
+// The bird ambience `birds` follows the music settings: when `decides` it is shown exactly while
+// the music is on ("sound" 0) and the volume above 0, and either way it plays at the stored volume.
+void applyAmbience(engine::GameObject* birds, bool decides);
+
 // The volume slider's value becomes the shared audio source's volume and is stored in "Volume";
 // returns it (nullopt, changing nothing, without a slider).
 std::optional<float> storeVolume(const engine::Slider* slider);

@@ -68,15 +68,25 @@ TEST_F(MenuSettingsTest, SwitchingTheMusicOffStoresItStopsTheMusicAndLasts) {
     EXPECT_EQ(takeOneShots(), std::vector<std::string>{"Click"});
 }
 
-TEST_F(MenuSettingsTest, TheVolumeIsStoredAndSilenceHidesTheBirds) {
+TEST_F(MenuSettingsTest, TheVolumeIsStoredAndScalesTheBirdsWhichSilenceAndMusicOffHide) {
+    const engine::AudioSource& birds = *menu->BirdSound->getComponent<engine::AudioSource>();
     for (float volume : {0.0f, 0.4f, 1.0f, 0.0f}) {
         menu->Volumeslider->setValue(volume);
         EXPECT_FLOAT_EQ(keys::volume.get(), volume);
         EXPECT_FLOAT_EQ(music().volume(), volume);
         EXPECT_EQ(menu->BirdSound->activeSelf(), volume != 0) << volume;
+        EXPECT_FLOAT_EQ(birds.volume(), volume);
     }
     menu->SoundControl("Loud");
     EXPECT_FLOAT_EQ(keys::volume.get(), 0);
+    menu->SoundHandler->setValue(1);  // music off
+    menu->Volumeslider->setValue(0.6f);
+    EXPECT_FALSE(menu->BirdSound->activeSelf()) << "the slider does not bring the birds back";
+    startMenu();
+    EXPECT_FALSE(menu->BirdSound->activeSelf());
+    menu->SoundHandler->setValue(0);
+    EXPECT_TRUE(menu->BirdSound->activeSelf());
+    EXPECT_FLOAT_EQ(menu->BirdSound->getComponent<engine::AudioSource>()->volume(), 0.6f);
 }
 
 TEST_F(MenuSettingsTest, PickingAQualityOptionStoresItsLevelAndAStartShowsIt) {

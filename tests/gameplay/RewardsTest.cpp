@@ -233,13 +233,21 @@ TEST_F(RewardsTest, TheInGameSettingsStoreWhatTheyChange) {
     EXPECT_EQ(engine::QualitySettings::level(), 5);
 }
 
-TEST_F(RewardsTest, FromMission5SilenceHidesTheBirds) {
+TEST_F(RewardsTest, FromMission5SilenceAndMusicOffHideTheBirdsAndTheVolumeScalesThem) {
     enter(kWithoutWorld);
     GameController& c = gc();
+    const engine::AudioSource& birds = *c.AudioBirdVoice->getComponent<engine::AudioSource>();
     c.Volumeslider->setValue(0);
     EXPECT_FALSE(shown(c.AudioBirdVoice));
     c.Volumeslider->setValue(0.5f);
     EXPECT_TRUE(shown(c.AudioBirdVoice));
+    EXPECT_FLOAT_EQ(birds.volume(), 0.5f);
+    c.SoundControl("Off");
+    c.Volumeslider->setValue(0.8f);
+    EXPECT_FALSE(shown(c.AudioBirdVoice)) << "the slider does not bring the birds back";
+    c.SoundControl("On");
+    EXPECT_TRUE(shown(c.AudioBirdVoice));
+    EXPECT_FLOAT_EQ(birds.volume(), 0.8f);
 }
 
 TEST_F(RewardsTest, ThePauseDialogPausesTheGameTwoSecondsAfterItOpens) {
