@@ -23,6 +23,7 @@ void claimCalendarReward(std::string_view rewardName) {
 }
 
 bool dailyRewardDueAgain() {
-    // Dates compare as text: "YYYY-MM-DD" sorts by day.
-    return keys::dailyRewardDate.get() < engine::Clock::now().dateText();
+    // Only a reward taken today is spent: a date after today (a clock once set ahead) counts as
+    // none taken, so that it cannot lock the reward until that day.
+    return keys::dailyRewardDate.get() != engine::Clock::now().dateText();
 }

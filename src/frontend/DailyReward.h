@@ -12,5 +12,6 @@ void takeDailyReward(int prize);
 // "Metal" 6 become the waiting prize (other names none); the reward is spent either way.
 void claimCalendarReward(std::string_view rewardName);
 
-// True when the reward was spent on a day before today (or on a day that was never stored).
+// True unless the reward was spent today: on another day, before or after today, or on a day that
+// was never stored.
 bool dailyRewardDueAgain();

@@ -12,6 +12,7 @@ namespace {
 // Steps of one turn of the wheel, each 0.05 s of game time.
 constexpr int kSpinSteps = 40;
 constexpr int kWheelPictures = 6;
+constexpr int kSecondsADay = 24 * 3600;
 
 }  // namespace
 
@@ -37,10 +38,18 @@ void MainMenuController::SpinRun(const std::string& task) {
 void MainMenuController::startCountdownFromClock() {
     TimeCounter* counter = Timeobj.get();
     if (!counter) return;
+    // The reward comes back once a local day: the countdown runs to the next midnight.
     const engine::LocalDateTime now = engine::Clock::now();
-    counter->Hours = static_cast<float>(24 - now.hour);
-    counter->Minutes = static_cast<float>(60 - now.minute);
-    counter->Seconds = 0;
+    const int left = kSecondsADay - (now.hour * 3600 + now.minute * 60 + now.second);
+    int hours = left / 3600, minutes = left % 3600 / 60;
+    // The countdown turns an hour into 60 minutes as its minutes run out, never into 0.
+    if (hours > 0 && minutes == 0) {
+        hours -= 1;
+        minutes = 60;
+    }
+    counter->Hours = static_cast<float>(hours);
+    counter->Minutes = static_cast<float>(minutes);
+    counter->Seconds = static_cast<float>(left % 60);
     counter->StartTime();
     counter->check = true;
 }

@@ -47,7 +47,7 @@ TEST_F(DailySpinTest, ASpinShowsFortyPicturesStoresTheLastAndStartsTheCountdown)
 
     press("Canvas/SpinDlg/RunButton");
     EXPECT_FALSE(buttonWorks());
-    EXPECT_EQ(counter().Hours, 11);
+    EXPECT_EQ(counter().Hours, 10) << "10 h 40 min to midnight";
     EXPECT_EQ(counter().Minutes, 40);
     EXPECT_EQ(counter().Seconds, 0);
     EXPECT_TRUE(counter().check);
@@ -86,6 +86,7 @@ TEST_F(DailySpinTest, TheRewardComesBackOnALaterDayNotOnTheSameDay) {
         {"2026-12-24", "2026-12-25 00:00:01", true},
         {"2026-12-24", "2027-01-02 09:00:00", true},
         {"", "2026-12-24 10:00:00", true},  // spent on a day that was never stored
+        {"2030-05-01", "2026-12-24 10:00:00", true},  // a clock once set ahead
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.spunOn) + " then " + c.menuAt);
@@ -103,10 +104,29 @@ TEST_F(DailySpinTest, AMenuStartOnTheSpinDayCountsDownTheRestOfTheDay) {
     keys::dailyReward.set("false");
     keys::dailyRewardDate.set("2026-12-24");
     startMenuAt("2026-12-24 22:15:00");
-    EXPECT_EQ(counter().Hours, 2);
+    EXPECT_EQ(counter().Hours, 1);
     EXPECT_EQ(counter().Minutes, 45);
     run(1.01);
     EXPECT_EQ(counter().TimerText->text, "44:59");
+}
+
+TEST_F(DailySpinTest, TheButtonWakesAtTheNextLocalMidnightToTheSecond) {
+    struct Case {
+        const char* menuAt;
+        double toMidnight;
+    } cases[] = {{"2026-12-24 23:59:30", 30}, {"2026-12-24 23:58:45", 75}, {"2026-12-24 22:59:59", 3601}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuAt);
+        engine::Prefs::deleteAll();
+        keys::dailyReward.set("false");
+        keys::dailyRewardDate.set("2026-12-24");
+        startMenuAt(c.menuAt);
+        run(c.toMidnight - 0.5);
+        EXPECT_FALSE(buttonWorks()) << "half a second before midnight";
+        run(0.55);
+        EXPECT_TRUE(buttonWorks());
+        EXPECT_EQ(keys::dailyReward.get(), "true");
+    }
 }
 
 TEST_F(DailySpinTest, TheCountdownRunningOutBringsTheRewardBackAndKeepsTheMenu) {
