@@ -64,9 +64,12 @@ void TargetsInRange::onTriggerEnter(engine::Collider& other) {
 void TargetsInRange::onTriggerExit(engine::Collider& other) {
     const bool manual = !automaticMode();
     if (manual) RemoveTarget(other.gameObject());
-    // A ground item taken away (picked up, or gone by its countdown) has not walked out of reach:
-    // the button stays for the entries that are still listed.
-    showPickupButton(*gameObject(), manual && takenAway(other.gameObject()) && !targets.empty());
+    // Whatever left (walked out of reach, picked up, gone by its countdown, or no ground item at
+    // all), the button stays while a listed ground item is still in reach.
+    const bool anyInReach = std::any_of(targets.begin(), targets.end(), [](const engine::Ref<PickUpItem>& t) {
+        return t && !takenAway(t->gameObject());
+    });
+    showPickupButton(*gameObject(), manual && anyInReach);
 }
 
 void TargetsInRange::AddTarget(engine::GameObject* obj) {

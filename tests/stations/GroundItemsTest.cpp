@@ -60,7 +60,7 @@ TEST_F(Ground, ManualModeCollectsInEntryOrderOnePressAtATime) {
     EXPECT_FALSE(GameObject::find("Apple")) << "a collected ground item is taken away";
 }
 
-TEST_F(Ground, AnyColliderLeavingHidesTheButtonAndANewEntryShowsItAgain) {
+TEST_F(Ground, TheButtonStaysWhileAListedItemIsInReachWhateverLeaves) {
     GameObject* apple = groundItem(36);
     GameObject* stone = groundItem(43);
     GameObject* rock = GameObject::create("Rock");  // no ground item: its entry is ignored
@@ -70,16 +70,21 @@ TEST_F(Ground, AnyColliderLeavingHidesTheButtonAndANewEntryShowsItAgain) {
     walkOver(rock);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Apple"}));
     walkAwayFrom(rock);
-    EXPECT_FALSE(buttonShown()) << "the rock left the trigger";
+    EXPECT_TRUE(buttonShown()) << "the rock left the trigger; the apple is still in reach";
     EXPECT_EQ(listed(), (std::vector<std::string>{"Apple"}));
 
     walkOver(stone);
-    EXPECT_TRUE(buttonShown());
+    walkAwayFrom(apple);
+    EXPECT_TRUE(buttonShown()) << "the apple walked out of reach; the stone is still in reach";
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Stone"}));
+    walkOver(apple);
     reach->PickItemsFromGround();
     step();
-    EXPECT_EQ(held("Apple"), 1) << "the older entry is collected first";
-    walkAwayFrom(stone);
+    EXPECT_EQ(held("Stone"), 1) << "the older entry is collected first";
+    EXPECT_TRUE(buttonShown());
+    walkAwayFrom(apple);
     EXPECT_TRUE(reach->targets.empty()) << "a ground item leaving is unlisted";
+    EXPECT_FALSE(buttonShown()) << "nothing left in reach";
 }
 
 TEST_F(Ground, PressesOnAnEmptyListOrAGoneItemCollectNothing) {
