@@ -1,9 +1,8 @@
 #include "gameplay/EndPointsController.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/MissionProgress.h"
 #include "gameplay/StoredRange.h"
 #include "persistence/PrefKeys.h"
-#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "services/MenuSupport.h"
 
@@ -37,8 +36,5 @@ void EndPointsController::onTriggerEnter(engine::Collider& other) {
 
 void EndPointsController::EndResult() {
     raiseMission();
-    if (GameController* controller = GameController::_instance.get())
-        controller->EndResultNextMission();
-    else
-        engine::Log::warning("EndPoint: no game controller to change the scene");
+    if (MissionProgress* progress = missionProgressOf(*gameObject(), "EndPoint")) progress->goToNextMission();
 }
