@@ -252,7 +252,8 @@ struct ColliderEntry {
     const GameObject* mover = nullptr;  // the moving body's object, nullptr when static
     const GameObject* rigid = nullptr;  // the rigid body's object, nullptr when none
     bool exact = false;                 // a box, sphere or capsule, tested with the exact shape tests
-    WorldShape world;
+    WorldShape world;                   // where it stands, for those tests (see worldOf)
+    bool worldStale = true;             // moved since `world` was worked out
 };
 
 struct BodyEntry {
@@ -354,6 +355,17 @@ struct PhysicsWorld::Impl {
         if (terrainObject) world.removeCollisionObject(terrainObject.get());
     }
 
+    // The exact shape of a box, sphere or capsule collider where it stands, worked out when first
+    // asked for after it moved (every user syncs the colliders first): most colliders that move are
+    // never tested exactly.
+    static const WorldShape& worldOf(ColliderEntry& e) {
+        if (e.worldStale) {
+            if (Collider* c = e.ref.get()) e.world = worldShapeOf(*c);
+            e.worldStale = false;
+        }
+        return e.world;
+    }
+
     static ColliderEntry* entryOf(const btCollisionObject* o) {
         return o->getUserIndex() == kColliderTag ? static_cast<ColliderEntry*>(o->getUserPointer()) : nullptr;
     }
@@ -442,7 +454,7 @@ struct PhysicsWorld::Impl {
         enter(e);
         const Quaternion rotation = t.rotation();
         e.object.setWorldTransform(btTransform(bt(rotation), bt(t.position() + rotation * e.offset)));
-        if (e.exact) e.world = worldShapeOf(*c);
+        e.worldStale = true;
         if (e.inWorld) world.updateSingleAabb(&e.object), pairsStale = true;
     }
 
@@ -810,7 +822,7 @@ struct PhysicsWorld::Impl {
 
     // Whether two colliders' volumes touch now.
     bool touching(ColliderEntry& a, ColliderEntry& b) {
-        if (a.exact && b.exact) return shapesOverlap(a.world, b.world);
+        if (a.exact && b.exact) return shapesOverlap(worldOf(a), worldOf(b));
         struct Result : btCollisionWorld::ContactResultCallback {
             bool hit = false;
             btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
@@ -1100,7 +1112,7 @@ void PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistan
             if (!e || !Impl::wanted(*e, groups, ignore)) return false;
             if (!e->exact) return true;
             // Boxes, spheres and capsules: the exact distance.
-            if (auto t = rayDistance(e->world, origin, dir, maxDistance)) {
+            if (auto t = rayDistance(Impl::worldOf(*e), origin, dir, maxDistance)) {
                 Vector3 p = origin + dir * *t;
                 hits->push_back({e->ref.get(), p, *t, {}});
             }
@@ -1211,7 +1223,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius,
             auto* e = Impl::entryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
             if (!e || !Impl::wanted(*e, groups, nullptr)) return false;
             if (!e->exact) return true;
-            if (shapesOverlap(*probe, e->world)) found->push_back({e->order, e->ref.get()});
+            if (shapesOverlap(*probe, Impl::worldOf(*e))) found->push_back({e->order, e->ref.get()});
             return false;
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
