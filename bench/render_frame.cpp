@@ -77,6 +77,11 @@ struct Figures {
 
 engine::GlWindow* g_window = nullptr;
 Figures g_headless, g_rendered, g_profiled;
+struct Passes {
+    double world = 0, post = 0, ui = 0;  // mean milliseconds, with a wait after each
+};
+Passes g_passes;
+constexpr double kFrameAt60Ms = 1000.0 / 60;
 
 void measure(benchmark::State& state, Figures& figures, engine::Renderer& renderer, Session& s, bool finish) {
     for (auto _ : state) {
@@ -128,6 +133,7 @@ void BM_RenderedFrameByPass(benchmark::State& state) {
     state.counters["world_ms"] = n ? world / n : 0;
     state.counters["post_ms"] = n ? post / n : 0;
     state.counters["interface_ms"] = n ? ui / n : 0;
+    g_passes = {n ? world / n : 0, n ? post / n : 0, n ? ui / n : 0};
 }
 BENCHMARK(BM_RenderedFrameByPass)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
@@ -161,6 +167,13 @@ int main(int argc, char** argv) {
             g_rendered.last.triangles, g_rendered.last.uiQuads, g_headless.median(),
             g_headless.percentile(0.99), g_headless.last.drawCalls,
             g_rendered.median() / std::max(1e-6, g_headless.median()));
+    });
+    reporter.line([](const bench::Times&) {
+        if (g_rendered.ms.empty()) return std::string();
+        return bench::format("rendered_frame_vs_frame_at_60fps: %.2f (%.2f ms against %.2f ms); by pass: world "
+                             "%.2f ms, post %.2f ms, interface %.2f ms",
+                             g_rendered.median() / kFrameAt60Ms, g_rendered.median(), kFrameAt60Ms,
+                             g_passes.world, g_passes.post, g_passes.ui);
     });
     const int code = bench::runAll(argc, argv, reporter);
     g_window = nullptr;

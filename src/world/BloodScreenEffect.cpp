@@ -41,6 +41,8 @@ void BloodScreenEffect::onRenderImage(engine::RenderImage& image) {
         editorTestBloodAmount = std::clamp(editorTestBloodAmount, 0.0f, 1.0f);
         strength = editorTestBloodAmount;
     }
+    // Unhurt, the overlay leaves the picture as it is: no pass at all.
+    if (strength <= 0) return;
     if (!m_BloodMaterial) buildMaterial();
     m_BloodMaterial->setFloat("_BlendAmount", strength);
     m_BloodMaterial->setFloat("_EdgeSharpness", edgeSharpness);

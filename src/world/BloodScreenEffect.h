@@ -31,7 +31,8 @@ public:
 
     void awake() override;
     void update() override;
-    // Clamps the strength into 0..1 (stored back) and draws the frame through the blood material.
+    // Clamps the strength into 0..1 (stored back) and draws the frame through the blood material;
+    // at strength 0 it draws nothing, and the frame goes to the screen unchanged.
     void onRenderImage(engine::RenderImage& image) override;
 
 private:

@@ -75,7 +75,11 @@ TEST_F(BloodScreenTest, DrawingClampsTheStrengthAndStoresItBack) {
         BloodScreenEffect::ChangeBloodAmount(k.set);
         RecordingImage image;
         effect->onRenderImage(image);
-        EXPECT_FLOAT_EQ(image.blits.at(0).getFloat("_BlendAmount"), k.drawn) << k.set;
+        if (k.drawn > 0) {
+            EXPECT_FLOAT_EQ(image.blits.at(0).getFloat("_BlendAmount"), k.drawn) << k.set;
+        } else {
+            EXPECT_TRUE(image.blits.empty()) << k.set;
+        }
         EXPECT_FLOAT_EQ(BloodScreenEffect::ms_BloodAmount, k.drawn) << k.set;
     }
 }
@@ -93,11 +97,18 @@ TEST_F(BloodScreenTest, OutsidePlayThePreviewStrengthIsDrawnAndClamped) {
     EXPECT_FLOAT_EQ(BloodScreenEffect::ms_BloodAmount, 0.9f);
 }
 
-TEST_F(BloodScreenTest, TheEffectPassIsDrawnAtStrengthZeroToo) {
-    RecordingImage image;
-    effect->onRenderImage(image);
-    ASSERT_EQ(image.blits.size(), 1u);
-    EXPECT_FLOAT_EQ(image.blits[0].getFloat("_BlendAmount", -1), 0);
+// Unhurt, the overlay would leave every pixel as it is: the renderer is spared the pass, and the
+// first blood of a fade in is drawn again.
+TEST_F(BloodScreenTest, AtStrengthZeroNoPassIsDrawnAndTheFirstBloodIs) {
+    RecordingImage unhurt;
+    effect->onRenderImage(unhurt);
+    EXPECT_TRUE(unhurt.blits.empty());
+    BloodScreenEffect::FadeToTargetBloodAmount(1);
+    engine.runFrames(1, 60);
+    RecordingImage hurt;
+    effect->onRenderImage(hurt);
+    ASSERT_EQ(hurt.blits.size(), 1u);
+    EXPECT_GT(hurt.blits[0].getFloat("_BlendAmount"), 0);
 }
 
 }  // namespace

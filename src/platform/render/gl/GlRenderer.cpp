@@ -41,7 +41,7 @@ out vec4 outColor;
 void main() {
     float amount = clamp(_BlendAmount, 0.0, 1.0);
     if (amount <= 0.0) {
-        // Unhurt: the pass still runs, and costs one read per pixel.
+        // Unhurt: a plain copy (the effect itself draws no pass at strength 0).
         outColor = vec4(texture(_MainTex, vUv).rgb, 1.0);
         return;
     }
