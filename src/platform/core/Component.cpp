@@ -87,6 +87,7 @@ void Component::setEnabled(bool on) {
             if (!alive) return;
         }
         if (enabled_ && !enableNotified_ && owner_->activeInHierarchy()) {
+            Engine::current().unparkStart(this);
             enableNotified_ = true;
             detail::guardedCall(this, "onEnable", [this] { onEnable(); });
         }

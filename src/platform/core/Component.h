@@ -97,6 +97,7 @@ private:
     bool awoken_ = false;
     bool enableNotified_ = false;
     bool started_ = false;
+    bool parked_ = false;  // not started and switched off: off the engine's start list until on
     bool destroyed_ = false;  // onDestroy has run or is pending removal
     bool destroyQueued_ = false;
     bool hasUpdate_ = true;  // false when the type keeps the empty update (set by addComponent)

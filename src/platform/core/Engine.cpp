@@ -129,15 +129,27 @@ void Engine::runStarts() {
             detail::guardedCall(c, "start", [c] { c->start(); });
         }
     }
-    // Those still waiting (inactive or disabled) and those added meanwhile stay, in order.
+    // Those added meanwhile stay, in order; those switched off leave the list until they are
+    // switched on again, so that a frame passes over no component that never starts.
     size_t kept = 0;
     for (size_t i = 0; i < unstarted_.size(); ++i) {
         Component* c = unstarted_[i];
         if (!c || c->started_) continue;
+        if (i < n && !c->isActiveAndEnabled()) {
+            c->parked_ = true;
+            continue;
+        }
         c->startIndex_ = kept;
         unstarted_[kept++] = c;
     }
     unstarted_.resize(kept);
+}
+
+void Engine::unparkStart(Component* c) {
+    if (!c->parked_) return;
+    c->parked_ = false;
+    c->startIndex_ = unstarted_.size();
+    unstarted_.push_back(c);
 }
 
 void Engine::runUpdates() {

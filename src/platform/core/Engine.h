@@ -62,6 +62,9 @@ public:
     // ---- used by the engine's own classes ----
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
+    // A component that was parked off the start list, switched off before it started, is switched
+    // on: it starts before the next updates.
+    void unparkStart(Component* c);
     void queueDestroy(GameObject* object, float delay);
     void queueDestroy(Component* component);
     void destroyNow(GameObject* object);
@@ -147,7 +150,9 @@ private:
     ComponentList components_;           // all of them
     ComponentList updaters_;             // those whose type has its own update
     ComponentList lateUpdaters_;         // those whose type has its own lateUpdate
-    std::vector<Component*> unstarted_;  // not started yet, in creation order (null once removed)
+    // Not started yet and switched on, in creation order (then in the order switched on again);
+    // null once removed. One switched off waits off the list (parked).
+    std::vector<Component*> unstarted_;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     uint64_t nextRoutineId_ = 1;
     std::vector<Invocation> invocations_;

@@ -71,6 +71,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
     detail::guardedCall(c, "awake", [c] { c->awake(); });
     if (!alive) return;
     if (c->enabled_ && !c->enableNotified_ && activeInHierarchy_ && !c->destroyed_) {
+        Engine::current().unparkStart(c);
         c->enableNotified_ = true;
         detail::guardedCall(c, "onEnable", [c] { c->onEnable(); });
     }
@@ -114,6 +115,7 @@ void GameObject::notifyActivation(const std::vector<Ref<GameObject>>& changed, s
                     if (!ref) break;
                 }
                 if (g->activeInHierarchy_ && c->enabled_ && !c->enableNotified_ && !c->destroyed_) {
+                    Engine::current().unparkStart(c);
                     c->enableNotified_ = true;
                     detail::guardedCall(c, "onEnable", [c] { c->onEnable(); });
                 }
