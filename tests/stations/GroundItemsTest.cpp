@@ -135,13 +135,13 @@ TEST_F(Ground, AFullBackpackLeavesTheItemOnTheGroundAndSwitchesToManual) {
 TEST_F(Ground, AToolOnTheGroundIsPickedUpAsTheToolAndAnOwnedOneStays) {
     keys::pickItemMode.set("Auto");
     keys::pickAxeCount.set(4);  // the uses of a pickaxe that broke
-    GameObject* pickaxe = groundItem(52);
-    walkOver(pickaxe);
+    const engine::Ref<GameObject> pickaxe = groundItem(52);
+    walkOver(pickaxe.get());
     EXPECT_EQ(keys::pickAxeHave.get(), "Yes");
     EXPECT_EQ(keys::pickAxeCount.get(), 0) << "unworn";
     EXPECT_TRUE(controller->pickaxeflag);
     EXPECT_EQ(held("PickAxe"), 0) << "a tool, not an item in the backpack";
-    EXPECT_TRUE(pickaxe->isDestroying());
+    EXPECT_TRUE(!pickaxe || pickaxe->isDestroying()) << "taken from the ground";
 
     GameObject* another = groundItem(52);
     walkOver(another);
