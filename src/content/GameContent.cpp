@@ -21,7 +21,6 @@
 #include "platform/core/Log.h"
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Device.h"
-#include "stations/ProcessingStation.h"
 
 void registerGameContent(const DeviceSettings& device) {
     engine::Device::setOnline(device.online);
@@ -82,6 +81,5 @@ void emptyCraftGrid(CraftSystem& grid) {
 void runPendingSaves() {
     for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true)) emptyCraftGrid(*grid);
     if (GameController* controller = GameController::_instance.get()) controller->finishPendingWrites();
-    ProcessingStation::finishPendingWrites();
     finishPendingInventoryWrites();
 }

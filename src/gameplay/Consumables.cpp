@@ -52,6 +52,9 @@ ConsumeResult applyConsumable(const std::string& itemName, engine::Vitals& vital
         needed = true;
     }
     result.usedUp = needed;
-    if (needed) result.sound = food->sound;
+    if (needed) {
+        result.sound = food->sound;
+        vitals.publishReadouts();
+    }
     return result;
 }

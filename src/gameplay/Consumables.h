@@ -18,5 +18,6 @@ struct ConsumeResult {
 // Applies the effect of eating or drinking one unit named `itemName` ("Apple", "Coconut",
 // "CookedMeat") to `vitals` and returns whether that used the unit up. Each level it lowers drops by
 // the item's amount while it stands above 2, and is set to 0 otherwise; health is healed while
-// below 100. Other names, and a dead player, change nothing.
+// below 100; the read-outs that changed are published at once. Other names, and a dead player,
+// change nothing.
 ConsumeResult applyConsumable(const std::string& itemName, engine::Vitals& vitals);

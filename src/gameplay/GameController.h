@@ -258,6 +258,10 @@ public:
     // Completes the current task: sends slot + "Level" + mission, raises the slot's mission by one,
     // shows the task-complete dialog and starts the ad break.
     void OpenTaskDone();
+    // The first half of OpenTaskDone: the event sent and the mission raised, stored at once.
+    void recordTaskDone();
+    // The second half of OpenTaskDone: the task-complete dialog and the ad break.
+    void showTaskDone();
     // Completes the counted task once "AllCounter" has reached `quantity` (the counter returns to
     // 0); below it nothing changes.
     void MissionsHandler(int quantity);

@@ -80,7 +80,7 @@ void GameController::HandleInventoryToCraftThings(const std::vector<std::string>
             if (!item || item->itemName != Items[i]) continue;
             if (need >= item->itemValue) {
                 need -= item->itemValue;
-                engine::GameObject::destroy(view);
+                Inventory::removeView(view);
             } else {
                 item->itemValue -= need;
                 need = 0;

@@ -24,7 +24,7 @@ constexpr const char* kOutfitTooEarly = "notice.outfitTooEarly";
 
 // A material batch never asks for more than this many units, whatever the backpack holds.
 constexpr int kMostUnits = 9999;
-// A task a craft completes is completed this long after the press.
+// The task-complete dialog of a craft shows this long after the press.
 constexpr float kTaskDoneDelay = 1.7f;
 
 // The resource counter of an item name, or nullptr for a name the counters do not track.
@@ -213,9 +213,11 @@ void GameController::CraftingItems() {
         }
         Craft_Action_doing();
     };
+    // The craft, its ingredients and the task it completes are one save; the dialog comes later.
+    engine::PrefsTransaction save;
     auto completeTaskSoon = [this] {
-        // One completion at a time: a second craft in the wait must not skip a mission.
-        if (!isInvoking("OpenTaskDone")) invoke("OpenTaskDone", kTaskDoneDelay);
+        recordTaskDone();
+        if (!isInvoking("showTaskDone")) invoke("showTaskDone", kTaskDoneDelay);
     };
 
     const CraftRecipe* recipe = findRecipe(CraftItemName);
@@ -306,7 +308,7 @@ void GameController::CraftingItems() {
 
 void GameController::Craft_Action_doing() {
     HandleInventoryToCraftThings(listitem, listitemamount);
-    invoke("UpdateInventoryUser", 1.0f);
+    UpdateInventoryUser();
     if (Craft_Action_Fill) Craft_Action_Fill->setFillAmount(0);
     setCraftButtonPressable(*this, false);
     stopRoutine(craftFill);

@@ -44,7 +44,9 @@ void GameController::disconnectInventories() {
 }
 
 void GameController::onInventoryRecordRebuilt(Inventory& panel,
-                                              const std::vector<std::shared_ptr<Item>>& items) {
+                                              const std::vector<std::shared_ptr<Item>>& rebuilt) {
+    // A hand-in below writes the record again, which refills the list it was given.
+    const std::vector<std::shared_ptr<Item>> items = rebuilt;
     const int mission = runningMission();
     int32_t applesHeld = 0;
     for (const std::shared_ptr<Item>& entry : items) {

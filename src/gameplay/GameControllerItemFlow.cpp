@@ -73,7 +73,7 @@ void consumeSelected(GameController& c) {
             if (result.sound == ConsumeSound::Drinking) sound->DrinkingSoundfun();
         }
         if (item.itemValue < 2) {
-            engine::GameObject::destroy(view);
+            Inventory::removeView(view);
             hideItemActions(c);
         } else {
             item.itemValue -= 1;
@@ -198,13 +198,14 @@ void GameController::HandleConsumeItems(const std::string& Type) {
     } else if (Type == "Delete") {
         playClickSound();
         if (engine::GameObject* view = selectedBackpackView(*this)) {
-            engine::GameObject::destroy(view);
+            Inventory::removeView(view);
             hideItemActions(*this);
         } else {
             engine::Log::warning("GameController: no stack of the backpack is selected; nothing deleted");
         }
     }
-    invoke("UpdateInventoryUser", 1.0f);
+    // The record follows at once; a view destroyed above is no longer read as the backpack's.
+    UpdateInventoryUser();
 }
 
 void GameController::SplitItems(const std::string& Act) {
@@ -261,9 +262,10 @@ void GameController::DropItemFromInventory() {
     else if (engine::GameObject* player = PlayerObj.get())
         at = player->transform().position();
     if (!GroundDrop::drop(item, at)) return;
-    engine::GameObject::destroy(view);
+    Inventory::removeView(view);
     hideItemActions(*this);
-    invoke("UpdateInventoryUser", 1.0f);
+    // The record follows at once; a view destroyed above is no longer read as the backpack's.
+    UpdateInventoryUser();
 }
 
 // ---- the backpack's record ----

@@ -76,6 +76,12 @@ int GameController::runningMission() const {
 }
 
 void GameController::OpenTaskDone() {
+    recordTaskDone();
+    showTaskDone();
+}
+
+void GameController::recordTaskDone() {
+    engine::PrefsTransaction save;
     const int mission = keys::mission.get();
     engine::Analytics::customEvent(std::to_string(currentSlot()) + "Level" + std::to_string(mission));
     // There is no mission after the last: completing it ends the chain, and the next scene change
@@ -85,6 +91,9 @@ void GameController::OpenTaskDone() {
         keys::lastMission.set(kLastMission);
     else
         keys::mission.set(mission + 1);
+}
+
+void GameController::showTaskDone() {
     setShown(TaskDoneDlg, true);
     startRoutine(ShowAds());
 }
@@ -101,6 +110,8 @@ void GameController::handInFood(const FoodHandIn& handIn) {
     if (handInDone) return;
     handInDone = true;
     taskDoneInScene_ = true;
+    // The food handed in, the vital it fills and the mission raised are one save.
+    engine::PrefsTransaction save;
     *handIn.picked = 0;
     // The second tutorial stage belongs to mission 2: done with it, even when its steps were not
     // all taken, so that no start gives the tutorial's apple again.
@@ -109,7 +120,7 @@ void GameController::handInFood(const FoodHandIn& handIn) {
     setShown(Canvess, false);
     handIn.fullness->set(100.0f);
     if (engine::Vitals* vitals = playerVitals.get()) (vitals->*handIn.setLevel)(0);
-    invoke("UpdateInventoryUser", 1.0f);
+    UpdateInventoryUser();
     EndResultNextMission();
     raiseMission();
 }
@@ -139,6 +150,8 @@ void grantOrDrop(GameController& c, int id, int amount, std::optional<engine::Ve
 }  // namespace
 
 void GameController::animalKilled(const std::string& animalName, std::optional<engine::Vector3> where) {
+    // The kill's count, its meat and hide and the weapon's wear are one save.
+    engine::PrefsTransaction save;
     const int mission = runningMission();
     auto countKill = [this](int quantity) {
         keys::allCounter.set(plusOne(keys::allCounter.get()));

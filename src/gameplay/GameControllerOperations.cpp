@@ -34,6 +34,7 @@ const engine::ClassOperations<GameController>& GameController::classOperations()
         Ops::op("TaskDialougFun", &GameController::TaskDialougFun),
         Ops::op("MissionTaskbutton", &GameController::MissionTaskbutton),
         Ops::op("OpenTaskDone", &GameController::OpenTaskDone),
+        Ops::op("showTaskDone", &GameController::showTaskDone),
         Ops::op("mission2handlefunc", &GameController::mission2handlefunc),
         Ops::op("mission3handlefunc", &GameController::mission3handlefunc),
         Ops::op("DetailTaskHandler", &GameController::DetailTaskHandler),

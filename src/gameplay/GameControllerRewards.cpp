@@ -19,6 +19,8 @@
 
 void GameController::SpinItemsAdd() {
     static constexpr int kPrizeItems[] = {36, 46, 37, 45, 43, 40};
+    // The prize and its claim are one save: a kill between them would hand it out twice.
+    engine::PrefsTransaction save;
     const int prize = keys::spinValue.get();
     engine::Log::info("Spin prize " + std::to_string(prize));
     if (prize >= 1 && prize <= 6) {

@@ -105,7 +105,7 @@ void ConsumeItem::onPointerDown(engine::PointerEventData& data) {
         takeCraftedResult();
         return;
     }
-    if (eS && tryToEquip(Caller::Press)) {
+    if (eS && tryToEquip()) {
         WornItems::store();
     } else {
         consumeOneUnit();
@@ -117,7 +117,7 @@ void ConsumeItem::consumeIt() {
     if (EquipmentSystem* system = playerEquipment()) eS = system;
     refreshEquipment();
     if (!item) return;
-    if (eS && tryToEquip(Caller::Hotbar)) {
+    if (eS && tryToEquip()) {
         WornItems::store();
     } else {
         consumeOneUnit();
@@ -125,7 +125,7 @@ void ConsumeItem::consumeIt() {
     rewriteRecords();
 }
 
-bool ConsumeItem::tryToEquip(Caller caller) {
+bool ConsumeItem::tryToEquip() {
     EquipmentSystem* system = eS.get();
     Inventory* equipment = system ? system->getComponent<Inventory>() : nullptr;
     if (!equipment) return false;
@@ -136,28 +136,23 @@ bool ConsumeItem::tryToEquip(Caller caller) {
                itemTypeOfSlot[static_cast<size_t>(i)] == item->itemType;
     };
     engine::GameObject* view = gameObject();
+    // Held here: a bag put on resizes the backpack, which may destroy the views the events name.
+    const std::shared_ptr<Item> putOn = item;
     for (int i = 0; i < count; ++i) {
         if (!takes(i) || Inventory::itemViewOf(slots[static_cast<size_t>(i)])) continue;
         Inventory* own = itemviews::inventoryOfView(view);
-        if (caller == Caller::Press) Inventory::ItemEquip.invoke(item);
+        // Out of the backpack before the event: a smaller bag must neither drop it nor destroy it.
         moveInto(view, slots[static_cast<size_t>(i)]);
         equipment->updateItemList();
         if (own) own->updateItemList();
-        if (caller == Caller::Hotbar) Inventory::ItemEquip.invoke(item);
         itemviews::destroyTwin(view);
+        Inventory::ItemEquip.invoke(putOn);
         return true;
     }
     for (int i = 0; i < count; ++i) {
         engine::GameObject* wornView = Inventory::itemViewOf(slots[static_cast<size_t>(i)]);
         if (!takes(i) || !wornView) continue;
         const auto worn = itemviews::itemOfView(wornView);
-        if (item->itemType == ItemType::Korvex_Weapon) {
-            Inventory::UnEquipItem.invoke(worn);
-            Inventory::ItemEquip.invoke(item);
-        } else {
-            Inventory::ItemEquip.invoke(item);
-            if (item->itemType != ItemType::Backpack) Inventory::UnEquipItem.invoke(worn);
-        }
         engine::GameObject* ownSlot = view->parentObject();
         Inventory* own = itemviews::inventoryOfView(view);
         const bool fromHotbar = itemviews::inHotbar(view);
@@ -167,6 +162,14 @@ bool ConsumeItem::tryToEquip(Caller caller) {
         itemviews::destroyTwin(view);
         equipment->updateItemList();
         if (own) own->OnUpdateItemList();
+        // The exchange is made before its events, which may resize the backpack.
+        if (putOn->itemType == ItemType::Korvex_Weapon) {
+            Inventory::UnEquipItem.invoke(worn);
+            Inventory::ItemEquip.invoke(putOn);
+        } else {
+            Inventory::ItemEquip.invoke(putOn);
+            if (putOn->itemType != ItemType::Backpack) Inventory::UnEquipItem.invoke(worn);
+        }
         return true;
     }
     return false;

@@ -41,9 +41,8 @@ public:
     void createDuplication(engine::GameObject* Item);
 
 private:
-    enum class Caller { Press, Hotbar };
     void refreshEquipment();
-    bool tryToEquip(Caller caller);
+    bool tryToEquip();
     void consumeOneUnit();
     void takeCraftedResult();
     void hideTooltip();

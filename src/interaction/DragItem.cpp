@@ -10,6 +10,7 @@
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
 #include "items/Inventory.h"
+#include "items/ItemHand.h"
 #include "items/ItemOnObject.h"
 #include "items/PanelLayout.h"
 #include "persistence/PrefKeys.h"
@@ -116,6 +117,9 @@ void DragItem::onDrag(engine::PointerEventData& data) {
     const bool inResultSlot = parent && parent->getComponent<CraftResultSlot>();
     engine::GameObject* box = draggedItemBox.get();
     if (data.button == engine::PointerButton::Primary && !inResultSlot && box) {
+        // In the hand from now on: its slot stays its own until the drag ends.
+        if (engine::GameObject* slot = oldSlot.get(); slot && parent == slot)
+            ItemHand::lift(*gameObject(), *slot);
         transform().setAsLastSibling();
         transform().setParent(&box->transform(), false);
         if (engine::CanvasGroup* group = canvasGroup.get()) group->blocksRaycasts = false;
@@ -140,6 +144,7 @@ void DragItem::returnToOldSlot() {
 }
 
 void DragItem::onEndDrag(engine::PointerEventData& data) {
+    ItemHand::release(*gameObject());
     if (data.button != engine::PointerButton::Primary) {
         if (Inventory* own = inventory.get()) own->OnUpdateItemList();
         return;

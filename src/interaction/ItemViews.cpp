@@ -99,6 +99,8 @@ engine::GameObject* createDuplication(engine::GameObject* view, bool refreshLabe
         engine::Log::warning("Hotbar: no free backpack slot for the twin of " + item->itemName);
         return nullptr;
     }
+    // One stack, two views: what the backpack's view takes the shortcut shows, and back.
+    copy->getComponent<ItemOnObject>()->item = item;
     if (refreshLabels)
         if (Inventory* holder = inventoryOfView(copy)) holder->stackableSettings();
     main->updateItemList();

@@ -6,6 +6,7 @@
 #include "items/ItemOnObject.h"
 #include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/input/Input.h"
 
 const engine::ClassOperations<Hotbar>& Hotbar::classOperations() {
@@ -35,6 +36,8 @@ void Hotbar::update() {
         engine::GameObject* view = Inventory::itemViewOf(panel_layout::childAt(container, i));
         const auto* shown = view ? view->getComponent<ItemOnObject>() : nullptr;
         if (!shown || !shown->item || shown->item->itemType == ItemType::Korvex_Ammo) continue;
+        // What the key does is saved whole, at its end.
+        engine::PrefsTransaction save;
         fire(*view);
     }
 }

@@ -8,6 +8,7 @@
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
 #include "items/InventoryScene.h"
+#include "items/ItemHand.h"
 #include "items/ItemOnObject.h"
 #include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
@@ -368,7 +369,16 @@ std::vector<engine::GameObject*> Inventory::slots() const {
 
 engine::GameObject* Inventory::itemViewOf(const engine::GameObject* slot) {
     engine::GameObject* content = panel_layout::slotContent(slot);
-    return content && content->getComponent<ItemOnObject>() ? content : nullptr;
+    if (content && content->getComponent<ItemOnObject>()) return content;
+    // A stack held in a drag is still its slot's.
+    return slot && slot == ItemHand::slot() ? ItemHand::view() : nullptr;
+}
+
+void Inventory::removeView(engine::GameObject* view) {
+    if (!view || view->isDestroying()) return;
+    if (onViewRemoved) onViewRemoved(*view);
+    view->transform().setParent(nullptr, false);
+    engine::GameObject::destroy(view);
 }
 
 Inventory::ItemPtr Inventory::itemOf(const engine::GameObject* slot) {

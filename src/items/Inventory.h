@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "items/InputManager.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
+#include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -264,6 +266,12 @@ public:
     static engine::GameObject* itemViewOf(const engine::GameObject* slot);
     // Returns the item shown in `slot`, or nullptr when it is not occupied.
     static ItemPtr itemOf(const engine::GameObject* slot);
+    // Takes an item view out of its slot now, so that the slot is free and the stack gone for every
+    // read and grant from here on, and destroys it at the end of the frame; onViewRemoved runs first.
+    static void removeView(engine::GameObject* view);
+    // What goes with a view that removeView takes out (its shortcut on the hotbar); the scene
+    // installs it.
+    static inline engine::ClassWide<std::function<void(engine::GameObject& view)>> onViewRemoved;
 
 private:
     engine::GameObject* firstFreeSlot(int ignoreSlot = -1) const;

@@ -2,11 +2,13 @@
 #include <string>
 
 #include "items/Inventory.h"
+#include "items/ItemHand.h"
 #include "items/ItemOnObject.h"
 #include "items/PanelLayout.h"
 #include "items/StorageInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/data/Resources.h"
 #include "platform/ui/Sprite.h"
 
@@ -32,7 +34,7 @@ bool refusedAmount(int id, int value) {
 engine::GameObject* Inventory::firstFreeSlot(int ignoreSlot) const {
     const auto all = slots();
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
-        if (i == ignoreSlot) continue;
+        if (i == ignoreSlot || all[i] == ItemHand::slot()) continue;
         if (all[i]->transform().childCount() == 0) return all[i];
     }
     return nullptr;
@@ -73,6 +75,8 @@ void Inventory::restoreBeforeGrant() {
 }
 
 int Inventory::grant(int id, int amount, GrantPlacement placement) {
+    // The units granted and whatever the grant completes are one save.
+    engine::PrefsTransaction save;
     if (refusedAmount(id, amount)) return 0;
     const ItemPtr kind = database() ? database()->getItemByID(id) : nullptr;
     if (!kind) {
@@ -306,6 +310,11 @@ void Inventory::sortItems() {
     const auto all = slots();
     int firstEmpty = -1;
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        // The slot of a stack held in a drag keeps its place: neither filled nor emptied.
+        if (all[i] == ItemHand::slot()) {
+            firstEmpty = -1;
+            continue;
+        }
         if (all[i]->transform().childCount() == 0) {
             if (firstEmpty < 0) firstEmpty = i;
             continue;

@@ -79,5 +79,7 @@ std::span<const KeyInfo> slotCopyKeys() {
 }
 
 void wipeSlot(int slot) {
+    // A slot wiped in part would start a new game with some of the old one.
+    engine::PrefsTransaction save;
     for (const KeyInfo& k : kResetKeys) engine::Prefs::deleteKey(slotKey(k.base, slot));
 }

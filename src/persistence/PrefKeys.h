@@ -205,5 +205,6 @@ std::span<const KeyInfo> slotKeptKeys();
 // Returns the slot-scoped keys the save-slot copy copies, in the order it copies them.
 std::span<const KeyInfo> slotCopyKeys();
 
-// Deletes the reset keys of `slot` (whatever slot is current) and leaves every other key alone.
+// Deletes the reset keys of `slot` (whatever slot is current), stored in one commit, and leaves every
+// other key alone.
 void wipeSlot(int slot);

@@ -7,7 +7,6 @@ FireCampHandler::FireCampHandler()
           .progressKey = &keys::meatTimer,
           .ingredients = {{"Wood", 10}, {"Meat", 1}},
           .showsEffect = true,
-          .saveDelay = 1.0f,
           .doneNotice = station_layout::Notice::FoodCooked,
           .productId = 48,
       }) {}

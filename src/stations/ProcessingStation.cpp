@@ -17,7 +17,6 @@ namespace {
 constexpr float kShowWithin = 3;
 constexpr float kHideWithin = 4;
 constexpr float kFillStep = 0.001f;
-constexpr float kProductDelay = 1;
 constexpr float kNoticeTime = 2;
 
 void setShown(engine::GameObject* object, bool shown) {
@@ -121,8 +120,9 @@ void ProcessingStation::CookedItem() {
         return;
     }
     if (recipe_.showsEffect) setShown(station_layout::effect(gameObject()), true);
-    // Stored at once, with the ingredients' removal: a scene left before the bar first moves still
-    // resumes the process instead of losing what was taken.
+    // The process under way and the ingredients taken are one save: a kill between them would give
+    // the ingredients back and keep the process, or lose both.
+    engine::PrefsTransaction save;
     recipe_.progressKey->set(fill_);
     startProcess();
     setShown(PickupButton.get(), false);
@@ -135,7 +135,7 @@ void ProcessingStation::CookedItem() {
         listitemamount.push_back(i.amount);
     }
     backpack->takeFromBackpack(listitem, listitemamount);
-    invoke("SaveDataAfterDel", recipe_.saveDelay);
+    SaveDataAfterDel();
 }
 
 void ProcessingStation::startProcess() {
@@ -151,13 +151,15 @@ engine::Routine ProcessingStation::CraftButtonFill() {
         recipe_.progressKey->set(fill_);
         if (fill_ == 1.0f) break;
     }
+    // The process ends and its product arrives in one save.
+    engine::PrefsTransaction save;
     recipe_.progressKey->erase();
     fill_ = 0;
     if (engine::Image* bar = cookfill.get()) bar->setFillAmount(0);
     if (recipe_.showsEffect) setShown(station_layout::effect(gameObject()), false);
     idleFlag() = true;
     buttonFlag() = true;
-    invoke("additem", kProductDelay);
+    additem();
 }
 
 void ProcessingStation::additem() {
@@ -170,18 +172,8 @@ void ProcessingStation::additem() {
                              std::to_string(recipe_.productId) + " is lost");
         return;
     }
-    if (inventory->checkIfItemAllreadyExist(recipe_.productId, 1)) {
-        inventory->updateDataBaseStroage();
-        return;
-    }
-    const bool full =
-        static_cast<int>(inventory->ItemsInInventory.size()) >= inventory->width * inventory->height;
-    if (full || !inventory->addItemToInventory(recipe_.productId, 1)) {
+    if (inventory->grant(recipe_.productId, 1) > 0)
         if (StationSupplies* backpack = supplies()) backpack->showBackpackFull();
-        return;
-    }
-    inventory->updateItemList();
-    inventory->stackableSettings();
 }
 
 void ProcessingStation::SaveDataAfterDel() {
@@ -209,14 +201,4 @@ void ProcessingStation::ErrorDlg() {
     dialog->setActive(false);
     for (int i = 0; i < dialog->transform().childCount(); ++i)
         dialog->transform().getChild(i)->gameObject()->setActive(false);
-}
-
-void ProcessingStation::finishPendingWrites() {
-    for (ProcessingStation* station : engine::GameObject::findObjectsOfType<ProcessingStation>(true)) {
-        for (const char* pending : {"SaveDataAfterDel", "additem"}) {
-            if (!station->isInvoking(pending)) continue;
-            station->cancelInvoke(pending);
-            station->callOperation(pending);
-        }
-    }
 }

@@ -33,7 +33,6 @@ struct StationRecipe {
     const FloatKey* progressKey;           // the fill stored while a process is under way
     std::vector<StationIngredient> ingredients;
     bool showsEffect;                   // the station has an effect, shown while the process runs
-    float saveDelay;                    // seconds between the press and the write of the backpack record
     station_layout::Notice doneNotice;  // the notice that says the product is ready
     int productId;
 };
@@ -42,8 +41,8 @@ struct StationRecipe {
 // the tanning rack. Within 3 units of the player its button (and its display) shows;
 // the ring from 3 to 4 units hides them. A press takes the ingredients and starts the fill bar
 // `cookfill`, whose value is stored under the recipe's key every frame, so that the process
-// resumes when the game scene is entered again. A full bar puts one product into the backpack 1 s
-// later. Each kind keeps its own class-wide flags, shared by all stations of that kind.
+// resumes when the game scene is entered again. A full bar puts one product into the backpack.
+// Each kind keeps its own class-wide flags, shared by all stations of that kind.
 class ProcessingStation : public engine::Behaviour {
 public:
     // Registers CookedItem, CraftButtonFill, additem, SaveDataAfterDel and ErrorDlg by name.
@@ -68,11 +67,11 @@ public:
     void update() override;
 
     // The button: with enough of every ingredient, takes them, hides the button and starts the
-    // process (the backpack record is written saveDelay seconds later); otherwise shows the
-    // resources-missing notice for 2 s and takes nothing. Ignored while a process runs.
+    // process, all stored at once; otherwise shows the resources-missing notice for 2 s and takes
+    // nothing. Ignored while a process runs.
     void CookedItem();
     // The process: after each frame the fill rises by 0.001 and is stored; a full bar clears the
-    // key, empties the bar, frees the button and hands out the product 1 s later.
+    // key, empties the bar, frees the button and hands out the product, stored together.
     engine::Routine CraftButtonFill();
     // Shows the done notice for 2 s and puts one product into the backpack: onto a stack with room,
     // else into a free slot; a full backpack shows the inventory-full notification and the product
@@ -86,11 +85,6 @@ public:
     const StationRecipe& recipe() const { return recipe_; }
     // True while this kind of station has no process under way.
     bool idle() { return idleFlag(); }
-
-    // Runs the backpack record write and the product hand-out of every station that still waits for
-    // its delay (before the scene goes), so that the next scene neither returns the ingredients nor
-    // starts over for free, and a finished product is not lost.
-    static void finishPendingWrites();
 
 protected:
     // The kind's class-wide `flag` (no process under way) and `Buttonflag` (button may show).

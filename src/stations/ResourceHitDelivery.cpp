@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/GameObject.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/packages/character/WeaponHit.h"
 #include "platform/physics/Collider.h"
 #include "stations/CoconutCut.h"
@@ -50,6 +51,8 @@ bool ResourceHitDelivery::deliver(const engine::WeaponHit& hit) {
     engine::GameObject& object = *collider->gameObject();
     const std::string_view needed = weaponFor(object);
     if (needed.empty() || hit.weaponName != needed) return false;
+    // What the hit yields and the tool's wear are one save.
+    engine::PrefsTransaction save;
     if (object.compareTag("Wood")) return hitNode<TreeCut>(object);
     if (object.compareTag("Stone")) return hitNode<StoneCut>(object);
     return hitNode<CoconutCut>(object);

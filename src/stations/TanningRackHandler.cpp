@@ -9,7 +9,6 @@ TanningRackHandler::TanningRackHandler()
           .progressKey = &keys::leatherTimer,
           .ingredients = {{"Rawhide", 1}},
           .showsEffect = false,
-          .saveDelay = 0.5f,
           .doneNotice = station_layout::Notice::LeatherReady,
           .productId = 39,
       }) {}

@@ -31,6 +31,7 @@
 namespace {
 
 using engine::GameObject;
+using testing::Contains;
 using testing::ElementsAre;
 using ItemPtr = std::shared_ptr<Item>;
 
@@ -185,6 +186,7 @@ TEST_F(BackpackFlowTest, EatingApplesFeedsThePlayerAndTheLastOneTakesItsControls
     press("HandleConsumeItems", std::string("Consume"));
     EXPECT_FLOAT_EQ(vitals().hungerLevel(), 45);
     EXPECT_THAT(backpack(), ElementsAre("Apple x2"));
+    EXPECT_THAT(record(), ElementsAre("Apple x2")) << "the record follows each bite at once";
     EXPECT_EQ(gc().Split_totalText->text, "/2");
     EXPECT_THAT(oneShots(), ElementsAre("Eating"));
 
@@ -198,9 +200,6 @@ TEST_F(BackpackFlowTest, EatingApplesFeedsThePlayerAndTheLastOneTakesItsControls
     EXPECT_FALSE(actionsShown());
     EXPECT_FLOAT_EQ(vitals().hungerLevel(), 35);
 
-    run(0.9);
-    EXPECT_THAT(record(), ElementsAre("Apple x3")) << "the record is written 1 s after the change";
-    run(0.2);
     EXPECT_TRUE(record().empty());
 
     const float hunger = vitals().hungerLevel();
@@ -222,6 +221,26 @@ TEST_F(BackpackFlowTest, FoodThePlayerDoesNotNeedStaysInTheBackpack) {
     gc().HandleConsumeItems("Consume");
     EXPECT_THAT(backpack(), ElementsAre("Coconut x2", "Wood x4")) << "wood is no food";
     EXPECT_FLOAT_EQ(vitals().hungerLevel(), 50);
+}
+
+TEST_F(BackpackFlowTest, AStackDeletedOrEatenUpFreesItsSlotForAGrantInTheSameFrame) {
+    struct Case {
+        const char* name;
+        int id;  // the selected stack's item
+        const char* action;
+    };
+    for (const Case& c : {Case{"deleted", 45, "Delete"}, Case{"eaten up", 36, "Consume"}}) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::deleteAll();
+        play();
+        select(put(c.id, 1));
+        fillUp();
+        vitals().setHungerLevel(50);
+        gc().HandleConsumeItems(c.action);
+        EXPECT_EQ(gc().additeminventory(47, 5), 0) << "the freed slot takes the grant";
+        EXPECT_THAT(backpack(), Contains("WoodBoard x5"));
+        EXPECT_THAT(record(), Contains("WoodBoard x5"));
+    }
 }
 
 TEST_F(BackpackFlowTest, TheRecordWriteOfAnEatenAppleSurvivesQuittingAtOnce) {

@@ -32,6 +32,7 @@ struct RefusalCase {
     std::vector<std::pair<int, int>> stacks;
     std::vector<const StringKey*> presentKeys;  // set to "Yes" / "Done" before the press
     const char* message;
+    int missionAfter = 0;  // 0: the mission stays; else what the held thick clothes raise it to
     // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -50,7 +51,7 @@ TEST_P(RefusalTest, ARefusalShowsOneMessageAndLeavesTheBackpackAlone) {
     run(kFillSeconds);
     EXPECT_THAT(backpack(), ElementsAreArray(before));
     EXPECT_NE(notification(), kWellDone);
-    EXPECT_EQ(keys::mission.get(), r.mission);
+    EXPECT_EQ(keys::mission.get(), r.missionAfter ? r.missionAfter : r.mission);
     run(1.1);
     EXPECT_EQ(notification(), "") << "the dialog closes 2 s after it opened";
 }
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     21,
                     {{C::Leather, 10}, {C::Fiber, 20}, {C::Thick, 20}},
                     {},
-                    kOutfitEarly},
+                    kOutfitEarly,
+                    22},
         RefusalCase{
             "ClothesShortBeforeTheGate", "Clothes", 21, {{C::Leather, 10}, {C::Fiber, 20}}, {}, kNotEnough},
         RefusalCase{"SecondOutfitMadeBefore",
@@ -342,9 +344,11 @@ TEST_P(BuildTest, AStructureIsStoredShownAndMayCompleteTheTask) {
     gc().CraftingItems();
     EXPECT_EQ(b.key->get(), "Done");
     EXPECT_TRUE(shown(gc().*b.structure));
-    run(1.6);
     EXPECT_THAT(backpack(), IsEmpty());
-    EXPECT_EQ(keys::mission.get(), b.mission);
+    // The task it completes is completed with the craft, and shown a little later.
+    EXPECT_EQ(keys::mission.get(), b.completesTask ? b.mission + 1 : b.mission);
+    run(1.6);
+    EXPECT_FALSE(shown(gc().TaskDoneDlg));
     run(0.2);
     EXPECT_EQ(keys::mission.get(), b.completesTask ? b.mission + 1 : b.mission);
     EXPECT_EQ(shown(gc().TaskDoneDlg), b.completesTask);
@@ -419,10 +423,10 @@ TEST_P(HeldTaskTest, AnyCraftPressCompletesTheTaskOnceEnoughIsHeld) {
     gc().CraftingItems();  // refused for want of wood: the check runs all the same
     EXPECT_EQ(notification(), kNotEnough);
     EXPECT_EQ(gc().tempcount, h.counted);
-    run(1.6);
-    EXPECT_EQ(keys::mission.get(), h.mission);
-    run(0.2);
     EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
+    run(1.8);
+    EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
+    EXPECT_EQ(shown(gc().TaskDoneDlg), h.completes);
     // The task panel asks for what completes the task.
     if (h.completes) {
         EXPECT_THAT(engine::texts::get(missionTable()->find(h.mission)->titleId()),

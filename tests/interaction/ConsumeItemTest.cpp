@@ -99,7 +99,9 @@ TEST_F(ConsumeItemTest, WornItemsAreStoredAndPutBackOnAtTheNextStart) {
     give(main, 1, Knife, 1);
     give(main, 2, Wood, 4);
     rightClick(main, 0);
-    rightClick(main, 1);
+    // The bag put on tidies the backpack: the knife moves up into the slot the bag left.
+    EXPECT_THAT(stacks(main), ElementsAre("Knife x1", "Wood x4"));
+    rightClick(main, 0);
     EXPECT_EQ(record("DataEquipment1"), std::vector<std::string>({"SmallBackpack x1", "Knife x1"}));
     EXPECT_THAT(record("DataInventory1"), ElementsAre("Wood x4"));
     drag(equipment, 1, main, 5);  // taken off: gone from the record
@@ -134,6 +136,28 @@ TEST_F(ConsumeItemTest, ABackpackPutOnResizesTheBag) {
     EXPECT_EQ(itemAt(equipment, 0)->itemName, "SmallBackpack");
     EXPECT_EQ(main->slots().size(), 12u);
     EXPECT_THAT(stacks(main), ElementsAre("Wood x4"));
+}
+
+TEST_F(ConsumeItemTest, ASmallerBagPutOnFromAFullBackpackKeepsEveryStack) {
+    const int slots = static_cast<int>(main->slots().size());
+    ASSERT_GT(slots, 6);
+    for (int i = 0; i + 1 < slots; ++i) give(main, i, Wood, i + 1);
+    give(main, slots - 1, Pouch, 1);  // the last slot: it goes when the bag shrinks
+    ItemEventLog log;
+    rightClick(main, slots - 1);
+
+    ASSERT_NE(itemAt(equipment, 0), nullptr);
+    EXPECT_EQ(itemAt(equipment, 0)->itemName, "Pouch");
+    EXPECT_EQ(main->slots().size(), 6u);
+    EXPECT_THAT(log.events, ElementsAre("equip Pouch"));
+    int wood = 0, pouches = 0;
+    for (const std::string& stack : stacks(main)) wood += std::stoi(stack.substr(stack.find(" x") + 2));
+    for (PickUpItem* ground : GameObject::findObjectsOfType<PickUpItem>()) {
+        if (!ground->item || ground->gameObject()->isDestroying()) continue;
+        (ground->item->itemName == "Pouch" ? pouches : wood) += ground->item->itemValue;
+    }
+    EXPECT_EQ(wood, (slots - 1) * slots / 2) << "every wood is in the bag or on the ground beside it";
+    EXPECT_EQ(pouches, 0) << "the bag put on is not also dropped";
 }
 
 TEST_F(ConsumeItemTest, AHotbarKeyUsesTheItemAndItsTwinFollows) {

@@ -103,6 +103,55 @@ TEST_F(DragItemTest, ADropThatMovesNothingPutsTheItemBack) {
     EXPECT_THAT(record("DataInventory1"), ElementsAre("Meat x3", "Meat x6"));
 }
 
+// A stack lifted by a drag stays its slot's until the drag ends: what arrives meanwhile finds
+// another slot, every record written meanwhile still holds the stack, and a box that closes under
+// the drag keeps it.
+TEST_F(DragItemTest, AStackHeldInADragKeepsItsSlotAndItsRecord) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    auto lift = [&](Inventory* from, int index) {
+        const Vector2 start = centre(aimAt(from, index));
+        events->pointerMove(start);
+        events->pointerDown(engine::PointerButton::Primary, start);
+        events->pointerMove(start + Vector2{30, 30});
+        events->pointerMove(start + Vector2{60, 40});
+        events->processQueuedEvents();
+        step();
+    };
+    auto letGoOver = [&](GameObject* object) {
+        events->pointerUp(engine::PointerButton::Primary, centre(object));
+        events->processQueuedEvents();
+        step();
+    };
+
+    give(main, 0, Apple, 3);
+    give(main, 1, Wood, 4);
+    lift(main, 0);
+    ASSERT_EQ(engine::GameObject::findWithTag("DraggingItem")->transform().childCount(), 1) << "lifted";
+    EXPECT_EQ(controller->additeminventory(Stone, 2), 0);
+    EXPECT_THAT(record("DataInventory1"), ElementsAre("Apple x3", "Wood x4", "Stone x2"));
+    letGoOver(main->transform().find("Header")->gameObject());
+    EXPECT_EQ(contents(main)[0], "Apple x3") << "back in its own slot";
+    EXPECT_THAT(stacks(main), ElementsAre("Apple x3", "Wood x4", "Stone x2"));
+    EXPECT_THAT(record("DataInventory1"), ElementsAre("Apple x3", "Wood x4", "Stone x2"));
+
+    // The player walks out of the box's reach while dragging from it.
+    StorageInventory* box = controller->StorageBox->getComponent<StorageInventory>();
+    player->transform().setPosition(box->transform().position());
+    box->showStorage = true;
+    storage->gameObject()->setActive(true);
+    give(storage, 0, Metal, 4);
+    ASSERT_TRUE(storage->gameObject()->activeSelf());
+    lift(storage, 0);
+    player->transform().setPosition({30, 0, 30});
+    step(2);
+    EXPECT_FALSE(storage->gameObject()->activeSelf());
+    ASSERT_EQ(box->storageItems.size(), 1u);
+    EXPECT_EQ(box->storageItems[0]->itemName, "Metal");
+    EXPECT_EQ(box->storageItems[0]->itemValue, 4);
+    letGoOver(aimAt(main, 5));
+    EXPECT_THAT(stacks(main), ElementsAre("Apple x3", "Wood x4", "Stone x2")) << "the drag ended with the box";
+}
+
 TEST_F(DragItemTest, MovingBetweenBackpackAndStorageRewritesBothRecords) {
     give(main, 0, Wood, 12);
     give(main, 1, Apple, 2);

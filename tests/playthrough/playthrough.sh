@@ -6,7 +6,8 @@
 # With --window the same road runs in the desktop client (under a display) and a screenshot of the
 # start of every mission goes to DIR, with a contact sheet of them all (DIR/contact-sheet.png).
 # It prints the game time the road covered and the wall time it took; TRANSCRIPT=FILE keeps every
-# line sent and printed (two runs with one SEED write the same file).
+# line sent and printed (two runs with one SEED write the same file). KILLS=N kills the game with
+# SIGKILL after N missions drawn from KILL_SEED and resumes it each time (see kill.bash).
 set -euo pipefail
 
 CASTAWAY=${1:?usage: $0 PATH/TO/castaway [--window DIR]}
@@ -25,6 +26,7 @@ TRANSCRIPT=${TRANSCRIPT:-$WORK/transcript}
 HERE=$(cd "$(dirname "$0")" && pwd)
 source "$HERE/drive.bash"
 source "$HERE/road.bash"
+source "$HERE/kill.bash"
 
 DATA="$WORK/data"
 wall_start=$EPOCHSECONDS
@@ -35,6 +37,7 @@ first_start
 LAST_MISSION=${LAST_MISSION:-$ROAD_MISSIONS}
 for ((m = 1; m <= LAST_MISSION; m++)); do
     mission "$m"
+    ((m < LAST_MISSION)) && kill_point "$m"
     if ((m == 4 || m == 12 || m == 20)) && ((m < LAST_MISSION)); then
         session_end
         game_start "$DATA"
@@ -46,4 +49,5 @@ session_end
 [[ -n "${KEEP_DATA:-}" ]] && cp -r "$DATA" "$KEEP_DATA"
 
 wall=$((EPOCHSECONDS - wall_start))
-echo "playthrough: missions 1 to $LAST_MISSION done; game time ${GAME_SECONDS}s, wall time ${wall}s"
+echo "playthrough: missions 1 to $LAST_MISSION done; game time ${GAME_SECONDS}s, wall time ${wall}s$(
+    ((KILLED == 0)) || echo "; killed with SIGKILL and resumed $KILLED times, after missions$KILL_AT")"

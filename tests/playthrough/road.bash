@@ -729,6 +729,8 @@ mission_18() {
         a_pickaxe_in_hand
         break_rock Camp
     done
+    # What the missions before (and a new pickaxe) left of the wood may not make the rack's three.
+    stock Grassland Wood 3
     craft TanningRack
     hunt Camp Stag holds Rawhide 5
     tan 5
@@ -1231,6 +1233,7 @@ mission_25() {
     while ! has "LastMission1 int 25"; do
         walks=$((walks + 1))
         ((walks <= 30)) || fail "no five screws after 30 walks on the shore"
+        auto_pick_up
         play "walk /Environment/Island/Shore/Screw" "frames 10" "pref get LastMission1"
     done
 }

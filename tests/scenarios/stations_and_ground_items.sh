@@ -126,12 +126,12 @@ press #PickupButton/TanButton
 seconds 1
 pref get DataInventory1
 frames 1000
-seconds 1.1
+seconds 0.1
 pref get AllCounter1
 get \$TanningRackHandler.ItemCraftNotificationdlg/LeatherReady
 press #PickupButton/TanButton
 frames 1000
-seconds 1.1
+seconds 0.1
 pref get AllCounter1
 pref get Mission1
 get @TaskDoneDlg

@@ -78,7 +78,7 @@ TEST_F(Stations, TooFewIngredientsShowTheMissingNoticeAndTakeNothing) {
     EXPECT_FALSE(keys::meatTimer.exists());
 }
 
-TEST_F(Stations, EnoughIngredientsStartCookingAndTheRecordLosesThemWithinASecond) {
+TEST_F(Stations, EnoughIngredientsStartCookingAndTheRecordLosesThemAtOnce) {
     begin();
     grant(45, 12);
     grant(46, 3);
@@ -92,9 +92,7 @@ TEST_F(Stations, EnoughIngredientsStartCookingAndTheRecordLosesThemWithinASecond
     EXPECT_TRUE(fire()->activeSelf());
     EXPECT_FALSE(FireCampHandler::flag || FireCampHandler::Buttonflag);
     EXPECT_TRUE(keys::meatTimer.exists());
-    EXPECT_EQ(stored(), (Units{{"Wood", 12}, {"Meat", 3}})) << "written 1 s after the press";
-    runSeconds(1);
-    EXPECT_EQ(stored(), (Units{{"Wood", 2}, {"Meat", 2}}));
+    EXPECT_EQ(stored(), (Units{{"Wood", 2}, {"Meat", 2}})) << "written with the process under way";
 
     const float before = fill(campfire);
     campfire->CookedItem();
@@ -130,9 +128,7 @@ TEST_F(Stations, AFullBarAfterAboutAThousandFramesPutsTheCookedMeatInTheBackpack
     EXPECT_FALSE(keys::meatTimer.exists());
     EXPECT_EQ(fill(campfire), 0);
     EXPECT_FALSE(fire()->activeSelf());
-    EXPECT_EQ(held("CookedMeat"), 0) << "the product comes 1 s later";
-    runSeconds(1);
-    EXPECT_EQ(held("CookedMeat"), 1);
+    EXPECT_EQ(held("CookedMeat"), 1) << "the product comes as the process ends";
     EXPECT_EQ(notices(), std::vector<std::string>{"FoodCooked"});
     EXPECT_EQ(stored()["CookedMeat"], 1);
 
@@ -269,16 +265,14 @@ TEST_F(Stations, APlayerWhoComesAfterTheStationStartedStillSeesTheButton) {
 
 // ---- the tanning rack ----
 
-TEST_F(Stations, OneRawhideStartsTanningAndTheRecordLosesItHalfASecondLater) {
+TEST_F(Stations, OneRawhideStartsTanningAndTheRecordLosesItAtOnce) {
     begin();
     rack->CookedItem();
     step();
     EXPECT_EQ(notices(), std::vector<std::string>{"NotEnough"}) << "no rawhide";
     grant(41, 1);
-    rack->CookedItem();
-    runSeconds(0.4f);
     EXPECT_EQ(stored()["Rawhide"], 1);
-    runSeconds(0.2f);
+    rack->CookedItem();
     EXPECT_EQ(stored()["Rawhide"], 0);
     EXPECT_TRUE(keys::leatherTimer.exists());
 

@@ -14,6 +14,7 @@
 #include "interaction/DesignForInventory.h"
 #include "interaction/DragInventory.h"
 #include "interaction/HotbarAction.h"
+#include "interaction/ItemViews.h"
 #include "interaction/ResultPaging.h"
 #include "interaction/WornItems.h"
 #include "items/BlueprintDatabase.h"
@@ -200,6 +201,7 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     }
     for (const auto& backpack : controller.Inventories) addPanelControls(backpack.get(), true);
     Hotbar::fire = useHotbarView;
+    Inventory::onViewRemoved = [](GameObject& view) { itemviews::destroyTwin(&view); };
     GameObject* hotbar = buildHotbar(canvas, layout);
     GameObject* equipment = buildEquipment(canvas);
     addPanelControls(equipment, true);

@@ -1,6 +1,13 @@
 #include "platform/data/PreferenceStore.h"
 
+#include <utility>
+
 namespace engine {
+
+PreferenceStore::PreferenceStore() {
+    static uint64_t made = 0;
+    serial_ = ++made;
+}
 
 const PrefValue* PreferenceStore::find(const std::string& key) const {
     const auto it = values_.find(key);
@@ -28,6 +35,7 @@ std::string PreferenceStore::getString(const std::string& key, std::string def) 
 void PreferenceStore::set(const std::string& key, PrefValue value) {
     values_.insert_or_assign(key, std::move(value));
     dirty_.insert(key);
+    if (inTransaction()) commitDue_ = true;
 }
 
 void PreferenceStore::setInt(const std::string& key, int value) {
@@ -46,6 +54,7 @@ bool PreferenceStore::hasKey(const std::string& key) const {
 
 void PreferenceStore::deleteKey(const std::string& key) {
     if (values_.erase(key) == 0 && !backingUnread_) return;
+    if (inTransaction()) commitDue_ = true;
     // After a pending clear the backing loses the key anyway.
     if (clearAll_)
         dirty_.erase(key);
@@ -57,9 +66,14 @@ void PreferenceStore::deleteAll() {
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
+    if (inTransaction()) commitDue_ = true;
 }
 
 bool PreferenceStore::flush() {
+    if (inTransaction()) {
+        commitDue_ = true;
+        return true;
+    }
     Changes changes;
     changes.clearAll = clearAll_;
     changes.keys.reserve(dirty_.size());
@@ -78,6 +92,16 @@ bool PreferenceStore::flush() {
     return true;
 }
 
+void PreferenceStore::beginTransaction() {
+    ++openTransactions_;
+}
+
+bool PreferenceStore::endTransaction() {
+    if (openTransactions_ == 0) return true;
+    if (--openTransactions_ > 0 || !std::exchange(commitDue_, false)) return true;
+    return flush();
+}
+
 std::vector<PrefEntry> PreferenceStore::entries(std::string_view prefix) const {
     std::vector<PrefEntry> result;
     for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
@@ -89,7 +113,7 @@ void PreferenceStore::tick(double realSeconds) {
     // A clock that went back (a restarted timer) counts from its new reading.
     if (!clock_ || realSeconds < lastFlushAt_) lastFlushAt_ = realSeconds;
     clock_ = realSeconds;
-    if (hasPendingChanges() && realSeconds - lastFlushAt_ >= autoFlushInterval) flush();
+    if (hasPendingChanges() && !inTransaction() && realSeconds - lastFlushAt_ >= autoFlushInterval) flush();
 }
 
 void PreferenceStore::loadValue(std::string key, PrefValue value) {

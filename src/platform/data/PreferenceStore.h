@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,8 +53,23 @@ public:
     void deleteAll();
 
     // Writes every pending change to the backing, all or nothing; returns false when the backing
-    // failed (logged), and the changes then stay pending for the next flush.
+    // failed (logged), and the changes then stay pending for the next flush. Inside a transaction it
+    // only asks for the commit at the transaction's end, and returns true.
     bool flush();
+
+    // Opens a transaction (they nest): until the outermost one ends, flush() and tick() write
+    // nothing, so that the keys of one action reach the backing in one commit or not at all.
+    void beginTransaction();
+    // Closes the innermost transaction. The outermost one flushes when a key was changed or a flush
+    // asked for inside it, and returns that flush's result; true otherwise.
+    bool endTransaction();
+    // Ends every open transaction without a flush, for a store about to be closed or handed over:
+    // its next flush (a destructor's too) writes again.
+    void dropTransactions() { openTransactions_ = 0; }
+    // True while a transaction is open.
+    bool inTransaction() const { return openTransactions_ > 0; }
+    // A number no other store made in this process has.
+    uint64_t serial() const { return serial_; }
     // How many flushes have failed since the store was made (callers compare it around an action).
     int failedFlushes() const { return failedFlushes_; }
     // Why the last failed flush failed; empty before the first failure.
@@ -72,7 +88,7 @@ public:
     double autoFlushInterval = 3.0;
 
 protected:
-    PreferenceStore() = default;
+    PreferenceStore();
 
     using Change = PrefChange;
     using Changes = PrefChanges;
@@ -100,6 +116,9 @@ private:
     bool backingUnread_ = false;
     int failedFlushes_ = 0;
     std::string lastFlushError_;
+    uint64_t serial_;
+    int openTransactions_ = 0;
+    bool commitDue_ = false;  // the open transaction changed a key or asked for a flush
 };
 
 // The process-wide preference store that game code uses. The app owns its lifetime: it installs
@@ -131,6 +150,24 @@ public:
     static void deleteKey(const std::string& key) { store().deleteKey(key); }
     static void deleteAll() { store().deleteAll(); }
     static bool flush() { return store().flush(); }
+};
+
+// One action's writes to the process-wide store: a transaction on Prefs::store() for the scope's
+// life, committed when the outermost scope ends (see PreferenceStore::beginTransaction).
+class PrefsTransaction {
+public:
+    PrefsTransaction();
+    // Ends the transaction unless commit() did.
+    ~PrefsTransaction();
+    PrefsTransaction(const PrefsTransaction&) = delete;
+    PrefsTransaction& operator=(const PrefsTransaction&) = delete;
+
+    // Ends the transaction now; returns endTransaction()'s result (true for a nested scope, and when
+    // the store it began on is no longer installed, having been flushed as it went).
+    bool commit();
+
+private:
+    uint64_t store_ = 0;  // the serial of the store the transaction is open on; 0 once ended
 };
 
 }  // namespace engine

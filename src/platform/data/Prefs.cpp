@@ -28,10 +28,28 @@ PreferenceStore& Prefs::store() {
 void Prefs::install(std::unique_ptr<PreferenceStore> store) {
     // The old store is flushed by its destructor once the new one is in place.
     std::unique_ptr<PreferenceStore> previous = std::exchange(installed(), std::move(store));
+    if (previous) previous->dropTransactions();
 }
 
 std::unique_ptr<PreferenceStore> Prefs::uninstall() {
-    return std::exchange(installed(), nullptr);
+    std::unique_ptr<PreferenceStore> store = std::exchange(installed(), nullptr);
+    if (store) store->dropTransactions();
+    return store;
+}
+
+PrefsTransaction::PrefsTransaction() : store_(Prefs::store().serial()) {
+    Prefs::store().beginTransaction();
+}
+
+PrefsTransaction::~PrefsTransaction() {
+    commit();
+}
+
+bool PrefsTransaction::commit() {
+    const uint64_t began = std::exchange(store_, 0);
+    // A store replaced meanwhile was flushed when it went; the one in its place has no transaction.
+    if (began == 0 || !installed() || installed()->serial() != began) return true;
+    return installed()->endTransaction();
 }
 
 std::optional<std::string> Prefs::shutdown() {

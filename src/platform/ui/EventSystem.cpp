@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/data/PreferenceStore.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventDispatch.h"
@@ -172,6 +173,8 @@ void EventSystem::processQueuedEvents() {
 }
 
 void EventSystem::run(const Queued& event) {
+    // What one press, move or release makes the game write is saved whole, at its end.
+    PrefsTransaction action;
     if (event.touch) {
         runTouch(event);
         return;
@@ -313,6 +316,7 @@ void EventSystem::processDrag(PointerEventData& d) {
 
 bool EventSystem::click(GameObject* target, PointerButton button) {
     if (!target || !target->activeInHierarchy()) return false;
+    PrefsTransaction action;
     PointerEventData d;
     d.button = button;
     Camera* camera = nullptr;

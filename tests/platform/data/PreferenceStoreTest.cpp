@@ -165,3 +165,146 @@ TEST(PreferenceStoreTick, ExplicitFlushRestartsTheIntervalWhichCanBeChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store whose backing keeps the key names of each commit, and can be made to refuse them.
+class CommitRecorder : public PreferenceStore {
+public:
+    std::vector<std::vector<std::string>> commits;
+    bool refuse = false;
+
+protected:
+    std::optional<std::string> write(const Changes& changes) override {
+        if (refuse) return "refused";
+        if (changes.keys.empty() && !changes.clearAll) return std::nullopt;
+        std::vector<std::string> keys;
+        for (const auto& change : changes.keys) keys.push_back(change.key);
+        commits.push_back(keys);
+        return std::nullopt;
+    }
+};
+
+using Commits = std::vector<std::vector<std::string>>;
+
+TEST(PreferenceStoreTransaction, KeysOfOneTransactionReachTheBackingInOneCommit) {
+    struct Case {
+        const char* name;
+        void (*action)(PreferenceStore&);
+        Commits expected;
+    };
+    const Case cases[] = {
+        {"flushes inside wait for the end",
+         [](PreferenceStore& s) {
+             s.beginTransaction();
+             s.setInt("Box", 1);
+             EXPECT_TRUE(s.flush());
+             s.setInt("Bag", 2);
+             s.flush();
+             s.endTransaction();
+         },
+         {{"Bag", "Box"}}},
+        {"a nested transaction joins the outer one",
+         [](PreferenceStore& s) {
+             s.beginTransaction();
+             s.setInt("A", 1);
+             s.beginTransaction();
+             s.deleteKey("A");
+             s.setString("B", "x");
+             s.endTransaction();
+             s.setFloat("C", 1);
+             s.endTransaction();
+         },
+         {{"A", "B", "C"}}},
+        {"the periodic commit waits for the end",
+         [](PreferenceStore& s) {
+             s.tick(0);
+             s.beginTransaction();
+             s.setInt("A", 1);
+             s.tick(10);
+             s.setInt("B", 1);
+             s.endTransaction();
+         },
+         {{"A", "B"}}},
+        {"a transaction that changes nothing commits nothing, and leaves earlier changes pending",
+         [](PreferenceStore& s) {
+             s.setInt("Earlier", 1);
+             s.beginTransaction();
+             s.deleteKey("Absent");
+             s.endTransaction();
+         },
+         {}},
+        {"earlier changes go with the transaction's own",
+         [](PreferenceStore& s) {
+             s.setInt("Earlier", 1);
+             s.beginTransaction();
+             s.setInt("Mine", 1);
+             s.endTransaction();
+         },
+         {{"Earlier", "Mine"}}},
+        {"deleting everything commits at the end",
+         [](PreferenceStore& s) {
+             s.beginTransaction();
+             s.deleteAll();
+             s.setInt("Fresh", 1);
+             s.endTransaction();
+         },
+         {{"Fresh"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommitRecorder store;
+        c.action(store);
+        EXPECT_FALSE(store.inTransaction());
+        EXPECT_EQ(store.commits, c.expected);
+    }
+}
+
+TEST(PreferenceStoreTransaction, TheEndReportsAFailedCommitAndKeepsTheChangesPending) {
+    CommitRecorder store;
+    store.beginTransaction();
+    store.setInt("A", 1);
+    store.refuse = true;
+    EXPECT_FALSE(store.endTransaction());
+    EXPECT_EQ(store.failedFlushes(), 1);
+    EXPECT_TRUE(store.hasPendingChanges());
+    store.refuse = false;
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.commits, (Commits{{"A"}}));
+}
+
+TEST(PreferenceStoreTransaction, ScopeCommitsOnTheInstalledStoreOnlyOnceAndOutlivesAReplacedOne) {
+    auto owned = std::make_unique<CommitRecorder>();
+    CommitRecorder& store = *owned;
+    engine::Prefs::install(std::move(owned));
+    {
+        engine::PrefsTransaction outer;
+        engine::Prefs::setInt("A", 1);
+        {
+            engine::PrefsTransaction inner;
+            engine::Prefs::setInt("B", 1);
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_TRUE(store.commits.empty()) << "the inner scope ended inside the outer one";
+        EXPECT_TRUE(outer.commit());
+        EXPECT_EQ(store.commits, (Commits{{"A", "B"}}));
+        engine::Prefs::setInt("C", 1);
+    }
+    EXPECT_EQ(store.commits.size(), 1u) << "a committed scope does not end a transaction again";
+    {
+        engine::PrefsTransaction open;
+        engine::Prefs::setInt("D", 1);
+        // The store goes while the scope is open: its destructor's flush still writes.
+        std::unique_ptr<PreferenceStore> gone = engine::Prefs::uninstall();
+        EXPECT_FALSE(gone->inTransaction());
+        EXPECT_TRUE(gone->flush());
+        EXPECT_EQ(store.commits.back(), (std::vector<std::string>{"C", "D"}));
+        engine::Prefs::install(std::move(gone));
+        engine::Prefs::setInt("E", 1);
+    }
+    EXPECT_FALSE(engine::Prefs::store().inTransaction());
+    EXPECT_TRUE(engine::Prefs::store().hasPendingChanges()) << "the scope belonged to the store as it was";
+    engine::Prefs::shutdown();
+}
+
+}  // namespace

@@ -83,6 +83,10 @@ void Vitals::update() {
         if (Time::time() >= restUntil_) stamina_ = clampVital(stamina_ + staminaPerSecond * dt);
         if (hunger_ >= kMax || thirst_ >= kMax) damage(starvingDamagePerSecond * dt);
     }
+    publishReadouts();
+}
+
+void Vitals::publishReadouts() {
     for (Vital v : {Vital::Health, Vital::Hunger, Vital::Thirst, Vital::Stamina}) {
         int now = readout(v);
         int& shown = shown_[static_cast<int>(v)];

@@ -65,8 +65,13 @@ public:
     CallbackList<Vitals&> onDeath;
     // Run when damage() takes health, with the amount asked for (before the death it may cause).
     CallbackList<Vitals&, float> onDamaged;
-    // Run in the frame after a read-out's number changes (and in the first frame, for all four).
+    // Run in the frame after a read-out's number changes (and in the first frame, for all four),
+    // or at once by publishReadouts().
     CallbackList<Vitals&, Vital> onReadoutChanged;
+
+    // Runs onReadoutChanged now for each read-out whose number changed since it last ran (a meal's
+    // effect stored with the meal, not a frame later).
+    void publishReadouts();
 
     void start() override;
     void update() override;
