@@ -54,10 +54,12 @@ probe() {
 }
 
 play_lines() {
-    # A player taps away a full-screen ad before pressing what lies under it.
+    # A player taps away a full-screen ad, and closes the help card a first find of an item opens,
+    # before pressing what lies under them.
     if [[ -z "${AD_CHECK:-}" && "$*" =~ (^| )(press|rpress|touch|drag|hover)\  ]]; then
-        AD_CHECK=1 PLAY_SOFT=1 play_lines "get /HouseAdOverlay/Panel"
-        [[ $R == *" active=1"* ]] && AD_CHECK=1 play_lines "press /HouseAdOverlay/Panel" "frames 1"
+        AD_CHECK=1 PLAY_SOFT=1 play_lines "get /HouseAdOverlay/Panel" "get /Canvas/HelpCard"
+        [[ $R == *"/HouseAdOverlay/Panel active=1"* ]] && AD_CHECK=1 play_lines "press /HouseAdOverlay/Panel" "frames 1"
+        [[ $R == *"/Canvas/HelpCard active=1"* ]] && AD_CHECK=1 PLAY_SOFT=1 play_lines "press /Canvas/HelpCard/Close" "frames 1"
     fi
     SYNC=$((SYNC + 1))
     local marker="road.step$SYNC" line

@@ -200,7 +200,9 @@ mission() {
     play "press @StoryPannel/Continue"
     snapshot "$n"
     check_storage
-    ((n >= 13)) && tend
+    # In the last mission any item that arrives (a cooked meal too) counts the screws carried in and
+    # ends the game, so the player heads for the shore at once.
+    ((n >= 13 && n < 25)) && tend
     "mission_$n"
     if ((n == 25)); then
         play "pref get LastMission1" "pref get Mission1"
