@@ -381,7 +381,9 @@ gather() {
     while held "$name"; ((HELD < count)); do
         walks=$((walks + 1))
         ((walks <= 30)) || { held "$name"; fail "only $HELD $name of $count in $area after 30 walks"; }
-        play "walk /Environment/Island/$area/$name" "frames 10"
+        # Around what blocks the way, as a player would.
+        reach "/Environment/Island/$area/$name"
+        play "frames 10"
     done
 }
 
