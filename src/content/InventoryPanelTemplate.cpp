@@ -25,14 +25,16 @@ engine::GameObject* actionArea(const char* name, const char* labelId, engine::Ve
     auto* area = engine::GameObject::create(name, &panel.transform());
     auto& rect = engine::RectTransform::of(*area);
     rect.setAnchors({0.5f, 0}, {0.5f, 0});
-    rect.setSizeDelta({90, 30});
+    rect.setSizeDelta({100, 34});
     rect.setAnchoredPosition(at);
     auto* image = area->addComponent<engine::Image>();
-    image->color = {0.25f, 0.45f, 0.3f, 1};
+    image->color = {0.851f, 0.78f, 0.6f, 1};  // a sand button with a dark caption
     area->addComponent<engine::Button>()->targetGraphic = image;
     auto* caption = stretched("Text", *area);
     auto* text = caption->addComponent<engine::Text>();
     engine::texts::show(*text, engine::tr(labelId));
+    text->fontSize = 21;
+    text->color = {0.122f, 0.102f, 0.078f, 1};
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
     text->bestFit = true;
@@ -62,8 +64,10 @@ engine::Prefab inventoryPanelTemplate() {
                 auto& titleRect = engine::RectTransform::of(*title);
                 titleRect.setAnchors({0, 1}, {1, 1});
                 titleRect.setPivot({0.5f, 1});
-                titleRect.setSizeDelta({0, 30});
+                titleRect.setSizeDelta({0, 34});
                 auto* titleText = title->addComponent<engine::Text>();
+                titleText->fontSize = 24;
+                titleText->color = {0.949f, 0.902f, 0.788f, 1};
                 engine::texts::show(*titleText, engine::tr("panel.inventory"));
                 titleText->alignment = engine::TextAnchor::MiddleCenter;
                 titleText->raycastTarget = false;

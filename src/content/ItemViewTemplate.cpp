@@ -24,13 +24,23 @@ engine::Prefab itemViewTemplate() {
                 engine::RectTransform::of(*icon).setSizeDelta({40, 40});
                 icon->addComponent<engine::Image>();
 
+                // The count sits in the slot's lower right corner (where the inventory puts it) on a
+                // dark plate drawn with the icon, under the count, legible over any icon.
+                auto* plate = engine::GameObject::create("AmountPlate", &icon->transform());
+                auto& plateRect = engine::RectTransform::of(*plate);
+                plateRect.setSizeDelta({34, 26});
+                plateRect.setAnchoredPosition({18, -18});
+                auto* plateImage = plate->addComponent<engine::Image>();
+                plateImage->color = {0.122f, 0.102f, 0.078f, 0.85f};
+                plateImage->raycastTarget = false;
                 auto* amount = engine::GameObject::create("Amount", &view.transform());
-                engine::RectTransform::of(*amount).setSizeDelta({30, 20});
+                engine::RectTransform::of(*amount).setSizeDelta({38, 30});
                 auto* text = amount->addComponent<engine::Text>();
-                text->fontSize = 12;
-                text->alignment = engine::TextAnchor::LowerRight;
+                text->fontSize = 21;
+                text->bestFit = true;
+                text->alignment = engine::TextAnchor::MiddleCenter;
                 text->raycastTarget = false;
-                text->color = engine::Color::white();
+                text->color = {0.949f, 0.902f, 0.788f, 1};
 
                 auto* cover = engine::GameObject::create("SlotCover", &view.transform());
                 engine::RectTransform::of(*cover).setSizeDelta({50, 50});

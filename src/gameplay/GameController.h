@@ -63,6 +63,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> PlayerModels;
     std::vector<std::shared_ptr<Material>> PlayerModels_Material;
     std::vector<std::shared_ptr<Texture>> PlayerModels_Texture;
+    engine::Ref<engine::GameObject> DeathMessage;  // says what happened, over the fade before the reload
     engine::Ref<engine::GameObject> TaskDlg, StoryPannel, Canvess, PasueDlg, TaskDoneDlg, AudioBirdVoice;
     engine::Ref<engine::GameObject> HelpDialoug, MiniMapArrowTutorial, JumpArrowTutorial, InvArrowTutorial,
         ConArrowTutorial, RateUsDialoug;

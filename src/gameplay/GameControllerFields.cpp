@@ -41,6 +41,7 @@ void GameController::registerObjectFields() {
     addObjectField("Env", Env);
     addObjectField("PlayerObj", PlayerObj);
     addObjectField("Fadebackground", Fadebackground);
+    addObjectField("DeathMessage", DeathMessage);
     addObjectField("Inventories", Inventories);
     addObjectField("CraftDlg", CraftDlg);
     addObjectField("InventoryPannel", InventoryPannel);

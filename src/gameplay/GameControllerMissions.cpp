@@ -62,6 +62,11 @@ void GameController::TasklistHandler() {
     for (size_t i = 0; i < unlocked; ++i)
         if (CraftItems_Button[i]) CraftItems_Button[i]->setInteractable(true);
     if (StoryPannelText) engine::texts::show(*StoryPannelText, engine::tr(entry->descriptionId()));
+    // The story's picture: one of the island's scenes, a different one from mission to mission.
+    if (engine::Image* picture = StoryImage.get()) {
+        const std::string path = "Loading/" + std::to_string(1 + mission % 4);
+        if (engine::Resources::exists(path)) picture->sprite = engine::Sprite::load(path);
+    }
     if (mission <= kLastTutorialMission && TapToContinueText)
         engine::texts::show(*TapToContinueText, engine::tr("story.help"));
 }

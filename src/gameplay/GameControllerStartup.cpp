@@ -117,7 +117,10 @@ void GameController::bindPlayerVitals() {
     engine::Vitals* vitals = PlayerObj ? PlayerObj->getComponent<engine::Vitals>() : nullptr;
     if (!vitals) return;
     bindVitalsHooks(*vitals, [] {
-        if (GameController* controller = _instance.get()) controller->EndResultNextMission();
+        GameController* controller = _instance.get();
+        if (!controller) return;
+        setShown(controller->DeathMessage, true);
+        controller->EndResultNextMission();
     });
 }
 

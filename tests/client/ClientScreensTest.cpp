@@ -246,8 +246,9 @@ TEST_F(ClientScreens, TheOpenBackpackShowsItsPanelWithTheGrantedItems) {
     auto panel = p.mean(0.15, 0.6, 0.35, 0.7), before = closed.mean(0.15, 0.6, 0.35, 0.7);
     EXPECT_LT(panel.r + panel.g + panel.b, before.r + before.g + before.b - 150)
         << "a dark panel opened there";
-    // The first slot holds the wood: its icon is brown, unlike the empty slot next to the stone.
-    auto wood = p.mean(0.17, 0.42, 0.2, 0.46), empty = p.mean(0.3, 0.42, 0.33, 0.46);
+    // The first slot holds the wood: its icon is brown, unlike the empty slot next to the stone
+    // (both looked at beside the count in the slot's lower right corner).
+    auto wood = p.mean(0.175, 0.42, 0.195, 0.45), empty = p.mean(0.305, 0.42, 0.325, 0.45);
     EXPECT_GT(wood.r - wood.b, empty.r - empty.b + 25);
     EXPECT_GT(p.detail(0.16, 0.4, 0.34, 0.48), 0.03) << "icons and counts are drawn in the slots";
 }

@@ -20,26 +20,7 @@ namespace {
 constexpr int kThumbW = 256, kThumbH = 144, kCaptionH = 22, kColumns = 6, kGap = 6;
 
 using Picture = support::RgbPicture;
-
-// The picture boxed down to w x h (each output pixel the mean of its box).
-Picture shrink(const Picture& p, int w, int h) {
-    Picture out;
-    out.width = w, out.height = h;
-    out.rgb.resize(static_cast<size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int x0 = x * p.width / w, x1 = std::max(x0 + 1, (x + 1) * p.width / w);
-            const int y0 = y * p.height / h, y1 = std::max(y0 + 1, (y + 1) * p.height / h);
-            std::array<double, 3> sum{};
-            for (int yy = y0; yy < y1; ++yy)
-                for (int xx = x0; xx < x1; ++xx)
-                    for (int c = 0; c < 3; ++c) sum[c] += p.at(xx, yy)[c];
-            const double n = static_cast<double>((x1 - x0) * (y1 - y0));
-            for (int c = 0; c < 3; ++c)
-                out.rgb[(static_cast<size_t>(y) * w + x) * 3 + c] = static_cast<unsigned char>(sum[c] / n);
-        }
-    return out;
-}
+using support::shrink;
 
 // The share of pixels that stand out from the picture's mean: edges and shapes, not a flat fill.
 double detail(const Picture& p) {

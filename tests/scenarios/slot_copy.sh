@@ -16,8 +16,8 @@ wait "$pid" 2>/dev/null || true
 exec 7>&-
 ran=$(cat "$WORK/out")
 expect_no_line "$ran" '^error:'
-expect_line "$ran" '@SaveGameLoading active=1 text="正在保存…" color=#323232FF'
-expect_line "$ran" '@SaveGameLoading active=0 text="正在保存…" color=#323232FF'
+expect_line "$ran" '@SaveGameLoading active=1 text="正在保存…" color=#F2E6C9FF'
+expect_line "$ran" '@SaveGameLoading active=0 text="正在保存…" color=#F2E6C9FF'
 
 out=$(printf 'pref keys\n' | console "$data" --strict)
 expect_line "$out" 'Mission2 int 9'
@@ -30,5 +30,5 @@ for gone in Boat2 KnifeCount2 DataStorage2; do
     expect_no_line "$out" "^$gone "
 done
 expect_line "$out" 'Time2 string "12/23/2026 7:05:09 PM"'
-expect_line "$ran" '@SaveSlot2_Text active=1 text="2026/12/23 下午7:05:09" color=#323232FF'
+expect_line "$ran" '@SaveSlot2_Text active=1 text="2026/12/23 下午7:05:09" color=#1F1A14FF'
 echo "slot_copy: ok"

@@ -9,7 +9,7 @@ for base in $wiped $kept; do
 done
 printf "$set_keys" | console "$data" >/dev/null
 out=$(printf 'load MainMenu\nframes 1\ncall $MainMenuController ResetAllData 1\nget $MainMenuController.Slot1_Text\npref keys\n' | console "$data")
-expect_line "$out" '$MainMenuController.Slot1_Text active=1 text="新游戏" color=#323232FF'
+expect_line "$out" '$MainMenuController.Slot1_Text active=1 text="新游戏" color=#1F1A14FF'
 for base in $wiped; do
     expect_no_line "$out" "^${base}1 "
     expect_line "$out" "${base}2 string \"x\""

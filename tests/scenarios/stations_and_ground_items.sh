@@ -71,7 +71,7 @@ inv
 get \$FireCampHandler.ItemCraftNotificationdlg/FoodCooked
 " | console "$WORK/cook" --strict)
 expect_line "$out" '#PickupButton/CookButton active=1 interactable=1 color=#D9C799FF'
-expect_line "$out" '$FireCampHandler.ItemCraftNotificationdlg/NotEnough active=1 text="没有足够的资源" color=#323232FF'
+expect_line "$out" '$FireCampHandler.ItemCraftNotificationdlg/NotEnough active=1 text="没有足够的资源" color=#F2E6C9FF'
 expect_line "$out" '0 "Wood" x9'
 expect_line "$out" '1 "Meat" x5'
 expect_line "$out" 'MeatTimer2 absent'
@@ -90,7 +90,7 @@ expect_line "$out" '#PickupButton/CookButton active=0 interactable=1 color=#D9C7
 grep -q '^MeatTimer1 float 0\.9[5-9]' <<<"$out" || fail "cooking ended early: $out"
 expect_line "$out" 'MeatTimer1 absent'
 expect_line "$out" '0 "CookedMeat" x1'
-expect_line "$out" '$FireCampHandler.ItemCraftNotificationdlg/FoodCooked active=1 text="食物煮好了，已放进背包" color=#323232FF'
+expect_line "$out" '$FireCampHandler.ItemCraftNotificationdlg/FoodCooked active=1 text="食物煮好了，已放进背包" color=#F2E6C9FF'
 
 # ---- quitting right after a press: the restart neither returns the meat nor cooks for free ----
 printf '%s' "${setup}slot 1
@@ -139,7 +139,7 @@ inv
 " | console "$WORK/tan" --strict)
 grep -q '^DataInventory1 string ".*\\"Rawhide\\",.*\\"itemValue\\":1,' <<<"$out" || fail "the rawhide taken is still stored: $out"
 expect_line "$out" 'AllCounter1 int 9'
-expect_line "$out" '$TanningRackHandler.ItemCraftNotificationdlg/LeatherReady active=1 text="皮革鞣好了，已放进背包" color=#323232FF'
+expect_line "$out" '$TanningRackHandler.ItemCraftNotificationdlg/LeatherReady active=1 text="皮革鞣好了，已放进背包" color=#F2E6C9FF'
 expect_line "$out" 'AllCounter1 int 0'
 expect_line "$out" 'Mission1 int 21'
 expect_line "$out" '@TaskDoneDlg active=1 color=#1F1A14E6'

@@ -113,7 +113,7 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     c.Split_additionText = ui::label("Amount", split, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
     c.Split_totalText = ui::label("Total", split, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
     ui::button("Plus", split, "+", {1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Plus"));
-    ui::button("Split", split, tr("hud.split"), {0, -s}, {2 * s, s * 0.8f}, &c, "SplitItems",
+    ui::button("Split", split, tr("hud.split"), {0, s}, {2 * s, s * 0.8f}, &c, "SplitItems",
                std::string("Split"));
     c.SplitItem_Button = split;
     c.DropItem_Button =
@@ -122,9 +122,11 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
             ->gameObject();
     c.DropItem_Button->setActive(false);
 
-    GameObject* tabs =
-        hiddenPanel("InventoryCraftTabs", canvas, {-layout.referenceWidth / 4, layout.panelHeight / 2 + 10},
-                    {2 * layout.textButtonWidth, layout.textButtonHeight});
+    GameObject* tabs = hiddenPanel(
+        "InventoryCraftTabs", canvas,
+        {-std::min(layout.referenceWidth / 4, layout.referenceHeight * 2 / 3 - layout.textButtonWidth),
+         layout.panelHeight / 2 + 10},
+        {2 * layout.textButtonWidth, layout.textButtonHeight});
     ui::button("InventoryTab", tabs, tr("hud.backpack"), {-layout.textButtonWidth / 2, 0},
                {layout.textButtonWidth, layout.textButtonHeight}, &c, "ActiveInventoryDlg");
     ui::button("CraftTab", tabs, tr("hud.craft"), {layout.textButtonWidth / 2, 0},
@@ -152,6 +154,8 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
         GameObject* caption = ui::stretched("Text", b->gameObject());
         auto* text = caption->addComponent<engine::Text>();
         engine::texts::show(*text, tr(std::string("recipe.") + kRecipeButtons[i]));
+        text->fontSize = ui::kButtonFontSize;
+        text->color = ui::kDarkText;
         text->alignment = engine::TextAnchor::MiddleCenter;
         text->raycastTarget = false;
         text->bestFit = true;
@@ -166,8 +170,8 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
         const std::string name(recipe.name);
         GameObject* card = ui::stretched(name, cards);
         ui::paint(card, Color{0.25f, 0.2f, 0.15f, 1});
-        ui::label("Title", card, tr("recipe." + name), layout.titleFontSize, {0, layout.panelHeight / 4 - 30},
-                  {layout.sidePanelWidth * 0.8f, 40});
+        ui::label("Title", card, tr("recipe." + name), layout.titleFontSize, {0, layout.panelHeight / 4 - 36},
+                  {layout.sidePanelWidth * 0.8f, 60});
         card->setActive(false);
     }
     c.CraftItemDetail = cards;
@@ -226,7 +230,7 @@ void buildTaskPanel(GameController& c, const GamePlayLayout& layout, GameObject*
     }
 
     c.MissionTextButton =
-        ui::label("MissionTitle", dlg, "", layout.titleFontSize, {-w / 2, h / 2 - 90}, {w - 20, 40});
+        ui::label("MissionTitle", dlg, "", layout.titleFontSize, {-w / 2, h / 2 - 90}, {w - 20, 56});
     c.MissionTextDescription =
         ui::label("MissionDescription", dlg, "", layout.bodyFontSize, {-w / 2, h / 2 - 180}, {w - 20, 120});
 
@@ -322,7 +326,8 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
         ui::button("Save" + std::to_string(slot), saves, tr("pause.save", {engine::textArg("slot", slot)}),
                    {x, 30}, textButton, saved, "SaveSlotsData", slot);
         engine::Text* date = ui::label("Date" + std::to_string(slot), saves, "", layout.bodyFontSize,
-                                       {x, -30}, {layout.textButtonWidth, 30});
+                                       {x, -30}, {layout.textButtonWidth + 40, 30});
+        date->bestFit = true;
         (slot == 1 ? c.SaveSlot1_Text : c.SaveSlot2_Text) = date;
     }
     GameObject* saving =
@@ -468,7 +473,7 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
         c.ToolBar_Sprite.push_back(engine::Sprite::solid(tools[i], 8, 8, Color{0.7f, 0.6f, 0.4f, 1}));
     }
     // Beside the bar rather than above it, where the hotbar would cover it.
-    ui::button("ToolBarToggle", canvas, "^", {-2 * (s + 10) - s / 2, -topY + s}, {s / 2, s}, &c,
+    ui::button("ToolBarToggle", canvas, "▲", {-2 * (s + 10) - s / 2, -topY + s}, {s / 2, s}, &c,
                "ToolBarOpenClose");
 
     GameObject* sideBar = ui::rect("SideBar", canvas, {0, 0}, {120, 300});
@@ -567,9 +572,18 @@ void buildLoadingCanvas(GameController& c, const GamePlayLayout& layout) {
     ui::paint(fade, Color::black());
     fade->setActive(false);
     c.Fadebackground = fade;
+    GameObject* death = ui::label("DeathMessage", fade, engine::tr("death.message"), layout.titleFontSize,
+                                  {0, 0}, {layout.referenceWidth - 200, 200})
+                            ->gameObject();
+    death->setActive(false);
+    c.DeathMessage = death;
 
     GameObject* loading = ui::stretched("LoadingImage", canvas);
     c.LoadingImage = ui::paint(loading, Color::white());
+    ui::paint(ui::rect("HintPlate", loading, {0, -layout.referenceHeight / 2 + 140},
+                       {layout.loadingBarWidth + 40, 76}),
+              kPanel)
+        ->raycastTarget = false;
     c.HintTextLoading = ui::label("Hint", loading, "", layout.bodyFontSize,
                                   {0, -layout.referenceHeight / 2 + 140}, {layout.loadingBarWidth, 60});
     c.HintTextLoading->color = Color{0.949f, 0.902f, 0.788f, 1};  // cream, readable on the pictures

@@ -106,8 +106,8 @@ void addPanelControls(GameObject* panel, bool closable) {
     header->addComponent<DragInventory>();
     if (!closable) return;
     GameObject* close = ui::rect("Close", panel, {-kHeader / 2, -kHeader / 2}, {kHeader, kHeader}, {1, 1});
-    ui::paint(close, Color{0.6f, 0.2f, 0.15f, 0.9f});
-    ui::label("Text", close, "X", 16, {0, 0}, {kHeader, kHeader})->raycastTarget = false;
+    ui::paint(close, Color{0.557f, 0.106f, 0.106f, 1});
+    ui::label("Text", close, "X", 22, {0, 0}, {kHeader, kHeader})->raycastTarget = false;
     close->addComponent<CloseInventory>();
 }
 
@@ -165,20 +165,20 @@ GameObject* buildCraftGrid(GameObject* canvas, const GamePlayLayout& layout) {
 // The tooltip: an active panel whose parts show over the item under the pointer; it never takes
 // the pointer itself.
 GameObject* buildTooltip(GameObject* canvas) {
-    GameObject* panel = ui::rect("Tooltip", canvas, {0, 0}, {240, 110});
+    GameObject* panel = ui::rect("Tooltip", canvas, {0, 0}, {320, 140});
     panel->setTag("Tooltip");
     auto& rect = engine::RectTransform::of(*panel);
     rect.setPivot({0, 1});
     GameObject* background = ui::stretched("Background", panel);
     ui::paint(background, Color{0.08f, 0.07f, 0.06f, 0.92f})->raycastTarget = false;
-    GameObject* icon = ui::rect("Icon", panel, {-80, 15}, {48, 48});
+    GameObject* icon = ui::rect("Icon", panel, {-118, 20}, {64, 64});
     ui::paint(icon, Color::white())->raycastTarget = false;
-    engine::Text* name = ui::label("Name", panel, "", 18, {30, 30}, {160, 26});
+    engine::Text* name = ui::label("Name", panel, "", 22, {40, 44}, {220, 34});
     name->raycastTarget = false;
-    engine::Text* desc = ui::label("Description", panel, "", 13, {30, -20}, {160, 60});
+    engine::Text* desc = ui::label("Description", panel, "", 21, {40, -16}, {220, 84});
     desc->raycastTarget = false;
     auto* tooltip = panel->addComponent<Tooltip>();
-    tooltip->tooltipHeight = 110;
+    tooltip->tooltipHeight = 140;
     tooltip->tooltipImageIcon = icon;
     tooltip->tooltipTextName = name->gameObject();
     tooltip->tooltipTextDesc = desc->gameObject();
@@ -227,12 +227,17 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     auto toTop = [](GameObject* object) {
         if (object) object->transform().setAsLastSibling();
     };
-    toTop(hotbar);
+    // The buttons that show in the middle of the screen near a box or a station, over the look pad.
+    toTop(hud.storageButton);
+    if (engine::Transform* stationButtons = canvas->transform().find("StationButtons"))
+        toTop(stationButtons->gameObject());
     for (const auto& backpack : controller.Inventories) toTop(backpack.get());
+    toTop(hotbar);  // over the backpack, so that a stack dragged out of it can be let go over a shortcut
     for (GameObject* panel :
          {hud.storagePanel, equipment, craft, controller.SplitItem_Button.get(),
           controller.DropItem_Button.get(), controller.CraftDlg.get(), controller.TaskDlg.get()})
         toTop(panel);
+    if (engine::Transform* tabs = canvas->transform().find("InventoryCraftTabs")) toTop(tabs->gameObject());
     GameObject* failed = nullptr;
     if (engine::Transform* t = canvas->transform().find("FailedDialog")) failed = t->gameObject();
     for (GameObject* dialog : {controller.HelpDialoug.get(), controller.TaskDoneDlg.get(),

@@ -26,7 +26,7 @@ namespace ui = ui_kit;
 
 namespace {
 
-const Color kPanel{0.98f, 0.96f, 0.9f, 1};
+const Color kPanel{0.122f, 0.102f, 0.078f, 0.9f};  // the dark translucent panel of every dialog
 
 // The y of row `i` (from 0, top first) of a column of buttons centred on `centreY`.
 float rowY(const FrontEndLayout& layout, int i, int rows, float centreY = 0) {
@@ -188,6 +188,11 @@ void buildLoadingScreen(MainMenuController& menu, GameObject* canvas, const Fron
     fillImage->fillMethod = engine::Image::FillMethod::Horizontal;
     fillImage->setFillAmount(0);
     menu.LoadingFill = fillImage;
+    // The hint on a dark plate, legible over any of the loading pictures.
+    ui::paint(ui::rect("HintPlate", screen, {0, barY + layout.loadingBarHeight * 2},
+                       {layout.loadingBarWidth + 40, layout.bodyFontSize * 3.0f + 16}),
+              kPanel)
+        ->raycastTarget = false;
     menu.HintTextLoading =
         ui::label("HintTextLoading", screen, "", layout.bodyFontSize, {0, barY + layout.loadingBarHeight * 2},
                   {layout.loadingBarWidth, layout.bodyFontSize * 3.0f});

@@ -21,7 +21,7 @@ void buildPrivacyScene(engine::Scene&) {
     const float w = layout.dialogWidth, h = layout.dialogHeight;
     const float rowY = -h / 2 + layout.buttonHeight;
     GameObject* dialog = ui::rect("PrivacyDialog", canvas, {0, 0}, {w, h});
-    ui::paint(dialog, Color{0.98f, 0.96f, 0.9f, 1});
+    ui::paint(dialog, Color{0.122f, 0.102f, 0.078f, 0.92f});
     ui::label("Title", dialog, engine::tr("privacy.title"), layout.titleFontSize,
               {0, h / 2 - layout.titleFontSize}, {w, layout.titleFontSize * 1.5f});
     engine::Text* body = ui::label("Body", dialog, engine::tr("privacy.body"), layout.bodyFontSize, {0, 30},

@@ -65,6 +65,8 @@ engine::Text* label(const std::string& name, GameObject* parent, const engine::C
     auto* t = object->addComponent<engine::Text>();
     engine::texts::show(*t, text);
     t->fontSize = fontSize;
+    // Cream on the dark panels, dark on a button's sand face.
+    t->color = parent && parent->getComponent<engine::Selectable>() ? kDarkText : kCreamText;
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->raycastTarget = false;
     // A longer translation shrinks to its rectangle instead of running out of it.
@@ -80,13 +82,16 @@ engine::Button* button(const std::string& name, GameObject* parent, const engine
                        Vector2 position, Vector2 size, engine::Component* target,
                        const std::string& operation, engine::OpArg arg) {
     GameObject* object = rect(name, parent, position, size);
-    engine::Image* image = paint(object, Color{0.85f, 0.78f, 0.6f, 1});
+    engine::Image* image = paint(object, kSand);
     auto* b = object->addComponent<engine::Button>();
     b->targetGraphic = image;
     if (!caption.empty()) {
         GameObject* text = stretched("Text", object);
         auto* t = text->addComponent<engine::Text>();
         engine::texts::show(*t, caption);
+        t->fontSize = kButtonFontSize;
+        t->bestFit = true;  // a long caption shrinks rather than leaving its button
+        t->color = kDarkText;
         t->alignment = engine::TextAnchor::MiddleCenter;
         t->raycastTarget = false;
         t->bestFit = true;
@@ -135,10 +140,12 @@ engine::Dropdown* dropdown(const std::string& name, GameObject* parent, Vector2 
                            const std::vector<std::string>& options,
                            const std::vector<std::string>& optionIds) {
     GameObject* object = rect(name, parent, position, size);
-    paint(object, Color{0.95f, 0.95f, 0.95f, 1});
+    paint(object, kSand);
     auto* d = object->addComponent<engine::Dropdown>();
     GameObject* caption = stretched("Label", object);
     auto* text = caption->addComponent<engine::Text>();
+    text->fontSize = kButtonFontSize;
+    text->color = kDarkText;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
     d->captionText = text;
@@ -174,10 +181,10 @@ engine::Button* button(const std::string& name, GameObject* parent, const engine
                        const FrontEndLayout& layout, Vector2 position) {
     const Vector2 size{layout.buttonWidth, layout.buttonHeight};
     GameObject* object = rect(name, parent, position, size);
-    engine::Image* face = paint(object, Color{0.93f, 0.78f, 0.42f, 1});
+    engine::Image* face = paint(object, kSand);
     auto* b = object->addComponent<engine::Button>();
     b->targetGraphic = face;
-    label("Text", object, caption, layout.labelFontSize, {0, 0}, size);
+    label("Text", object, caption, layout.labelFontSize, {0, 0}, size)->color = kDarkText;
     return b;
 }
 
@@ -201,11 +208,12 @@ engine::Dropdown* dropdown(const std::string& name, GameObject* parent, const Fr
                            const std::vector<std::string>& optionIds) {
     const Vector2 size{layout.sliderWidth, layout.buttonHeight};
     GameObject* object = rect(name, parent, position, size);
-    engine::Image* face = paint(object, Color{0.95f, 0.95f, 0.95f, 1});
+    engine::Image* face = paint(object, kSand);
     auto* d = object->addComponent<engine::Dropdown>();
     d->targetGraphic = face;
     d->addOptions(options);
     d->captionText = label("Label", object, "", layout.labelFontSize, {0, 0}, size);
+    d->captionText->color = kDarkText;
     d->setValueWithoutNotify(0);
     showOptionsFromTable(*d, optionIds);
     return d;

@@ -10,6 +10,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -19,6 +20,14 @@ struct GamePlayLayout;
 // The one kit every scene's interface is built with. Positions are anchored positions in
 // canvas units of the canvas's reference resolution.
 namespace ui_kit {
+
+// The interface's text colours: cream on the dark panels, dark on the sand buttons.
+inline constexpr engine::Color kCreamText{0.949f, 0.902f, 0.788f, 1};
+inline constexpr engine::Color kDarkText{0.122f, 0.102f, 0.078f, 1};
+// A button's face.
+inline constexpr engine::Color kSand{0.851f, 0.78f, 0.6f, 1};
+// A button's caption, in pixels on the 1280x720 reference layout.
+inline constexpr int kButtonFontSize = 22;
 
 // A UI object under `parent`, `size` big, its centre at `position` from the anchor.
 engine::GameObject* rect(const std::string& name, engine::GameObject* parent, engine::Vector2 position,

@@ -44,7 +44,8 @@ engine::Image* addDisplay(GameObject& station, Color barColor) {
     GameObject* display = GameObject::create("Display", &station.transform());
     display->transform().setLocalPosition(Vector3::zero());
     GameObject* bar = worldCanvas("ProgressBar", *display, {0, 2.2f, 0}, {120, 16});
-    ui::paint(ui::stretched("Back", bar), kBarBack);
+    // A display only: the pointer passes through it to the controls it may lie over on the screen.
+    ui::paint(ui::stretched("Back", bar), kBarBack)->raycastTarget = false;
     engine::Image* fill =
         ui::gauge("Fill", bar, {0, 0}, {116, 12}, barColor, engine::Image::FillMethod::Horizontal);
     fill->setFillAmount(0);
@@ -92,10 +93,9 @@ GameObject* chestPanel(GameObject& canvas, Vector2 position) {
 StationInterface buildStationInterface(GameObject& canvas, const GamePlayLayout& layout) {
     StationInterface ui;
     const Vector2 button{layout.textButtonWidth, layout.textButtonHeight};
-    const float right = layout.referenceWidth / 2;
 
-    ui.buttons = ui::rect("StationButtons", &canvas, {right - 250, 20 + layout.textButtonHeight + 10},
-                          {button.x, 3 * button.y});
+    // Pinned to the right edge, so that a narrow screen keeps them on it.
+    ui.buttons = ui::rect("StationButtons", &canvas, {-280, -60}, {button.x, 3 * button.y}, {1, 0.5f});
     ui.buttons->setTag("PickupButton");
     ui::rect("Frame", ui.buttons, {0, 0}, {button.x, 3 * button.y});
     for (const auto& [name, caption] :

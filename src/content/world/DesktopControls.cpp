@@ -24,6 +24,17 @@ void clickNamed(const char* name) {
     if (events && target) events->click(target);
 }
 
+// Closes the panel at `panelPath` with its close button when it is open, else presses `opener`.
+void toggle(const char* panelPath, const char* opener) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    engine::GameObject* panel = engine::GameObject::find(panelPath);
+    engine::Transform* close = panel ? panel->transform().find("Close") : nullptr;
+    if (events && close)
+        events->click(close->gameObject());
+    else
+        clickNamed(opener);
+}
+
 }  // namespace
 
 void DesktopControls::update() {
@@ -65,8 +76,9 @@ void DesktopControls::update() {
     if (Input::getKeyDown(KeyCode::Space)) engine::TouchControls::press("Button-Jump");
     if (Input::getKeyDown('f')) engine::TouchControls::press("Button-Fire");
     if (Input::getKeyDown(KeyCode::LeftControl)) engine::TouchControls::press("Button-Aim");
-    if (Input::getKeyDown('c')) clickNamed("Button-CraftingDlg");
-    if (Input::getKeyDown(KeyCode::Tab)) clickNamed("Button-MissionAndTask");
+    // C opens crafting and closes it again, Tab the missions.
+    if (Input::getKeyDown('c')) toggle("/Canvas/CraftPanel", "Button-CraftingDlg");
+    if (Input::getKeyDown(KeyCode::Tab)) toggle("/Canvas/TaskPanel", "Button-MissionAndTask");
     // Esc (and the pad's Start) pauses, and resumes the paused game whatever covers the dialog.
     if (Input::getKeyDown(KeyCode::Escape)) {
         engine::GameObject* resume = engine::GameObject::find("/Canvas/PauseDialog/Resume");

@@ -6,8 +6,8 @@
 // controls: WASD or the arrows (or the left stick) push the walking joystick, moving the mouse with
 // the right button held (or the right stick) looks around, Shift held (or the left stick pressed
 // in) holds the run button, Space jumps, F or a left click into the world fires, Left Ctrl takes
-// the aimed shot, C opens crafting, Tab the missions and Esc the pause dialog (or resumes from
-// it). Everything goes through the same controls a finger uses.
+// the aimed shot, C opens crafting and Tab the missions (and close them again), Esc the pause
+// dialog (or resumes from it). Everything goes through the same controls a finger uses.
 class DesktopControls : public engine::Behaviour {
 public:
     static constexpr engine::TypeName<DesktopControls> kTypeName{"DesktopControls"};

@@ -3,8 +3,24 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class Text;
+
+// What the interface pass made of one text in the last frame it drew.
+struct DrawnText {
+    const Text* text = nullptr;  // identity only: the frame is over
+    int pixelSize = 0;           // the font size in pixels it was drawn at (after best fit)
+    bool overflows = false;      // its lines are wider or taller than its rectangle
+};
+
+// A drawn frame's pixels: RGBA, rows from the top.
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
 
 // What the last frame cost the renderer.
 struct FrameStats {
@@ -33,6 +49,15 @@ public:
     // Draws the current frame and writes it as a PNG; false with `error` set when it cannot.
     virtual bool writeScreenshot(const std::filesystem::path& file, std::string& error) = 0;
     virtual const FrameStats& lastFrame() const = 0;
+    // Draws the current frame and hands over its pixels, with or without the texts of the
+    // interface (the rest is drawn the same); false with `error` set when there are no pixels.
+    virtual bool captureFrame(FramePixels& out, bool withTexts, std::string& error) {
+        (void)out, (void)withTexts;
+        error = "no pixels: the headless console draws none";
+        return false;
+    }
+    // The texts of the last frame drawn, in drawing order.
+    virtual std::vector<DrawnText> drawnTexts() const { return {}; }
 
     // The render phase's call, once a frame: draws this frame when its turn has come, one frame
     // in every `drawEvery` (each frame by default).

@@ -73,16 +73,19 @@ void Dropdown::show() {
     listRect.setPivot({0.5f, 1});
     listRect.setSizeDelta({0, itemHeight * static_cast<float>(options.size())});
     listRect.setAnchoredPosition({0, 0});
-    list->addComponent<Image>();
+    list->addComponent<Image>()->color = listColor;
+    constexpr float kGap = 3, kPadding = 14, kMark = 6;
+    const Text* caption = captionText.get();
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* item =
             GameObject::create("Item " + std::to_string(i) + ": " + options[i].text, &list->transform());
         RectTransform& r = RectTransform::of(*item);
         r.setAnchors({0, 1}, {1, 1});
         r.setPivot({0.5f, 1});
-        r.setSizeDelta({0, itemHeight});
-        r.setAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
+        r.setSizeDelta({-2 * kGap, itemHeight - kGap});
+        r.setAnchoredPosition({0, -itemHeight * static_cast<float>(i) - kGap / 2});
         auto* background = item->addComponent<Image>();
+        background->color = itemColor;
         auto* option = item->addComponent<DropdownItem>();
         option->dropdown = this;
         option->index = static_cast<int>(i);
@@ -91,14 +94,23 @@ void Dropdown::show() {
         GameObject* label = GameObject::create("Item Label", &item->transform());
         RectTransform& lr = RectTransform::of(*label);
         lr.setAnchors({0, 0}, {1, 1});
-        lr.setSizeDelta({0, 0});
+        lr.setSizeDelta({-2 * kPadding, 0});
+        lr.setAnchoredPosition({kMark / 2, 0});
         auto* text = label->addComponent<Text>();
         showOption(static_cast<int>(i), *text);
+        if (caption) text->fontSize = caption->fontSize;
+        text->color = itemTextColor;
         text->alignment = TextAnchor::MiddleLeft;
         text->raycastTarget = false;
         if (static_cast<int>(i) == value_) {
             GameObject* mark = GameObject::create("Item Checkmark", &item->transform());
+            RectTransform& mr = RectTransform::of(*mark);
+            mr.setAnchors({0, 0}, {0, 1});
+            mr.setPivot({0, 0.5f});
+            mr.setSizeDelta({kMark, -8});
+            mr.setAnchoredPosition({4, 0});
             auto* check = mark->addComponent<Image>();
+            check->color = markColor;
             check->raycastTarget = false;
         }
     }

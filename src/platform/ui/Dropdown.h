@@ -28,6 +28,12 @@ public:
 
     std::vector<OptionData> options;
     Ref<Text> captionText;  // shows the chosen option's text (optional)
+    // The open list's look: its ground, each option's face and text (at the caption's size), and
+    // the mark beside the chosen option.
+    Color listColor{0.12f, 0.1f, 0.08f, 0.96f};
+    Color itemColor{0.35f, 0.3f, 0.25f, 1};
+    Color itemTextColor{0.95f, 0.9f, 0.79f, 1};
+    Color markColor{0.85f, 0.78f, 0.6f, 1};
     UiEvent<int> onValueChanged{"onValueChanged"};
 
     int value() const { return value_; }

@@ -209,20 +209,36 @@ void GlRenderer::renderFrame() {
     window_.present();
 }
 
-bool GlRenderer::writeScreenshot(const std::filesystem::path& file, std::string& error) {
+bool GlRenderer::captureFrame(FramePixels& out, bool withTexts, std::string&) {
     capture_ = true;
+    ui_->setDrawTexts(withTexts);
     renderFrame();
+    ui_->setDrawTexts(true);
     capture_ = false;
-    int w = capturedWidth_, h = capturedHeight_;
+    const int w = capturedWidth_, h = capturedHeight_;
     std::vector<uint8_t> pixels = std::move(captured_);
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-    // GL rows run bottom-up; PNG rows top-down.
-    std::vector<uint8_t> flipped(pixels.size());
-    size_t row = static_cast<size_t>(w) * 4;
+    // GL rows run bottom-up.
+    out.width = w;
+    out.height = h;
+    out.rgba.resize(pixels.size());
+    const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                    flipped.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row));
-    if (!stbi_write_png(file.string().c_str(), w, h, 4, flipped.data(), static_cast<int>(row))) {
+                    out.rgba.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row));
+    return true;
+}
+
+std::vector<DrawnText> GlRenderer::drawnTexts() const {
+    return ui_->drawnTexts();
+}
+
+bool GlRenderer::writeScreenshot(const std::filesystem::path& file, std::string& error) {
+    FramePixels frame;
+    if (!captureFrame(frame, true, error)) return false;
+    const int w = frame.width, h = frame.height;
+    const size_t row = static_cast<size_t>(w) * 4;
+    if (!stbi_write_png(file.string().c_str(), w, h, 4, frame.rgba.data(), static_cast<int>(row))) {
         error = "cannot write " + file.string();
         return false;
     }

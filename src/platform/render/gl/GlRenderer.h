@@ -32,6 +32,8 @@ public:
 
     void renderFrame() override;
     bool writeScreenshot(const std::filesystem::path& file, std::string& error) override;
+    bool captureFrame(FramePixels& out, bool withTexts, std::string& error) override;
+    std::vector<DrawnText> drawnTexts() const override;
     const FrameStats& lastFrame() const override { return stats_; }
 
     // Waits for the GPU after each pass and times it (FrameStats' pass times); slower, for measuring.

@@ -332,6 +332,10 @@ void UiRenderer::drawText(const Text& text, const Vector3 (&corners)[4], float p
         }
     }
     float total = height(size, lines.size());
+    float widest = 0;
+    for (const Line& l : lines) widest = std::max(widest, l.width);
+    texts_.push_back({&text, size, widest > boxW + 0.5f || total > boxH + 0.5f});
+    if (!drawTexts_) return;
     int align = static_cast<int>(text.alignment);
     int column = align % 3, row = align / 3;  // 0 upper / left
     float y = row == 0 ? boxH : row == 1 ? (boxH + total) / 2 : total;
@@ -374,6 +378,7 @@ std::shared_ptr<Sprite> UiRenderer::skinFor(const Image& image, const Vector3 (&
 int UiRenderer::draw(int width, int height) {
     drawCalls_ = 0;
     quads_ = 0;
+    texts_.clear();
     width_ = width;
     height_ = height;
     std::vector<Canvas::DrawItem> items = Canvas::drawList();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/GlyphAtlas.h"
@@ -31,6 +32,11 @@ public:
     // Draws into the bound framebuffer of `width` x `height` pixels; returns the draw calls made.
     int draw(int width, int height);
     int quadsLastFrame() const { return quads_; }
+    // Off: texts are laid out (and reported) but not drawn, so that a capture shows what lies
+    // behind them.
+    void setDrawTexts(bool on) { drawTexts_ = on; }
+    // The texts laid out in the last draw, in drawing order.
+    const std::vector<DrawnText>& drawnTexts() const { return texts_; }
 
 private:
     struct Vertex {
@@ -57,6 +63,8 @@ private:
     int width_ = 0, height_ = 0;
     SpriteTextures sprites_;
     std::shared_ptr<Sprite> panelSkin_, buttonSkin_;
+    bool drawTexts_ = true;
+    std::vector<DrawnText> texts_;
 };
 
 }  // namespace engine
