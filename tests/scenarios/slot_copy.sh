@@ -30,5 +30,5 @@ for gone in Boat2 KnifeCount2 DataStorage2; do
     expect_no_line "$out" "^$gone "
 done
 expect_line "$out" 'Time2 string "12/23/2026 7:05:09 PM"'
-expect_line "$ran" '@SaveSlot2_Text active=1 text="2026/12/23 下午7:05:09" color=#1F1A14FF'
+expect_line "$ran" '@SaveSlot2_Text active=1 text="2026/12/23 下午7:05:09" color=#F2E6C9FF'
 echo "slot_copy: ok"
