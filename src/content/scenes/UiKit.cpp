@@ -50,6 +50,7 @@ GameObject* canvas(const std::string& name, Vector2 referenceResolution, int sor
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = referenceResolution;
     scaler->matchWidthOrHeight = 0.5f;
+    scaler->heightOnWideScreens = true;
     return root;
 }
 

@@ -94,6 +94,9 @@ public:
     float scaleFactor = 1;
     Vector2 referenceResolution{800, 600};
     float matchWidthOrHeight = 0;
+    // On a screen at least as wide (for its height) as the reference, follow the height alone, so
+    // that the reference's height always fits.
+    bool heightOnWideScreens = false;
 
     // The scale factor for a screen of `screenPixels`.
     float scaleFor(Vector2 screenPixels) const;

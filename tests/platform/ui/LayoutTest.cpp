@@ -109,6 +109,27 @@ TEST_F(UiTest, ScaleFactorShrinksCanvasUnitsButNotTheScreen) {
     EXPECT_TRUE(near(rect(small).worldCorners()[0], {565, 322.5f, 0}));
 }
 
+TEST(CanvasScalerTest, AWideScreenCanFollowTheHeightAloneSoThatTheReferenceHeightFits) {
+    engine::CanvasScaler scaler;
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    scaler.matchWidthOrHeight = 0.5f;
+    const struct {
+        engine::Vector2 screen;
+        bool heightOnWide;
+        float scale;
+    } cases[] = {
+        {{2560, 1080}, false, 1.7320508f},  // a blend: 1080 / 1.73 is only 624 canvas lines
+        {{2560, 1080}, true, 1.5f},         // 720 canvas lines, as designed
+        {{1280, 720}, true, 1},
+        {{800, 600}, true, 0.7216878f},  // narrower than the reference: the blend stays
+    };
+    for (const auto& c : cases) {
+        scaler.heightOnWideScreens = c.heightOnWide;
+        EXPECT_NEAR(scaler.scaleFor(c.screen), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 // A 3-column grid as the inventory builds it: cells 50, spacing 5, padding left/right 10, top 35.
 class GridTest : public UiTest {
 protected:
