@@ -45,6 +45,7 @@ bool writeCaptioned(engine::Renderer& renderer, const std::string& file, const s
     text->fontSize = 26;
     text->alignment = engine::TextAnchor::MiddleLeft;
     text->color = engine::Color{0.95f, 0.9f, 0.79f, 1};
+    engine::Canvas::layoutAll();  // laid out now: the frame's layout pass has run already
     const bool written = renderer.writeScreenshot(file, error);
     engine::GameObject::destroyImmediate(root);
     return written;

@@ -271,7 +271,8 @@ float CanvasScaler::scaleFor(Vector2 screenPixels) const {
     float logW = std::log2(screenPixels.x / referenceResolution.x);
     float logH = std::log2(screenPixels.y / referenceResolution.y);
     float match = clamp01(matchWidthOrHeight);
-    if (heightOnWideScreens && screenPixels.x * referenceResolution.y >= screenPixels.y * referenceResolution.x)
+    if (heightOnWideScreens &&
+        screenPixels.x * referenceResolution.y >= screenPixels.y * referenceResolution.x)
         match = 1;
     return std::exp2(logW + (logH - logW) * match);
 }

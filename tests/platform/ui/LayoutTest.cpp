@@ -45,7 +45,8 @@ TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
         auto& placed = rect(twin);
         placed.setPivot(c.pivot);
         placed.setLocalPosition({33, 44, 0});
-        placed.placeWithin(rt.parentRect()->rect(), c.anchorMin, c.anchorMax, c.sizeDelta, c.anchoredPosition);
+        placed.placeWithin(rt.parentRect()->rect(), c.anchorMin, c.anchorMax, c.sizeDelta,
+                           c.anchoredPosition);
         EXPECT_EQ(placed.worldCorners(), rt.worldCorners());
         EXPECT_EQ(placed.anchoredPosition(), c.anchoredPosition);
     }
