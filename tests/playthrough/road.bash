@@ -317,28 +317,6 @@ wait_pref() {
     done
 }
 
-# The first of some items picked up shows a help card over the HUD; the player reads it and closes
-# it before the next tap. So the road's `play` closes an open card before lines that tap.
-play() {
-    local line
-    for line in "$@"; do
-        if [[ $line == press\ * || $line == rpress\ * || $line == drag\ * || $line == touch\ * ]]; then
-            close_help_card
-            break
-        fi
-    done
-    PLAY_SOFT= play_lines "$@"
-}
-
-# close_help_card: closes the help card when it shows and nothing lies over it (a dialog on top,
-# such as the task's end, is answered first).
-close_help_card() {
-    PLAY_SOFT=1 play_lines "get /Canvas/HelpCard"
-    [[ $R == *"/Canvas/HelpCard active=1"* ]] || return 0
-    PLAY_SOFT=1 play_lines "press /Canvas/HelpCard/Close"
-    [[ $R != *"error:"* || $R == *" is covered by "* ]] || fail "closing the help card answered: $R"
-}
-
 # shown TARGET: the object is active (a highlighted control, an open panel).
 shown() {
     play "get \"$1\""
