@@ -1,7 +1,7 @@
 # Every screen and panel state of the game, drawn in the window at 800x600, 1280x720, 1600x900
-# and 2560x1080 and checked as a player sees it (console `uicheck`); fails on the first size with
-# a fault and lists them all. At 1280x720 each state is also kept as a captioned picture, and all
-# of them go onto one sheet, DIR/ui-sheet.png.
+# and 2560x1080, in Chinese and in English, and checked as a player sees it (console `uicheck`);
+# fails on the first size with a fault and lists them all. At 1280x720 each Chinese state is also
+# kept as a captioned picture, and all of them go onto one sheet, DIR/ui-sheet.png.
 #   bash tests/interface/ui_check.sh PATH/TO/castaway PATH/TO/picture_sheet DIR
 set -euo pipefail
 CASTAWAY=${1:?usage: $0 PATH/TO/castaway PATH/TO/picture_sheet DIR}
@@ -13,14 +13,14 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$DIR"
 rm -f "$DIR"/state-*.png "$DIR/ui-sheet.png"
 
-# script NAME SIZE: the tour NAME as console lines, `check` turned into `uicheck` (with a picture
-# file at the sheet's size).
+# script NAME SIZE LANG: the tour NAME as console lines, `check` turned into `uicheck` (with a
+# picture file at the sheet's size, in Chinese).
 script() {
     local n=0 line
     while IFS= read -r line; do
         if [[ $line == check\ * ]]; then
             n=$((n + 1))
-            if [[ $2 == 1280x720 ]]; then
+            if [[ $2 == 1280x720 && $3 == zh ]]; then
                 printf 'uicheck %s %s\n' "${line#check }" "$(printf '%s/state-%s-%02d.png' "$DIR" "$1" "$n")"
             else
                 printf 'uicheck %s\n' "${line#check }"
@@ -33,29 +33,31 @@ script() {
 }
 
 faults=0
+for lang in ${UI_LANGS:-zh en}; do
 for size in 1280x720 800x600 1600x900 2560x1080; do
     for tour in online offline; do
-        script "$tour" "$size" >"$WORK/$tour.txt"
+        script "$tour" "$size" "$lang" >"$WORK/$tour.txt"
         rm -rf "$WORK/data"
         out=$(xvfb-run -a -s "-screen 0 ${size}x24" "$CASTAWAY" --window "$size" --data "$WORK/data" --seed 7 \
             --online "$([[ $tour == online ]] && echo yes || echo no)" --ads-ready no --clock "2026-12-24 13:20:00" \
-            --script "$WORK/$tour.txt" 2>"$WORK/stderr") || true
+            --lang "$lang" --script "$WORK/$tour.txt" 2>"$WORK/stderr") || true
         checks=$(grep -c '^uicheck ' <<<"$out" || true)
         want=$(grep -c '^check ' < <("tour_$tour"))
         if [[ $checks != "$want" ]]; then
-            echo "FAIL: $size $tour: $checks of $want states checked" >&2
+            echo "FAIL: $lang $size $tour: $checks of $want states checked" >&2
             grep '^error' <<<"$out" >&2 || true
             tail -5 "$WORK/stderr" >&2
             exit 1
         fi
-        grep '^error' <<<"$out" | sed "s/^/$size $tour: /" >&2 || true
+        grep '^error' <<<"$out" | sed "s/^/$lang $size $tour: /" >&2 || true
         errors=$(grep -c '^error' <<<"$out" || true)
         found=$(grep -c '^fault: ' <<<"$out" || true)
         if ((found + errors > 0)); then
-            awk -v size="$size" '/^uicheck /{state=$0} /^fault: /{print size ": " state ": " $0}' <<<"$out" >&2
+            awk -v size="$lang $size" '/^uicheck /{state=$0} /^fault: /{print size ": " state ": " $0}' <<<"$out" >&2
             faults=$((faults + found + errors))
         fi
     done
+done
 done
 "$SHEET" "$DIR/ui-sheet.png" "$DIR"/state-*.png
 ((faults == 0)) || { echo "FAIL: $faults faults" >&2; exit 1; }
