@@ -28,8 +28,8 @@ bool holdsChinese(const std::string& text) {
     return false;
 }
 
-std::vector<std::string> sortedPlaceholders(const std::string& text) {
-    std::vector<std::string> names = engine::placeholdersOf(text);
+std::vector<std::string> sortedParameters(const std::string& text) {
+    std::vector<std::string> names = engine::parametersOf(text);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -45,7 +45,7 @@ protected:
     const engine::TextTable english = read(Language::English);
 };
 
-TEST_F(TextTables, EveryIdIsInEveryLanguageWithATextAndTheSamePlaceholders) {
+TEST_F(TextTables, EveryIdIsInEveryLanguageWithATextAndTheSameParameters) {
     ASSERT_FALSE(chinese.entries().empty());
     for (const auto* table : {&chinese, &english}) {
         const engine::TextTable& other = table == &chinese ? english : chinese;
@@ -53,7 +53,7 @@ TEST_F(TextTables, EveryIdIsInEveryLanguageWithATextAndTheSamePlaceholders) {
             const std::string* translation = other.find(id);
             ASSERT_NE(translation, nullptr) << id << " is in one table only";
             EXPECT_FALSE(text.empty()) << id << " is empty";
-            EXPECT_EQ(sortedPlaceholders(text), sortedPlaceholders(*translation))
+            EXPECT_EQ(sortedParameters(text), sortedParameters(*translation))
                 << id << ": \"" << text << "\" and \"" << *translation << "\"";
         }
     }

@@ -10,9 +10,9 @@ bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Calls `onText(piece)` for the plain text of `pattern` and `onName(name)` for each placeholder.
+// Calls `onText(piece)` for the plain text of `pattern` and `onName(name)` for each parameter.
 template <class OnText, class OnName>
-void splitPlaceholders(std::string_view pattern, OnText&& onText, OnName&& onName) {
+void splitParameters(std::string_view pattern, OnText&& onText, OnName&& onName) {
     size_t at = 0;
     while (at < pattern.size()) {
         const size_t open = pattern.find('{', at);
@@ -78,12 +78,12 @@ std::optional<std::string> TextTable::format(std::string_view id, const std::vec
         if (const std::string* text = find(arg.value)) arg.value = *text;
         arg.isId = false;
     }
-    return fillPlaceholders(*pattern, shown);
+    return fillParameters(*pattern, shown);
 }
 
-std::string fillPlaceholders(std::string_view pattern, const std::vector<TextArg>& values) {
+std::string fillParameters(std::string_view pattern, const std::vector<TextArg>& values) {
     std::string out;
-    splitPlaceholders(
+    splitParameters(
         pattern, [&](std::string_view text) { out += text; },
         [&](std::string_view name) {
             for (const TextArg& arg : values) {
@@ -99,9 +99,9 @@ std::string fillPlaceholders(std::string_view pattern, const std::vector<TextArg
     return out;
 }
 
-std::vector<std::string> placeholdersOf(std::string_view pattern) {
+std::vector<std::string> parametersOf(std::string_view pattern) {
     std::vector<std::string> names;
-    splitPlaceholders(
+    splitParameters(
         pattern, [](std::string_view) {}, [&](std::string_view name) { names.emplace_back(name); });
     return names;
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// A value put into a text's {name} placeholder: a literal (a number, a name already shown) or the id
+// A value put into a text's {name} parameter: a literal (a number, a name already shown) or the id
 // of another text of the same table (an item's name), looked up in the table the text is shown from.
 struct TextArg {
     std::string name;
@@ -30,7 +30,7 @@ public:
 
     // The text of `id`, nullptr when the table has none.
     const std::string* find(std::string_view id) const;
-    // The text of `id` with its placeholders filled from `args` (argument ids looked up here);
+    // The text of `id` with its parameters filled from `args` (argument ids looked up here);
     // nullopt when the table has no such id.
     std::optional<std::string> format(std::string_view id, const std::vector<TextArg>& args) const;
     const std::map<std::string, std::string, std::less<>>& entries() const { return entries_; }
@@ -41,9 +41,9 @@ private:
 };
 
 // Returns `pattern` with each {name} replaced by the value of the argument of that name; a
-// placeholder without an argument stays as written, a lone brace stays a brace.
-std::string fillPlaceholders(std::string_view pattern, const std::vector<TextArg>& values);
-// Returns the names of the {name} placeholders of `pattern`, in order of appearance.
-std::vector<std::string> placeholdersOf(std::string_view pattern);
+// parameter without an argument stays as written, a lone brace stays a brace.
+std::string fillParameters(std::string_view pattern, const std::vector<TextArg>& values);
+// Returns the names of the {name} parameters of `pattern`, in order of appearance.
+std::vector<std::string> parametersOf(std::string_view pattern);
 
 }  // namespace engine

@@ -53,7 +53,7 @@ Language current();
 void setLanguage(Language language);
 // The table of `language`, read on first use; an unreadable table is empty (with a log line).
 const TextTable& table(Language language);
-// The text of `id` in the current language with its placeholders filled; the id itself (with a log
+// The text of `id` in the current language with its parameters filled; the id itself (with a log
 // line the first time) when the table has no such id.
 std::string get(std::string_view id, const std::vector<TextArg>& args = {});
 // Shows `caption` in `text`: a table id (tr) is drawn in the current language and redrawn in each

@@ -44,14 +44,14 @@ void PrintTo(const Filled& row, std::ostream* os) {
     *os << row.pattern;
 }
 
-class Placeholders : public ::testing::TestWithParam<Filled> {};
+class Parameters : public ::testing::TestWithParam<Filled> {};
 
-TEST_P(Placeholders, AreFilledByNameAndLeftAsWrittenWithoutAValue) {
-    EXPECT_EQ(engine::fillPlaceholders(GetParam().pattern, GetParam().args), GetParam().shown);
+TEST_P(Parameters, AreFilledByNameAndLeftAsWrittenWithoutAValue) {
+    EXPECT_EQ(engine::fillParameters(GetParam().pattern, GetParam().args), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, Placeholders,
+    Texts, Parameters,
     ::testing::Values(
         Filled{"没有足够的{item}", {engine::textArg("item", "木头")}, "没有足够的木头"},
         Filled{
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         Filled{"{a}{a}", {engine::textArg("a", "x")}, "xx"}, Filled{"{missing} stays", {}, "{missing} stays"},
         Filled{"a { lone brace } and {}", {engine::textArg("lone", "x")}, "a { lone brace } and {}"},
         Filled{"ends with {", {}, "ends with {"},
-        Filled{"{x-y} is no placeholder", {engine::textArg("x-y", "no")}, "{x-y} is no placeholder"}));
+        Filled{"{x-y} is no parameter", {engine::textArg("x-y", "no")}, "{x-y} is no parameter"}));
 
 TEST(TextTable, ReadsTextsByIdAndFillsArgumentIdsFromItself) {
     std::string error;
@@ -77,10 +77,10 @@ TEST(TextTable, ReadsTextsByIdAndFillsArgumentIdsFromItself) {
     EXPECT_FALSE(table->format("craft.failed", {}));
 }
 
-TEST(TextTable, ListsThePlaceholdersOfAText) {
-    EXPECT_EQ(engine::placeholdersOf("{year}/{month} {ampm}{hour} {"),
+TEST(TextTable, ListsTheParametersOfAText) {
+    EXPECT_EQ(engine::parametersOf("{year}/{month} {ampm}{hour} {"),
               (std::vector<std::string>{"year", "month", "ampm", "hour"}));
-    EXPECT_TRUE(engine::placeholdersOf("没有 {} 占位符").empty());
+    EXPECT_TRUE(engine::parametersOf("没有 {} 占位符").empty());
 }
 
 }  // namespace
