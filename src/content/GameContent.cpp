@@ -11,7 +11,7 @@
 #include "content/scenes/MenuPictures.h"
 #include "content/stations/StationContent.h"
 #include "gameplay/GameController.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/Inventory.h"
 #include "items/InventoryReadout.h"
 #include "items/ItemOnObject.h"
@@ -50,7 +50,7 @@ StorageInventory* builtStorageBox() {
 
 // Items lying in a craft grid go back into the backpack; what a full backpack cannot take goes into
 // the storage box, so the records keep every one of them.
-void emptyCraftGrid(CraftSystem& grid) {
+void emptyCraftGrid(CraftGrid& grid) {
     if (grid.itemsInGrid().empty()) return;
     grid.backToInventory();
     grid.ListWithItem();
@@ -73,13 +73,13 @@ void emptyCraftGrid(CraftSystem& grid) {
     grid.itemInCraftSystem.clear();
     grid.itemInCraftSystemGameObject.clear();
     // The record last written still holds what has just gone into the storage box.
-    if (Inventory* backpack = CraftSystem::playerBackpack()) backpack->rewriteRecord();
+    if (Inventory* backpack = CraftGrid::playerBackpack()) backpack->rewriteRecord();
 }
 
 }  // namespace
 
 void runPendingSaves() {
-    for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true)) emptyCraftGrid(*grid);
+    for (CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true)) emptyCraftGrid(*grid);
     if (GameController* controller = GameController::_instance.get()) controller->finishPendingWrites();
     finishPendingInventoryWrites();
 }

@@ -90,7 +90,7 @@ public:
     engine::Ref<engine::GameObject> Missions;  // mission n's set-up: scene_layout::missionSetup
     // The backpack's working list ("InventoryStorage") and the item database ("ItemDatabase"),
     // loaded when empty.
-    std::shared_ptr<ItemDataBaseList> inventStroage, itemDatabase;
+    std::shared_ptr<ItemDataBaseList> inventoryRecord, itemDatabase;
     engine::Ref<engine::WeaponManager> weaponManager;
     engine::Ref<engine::CameraRig> ChangeMode;
     engine::Ref<Animator> OpenBar, ToolBarPannal;

@@ -136,7 +136,7 @@ void GameController::CheckFreeSpace(int itemid, int itemvalue) {
         FreeSpaceFLag = false;
         return;
     }
-    if (inventory->checkIfItem_Exist(itemid, itemvalue)) {
+    if (inventory->hasStackWithRoom(itemid, itemvalue)) {
         FreeSpaceFLag = true;
         return;
     }

@@ -3,7 +3,7 @@
 #include "ads/AdsController.h"
 #include "gameplay/Consumables.h"
 #include "gameplay/GameController.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
@@ -271,39 +271,39 @@ void GameController::DropItemFromInventory() {
 // ---- the backpack's record ----
 
 void GameController::UpdateInventoryUser() {
-    if (!inventStroage) inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    if (!inventoryRecord) inventoryRecord = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
     engine::GameObject* panel = InventoryPannel.get();
     engine::GameObject* container = panel_layout::slotContainer(panel);
-    if (!inventStroage || !container) {
+    if (!inventoryRecord || !container) {
         engine::Log::warning("GameController: no backpack to write; the inventory record is left as it is");
         return;
     }
     Inventory* inventory = panel->getComponent<Inventory>();
     // While the panel refills from the record, its slots are not the backpack; the record is.
     if (inventory && inventory->restorePending()) return;
-    inventStroage->itemList.clear();
+    inventoryRecord->itemList.clear();
     for (int i = 0; i < container->transform().childCount(); ++i) {
         engine::GameObject* view = Inventory::itemViewOf(panel_layout::childAt(container, i));
         if (view && !view->isDestroying())
-            inventStroage->itemList.push_back(view->getComponent<ItemOnObject>()->item);
+            inventoryRecord->itemList.push_back(view->getComponent<ItemOnObject>()->item);
     }
     if (inventory) inventory->updateItemList();
     SaveInventoryData();
 }
 
 void GameController::SaveInventoryData() {
-    if (!inventStroage) inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
-    if (!inventStroage) {
+    if (!inventoryRecord) inventoryRecord = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    if (!inventoryRecord) {
         engine::Log::warning(
             "GameController: no \"InventoryStorage\" list; the inventory record is left as it is");
         return;
     }
     Inventory* inventory = _inventory.get();
-    if (inventory && inventory->inventStroage == inventStroage) {
+    if (inventory && inventory->inventoryRecord == inventoryRecord) {
         inventory->SaveInventoryData();
         return;
     }
-    engine::Prefs::setString(keys::dataInventory.name(), JsonHelper::ToJson(inventStroage->itemList));
+    engine::Prefs::setString(keys::dataInventory.name(), JsonHelper::ToJson(inventoryRecord->itemList));
     engine::Prefs::flush();
 }
 
@@ -338,7 +338,7 @@ void GameController::BagPackIncrease() {
     // The large panel refills from the record, so the record must hold the last change first.
     finishPendingWrites();
     // What lies in the craft grid goes into the record as well, and so into the large panel.
-    for (CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true)) grid->leaveToRecord();
+    for (CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true)) grid->leaveToRecord();
     if (Inventory* inventory = _inventory.get()) inventory->closeInventory();
     keys::bagPack.set(2);
     // Stored at once: the record now fills the large bag, which a smaller one could not hold.
@@ -348,7 +348,7 @@ void GameController::BagPackIncrease() {
     for (Inventory* inventory : engine::GameObject::findObjectsOfType<Inventory>(true)) inventory->Assi();
 
     if (auto* player = PlayerObj ? PlayerObj->getComponent<PlayerInventory>() : nullptr) {
-        player->assgin();
+        player->reselectMainInventory();
         _inventory = player->mainInventory;
     } else {
         _inventory = InventoryPannel->getComponent<Inventory>();

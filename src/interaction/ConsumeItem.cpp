@@ -5,7 +5,7 @@
 #include "interaction/CraftResultSlot.h"
 #include "interaction/ItemViews.h"
 #include "interaction/WornItems.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
 #include "items/Inventory.h"
@@ -209,12 +209,12 @@ void ConsumeItem::takeCraftedResult() {
     engine::GameObject* player = engine::GameObject::findWithTag("Player");
     auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr;
     Inventory* main = binding ? inventoryOf(binding->inventory.get()) : nullptr;
-    CraftSystem* craft =
-        binding && binding->craftSystem ? binding->craftSystem->getComponent<CraftSystem>() : nullptr;
+    CraftGrid* craft =
+        binding && binding->craftSystem ? binding->craftSystem->getComponent<CraftGrid>() : nullptr;
     // A grid that only a work station opens is the result slot's own panel.
     if (!craft)
         if (engine::GameObject* slot = gameObject()->parentObject())
-            if (engine::GameObject* panel = slot->parentObject()) craft = panel->getComponent<CraftSystem>();
+            if (engine::GameObject* panel = slot->parentObject()) craft = panel->getComponent<CraftGrid>();
     if (!main || !craft) {
         engine::Log::warning("ConsumeItem: no player inventory or craft grid to take " + item->itemName +
                              " into");
@@ -223,7 +223,7 @@ void ConsumeItem::takeCraftedResult() {
     // A full backpack refuses the result and the ingredients stay in the grid.
     main->updateItemList();
     const bool room =
-        main->checkIfItem_Exist(item->itemID, item->itemValue) ||
+        main->hasStackWithRoom(item->itemID, item->itemValue) ||
         static_cast<int>(main->ItemsInInventory.size()) < static_cast<int>(main->slots().size());
     if (!room || main->grant(item->itemID, item->itemValue) == item->itemValue) {
         if (GameController* controller = GameController::_instance.get()) controller->InventoryFullDialoug();

@@ -1,7 +1,7 @@
 #include "interaction/CraftResultSlot.h"
 
 #include "interaction/DragItem.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
 #include "items/PanelLayout.h"
@@ -12,7 +12,7 @@
 
 void CraftResultSlot::start() {
     if (engine::GameObject* parent = gameObject()->parentObject())
-        craftSystem = parent->getComponent<CraftSystem>();
+        craftSystem = parent->getComponent<CraftGrid>();
     auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Item");
     if (!prefab) {
         engine::Log::error("CraftResultSlot: the item view template \"Prefabs/Item\" is missing");
@@ -34,7 +34,7 @@ void CraftResultSlot::start() {
 
 void CraftResultSlot::update() {
     engine::GameObject* view = itemGameObject.get();
-    CraftSystem* craft = craftSystem.get();
+    CraftGrid* craft = craftSystem.get();
     if (!view) return;
     if (!craft || temp < 0 || temp >= static_cast<int>(craft->possibleItems.size())) {
         view->setActive(false);

@@ -6,7 +6,7 @@
 #include "interaction/DragDrop.h"
 #include "interaction/ItemViews.h"
 #include "interaction/WornItems.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
 #include "items/Inventory.h"
@@ -182,7 +182,7 @@ void DragItem::onEndDrag(engine::PointerEventData& data) {
         if (!panel) continue;
         worn |= panel->getComponent<EquipmentSystem>() != nullptr;
         if (Inventory* grid = panel->getComponent<Inventory>()) grid->OnUpdateItemList();
-        if (CraftSystem* craft = panel->getComponent<CraftSystem>()) craft->ListWithItem();
+        if (CraftGrid* craft = panel->getComponent<CraftGrid>()) craft->ListWithItem();
     }
     if (Inventory* own = inventory.get()) {
         own->OnUpdateItemList();
@@ -216,7 +216,7 @@ void DragItem::dropOnPanel(Drop& drop) {
 
     const bool hotbar = panel && panel->getComponent<Hotbar>();
     const bool equipment = panel && panel->getComponent<EquipmentSystem>();
-    const bool craft = panel && panel->getComponent<CraftSystem>();
+    const bool craft = panel && panel->getComponent<CraftGrid>();
     if (!hotbar && !equipment && !craft) plainPanel(drop);
     if (hotbar) hotbarPanel(drop);
     if (equipment) equipmentPanel(drop);
@@ -296,29 +296,29 @@ DragItem::Drop::Row DragItem::Drop::stackRows(engine::GameObject* oldSlot) const
 // ---- the records ----
 
 void DragItem::loadLists() {
-    if (!PlayerStroage) PlayerStroage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
-    if (!inventStroage) inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    if (!storageRecord) storageRecord = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
+    if (!inventoryRecord) inventoryRecord = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
 }
 
 void DragItem::SaveInventoryData() {
     loadLists();
     Inventory* writer = inventory ? inventory.get() : itemviews::mainInventory();
-    if (!writer || !inventStroage) {
+    if (!writer || !inventoryRecord) {
         engine::Log::warning("DragItem: no inventory to write the inventory record with");
         return;
     }
-    writer->inventStroage = inventStroage;
+    writer->inventoryRecord = inventoryRecord;
     writer->SaveInventoryData();
 }
 
 void DragItem::SaveStorageData() {
     loadLists();
     Inventory* writer = inventory ? inventory.get() : itemviews::mainInventory();
-    if (!writer || !PlayerStroage) {
+    if (!writer || !storageRecord) {
         engine::Log::warning("DragItem: no inventory to write the storage record with");
         return;
     }
-    writer->PlayerStroage = PlayerStroage;
+    writer->storageRecord = storageRecord;
     writer->SaveStorageData();
 }
 

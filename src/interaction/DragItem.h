@@ -35,8 +35,8 @@ public:
     engine::Ref<engine::GameObject> oldSlot;
     engine::Ref<Inventory> inventory;
     engine::Ref<engine::GameObject> draggedItemBox;
-    std::shared_ptr<ItemDataBaseList> inventStroage;
-    std::shared_ptr<ItemDataBaseList> PlayerStroage;
+    std::shared_ptr<ItemDataBaseList> inventoryRecord;
+    std::shared_ptr<ItemDataBaseList> storageRecord;
 
     // Raised at the end of every press.
     static inline ClassEvent<> updateInventoryList;

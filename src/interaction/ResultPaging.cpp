@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "interaction/CraftResultSlot.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 
 namespace {
 
 // Finds the craft panel (the button's parent) and its result slot on the first press.
-bool bind(engine::Component& button, engine::Ref<CraftSystem>& craft, engine::Ref<CraftResultSlot>& result) {
+bool bind(engine::Component& button, engine::Ref<CraftGrid>& craft, engine::Ref<CraftResultSlot>& result) {
     if (!craft || !result) {
         engine::GameObject* panel = button.gameObject()->parentObject();
         if (!panel) return false;
-        craft = panel->getComponent<CraftSystem>();
+        craft = panel->getComponent<CraftGrid>();
         engine::GameObject* slot = panel_layout::craftResultSlot(panel);
         result = slot ? slot->getComponent<CraftResultSlot>() : nullptr;
     }

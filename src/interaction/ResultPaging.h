@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
 
-class CraftSystem;
+class CraftGrid;
 class CraftResultSlot;
 
 // The arrows beside a craft panel's result slot: each press shows the previous (LeftClick) or the
@@ -12,7 +12,7 @@ class LeftClick : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     static constexpr engine::TypeName<LeftClick> kTypeName{"LeftClick"};
 
-    engine::Ref<CraftSystem> craftSystem;
+    engine::Ref<CraftGrid> craftSystem;
     engine::Ref<CraftResultSlot> resultScript;
 
     void onPointerDown(engine::PointerEventData& data) override;
@@ -22,7 +22,7 @@ class RightClick : public engine::Behaviour, public engine::IPointerDownHandler 
 public:
     static constexpr engine::TypeName<RightClick> kTypeName{"RightClick"};
 
-    engine::Ref<CraftSystem> craftSystem;
+    engine::Ref<CraftGrid> craftSystem;
     engine::Ref<CraftResultSlot> resultScript;
 
     void onPointerDown(engine::PointerEventData& data) override;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
 #include "items/InventoryScene.h"
@@ -95,11 +95,11 @@ void Inventory::start() {
     // Panels start hidden, except the hotbar and a panel opened before its first frame (a storage
     // box opened for the first time).
     if (!getComponent<Hotbar>() && !shownBeforeStart_) gameObject()->setActive(false);
-    inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    inventoryRecord = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
     updateItemList();
     // A grant before this start restored the record already.
     if (gameObject()->compareTag("MainInventory") && !recordRestored_) FetchDataBaseStroage();
-    inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+    inputManagerDatabase = engine::Resources::load<KeyBindings>("InputManager");
 }
 
 void Inventory::update() {
@@ -156,7 +156,7 @@ void Inventory::setDefaultSettings() {
     static constexpr Defaults equipment{2, 4, 50, 100, 20, 10, 10, 35};
     const bool isEquipment = getComponent<EquipmentSystem>() != nullptr;
     const bool isHotbar = getComponent<Hotbar>() != nullptr;
-    const bool isCraft = getComponent<CraftSystem>() != nullptr;
+    const bool isCraft = getComponent<CraftGrid>() != nullptr;
     const Defaults& d = (!isEquipment && !isHotbar && !isCraft) ? plain
                         : isHotbar                              ? hotbar
                         : isCraft                               ? craft

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "items/ClassEvent.h"
-#include "items/InputManager.h"
+#include "items/KeyBindings.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/ClassWide.h"
@@ -62,8 +62,8 @@ public:
     std::vector<ItemPtr> ItemsInInventory;
     std::vector<ItemPtr> LoadInventoryList;
     std::vector<ItemPtr> LoadStorageList;
-    std::shared_ptr<ItemDataBaseList> inventStroage;
-    std::shared_ptr<ItemDataBaseList> PlayerStroage;
+    std::shared_ptr<ItemDataBaseList> inventoryRecord;
+    std::shared_ptr<ItemDataBaseList> storageRecord;
 
     // ---- settings (the plain panel's defaults until the scene tunes them) ----
     int32_t height = 5;
@@ -80,7 +80,7 @@ public:
     int32_t positionNumberX = 18;
     int32_t positionNumberY = -18;
 
-    std::shared_ptr<InputManager> inputManagerDatabase;
+    std::shared_ptr<KeyBindings> inputManagerDatabase;
     engine::Ref<engine::GameObject> StoragePannel;
     engine::Ref<engine::GameObject> InventoryPannel;
     bool isFetch = false;
@@ -109,7 +109,7 @@ public:
     void getPrefabs();
     // Caches the panel rectangle, the background image, the slot container and its grid.
     void setImportantVariables();
-    // Writes the default settings of the panel's kind (plain, Hotbar, CraftSystem, EquipmentSystem).
+    // Writes the default settings of the panel's kind (plain, Hotbar, CraftGrid, EquipmentSystem).
     void setDefaultSettings();
     // Sizes the grid rectangle to `width` columns of slots plus spacing and padding; height 0.
     void adjustInventorySize();
@@ -176,9 +176,9 @@ public:
     // ---- stacking ----
     // Returns true after adding `itemValue` to the first stack of `itemID` with room for all of it;
     // false, changing nothing, when no single stack has room or `itemValue` is below 1.
-    bool checkIfItemAllreadyExist(int itemID, int itemValue);
+    bool addToExistingStack(int itemID, int itemValue);
     // Returns true when some stack of `itemID` has room for `itemValue`; changes nothing.
-    bool checkIfItem_Exist(int itemID, int itemValue);
+    bool hasStackWithRoom(int itemID, int itemValue);
     // Refreshes the amount texts: hidden for items that do not stack, else the amount at
     // (positionNumberX, positionNumberY), shown when `stackable` is set.
     void stackableSettings();

@@ -89,7 +89,7 @@ int Inventory::grant(int id, int amount, GrantPlacement placement) {
     bool newStack = false;
     while (left > 0) {
         const int part = std::min(left, stackLimit);
-        if (placement == GrantPlacement::MergeFirst && checkIfItemAllreadyExist(id, part)) {
+        if (placement == GrantPlacement::MergeFirst && addToExistingStack(id, part)) {
             left -= part;
             continue;
         }
@@ -101,7 +101,7 @@ int Inventory::grant(int id, int amount, GrantPlacement placement) {
     if (left == amount) return left;
     stackableSettings();
     updateItemList();
-    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<KeyBindings>("InputManager");
     if (!isFetch && StorageInventory::storageflag) updateDataBaseStroage();
     if (newStack) HandleHelpDlg(kind->itemName);
     return left;
@@ -120,7 +120,7 @@ engine::GameObject* Inventory::addItemToInventory(int id, int value) {
     }
     copy->itemValue = (copy->itemValue > copy->maxStack || value > copy->maxStack) ? 1 : value;
     copy->indexItemInList = static_cast<int32_t>(ItemsInInventory.size()) - 1;
-    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<KeyBindings>("InputManager");
     if (!isFetch && StorageInventory::storageflag) updateDataBaseStroage();
     HandleHelpDlg(copy->itemName);
     return view;
@@ -166,7 +166,7 @@ void Inventory::addItemToInventory(int ignoreSlot, int itemID, int itemValue) {
 }
 
 void Inventory::addItemToInventoryStorage(int itemID, int value) {
-    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<KeyBindings>("InputManager");
     addStack(-1, itemID, value);
 }
 
@@ -182,7 +182,7 @@ void Inventory::addAllItemsToInventory() {
 
 // ---- stacking ----
 
-bool Inventory::checkIfItemAllreadyExist(int itemID, int itemValue) {
+bool Inventory::addToExistingStack(int itemID, int itemValue) {
     updateItemList();
     if (itemValue < 1) return false;
     for (const ItemPtr& item : ItemsInInventory) {
@@ -194,7 +194,7 @@ bool Inventory::checkIfItemAllreadyExist(int itemID, int itemValue) {
     return false;
 }
 
-bool Inventory::checkIfItem_Exist(int itemID, int itemValue) {
+bool Inventory::hasStackWithRoom(int itemID, int itemValue) {
     updateItemList();
     return std::any_of(ItemsInInventory.begin(), ItemsInInventory.end(), [&](const ItemPtr& item) {
         return item->itemID == itemID && item->maxStack >= item->itemValue + itemValue;

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/Inventory.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SlotKeys.h"
@@ -112,9 +112,9 @@ void Inventory::writeRecord(const std::string& key, const std::vector<ItemPtr>& 
 }
 
 void Inventory::SaveInventoryData() {
-    loadList(inventStroage, "InventoryStorage");
-    std::vector<ItemPtr> record = inventStroage ? inventStroage->itemList : std::vector<ItemPtr>{};
-    for (const CraftSystem* grid : engine::GameObject::findObjectsOfType<CraftSystem>(true))
+    loadList(inventoryRecord, "InventoryStorage");
+    std::vector<ItemPtr> record = inventoryRecord ? inventoryRecord->itemList : std::vector<ItemPtr>{};
+    for (const CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true))
         for (ItemPtr& item : grid->itemsInGrid()) record.push_back(std::move(item));
     writeRecord(keys::dataInventory.name(), record);
 }
@@ -130,7 +130,7 @@ void Inventory::writeFromSlots(bool announce) {
     }
     // Nothing written before the restore is lost: the record comes back first, the write holds both.
     restoreBeforeGrant();
-    auto staging = loadList(inventStroage, "InventoryStorage");
+    auto staging = loadList(inventoryRecord, "InventoryStorage");
     if (!staging) return;
     stackableSettings();
     rebuildFromSlots(*staging, gameObject());
@@ -139,8 +139,8 @@ void Inventory::writeFromSlots(bool announce) {
 }
 
 void Inventory::SaveStorageData() {
-    loadList(PlayerStroage, "PlayerStorage");
-    writeRecord(keys::dataStorage.name(), PlayerStroage ? PlayerStroage->itemList : std::vector<ItemPtr>{});
+    loadList(storageRecord, "PlayerStorage");
+    writeRecord(keys::dataStorage.name(), storageRecord ? storageRecord->itemList : std::vector<ItemPtr>{});
 }
 
 void Inventory::rebuildFromSlots(ItemDataBaseList& list, engine::GameObject* panel) {
@@ -162,22 +162,22 @@ void Inventory::updateDataBaseStroage() {
 }
 
 void Inventory::PlayerStorageUpdateList() {
-    loadList(PlayerStroage, "PlayerStorage");
-    loadList(inventStroage, "InventoryStorage");
+    loadList(storageRecord, "PlayerStorage");
+    loadList(inventoryRecord, "InventoryStorage");
     engine::GameObject* storagePanel = StoragePannel.get();
-    if (storagePanel && storagePanel->activeInHierarchy() && PlayerStroage) {
-        rebuildFromSlots(*PlayerStroage, storagePanel);
+    if (storagePanel && storagePanel->activeInHierarchy() && storageRecord) {
+        rebuildFromSlots(*storageRecord, storagePanel);
         SaveStorageData();
     }
     engine::GameObject* mainPanel = InventoryPannel.get();
-    if (mainPanel && mainPanel->activeInHierarchy() && inventStroage) {
+    if (mainPanel && mainPanel->activeInHierarchy() && inventoryRecord) {
         Inventory* main = mainPanel->getComponent<Inventory>();
         if (main && main->restorePending_) {
             main->writeAfterRestore_ = true;
             return;
         }
         if (main) main->restoreBeforeGrant();
-        rebuildFromSlots(*inventStroage, mainPanel);
+        rebuildFromSlots(*inventoryRecord, mainPanel);
         SaveInventoryData();
     }
 }
@@ -207,7 +207,7 @@ void Inventory::ReturnStorageData() {
 }
 
 void Inventory::FetchDataBaseStroage() {
-    loadList(inventStroage, "InventoryStorage");
+    loadList(inventoryRecord, "InventoryStorage");
     // Emptied now, not at the end of the frame, so that a grant in this frame finds the free slots.
     for (engine::GameObject* slot : slots())
         if (engine::GameObject* view = itemViewOf(slot)) engine::GameObject::destroyImmediate(view);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "items/Item1.h"
+#include "items/ItemData.h"
 
 Item::Item(std::string itemName, int32_t itemID, std::string itemDesc, engine::AssetRef itemIcon,
            engine::AssetRef itemModel, int32_t maxStack, ItemType itemType,
@@ -20,6 +20,6 @@ std::shared_ptr<Item> Item::getCopy() const {
     return std::make_shared<Item>(*this);
 }
 
-std::shared_ptr<Item1> Item1::getCopy() const {
-    return std::make_shared<Item1>(*this);
+std::shared_ptr<ItemData> ItemData::getCopy() const {
+    return std::make_shared<ItemData>(*this);
 }

@@ -1,7 +1,7 @@
 #include "items/ItemResources.h"
 
 #include "items/BlueprintDatabase.h"
-#include "items/InputManager.h"
+#include "items/KeyBindings.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/data/JsonResource.h"
 
@@ -11,7 +11,7 @@ void registerItemResources() {
         engine::registerJsonResource<ItemDataBaseList>("InventoryStorage", "items/InventoryStorage.json");
         engine::registerJsonResource<ItemDataBaseList>("PlayerStorage", "items/PlayerStorage.json");
         engine::registerJsonResource<BlueprintDatabase>("BlueprintDatabase", "items/BlueprintDatabase.json");
-        engine::registerJsonResource<InputManager>("InputManager", "items/InputManager.json");
+        engine::registerJsonResource<KeyBindings>("InputManager", "items/InputManager.json");
         return true;
     }();
     (void)registered;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/GroundDrop.h"
 #include "items/Inventory.h"
 #include "items/Tooltip.h"
@@ -33,7 +33,7 @@ void raiseCapped(float& current, float limit, int value) {
 const engine::ClassOperations<PlayerInventory>& PlayerInventory::classOperations() {
     using Ops = engine::ClassOperations<PlayerInventory>;
     static const Ops ops{
-        Ops::op("assgin", &PlayerInventory::assgin),
+        Ops::op("assgin", &PlayerInventory::reselectMainInventory),
         Ops::op("changeInventorySize", &PlayerInventory::changeInventorySize),
         Ops::op("dropTheRestItems", &PlayerInventory::dropTheRestItems),
         Ops::op("PlayerStorageUpdateList", &PlayerInventory::PlayerStorageUpdateList),
@@ -83,7 +83,7 @@ void PlayerInventory::awake() {
     selectInventory();
 }
 
-void PlayerInventory::assgin() {
+void PlayerInventory::reselectMainInventory() {
     selectInventory();
     mainInventory = inventory ? inventory->getComponent<Inventory>() : nullptr;
 }
@@ -120,8 +120,8 @@ void PlayerInventory::onDisable() {
 }
 
 void PlayerInventory::start() {
-    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
-    if (craftSystem) cS = craftSystem->getComponent<CraftSystem>();
+    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<KeyBindings>("InputManager");
+    if (craftSystem) cS = craftSystem->getComponent<CraftGrid>();
     if (engine::GameObject* tip = engine::GameObject::findWithTag("Tooltip"))
         toolTip = tip->getComponent<Tooltip>();
     if (inventory) mainInventory = inventory->getComponent<Inventory>();
@@ -153,7 +153,7 @@ void PlayerInventory::update() {
         if (!craft->activeSelf()) {
             craftGrid->openInventory();
         } else {
-            if (CraftSystem* grid = cS.get()) grid->backToInventory();
+            if (CraftGrid* grid = cS.get()) grid->backToInventory();
             hideTooltip();
             craftGrid->closeInventory();
         }

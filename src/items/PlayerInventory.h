@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "items/ClassEvent.h"
-#include "items/InputManager.h"
+#include "items/KeyBindings.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-class CraftSystem;
+class CraftGrid;
 class Inventory;
 class Tooltip;
 
 // Ties the player (the object tagged "Player") to the inventory panels: picks the main inventory
 // for the slot's bag level, reacts to the item events (a backpack resizes the main inventory, gear
 // and consumables change the statistics below), writes the records after a consumption and opens
-// and closes the panels with the keys of the InputManager asset.
+// and closes the panels with the keys of the KeyBindings asset.
 class PlayerInventory : public engine::Behaviour {
 public:
     static constexpr engine::TypeName<PlayerInventory> kTypeName{"PlayerInventory"};
@@ -33,16 +33,16 @@ public:
     engine::Ref<engine::GameObject> characterSystem;
     engine::Ref<engine::GameObject> craftSystem;
     engine::Ref<Inventory> craftSystemInventory;
-    engine::Ref<CraftSystem> cS;
+    engine::Ref<CraftGrid> cS;
     engine::Ref<Inventory> mainInventory;
     engine::Ref<Inventory> characterSystemInventory;
     engine::Ref<Tooltip> toolTip;
-    std::shared_ptr<InputManager> inputManagerDatabase;
+    std::shared_ptr<KeyBindings> inputManagerDatabase;
 
     float maxHealth = 100, maxMana = 100, maxDamage = 0, maxArmor = 0;
     float currentHealth = 60, currentMana = 100, currentDamage = 0, currentArmor = 0;
     int32_t normalSize = 12;
-    std::shared_ptr<ItemDataBaseList> inventStroage, PlayerStroage;
+    std::shared_ptr<ItemDataBaseList> inventoryRecord, storageRecord;
 
     // Picks `inventory` from `inventorys` by the slot's bag level (before any component starts).
     void awake() override;
@@ -52,7 +52,7 @@ public:
     void update() override;
 
     // Re-selects `inventory` for the slot's bag level and makes its Inventory the main inventory.
-    void assgin();
+    void reselectMainInventory();
     // Compacts the main inventory, drops the items beyond `size` at the player's position and
     // resizes the grid; a size missing from the bag table (3, 6, 12, 16, 24) changes nothing.
     void changeInventorySize(int size);

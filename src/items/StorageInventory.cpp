@@ -52,7 +52,7 @@ StorageInventory::StorageInventory() {
 }
 
 void StorageInventory::start() {
-    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<InputManager>("InputManager");
+    if (!inputManagerDatabase) inputManagerDatabase = engine::Resources::load<KeyBindings>("InputManager");
     if (InventoryScene::source) player = InventoryScene::current().player;
     inv = inventory ? inventory->getComponent<Inventory>() : nullptr;
     if (!lootChest) storageItems.clear();
@@ -147,9 +147,9 @@ void StorageInventory::addItemsToInventory() {
     if (spilled == 0) return;
     // The record holds what the box holds now; what lies beside it is the world's.
     setListofStorage();
-    if (!Playerstorage) Playerstorage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
-    if (!Playerstorage) return;
-    Playerstorage->itemList = storageItems;
+    if (!storageRecord) storageRecord = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
+    if (!storageRecord) return;
+    storageRecord->itemList = storageItems;
     grid->SaveStorageData();
 }
 
@@ -195,9 +195,9 @@ int StorageInventory::addItemToStorage(int id, int value) {
         item->itemValue = value;
         storageItems.push_back(item);
     }
-    if (!Playerstorage) Playerstorage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
-    if (!Playerstorage) return left;
-    Playerstorage->itemList = storageItems;
+    if (!storageRecord) storageRecord = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
+    if (!storageRecord) return left;
+    storageRecord->itemList = storageItems;
     grid->SaveStorageData();
     return left;
 }

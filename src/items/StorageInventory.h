@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/InputManager.h"
+#include "items/KeyBindings.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/ClassWide.h"
@@ -27,10 +27,10 @@ public:
     engine::Ref<engine::GameObject> inventory;
     std::vector<std::shared_ptr<Item>> storageItems;
     std::shared_ptr<ItemDataBaseList> itemDatabase;
-    std::shared_ptr<ItemDataBaseList> Playerstorage;
+    std::shared_ptr<ItemDataBaseList> storageRecord;
     int32_t distanceToOpenStorage = 3;
     float timeToOpenStorage = 0.5f;
-    std::shared_ptr<InputManager> inputManagerDatabase;
+    std::shared_ptr<KeyBindings> inputManagerDatabase;
     engine::Ref<Tooltip> tooltip;
     engine::Ref<Inventory> inv;
     engine::Ref<engine::GameObject> player;

@@ -12,7 +12,7 @@
 #include "content/scenes/GamePlayLayout.h"
 #include "gameplay/MissionTable.h"
 #include "items/BlueprintDatabase.h"
-#include "items/InputManager.h"
+#include "items/KeyBindings.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     using Reader = void (*)(std::string_view);
     static constexpr Reader kReaders[] = {roundTrip<ItemDataBaseList>, roundTrip<BlueprintDatabase>,
-                                          roundTrip<InputManager>,     roundTrip<MissionTable>,
+                                          roundTrip<KeyBindings>,     roundTrip<MissionTable>,
                                           roundTrip<AdsConfig>,        roundTrip<IslandLayout>,
                                           roundTrip<GamePlayLayout>,   roundTrip<FrontEndLayout>};
     kReaders[data[0] % std::size(kReaders)](text);

@@ -5,7 +5,7 @@
 #include "interaction/CraftResultSlot.h"
 #include "interaction/ResultPaging.h"
 #include "interaction/WornItems.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/PanelLayout.h"
 #include "platform/input/Input.h"
 
@@ -208,7 +208,7 @@ TEST_F(ConsumeItemTest, AViewSharingItsTwinsRecordUsesOneUnit) {
 }
 
 TEST_F(ConsumeItemTest, TakingTheCraftedResult) {
-    auto* system = craft->getComponent<CraftSystem>();
+    auto* system = craft->getComponent<CraftGrid>();
     craft->gameObject()->setActive(true);
     storage->gameObject()->setActive(false);
     step();
@@ -247,7 +247,7 @@ TEST_F(ConsumeItemTest, AFullBackpackTakesTheCraftedResultOnlyOntoAStackWithRoom
         {"room for exactly the result", limit - 1, true},
         {"a full board stack", limit, false},
     };
-    auto* system = craft->getComponent<CraftSystem>();
+    auto* system = craft->getComponent<CraftGrid>();
     craft->gameObject()->setActive(true);
     storage->gameObject()->setActive(false);
     for (const Case& c : cases) {
@@ -279,7 +279,7 @@ TEST_F(ConsumeItemTest, AFullBackpackTakesTheCraftedResultOnlyOntoAStackWithRoom
 }
 
 TEST_F(ConsumeItemTest, TheArrowsPageThroughTheResults) {
-    auto* system = craft->getComponent<CraftSystem>();
+    auto* system = craft->getComponent<CraftGrid>();
     auto* result = panel_layout::craftResultSlot(craft->gameObject())->getComponent<CraftResultSlot>();
     struct Case {
         int results, from;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "InteractionFixture.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/PanelLayout.h"
 
 namespace interactiontest {
@@ -247,7 +247,7 @@ TEST_F(DragItemTest, APlaceInTheHotbarLeavesALinkedTwinInTheBackpack) {
 }
 
 TEST_F(DragItemTest, TheCraftGridListsWhatItsItemsMake) {
-    auto* system = craft->getComponent<CraftSystem>();
+    auto* system = craft->getComponent<CraftGrid>();
     craft->gameObject()->setActive(true);
     storage->gameObject()->setActive(false);
     step();

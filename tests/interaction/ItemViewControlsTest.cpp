@@ -9,7 +9,7 @@
 #include "interaction/ShowTooltip.h"
 #include "interaction/SlotCover.h"
 #include "interaction/SplitItem.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/PanelLayout.h"
 #include "items/Tooltip.h"
 
@@ -95,7 +95,7 @@ TEST_F(ItemViewControlsTest, TheTooltipShowsTheItemUnderThePointer) {
 }
 
 TEST_F(ItemViewControlsTest, TheResultSlotShowsTheChosenResultOrNothing) {
-    auto* system = craft->getComponent<CraftSystem>();
+    auto* system = craft->getComponent<CraftGrid>();
     craft->gameObject()->setActive(true);
     step();
     auto* result = panel_layout::craftResultSlot(craft->gameObject())->getComponent<CraftResultSlot>();

@@ -102,18 +102,18 @@ TEST_F(InventoryTest, MergingNeedsOneStackWithRoomForTheWholeAmount) {
     Inventory* inv = panel();
     inv->itemDatabase = smallDatabase();
     const ItemPtr nearlyFull = put(inv, 0, 1, 18);
-    EXPECT_FALSE(inv->checkIfItem_Exist(1, 5));
-    EXPECT_TRUE(inv->checkIfItem_Exist(1, 2)) << "room for exactly the amount";
-    EXPECT_FALSE(inv->checkIfItemAllreadyExist(1, 5));
+    EXPECT_FALSE(inv->hasStackWithRoom(1, 5));
+    EXPECT_TRUE(inv->hasStackWithRoom(1, 2)) << "room for exactly the amount";
+    EXPECT_FALSE(inv->addToExistingStack(1, 5));
     EXPECT_EQ(nearlyFull->itemValue, 18);
 
     const ItemPtr roomy = put(inv, 3, 1, 10);
-    EXPECT_TRUE(inv->checkIfItem_Exist(1, 5));
+    EXPECT_TRUE(inv->hasStackWithRoom(1, 5));
     EXPECT_EQ(roomy->itemValue, 10) << "the test form changes nothing";
-    EXPECT_TRUE(inv->checkIfItemAllreadyExist(1, 5));
+    EXPECT_TRUE(inv->addToExistingStack(1, 5));
     EXPECT_EQ(nearlyFull->itemValue, 18);
     EXPECT_EQ(roomy->itemValue, 15);
-    EXPECT_TRUE(inv->checkIfItemAllreadyExist(1, 2));
+    EXPECT_TRUE(inv->addToExistingStack(1, 2));
     EXPECT_EQ(nearlyFull->itemValue, 20) << "the first stack with room takes it";
 }
 

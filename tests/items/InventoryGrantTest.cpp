@@ -119,7 +119,7 @@ TEST_F(InventoryTest, AmountsBelowOneAreRefusedOnEveryAddPath) {
     EXPECT_EQ(inv->addItemToInventory(45, -4), nullptr);
     inv->addItemToInventory(0, 45, -1);
     inv->addItemToInventoryStorage(45, 0);
-    EXPECT_FALSE(inv->checkIfItemAllreadyExist(45, -2));
+    EXPECT_FALSE(inv->addToExistingStack(45, -2));
     EXPECT_EQ(inv->grant(45, -2), 0);
     EXPECT_THAT(occupied(inv), ElementsAre("Wood x5"));
     EXPECT_EQ(wood->itemValue, 5);

@@ -1,4 +1,4 @@
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
 #include "items/InventoryFixture.h"
@@ -24,7 +24,7 @@ TEST_P(DefaultSettings, FollowThePanelKind) {
     const KindCase& c = GetParam();
     Inventory* inv = panel();
     if (c.hotbar) inv->gameObject()->addComponent<Hotbar>();
-    if (c.craft) inv->gameObject()->addComponent<CraftSystem>();
+    if (c.craft) inv->gameObject()->addComponent<CraftGrid>();
     if (c.equipment) inv->gameObject()->addComponent<EquipmentSystem>();
     inv->iconSize = 7;
     inv->setDefaultSettings();
@@ -228,7 +228,7 @@ TEST_F(InventoryTest, StartHidesEveryPanelButTheHotbarAndTakesThePanelsFromTheCo
     EXPECT_TRUE(hotbar->gameObject()->activeSelf());
     EXPECT_EQ(hotbar->StoragePannel.get(), storagePanel->gameObject());
     EXPECT_EQ(hotbar->InventoryPannel.get(), main->gameObject());
-    EXPECT_EQ(hotbar->inventStroage, engine::Resources::load<ItemDataBaseList>("InventoryStorage"));
+    EXPECT_EQ(hotbar->inventoryRecord, engine::Resources::load<ItemDataBaseList>("InventoryStorage"));
     EXPECT_NE(hotbar->inputManagerDatabase, nullptr);
 }
 

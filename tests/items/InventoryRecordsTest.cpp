@@ -61,8 +61,8 @@ TEST_F(InventoryTest, EachSaveSlotKeepsItsOwnRecords) {
     Inventory* inv = mainPanel();
     put(inv, 0, 45, 3);
     inv->updateDataBaseStroage();
-    inv->PlayerStroage = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
-    inv->PlayerStroage->itemList = {itemAt(inv, 0)};
+    inv->storageRecord = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
+    inv->storageRecord->itemList = {itemAt(inv, 0)};
     inv->SaveStorageData();
     EXPECT_THAT(entries(Prefs::getString("DataInventory2")), ::testing::ElementsAre(std::pair{45, 3}));
     EXPECT_THAT(entries(Prefs::getString("DataStorage2")), ::testing::ElementsAre(std::pair{45, 3}));
@@ -192,9 +192,9 @@ TEST_F(InventoryTest, TheStagingListsAreSharedByName) {
     Inventory* b = panel();
     put(a, 0, 45, 1);
     a->updateDataBaseStroage();
-    b->inventStroage = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
-    ASSERT_EQ(b->inventStroage->itemList.size(), 1u);
-    EXPECT_EQ(b->inventStroage->itemList[0], itemAt(a, 0)) << "the list holds the live records";
+    b->inventoryRecord = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
+    ASSERT_EQ(b->inventoryRecord->itemList.size(), 1u);
+    EXPECT_EQ(b->inventoryRecord->itemList[0], itemAt(a, 0)) << "the list holds the live records";
 }
 
 // ---- mission goals ----
@@ -286,7 +286,7 @@ TEST_F(InventoryTest, TheFirstNewStackFromTheGroundShowsItsHelpOncePerSlot) {
 
     controller->HelpDialoug->setActive(false);
     inv->addItemToInventory(45, 2);
-    inv->checkIfItemAllreadyExist(45, 1);
+    inv->addToExistingStack(45, 1);
     inv->updateDataBaseStroage();
     EXPECT_FALSE(controller->HelpDialoug->activeSelf());
 

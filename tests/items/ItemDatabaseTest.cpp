@@ -11,7 +11,7 @@
 #include <string>
 
 #include "items/BlueprintDatabase.h"
-#include "items/InputManager.h"
+#include "items/KeyBindings.h"
 #include "items/ItemDataBaseList.h"
 #include "items/ItemResources.h"
 #include "platform/core/Log.h"
@@ -120,7 +120,7 @@ TEST_F(ItemResourcesTest, SameNameYieldsTheSameSharedInstance) {
 }
 
 TEST_F(ItemResourcesTest, KeyBindingsAreLetterCodes) {
-    const auto keys = Resources::load<InputManager>("InputManager");
+    const auto keys = Resources::load<KeyBindings>("InputManager");
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->reloadWeapon, 'r');
     EXPECT_EQ(keys->throwGrenade, 'g');
@@ -149,7 +149,7 @@ TEST_F(ItemResourcesTest, DamagedDataFilesGiveEmptyAssets) {
         EXPECT_EQ(db->getItemByID(36), nullptr);
         EXPECT_TRUE(log.contains("ItemDatabase"));
 
-        const auto keys = Resources::load<InputManager>("InputManager");
+        const auto keys = Resources::load<KeyBindings>("InputManager");
         ASSERT_NE(keys, nullptr);
         EXPECT_EQ(keys->reloadWeapon, 'r');
         EXPECT_TRUE(log.contains("InputManager"));

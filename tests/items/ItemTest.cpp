@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "items/Blueprint.h"
-#include "items/Item1.h"
+#include "items/ItemData.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/data/Json.h"
 
@@ -67,8 +67,8 @@ TEST(Item, CopyOwnsItsValuesAndSharesTheAttributeList) {
     EXPECT_EQ(first->itemIcon, original->itemIcon);
 }
 
-TEST(Item1, CopyFollowsTheSameRules) {
-    Item1 original;
+TEST(ItemData, CopyFollowsTheSameRules) {
+    ItemData original;
     original.itemName = "Rope";
     const auto copy = original.getCopy();
     copy->itemValue = 5;

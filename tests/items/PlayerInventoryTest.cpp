@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/InventoryFixture.h"
 #include "items/PlayerInventory.h"
@@ -24,7 +24,7 @@ protected:
         equipment->gameObject()->addComponent<EquipmentSystem>();
         equipment->getPrefabs();
         craft = panel("CraftSystem");
-        craft->gameObject()->addComponent<CraftSystem>();
+        craft->gameObject()->addComponent<CraftGrid>();
         craft->getPrefabs();
         controller->InventoryPannel = small->gameObject();
 
@@ -67,7 +67,7 @@ TEST_F(PlayerInventoryTest, TheBagLevelOfTheSlotPicksTheMainInventory) {
             << "bag level " << level;
     }
     Prefs::setInt("BagPack1", 1);
-    player->assgin();
+    player->reselectMainInventory();
     EXPECT_EQ(player->inventory.get(), small->gameObject());
     EXPECT_EQ(player->mainInventory.get(), small);
 }
@@ -198,7 +198,7 @@ TEST_F(PlayerInventoryTest, KeysOpenAndCloseThePanels) {
     step();
     runSeconds(0.5f);
     ASSERT_FALSE(small->gameObject()->activeSelf());
-    auto keys = engine::Resources::load<InputManager>("InputManager");
+    auto keys = engine::Resources::load<KeyBindings>("InputManager");
     struct Toggle {
         int key;
         Inventory* grid;
@@ -220,7 +220,7 @@ TEST_F(PlayerInventoryTest, TheCraftKeyReturnsTheGridsItemsBeforeClosingIt) {
     makePlayer();
     step();
     runSeconds(0.5f);
-    auto keys = engine::Resources::load<InputManager>("InputManager");
+    auto keys = engine::Resources::load<KeyBindings>("InputManager");
     engine::Input::tap(keys->CraftSystemKeyCode);
     step(2);
     ASSERT_TRUE(craft->gameObject()->activeSelf());
@@ -239,7 +239,7 @@ TEST_F(PlayerInventoryTest, ACraftItemTheFullBagCannotTakeStaysInTheGrid) {
     fill(3, 1, 3);
     put(craft, 0, 43, 2);
     engine::LogCapture log;
-    craft->gameObject()->getComponent<CraftSystem>()->backToInventory();
+    craft->gameObject()->getComponent<CraftGrid>()->backToInventory();
     step();
     EXPECT_EQ(craft->getItemList().size(), 1u);
     EXPECT_TRUE(log.contains("stays in the craft grid"));

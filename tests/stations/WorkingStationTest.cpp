@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/PlayerInventory.h"
 #include "platform/input/Input.h"
 #include "stations/NodeFixture.h"
@@ -22,7 +22,7 @@ protected:
         grid = engine::instantiate(*prefab, &canvas->transform());
         grid->setName("CraftGrid");
         grid->setTag("CraftSystem");
-        grid->addComponent<CraftSystem>();
+        grid->addComponent<CraftGrid>();
         GameObject* bench = GameObject::create("Bench");
         station = bench->addComponent<WorkingStation>();
         station->openInventory = kKey;

@@ -18,10 +18,10 @@
 #include "interaction/ResultPaging.h"
 #include "interaction/WornItems.h"
 #include "items/BlueprintDatabase.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
-#include "items/InputManager.h"
+#include "items/KeyBindings.h"
 #include "items/Inventory.h"
 #include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"
@@ -140,7 +140,7 @@ GameObject* buildEquipment(GameObject* canvas) {
 GameObject* buildCraftGrid(GameObject* canvas, const GamePlayLayout& layout) {
     GameObject* panel = kindPanel("Panel - Craft", "CraftSystem", canvas, {layout.referenceWidth / 4, 0}, 3,
                                   3, [](GameObject& p) {
-                                      p.addComponent<CraftSystem>()->blueprintDatabase =
+                                      p.addComponent<CraftGrid>()->blueprintDatabase =
                                           engine::Resources::load<BlueprintDatabase>("BlueprintDatabase");
                                   });
     if (!panel) return nullptr;
@@ -217,7 +217,7 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     if (GameObject* campfire = controller.Campfire.get()) {
         auto* station = campfire->addComponent<WorkingStation>();
         station->craftSystem = craft;
-        if (auto keys = engine::Resources::load<InputManager>("InputManager"))
+        if (auto keys = engine::Resources::load<KeyBindings>("InputManager"))
             station->openInventory = keys->CraftSystemKeyCode;
     }
 

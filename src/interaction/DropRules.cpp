@@ -5,7 +5,7 @@
 #include "interaction/ItemViews.h"
 #include "interaction/SplitItem.h"
 #include "interaction/WornItems.h"
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/GroundDrop.h"
 #include "items/Inventory.h"
@@ -208,15 +208,15 @@ void DragItem::storageTransfer() {
         hideChildren34(inventory.get());
         inventory = newPanel->getComponent<Inventory>();
         loadLists();
-        if (inventStroage) inventStroage->itemList = recordsOf(oldPanel);
-        if (PlayerStroage) PlayerStroage->itemList = recordsOf(newPanel);
+        if (inventoryRecord) inventoryRecord->itemList = recordsOf(oldPanel);
+        if (storageRecord) storageRecord->itemList = recordsOf(newPanel);
         hideSplitAndDrop();
         SaveInventoryData();
         SaveStorageData();
     } else if (isMainPanel(newPanel) && isStoragePanel(oldPanel)) {
         loadLists();
-        if (inventStroage) inventStroage->itemList = recordsOf(newPanel);
-        if (PlayerStroage) PlayerStroage->itemList = recordsOf(oldPanel);
+        if (inventoryRecord) inventoryRecord->itemList = recordsOf(newPanel);
+        if (storageRecord) storageRecord->itemList = recordsOf(oldPanel);
         SaveInventoryData();
         SaveStorageData();
         inventory = newPanel->getComponent<Inventory>();
@@ -247,6 +247,6 @@ void DragItem::dropOnGround(bool fromEquipment) {
     itemviews::destroyView(gameObject());
     if (panel)
         if (Inventory* grid = panel->getComponent<Inventory>()) grid->OnUpdateItemList();
-    if (CraftSystem* craft = panel ? panel->getComponent<CraftSystem>() : nullptr) craft->ListWithItem();
+    if (CraftGrid* craft = panel ? panel->getComponent<CraftGrid>() : nullptr) craft->ListWithItem();
     if (Inventory* own = inventory.get()) own->PlayerStorageUpdateList();
 }

@@ -5,7 +5,7 @@
 
 // Key bindings of the inventory panels ("InputManager"). A letter key's code is its lowercase
 // ASCII letter ('r' = 114).
-class InputManager {
+class KeyBindings {
 public:
     bool Korvex = false;
     int32_t reloadWeapon = 'r';
@@ -16,5 +16,5 @@ public:
     int32_t CharacterSystemKeyCode = 0;
     int32_t CraftSystemKeyCode = 0;
 };
-ENGINE_JSON_FIELDS(InputManager, Korvex, reloadWeapon, throwGrenade, SplitItem, InventoryKeyCode,
+ENGINE_JSON_FIELDS(KeyBindings, Korvex, reloadWeapon, throwGrenade, SplitItem, InventoryKeyCode,
                    StorageKeyCode, CharacterSystemKeyCode, CraftSystemKeyCode)

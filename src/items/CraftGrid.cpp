@@ -1,4 +1,4 @@
-#include "items/CraftSystem.h"
+#include "items/CraftGrid.h"
 
 #include <string>
 
@@ -10,16 +10,16 @@
 #include "platform/core/Log.h"
 
 // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-const engine::ClassOperations<CraftSystem>& CraftSystem::classOperations() {
-    using Ops = engine::ClassOperations<CraftSystem>;
+const engine::ClassOperations<CraftGrid>& CraftGrid::classOperations() {
+    using Ops = engine::ClassOperations<CraftGrid>;
     static const Ops ops{
-        Ops::op("ListWithItem", &CraftSystem::ListWithItem),
-        Ops::op("backToInventory", &CraftSystem::backToInventory),
+        Ops::op("ListWithItem", &CraftGrid::ListWithItem),
+        Ops::op("backToInventory", &CraftGrid::backToInventory),
     };
     return ops;
 }
 
-CraftSystem::CraftSystem() {
+CraftGrid::CraftGrid() {
     bindOperations(classOperations());
     registerObjectField("itemInCraftSystemGameObject", [this] {
         std::vector<engine::GameObject*> out;
@@ -28,7 +28,7 @@ CraftSystem::CraftSystem() {
     });
 }
 
-void CraftSystem::ListWithItem() {
+void CraftGrid::ListWithItem() {
     itemInCraftSystem.clear();
     possibleItems.clear();
     possibletoCreate.clear();
@@ -62,7 +62,7 @@ void CraftSystem::ListWithItem() {
     }
 }
 
-void CraftSystem::deleteItems(const std::shared_ptr<Item>& item) {
+void CraftGrid::deleteItems(const std::shared_ptr<Item>& item) {
     if (!blueprintDatabase || !item) return;
     for (const Blueprint& blueprint : blueprintDatabase->blueprints) {
         if (blueprint.finalItem != item) continue;
@@ -89,7 +89,7 @@ void CraftSystem::deleteItems(const std::shared_ptr<Item>& item) {
     }
 }
 
-Inventory* CraftSystem::playerBackpack() {
+Inventory* CraftGrid::playerBackpack() {
     auto* player = engine::GameObject::findWithTag("Player");
     auto* playerInventory = player ? player->getComponent<PlayerInventory>() : nullptr;
     return playerInventory && playerInventory->inventory
@@ -97,7 +97,7 @@ Inventory* CraftSystem::playerBackpack() {
                : nullptr;
 }
 
-std::vector<std::shared_ptr<Item>> CraftSystem::itemsInGrid() const {
+std::vector<std::shared_ptr<Item>> CraftGrid::itemsInGrid() const {
     std::vector<std::shared_ptr<Item>> out;
     engine::GameObject* container = panel_layout::slotContainer(gameObject());
     if (!container) return out;
@@ -109,7 +109,7 @@ std::vector<std::shared_ptr<Item>> CraftSystem::itemsInGrid() const {
     return out;
 }
 
-void CraftSystem::backToInventory() {
+void CraftGrid::backToInventory() {
     ListWithItem();
     Inventory* main = playerBackpack();
     bool moved = false;
@@ -141,7 +141,7 @@ void CraftSystem::backToInventory() {
     itemInCraftSystemGameObject.clear();
 }
 
-void CraftSystem::leaveToRecord() {
+void CraftGrid::leaveToRecord() {
     Inventory* main = playerBackpack();
     if (!main || main->restorePending() || itemsInGrid().empty()) return;
     main->rewriteRecord();

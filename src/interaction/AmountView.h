@@ -9,9 +9,9 @@
 
 // A variant item view that shows only the amount (child 1), and keeps the view's ConsumeItem on
 // the same record.
-class ItemOnObject1 : public engine::Behaviour {
+class AmountView : public engine::Behaviour {
 public:
-    static constexpr engine::TypeName<ItemOnObject1> kTypeName{"ItemOnObject1"};
+    static constexpr engine::TypeName<AmountView> kTypeName{"ItemOnObject1"};
 
     std::shared_ptr<Item> item;
     engine::Ref<engine::Text> text;

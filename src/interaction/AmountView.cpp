@@ -1,4 +1,4 @@
-#include "interaction/ItemOnObject1.h"
+#include "interaction/AmountView.h"
 
 #include <string>
 
@@ -6,12 +6,12 @@
 #include "items/PanelLayout.h"
 #include "platform/core/GameObject.h"
 
-void ItemOnObject1::start() {
+void AmountView::start() {
     if (engine::GameObject* amount = panel_layout::amount(gameObject()))
         text = amount->getComponent<engine::Text>();
     update();
 }
-void ItemOnObject1::update() {
+void AmountView::update() {
     if (!item) return;
     if (engine::Text* amount = text.get()) amount->text = std::to_string(item->itemValue);
     if (auto* consume = getComponent<ConsumeItem>()) consume->item = item;

@@ -9,7 +9,7 @@
 #include "platform/data/Json.h"
 
 // An item record without icon and model; the game keeps it for its data, no rule uses it.
-class Item1 {
+class ItemData {
 public:
     std::string itemName;
     int32_t itemID = 0;
@@ -23,7 +23,7 @@ public:
     SharedItemAttributes itemAttributes = std::make_shared<std::vector<ItemAttribute>>();
 
     // Returns a new record with this one's values; the attribute list is shared.
-    std::shared_ptr<Item1> getCopy() const;
+    std::shared_ptr<ItemData> getCopy() const;
 };
-ENGINE_JSON_FIELDS(Item1, itemName, itemID, itemDesc, itemValue, itemType, itemWeight, maxStack,
+ENGINE_JSON_FIELDS(ItemData, itemName, itemID, itemDesc, itemValue, itemType, itemWeight, maxStack,
                    indexItemInList, rarity, itemAttributes)

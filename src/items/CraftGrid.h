@@ -10,11 +10,11 @@
 class Inventory;
 
 // The craft grid's logic, on the craft panel (an inventory panel, see panel_layout).
-class CraftSystem : public engine::Behaviour {
+class CraftGrid : public engine::Behaviour {
 public:
-    static constexpr engine::TypeName<CraftSystem> kTypeName{"CraftSystem"};
+    static constexpr engine::TypeName<CraftGrid> kTypeName{"CraftSystem"};
 
-    CraftSystem();
+    CraftGrid();
 
     std::shared_ptr<BlueprintDatabase> blueprintDatabase;
     std::vector<std::shared_ptr<Item>> itemInCraftSystem;
@@ -44,5 +44,5 @@ public:
 
 private:
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
-    static const engine::ClassOperations<CraftSystem>& classOperations();
+    static const engine::ClassOperations<CraftGrid>& classOperations();
 };
