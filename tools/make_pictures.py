@@ -426,6 +426,42 @@ def wheel(name, icon):
     return cv
 
 
+def prize_wheel(size=512):
+    """The daily wheel's disc: six sectors, prize 1 centred at the top and the rest clockwise, in
+    alternating sand tones on a wooden rim with a peg between each two sectors."""
+    cv = Canvas(size, size)
+    c, r = size / 2, size / 2 - 2
+    cv.circle(c, c, r, OUTLINE, 96)
+    cv.circle(c, c, r - 6, BARK, 96)
+    inner = r - 26
+    tones = [hexc("#E8D5A3"), hexc("#CDB784")]
+    for i in range(6):
+        a0, a1 = math.radians(-120 + i * 60), math.radians(-60 + i * 60)
+        pts = [(c, c)] + [(c + math.cos(a0 + (a1 - a0) * k / 16) * inner, c + math.sin(a0 + (a1 - a0) * k / 16) * inner)
+                          for k in range(17)]
+        cv.polygon(pts, tones[i % 2])
+    for i in range(6):
+        a = math.radians(-120 + i * 60)
+        d = (math.cos(a), math.sin(a))
+        n = (-d[1] * 2, d[0] * 2)
+        cv.polygon([(c + n[0], c + n[1]), (c + d[0] * inner + n[0], c + d[1] * inner + n[1]),
+                    (c + d[0] * inner - n[0], c + d[1] * inner - n[1]), (c - n[0], c - n[1])], BARK_DARK)
+        cv.circle(c + d[0] * (r - 14), c + d[1] * (r - 14), 7, OUTLINE)
+        cv.circle(c + d[0] * (r - 14), c + d[1] * (r - 14), 5, METAL)
+    cv.circle(c, c, size * 0.17, OUTLINE, 48)
+    cv.circle(c, c, size * 0.17 - 4, BARK_DARK, 48)
+    return cv
+
+
+def wheel_pointer():
+    """The mark over the wheel's top that points down at the prize."""
+    cv = Canvas(64, 80)
+    cv.polygon([(4, 6), (60, 6), (32, 76)], OUTLINE)
+    cv.polygon([(12, 12), (52, 12), (32, 64)], FIRE)
+    cv.polygon([(12, 12), (32, 12), (32, 64)], FIRE_TIP)
+    return cv
+
+
 def skin(size, radius, fill, border, border_width, shine):
     """A rounded rectangle for nine-slice drawing: fill, a border and a light top edge."""
     cv = Canvas(size, size)
@@ -477,6 +513,8 @@ def main():
     for name in ("Apple", "Meat", "Coconut", "Wood", "Stone", "Metal"):
         source = icons.get(name) or icons.get("CookedMeat")
         wheel(name, source).save(os.path.join(OUT, "Spin", name + ".png"))
+    prize_wheel().save(os.path.join(OUT, "Spin", "Wheel.png"))
+    wheel_pointer().save(os.path.join(OUT, "Spin", "Pointer.png"))
     skin(48, 12, hexc("#1F1A14", 0.9), hexc("#8B5A2B"), 2, 0.0).save(os.path.join(OUT, "UI", "Panel.png"))
     skin(32, 6, hexc("#594D40"), hexc("#6E5E4C"), 1, 0.0).save(os.path.join(OUT, "UI", "Slot.png"))
     skin(32, 8, (1, 1, 1, 1), (0.72, 0.72, 0.72, 1), 2, 0.25).save(os.path.join(OUT, "UI", "Button.png"))

@@ -5,6 +5,7 @@
 
 #include "ads/OfferInterstitial.h"
 #include "frontend/DailyReward.h"
+#include "frontend/PrizeWheel.h"
 #include "frontend/TimeCounter.h"
 #include "gameplay/SettingChoices.h"
 #include "persistence/DateText.h"
@@ -84,6 +85,7 @@ MainMenuController::MainMenuController() {
     registerObjectField("ExitDlg", [this] { return objectOf(ExitDlg); });
     registerObjectField("SpinDlg", [this] { return objectOf(SpinDlg); });
     registerObjectField("SpinChangeImage", [this] { return objectOf(SpinChangeImage); });
+    registerObjectField("Wheel", [this] { return objectOf(Wheel); });
     registerObjectField("SoundHandler", [this] { return objectOf(SoundHandler); });
     registerObjectField("Timeobj", [this] { return objectOf(Timeobj); });
     registerObjectField("ControlHandler", [this] { return objectOf(ControlHandler); });

@@ -15,6 +15,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
+class PrizeWheel;
 class TimeCounter;
 
 // The main menu's controller: prepares the menu, lets the player pick, enter or wipe one of the
@@ -34,7 +35,8 @@ public:
     engine::Ref<engine::GameObject> ExitDlg;
     std::vector<std::shared_ptr<engine::Sprite>> SpinSprites;
     engine::Ref<engine::GameObject> SpinDlg;
-    engine::Ref<engine::Image> SpinChangeImage;
+    engine::Ref<engine::Image> SpinChangeImage;  // the prize under the wheel's pointer
+    engine::Ref<PrizeWheel> Wheel;
     engine::Ref<engine::Slider> SoundHandler;
     engine::Ref<TimeCounter> Timeobj;
     engine::Ref<engine::Slider> ControlHandler;
@@ -51,6 +53,7 @@ public:
     static inline int& slotvalue = savedGameSlot;
     engine::Ref<engine::GameObject> ModelDaily;
     int32_t count = 0;
+    int spinPrize = 0;  // the prize the turning wheel stops on (0..5)
     engine::Ref<engine::GameObject> TPSbutton, FPSbutton;
 
     // Prepares the menu: frame rate, cursor, loading picture and hint, stored settings and the
@@ -106,7 +109,8 @@ public:
     // ---- daily spin ----
     // "Open" / "Close" show or hide the wheel dialog, "Run" turns the wheel; every task clicks.
     void SpinRun(const std::string& task);
-    // One step of the wheel: after 0.05 s a random picture; the 40th step stores it as the prize.
+    // One step of the wheel's turn: after 0.05 s it shows the prize under the pointer; the 40th
+    // step, where the wheel stops, stores the prize drawn when the turn began.
     engine::Routine SpinHandler();
     // The countdown ran out: stores "DailyReward" = "true" and lets the daily-reward button work.
     void DailyRewardAvailable();
@@ -118,6 +122,8 @@ private:
     void applyDailyReward();
     // Sets the countdown to the time left in the day (as the wheel counts it) and starts it.
     void startCountdownFromClock();
+    // Shows prize `prize`'s picture (0..5) in the wheel's hub; any other number changes nothing.
+    void showSpinPicture(int prize);
     // The menu's named operations, declared once for the class.
     static const engine::ClassOperations<MainMenuController>& classOperations();
     void showSlotCaption(engine::Text* caption, int slot);

@@ -1,5 +1,6 @@
 #include "frontend/DailyReward.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/PrizeWheel.h"
 #include "frontend/TimeCounter.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Clock.h"
@@ -11,6 +12,7 @@ namespace {
 
 // Steps of one turn of the wheel, each 0.05 s of game time.
 constexpr int kSpinSteps = 40;
+constexpr float kStepSeconds = 0.05f;
 constexpr int kWheelPictures = 6;
 constexpr int kSecondsADay = 24 * 3600;
 
@@ -20,7 +22,7 @@ void MainMenuController::SpinRun(const std::string& task) {
     playClickSound();
     if (task == "Open") {
         setShown(SpinDlg, true);
-        if (SpinChangeImage && !SpinSprites.empty()) SpinChangeImage->sprite = SpinSprites.front();
+        showSpinPicture(Wheel ? Wheel->prizeUnderPointer() : 0);
         setShown(CloseThings, false);
         setShown(ModelDaily, true);
     } else if (task == "Close") {
@@ -29,10 +31,17 @@ void MainMenuController::SpinRun(const std::string& task) {
         setShown(ModelDaily, false);
     } else if (task == "Run") {
         count = 0;
+        spinPrize = engine::Random::range(0, kWheelPictures);
+        if (PrizeWheel* wheel = Wheel.get()) wheel->turnTo(spinPrize, kSpinSteps * kStepSeconds);
         if (DailyRewardButton) DailyRewardButton->setInteractable(false);
         startCountdownFromClock();
         startRoutine(SpinHandler());
     }
+}
+
+void MainMenuController::showSpinPicture(int prize) {
+    if (SpinChangeImage && prize >= 0 && static_cast<size_t>(prize) < SpinSprites.size())
+        SpinChangeImage->sprite = SpinSprites[static_cast<size_t>(prize)];
 }
 
 void MainMenuController::startCountdownFromClock() {
@@ -56,13 +65,13 @@ void MainMenuController::startCountdownFromClock() {
 
 engine::Routine MainMenuController::SpinHandler() {
     count += 1;
-    co_await engine::seconds(0.05);
-    const int picture = engine::Random::range(0, kWheelPictures);
-    if (SpinChangeImage && static_cast<size_t>(picture) < SpinSprites.size())
-        SpinChangeImage->sprite = SpinSprites[static_cast<size_t>(picture)];
+    co_await engine::seconds(kStepSeconds);
+    PrizeWheel* wheel = Wheel.get();
+    if (count == kSpinSteps && wheel) wheel->stop();
+    showSpinPicture(count == kSpinSteps || !wheel ? spinPrize : wheel->prizeUnderPointer());
     if (SoundManager* sound = SoundManager::Instance()) sound->SpinnerRotationSound();
     if (count == kSpinSteps) {
-        takeDailyReward(picture + 1);
+        takeDailyReward(spinPrize + 1);
         co_return;
     }
     startRoutine(SpinHandler());

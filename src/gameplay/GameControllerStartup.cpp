@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "gameplay/DeathCause.h"
 #include "gameplay/GameController.h"
 #include "gameplay/KillHandling.h"
 #include "gameplay/SceneLayout.h"
@@ -19,6 +20,8 @@
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponManager.h"
 #include "platform/packages/device/Application.h"
+#include "platform/ui/Language.h"
+#include "platform/ui/Text.h"
 #include "services/MenuSupport.h"
 
 namespace {
@@ -119,6 +122,12 @@ void GameController::bindPlayerVitals() {
     bindVitalsHooks(*vitals, [] {
         GameController* controller = _instance.get();
         if (!controller) return;
+        // The message says what killed the player before the mission starts again.
+        if (engine::GameObject* message = controller->DeathMessage.get()) {
+            engine::Vitals* dead = controller->playerVitals.get();
+            if (auto* text = message->getComponent<engine::Text>(); text && dead)
+                engine::texts::show(*text, engine::tr(deathMessageId(*dead)));
+        }
         setShown(controller->DeathMessage, true);
         controller->EndResultNextMission();
     });

@@ -6,6 +6,7 @@
 #include "FrontEndFixture.h"
 #include "frontend/DailyReward.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/PrizeWheel.h"
 #include "frontend/TimeCounter.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Clock.h"
@@ -47,6 +48,7 @@ TEST_F(DailySpinTest, ASpinShowsFortyPicturesStoresTheLastAndStartsTheCountdown)
 
     press("Canvas/SpinDlg/RunButton");
     EXPECT_FALSE(buttonWorks());
+    EXPECT_TRUE(menu->Wheel->turning());
     EXPECT_EQ(counter().Hours, 10) << "10 h 40 min to midnight";
     EXPECT_EQ(counter().Minutes, 40);
     EXPECT_EQ(counter().Seconds, 0);
@@ -68,6 +70,14 @@ TEST_F(DailySpinTest, ASpinShowsFortyPicturesStoresTheLastAndStartsTheCountdown)
     ASSERT_LE(prize, 6);
     EXPECT_EQ(menu->SpinChangeImage->sprite, menu->SpinSprites[static_cast<size_t>(prize - 1)])
         << "the prize is the last picture shown";
+    EXPECT_FALSE(menu->Wheel->turning());
+    EXPECT_EQ(menu->Wheel->prizeUnderPointer(), prize - 1) << "the wheel stopped on the prize";
+    EXPECT_GE(menu->Wheel->angle(), 3 * 360) << "after whole turns";
+    engine::Transform& disc = menu->Wheel->gameObject()->transform();
+    const engine::Vector3 fromHub =
+        disc.find("Prize" + std::to_string(prize))->position() - disc.position();
+    EXPECT_NEAR(fromHub.x, 0, 0.5f) << "the prize's picture stands straight under the pointer";
+    EXPECT_GT(fromHub.y, 0);
     EXPECT_EQ(keys::dailyReward.get(), "false");
     EXPECT_EQ(keys::dailyRewardDate.get(), "2026-12-24");
     press("Canvas/SpinDlg/RunButton");  // a second turn on the same day is refused

@@ -15,6 +15,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Language.h"
+#include "platform/ui/Text.h"
 #include "stations/FireCampHandler.h"
 #include "world/BloodScreenEffect.h"
 
@@ -253,6 +255,34 @@ TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
     run(0.1);
     EXPECT_FLOAT_EQ(gc().playerVitals->health(), 100);
     EXPECT_NEAR(gc().playerVitals->hungerLevel(), 0, 0.1);
+}
+
+TEST_F(GamePlayTest, TheDeathMessageSaysWhatKilledThePlayer) {
+    struct Case {
+        float hungerLevel, thirstLevel;
+        const char* message;
+    } cases[] = {
+        {100, 20, "death.hunger"},
+        {30, 100, "death.thirst"},
+        {100, 100, "death.hungerAndThirst"},
+        {99, 99, "death.wounds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        engine::Prefs::deleteAll();
+        keys::mission.set(9);
+        keys::tutorial2.set("Yes");
+        enter();
+        run(0.1);
+        engine::Vitals& vitals = *gc().playerVitals;
+        vitals.setHungerLevel(c.hungerLevel);
+        vitals.setThirstLevel(c.thirstLevel);
+        vitals.damage(1000);
+        run(0.1);
+        ASSERT_TRUE(shown(gc().DeathMessage));
+        EXPECT_EQ(gc().DeathMessage->getComponent<engine::Text>()->text, engine::texts::get(c.message));
+        EXPECT_NE(engine::texts::get(c.message), c.message) << "the table has the message";
+    }
 }
 
 // The controller's object fields the scene leaves to play.

@@ -572,7 +572,7 @@ void buildLoadingCanvas(GameController& c, const GamePlayLayout& layout) {
     ui::paint(fade, Color::black());
     fade->setActive(false);
     c.Fadebackground = fade;
-    GameObject* death = ui::label("DeathMessage", fade, engine::tr("death.message"), layout.titleFontSize,
+    GameObject* death = ui::label("DeathMessage", fade, engine::tr("death.wounds"), layout.titleFontSize,
                                   {0, 0}, {layout.referenceWidth - 200, 200})
                             ->gameObject();
     death->setActive(false);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -8,6 +9,7 @@
 #include "content/scenes/MenuPictures.h"
 #include "content/scenes/UiKit.h"
 #include "frontend/MainMenuController.h"
+#include "frontend/PrizeWheel.h"
 #include "frontend/TimeCounter.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -153,14 +155,38 @@ void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const Fro
         ->onClick.addCall(&menu, "onGraphicDlg", std::string("Close"));
 }
 
+// A picture that does not catch the pointer.
+engine::Image* picture(const std::string& name, GameObject* parent, std::shared_ptr<engine::Sprite> sprite,
+                       Vector2 position, Vector2 size) {
+    engine::Image* image = ui::paint(ui::rect(name, parent, position, size), Color::white());
+    image->sprite = std::move(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+// The wheel of the six prizes, each on its sector clockwise from the top, the pointer above it and
+// the prize under the pointer in its hub.
+void buildPrizeWheel(MainMenuController& menu, GameObject* d, Vector2 centre, float size) {
+    GameObject* disc = picture("Wheel", d, engine::Sprite::load("Spin/Wheel"), centre, {size, size})->gameObject();
+    menu.Wheel = disc->addComponent<PrizeWheel>();
+    const float reach = size * 0.335f, prizeSize = size * 0.25f;
+    for (size_t i = 0; i < menu.SpinSprites.size(); ++i) {
+        const float a = static_cast<float>(i) * 2 * 3.14159265f / PrizeWheel::kPrizes;
+        picture("Prize" + std::to_string(i + 1), disc, menu.SpinSprites[i],
+                {reach * std::sin(a), reach * std::cos(a)}, {prizeSize, prizeSize});
+    }
+    menu.SpinChangeImage = picture("SpinChangeImage", d, nullptr, centre, {size * 0.3f, size * 0.3f});
+    if (!menu.SpinSprites.empty()) menu.SpinChangeImage->sprite = menu.SpinSprites.front();
+    const Vector2 pointer{size * 0.16f, size * 0.2f};
+    picture("Pointer", d, engine::Sprite::load("Spin/Pointer"), centre + Vector2{0, size / 2 - pointer.y * 0.2f},
+            pointer);
+}
+
 void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
     GameObject* d = dialog("SpinDlg", canvas, layout);
     menu.SpinDlg = d;
     menu.SpinSprites = wheelPictures();
-    GameObject* wheel =
-        ui::rect("SpinChangeImage", d, {0, layout.buttonHeight / 2}, {layout.wheelSize, layout.wheelSize});
-    menu.SpinChangeImage = ui::paint(wheel, Color::white());
-    if (!menu.SpinSprites.empty()) menu.SpinChangeImage->sprite = menu.SpinSprites.front();
+    buildPrizeWheel(menu, d, {0, layout.buttonHeight / 2}, layout.wheelSize);
     const float y = -layout.dialogHeight / 2 + layout.buttonHeight;
     const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
     // The wheel always opens; its run button is the daily-reward button, usable once a day.

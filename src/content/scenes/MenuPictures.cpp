@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/data/Resources.h"
@@ -16,6 +17,12 @@ const std::array<std::pair<const char*, engine::Color>, 6> kWheel{{
     {"Spin/Wood", {0.6f, 0.45f, 0.2f, 1}},
     {"Spin/Stone", {0.55f, 0.55f, 0.55f, 1}},
     {"Spin/Metal", {0.7f, 0.75f, 0.8f, 1}},
+}};
+
+// The wheel's disc and its pointer.
+const std::array<std::pair<const char*, engine::Color>, 2> kWheelParts{{
+    {"Spin/Wheel", {0.91f, 0.835f, 0.639f, 1}},
+    {"Spin/Pointer", {0.949f, 0.549f, 0.157f, 1}},
 }};
 
 }  // namespace
@@ -32,7 +39,9 @@ std::vector<std::shared_ptr<engine::Sprite>> wheelPictures() {
 }
 
 void registerMenuPictures() {
-    for (const auto& [path, color] : kWheel) {
+    std::vector<std::pair<const char*, engine::Color>> all(kWheel.begin(), kWheel.end());
+    all.insert(all.end(), kWheelParts.begin(), kWheelParts.end());
+    for (const auto& [path, color] : all) {
         if (engine::Resources::exists(path)) continue;
         const std::string name = path;
         const engine::Color shade = color;
