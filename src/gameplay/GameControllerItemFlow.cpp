@@ -335,15 +335,15 @@ void GameController::BagPackIncrease() {
     if (!ads || !ads->CheckInternet() || !engine::VideoAds::isReady()) return;
     engine::VideoAds::show();
 
-    // The large panel refills from the record, so the record must hold the last change first.
     finishPendingWrites();
-    // What lies in the craft grid goes into the record as well, and so into the large panel.
-    for (CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true)) grid->leaveToRecord();
-    if (Inventory* inventory = _inventory.get()) inventory->closeInventory();
+    Inventory* smaller = _inventory.get();
+    if (smaller) smaller->closeInventory();
     keys::bagPack.set(2);
-    // Stored at once: the record now fills the large bag, which a smaller one could not hold.
-    engine::Prefs::flush();
     InventoryPannel = Inventories[1];
+    // The large bag takes the small one's stacks as they are, so that a hotbar shortcut still stands
+    // for its stack; without a small bag it refills from the record.
+    if (Inventory* larger = InventoryPannel->getComponent<Inventory>(); larger && smaller)
+        larger->takeOverStacks(*smaller);
     InventoryPannel->setActive(true);
     for (Inventory* inventory : engine::GameObject::findObjectsOfType<Inventory>(true)) inventory->Assi();
 
@@ -353,6 +353,10 @@ void GameController::BagPackIncrease() {
     } else {
         _inventory = InventoryPannel->getComponent<Inventory>();
     }
+    // What lies in the craft grid comes into the large bag too.
+    for (CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true)) grid->backToInventory();
+    // Stored at once: the record now fills the large bag, which a smaller one could not hold.
+    engine::Prefs::flush();
     invoke("ActiveInventoryDlg", 0.7f);
 }
 

@@ -86,6 +86,9 @@ void DragItem::hideItemActions(bool buttonsToo) {
 void DragItem::onPointerDown(engine::PointerEventData& data) {
     // A view pressed in the frame that made it has not started yet.
     if (!rectTransform) bind();
+    // A stack that moved into another backpack panel (the bigger bag) belongs to that one.
+    if (Inventory* holder = itemviews::inventoryOfView(gameObject()); holder && isMainPanel(holder->gameObject()))
+        inventory = holder;
     engine::GameObject* panel = inventory ? inventory->gameObject() : nullptr;
     const bool main = isMainPanel(panel);
     if (main) hideItemActions(false);

@@ -139,18 +139,6 @@ void CraftGrid::backToInventory() {
     }
     itemInCraftSystem.clear();
     itemInCraftSystemGameObject.clear();
-}
-
-void CraftGrid::leaveToRecord() {
-    Inventory* main = playerBackpack();
-    if (!main || main->restorePending() || itemsInGrid().empty()) return;
-    main->rewriteRecord();
-    ListWithItem();
-    for (const auto& ref : itemInCraftSystemGameObject)
-        if (engine::GameObject* view = ref.get()) {
-            view->transform().setParent(nullptr, false);
-            engine::GameObject::destroy(view);
-        }
-    ListWithItem();
     if (Inventory* grid = getComponent<Inventory>()) grid->updateItemList();
 }
+

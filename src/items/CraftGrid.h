@@ -32,10 +32,6 @@ public:
     // Moves every item of the grid into new stacks of the player's main inventory and destroys its
     // view; what the full inventory cannot take stays in the grid (logged).
     void backToInventory();
-    // Empties the grid into the record for a backpack that refills from it (a bag change): the
-    // record is written with the grid's items, then their views go, and the refill brings them
-    // back. Leaves the grid as it is while the backpack waits for its own refill.
-    void leaveToRecord();
     // The items lying in the grid's slots now, in slot order, read from the slots (the lists are
     // left as they are); views on their way out are not counted.
     std::vector<std::shared_ptr<Item>> itemsInGrid() const;

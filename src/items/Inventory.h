@@ -10,6 +10,8 @@
 #include "items/KeyBindings.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
+#include "items/RecordText.h"
+#include "items/SlotModel.h"
 #include "platform/core/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -18,12 +20,6 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-
-// How a grant places each stack-sized part of its amount.
-enum class GrantPlacement {
-    MergeFirst,  // into the first stack of the item with room for the whole part, else a new stack
-    NewStacks,   // always a new stack (a split, a restored record entry)
-};
 
 // The grid behind every item panel (main inventory, storage panel, equipment panel, craft grid,
 // hotbar). The panel's fixed children (frame, slot container, title, item-action areas) are named
@@ -250,6 +246,12 @@ public:
     // rest); entries below 1 unit are skipped (logged). Afterwards ItemsInInventory matches the
     // slots.
     void FetchFromdata();
+    // Moves every stack of `from` (another backpack panel, e.g. the smaller bag when the bigger one
+    // takes over) into the slot of the same number here, else the first free one, views and records
+    // as they are, so that what refers to a stack (a hotbar shortcut) still does. This panel then
+    // holds the backpack: it does not refill from the record. A restore pending in `from` completes
+    // first. Stacks that find no slot stay in `from` (logged).
+    void takeOverStacks(Inventory& from);
     // Asks for the first-pickup help of `itemhelp` (raises HelpWanted).
     void HandleHelpDlg(const std::string& itemhelp);
     // True between FetchDataBaseStroage and FetchFromdata.
@@ -299,15 +301,4 @@ private:
 
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.
     static const engine::ClassOperations<Inventory>& classOperations();
-};
-
-// The record wrapper: the compact JSON text {"Items":[...]} of an item list.
-class JsonHelper {
-public:
-    // Returns the compact JSON text of a wrapper around `array`; null entries are left out.
-    static std::string ToJson(const std::vector<std::shared_ptr<Item>>& array);
-    // Returns the items of the wrapper's "Items" member, null and malformed entries dropped;
-    // nothing when the text is not JSON or holds no "Items" array (`error` says why).
-    static std::optional<std::vector<std::shared_ptr<Item>>> FromJson(const std::string& json,
-                                                                      std::string* error = nullptr);
 };

@@ -12,12 +12,6 @@
 
 namespace {
 
-// The stored form of a record: {"Items":[item, ...]}.
-struct ItemWrapper {
-    std::vector<std::shared_ptr<Item>> Items;
-};
-ENGINE_JSON_FIELDS(ItemWrapper, Items)
-
 std::shared_ptr<ItemDataBaseList> loadList(std::shared_ptr<ItemDataBaseList>& field, const char* name) {
     if (!field) field = engine::Resources::load<ItemDataBaseList>(name);
     return field;
@@ -54,46 +48,6 @@ std::string withUnknownEntries(const std::string& written, const std::string& re
 }
 
 }  // namespace
-
-// ---- JSON form ----
-
-std::string JsonHelper::ToJson(const std::vector<std::shared_ptr<Item>>& array) {
-    ItemWrapper wrapper;
-    for (const auto& item : array)
-        if (item) wrapper.Items.push_back(item);
-    return engine::json::write(wrapper);
-}
-
-std::optional<std::vector<std::shared_ptr<Item>>> JsonHelper::FromJson(const std::string& json,
-                                                                       std::string* error) {
-    const engine::json::Value parsed = engine::json::Value::parse(json, nullptr, false);
-    if (parsed.is_discarded()) {
-        if (error) *error = "not JSON";
-        return std::nullopt;
-    }
-    if (!parsed.is_object()) {
-        if (error) *error = std::string("a JSON ") + parsed.type_name() + " instead of an object";
-        return std::nullopt;
-    }
-    const auto items = parsed.find("Items");
-    if (items == parsed.end() || !items->is_array()) {
-        if (error) *error = "no \"Items\" array";
-        return std::nullopt;
-    }
-    std::vector<std::shared_ptr<Item>> out;
-    for (size_t i = 0; i < items->size(); ++i) {
-        const auto& entry = (*items)[i];
-        if (entry.is_null()) continue;
-        auto item = std::make_shared<Item>();
-        if (!engine::json::fromValue(entry, *item)) {
-            engine::Log::warning("Inventory: record entry " + std::to_string(i) + " is a JSON " +
-                                 entry.type_name() + ", not an item; skipped");
-            continue;
-        }
-        out.push_back(std::move(item));
-    }
-    return out;
-}
 
 // ---- writing ----
 
@@ -241,6 +195,37 @@ void Inventory::FetchFromdata() {
         writeAfterRestore_ = false;
         updateDataBaseStroage();
     }
+}
+
+void Inventory::takeOverStacks(Inventory& from) {
+    if (&from == this) return;
+    if (from.restorePending_) {
+        from.cancelInvoke("FetchFromdata");
+        from.FetchFromdata();
+    }
+    // Whatever the record would have refilled this panel with is in `from`'s slots now.
+    cancelInvoke("FetchFromdata");
+    restorePending_ = false;
+    recordRestored_ = true;
+    const auto source = from.slots();
+    const auto target = slots();
+    for (size_t i = 0; i < source.size(); ++i) {
+        engine::GameObject* view = itemViewOf(source[i]);
+        if (!view || view->isDestroying() || view->parentObject() != source[i]) continue;
+        engine::GameObject* slot =
+            i < target.size() && target[i]->transform().childCount() == 0 ? target[i] : firstFreeSlot();
+        if (!slot) {
+            engine::Log::error("Inventory: \"" + gameObject()->name() + "\" has no slot for a stack of \"" +
+                               from.gameObject()->name() + "\"; it stays there");
+            continue;
+        }
+        view->transform().setParent(&slot->transform(), false);
+        view->transform().setLocalPosition(engine::Vector3::zero());
+    }
+    from.updateItemList();
+    updateItemList();
+    stackableSettings();
+    updateItemSize();
 }
 
 void Inventory::finishPendingWrites() {

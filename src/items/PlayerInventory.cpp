@@ -1,5 +1,6 @@
 #include "items/PlayerInventory.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -65,6 +66,9 @@ PlayerInventory::PlayerInventory() {
 
 PlayerInventory::PlayerInventory(std::vector<engine::Ref<engine::GameObject>> panels) : PlayerInventory() {
     inventorys = std::move(panels);
+    for (const auto& panel : inventorys)
+        if (const Inventory* bag = panel ? panel->getComponent<Inventory>() : nullptr)
+            ownSizes_.emplace_back(panel, std::pair{bag->width, bag->height});
     selectInventory();
 }
 
@@ -171,13 +175,17 @@ void PlayerInventory::changeInventorySize(int size) {
                              " slots; the main inventory keeps its size and its items");
         return;
     }
+    resizeBag(bag->second.first, bag->second.second);
+}
+
+void PlayerInventory::resizeBag(int columns, int rows) {
     Inventory* main = ensureMainInventory();
     if (!main) return;
     main->sortItems();
     main->updateItemList();
-    dropTheRestItems(size);
-    main->width = bag->second.first;
-    main->height = bag->second.second;
+    dropTheRestItems(columns * rows);
+    main->width = columns;
+    main->height = rows;
     main->updateSlotAmount();
     main->adjustInventorySize();
 }
@@ -206,7 +214,17 @@ void PlayerInventory::OnBackpack(const std::shared_ptr<Item>& item) {
 }
 
 void PlayerInventory::UnEquipBackpack(const std::shared_ptr<Item>& item) {
-    if (item && item->itemType == ItemType::Backpack) changeInventorySize(normalSize);
+    if (!item || item->itemType != ItemType::Backpack) return;
+    Inventory* main = ensureMainInventory();
+    const auto own = std::find_if(ownSizes_.begin(), ownSizes_.end(), [&](const auto& entry) {
+        return main && entry.first.get() == main->gameObject();
+    });
+    // The bag goes back to its own size: the large bag stays large when a backpack comes off.
+    if (own == ownSizes_.end()) {
+        changeInventorySize(normalSize);
+        return;
+    }
+    resizeBag(own->second.first, own->second.second);
 }
 
 void PlayerInventory::OnGearItem(const std::shared_ptr<Item>& item) {

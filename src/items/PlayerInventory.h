@@ -60,7 +60,8 @@ public:
     void dropTheRestItems(int size);
     // Resizes the main inventory by the "Slots" attribute of an equipped backpack.
     void OnBackpack(const std::shared_ptr<Item>& item);
-    // Returns the main inventory to normalSize slots when a backpack comes off.
+    // Returns the main inventory to its bag's own size when a backpack comes off (the size the bag
+    // panel had when the player received it; normalSize for a panel it did not receive).
     void UnEquipBackpack(const std::shared_ptr<Item>& item);
     // Raises (or lowers) the statistic limits by the item's attributes.
     void OnGearItem(const std::shared_ptr<Item>& item);
@@ -82,6 +83,10 @@ public:
 private:
     void selectInventory();
     Inventory* ensureMainInventory();
+    // Compacts the main inventory, drops what lies beyond columns x rows and resizes the grid.
+    void resizeBag(int columns, int rows);
+    // The columns and rows of each bag panel before any backpack is worn, by panel.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, std::pair<int, int>>> ownSizes_;
     std::vector<std::pair<ClassEvent<const std::shared_ptr<Item>&>*, int>> subscriptions_;
 
     // The operations buttons, delayed calls and the console reach by name, declared once for the class.

@@ -109,4 +109,24 @@ TEST_F(HotbarLinkTest, TheShortcutGoesWithTheLastUnitOfItsStack) {
     EXPECT_THAT(backpack(), ElementsAre("Wood x2"));
 }
 
+TEST_F(HotbarLinkTest, TheShortcutStaysTheStacksOwnInTheBiggerBackpack) {
+    prepare();
+    press(GameObject::find("BiggerBackpack"));
+    run(1.5);
+    ASSERT_EQ(bagInventory().slots().size(), 24u);
+    ASSERT_THAT(backpack(), testing::UnorderedElementsAre("Apple x3", "Wood x2"));
+    int eaten = 0;
+    for (int i = 0; i < 6; ++i) {
+        const float before = gc().playerVitals->hungerLevel();
+        if (stacks(hotbar).empty()) break;
+        rightClick(hotbar, 0);
+        if (gc().playerVitals->hungerLevel() != before) ++eaten;
+        gc().playerVitals->setHungerLevel(50);
+    }
+    EXPECT_EQ(eaten, 3) << "three apples, however many taps";
+    EXPECT_THAT(stacks(hotbar), IsEmpty());
+    EXPECT_THAT(backpack(), ElementsAre("Wood x2"));
+    EXPECT_THAT(record(), ElementsAre("Wood x2"));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
@@ -17,9 +18,15 @@ using engine::Prefs;
 // the equipment panel and the craft grid.
 class PlayerInventoryTest : public InventoryTest {
 protected:
+    // The two bags as the game builds them: 4 x 3 and 6 x 4.
     void makePlayer() {
         small = panel("MainInventory");
         large = panel("MainInventory");
+        for (auto [bag, columns, rows] : {std::tuple{small, 4, 3}, std::tuple{large, 6, 4}}) {
+            bag->width = columns;
+            bag->height = rows;
+            bag->updateSlotAmount();
+        }
         equipment = panel("EquipmentSystem");
         equipment->gameObject()->addComponent<EquipmentSystem>();
         equipment->getPrefabs();
@@ -108,6 +115,21 @@ TEST_F(PlayerInventoryTest, ScatteredItemsAreCompactedSoNothingIsLostOrDoubled) 
     for (const ItemPtr& i : dropped) EXPECT_EQ(kept.count(i), 0u) << "a dropped stack is not in the bag too";
     kept.insert(dropped.begin(), dropped.end());
     EXPECT_EQ(kept, all);
+}
+
+TEST_F(PlayerInventoryTest, ABackpackTakenOffTheLargeBagLeavesItLargeAndDropsNothing) {
+    Prefs::setInt("BagPack1", 2);
+    makePlayer();
+    player->reselectMainInventory();
+    ASSERT_EQ(player->mainInventory.get(), large);
+    std::set<ItemPtr> all;
+    for (int s = 0; s < 19; ++s) all.insert(put(large, s, 43, s + 1));
+    large->EquiptItem(item(58));  // the 24-slot pack put on
+    large->UnEquipItem1(item(58));
+    EXPECT_EQ(large->slots().size(), 24u);
+    EXPECT_EQ(large->width, 6);
+    EXPECT_TRUE(groundItems().empty());
+    EXPECT_EQ(std::set<ItemPtr>(large->ItemsInInventory.begin(), large->ItemsInInventory.end()), all);
 }
 
 TEST_F(PlayerInventoryTest, ABagSizeOutsideTheTableChangesNothing) {
