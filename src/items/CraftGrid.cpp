@@ -98,15 +98,8 @@ Inventory* CraftGrid::playerBackpack() {
 }
 
 std::vector<std::shared_ptr<Item>> CraftGrid::itemsInGrid() const {
-    std::vector<std::shared_ptr<Item>> out;
-    engine::GameObject* container = panel_layout::slotContainer(gameObject());
-    if (!container) return out;
-    for (int i = 0; i < container->transform().childCount(); ++i) {
-        engine::GameObject* view = panel_layout::slotContent(panel_layout::childAt(container, i));
-        auto* shown = view && !view->isDestroying() ? view->getComponent<ItemOnObject>() : nullptr;
-        if (shown && shown->item && shown->item->itemValue > 0) out.push_back(shown->item);
-    }
-    return out;
+    const Inventory* grid = getComponent<Inventory>();
+    return grid ? grid->stacksInSlots() : std::vector<std::shared_ptr<Item>>{};
 }
 
 void CraftGrid::backToInventory() {

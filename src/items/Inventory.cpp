@@ -108,16 +108,6 @@ void Inventory::update() {
 
 // ---- building and layout ----
 
-bool Inventory::loadTemplate(std::shared_ptr<engine::Prefab>& field, const char* path) {
-    if (!field) field = engine::Resources::load<engine::Prefab>(path);
-    return field != nullptr;
-}
-
-std::shared_ptr<ItemDataBaseList>& Inventory::database() {
-    if (!itemDatabase) itemDatabase = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
-    return itemDatabase;
-}
-
 void Inventory::getPrefabs() {
     loadTemplate(prefabCanvasWithPanel, "Prefabs/Canvas - Inventory");
     loadTemplate(prefabSlot, "Prefabs/Slot - Inventory");
@@ -259,17 +249,6 @@ void Inventory::updateSlotSize(int size) {
     updateItemSize();
 }
 
-void Inventory::updateItemSize() {
-    const engine::Vector2 size{static_cast<float>(slotSize), static_cast<float>(slotSize)};
-    for (engine::GameObject* slot : slots()) {
-        engine::GameObject* view = itemViewOf(slot);
-        if (!view) continue;
-        engine::RectTransform::of(*view).setSizeDelta(size);
-        if (engine::GameObject* cover = panel_layout::cover(view))
-            engine::RectTransform::of(*cover).setSizeDelta(size);
-    }
-}
-
 void Inventory::updateIconSize() {
     updateIconSize(iconSize);
 }
@@ -355,33 +334,3 @@ void Inventory::checkIfAllInventoryClosed() {
     AllInventoriesClosed.invoke();
 }
 
-// ---- slots ----
-
-std::vector<engine::GameObject*> Inventory::slots() const {
-    std::vector<engine::GameObject*> out;
-    engine::GameObject* container = SlotContainer.get();
-    if (!container) container = panel_layout::slotContainer(gameObject());
-    if (!container) return out;
-    for (int i = 0; i < container->transform().childCount(); ++i)
-        out.push_back(container->transform().getChild(i)->gameObject());
-    return out;
-}
-
-engine::GameObject* Inventory::itemViewOf(const engine::GameObject* slot) {
-    engine::GameObject* content = panel_layout::slotContent(slot);
-    if (content && content->getComponent<ItemOnObject>()) return content;
-    // A stack held in a drag is still its slot's.
-    return slot && slot == ItemHand::slot() ? ItemHand::view() : nullptr;
-}
-
-void Inventory::removeView(engine::GameObject* view) {
-    if (!view || view->isDestroying()) return;
-    if (onViewRemoved) onViewRemoved(*view);
-    view->transform().setParent(nullptr, false);
-    engine::GameObject::destroy(view);
-}
-
-Inventory::ItemPtr Inventory::itemOf(const engine::GameObject* slot) {
-    engine::GameObject* view = itemViewOf(slot);
-    return view ? view->getComponent<ItemOnObject>()->item : nullptr;
-}

@@ -189,6 +189,9 @@ public:
     void updateItemIndex();
     // Returns a new list of the items of the occupied slots, in slot order.
     std::vector<ItemPtr> getItemList() const;
+    // The stacks lying in the slots now, in slot order (a stack held in a drag in its slot): views on
+    // their way out and stacks of no units are not counted.
+    std::vector<ItemPtr> stacksInSlots() const;
     // Returns the view showing exactly `item`, or nullptr.
     engine::GameObject* getItemGameObject(const ItemPtr& item) const;
     // Returns the first view whose item has the same name as `item`, or nullptr.
@@ -276,6 +279,9 @@ public:
     static inline engine::ClassWide<std::function<void(engine::GameObject& view)>> onViewRemoved;
 
 private:
+    // The panel's stacks as a model, by identity, in slot order; a slot that anything else takes up
+    // (a view on its way out) is taken in the model too.
+    SlotModel modelOfSlots() const;
     engine::GameObject* firstFreeSlot(int ignoreSlot = -1) const;
     engine::GameObject* placeView(engine::GameObject& slot, const ItemPtr& item, bool setIcon);
     engine::GameObject* addStack(int ignoreSlot, int itemID, int itemValue);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "items/Inventory.h"
@@ -13,6 +14,11 @@
 #include "platform/ui/Sprite.h"
 
 namespace {
+
+std::shared_ptr<ItemDataBaseList> loadList(std::shared_ptr<ItemDataBaseList>& field, const char* name) {
+    if (!field) field = engine::Resources::load<ItemDataBaseList>(name);
+    return field;
+}
 
 void logUnknownId(int id) {
     engine::Log::warning("Inventory: no item with id " + std::to_string(id) +
@@ -31,47 +37,27 @@ bool refusedAmount(int id, int value) {
 
 // ---- placing ----
 
-engine::GameObject* Inventory::firstFreeSlot(int ignoreSlot) const {
-    const auto all = slots();
-    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
-        if (i == ignoreSlot || all[i] == ItemHand::slot()) continue;
-        if (all[i]->transform().childCount() == 0) return all[i];
-    }
-    return nullptr;
-}
-
-engine::GameObject* Inventory::placeView(engine::GameObject& slot, const ItemPtr& item, bool setIcon) {
-    if (!loadTemplate(prefabItem, "Prefabs/Item")) {
-        engine::Log::error("Inventory: the item view template \"Prefabs/Item\" is missing");
-        return nullptr;
-    }
-    engine::GameObject* view = engine::instantiate(*prefabItem, &slot.transform());
-    view->transform().setLocalPosition(engine::Vector3::zero());
-    auto* shown = view->getComponent<ItemOnObject>();
-    if (!shown) shown = view->addComponent<ItemOnObject>();
-    shown->item = item;
-    engine::GameObject* icon = panel_layout::icon(view);
-    engine::GameObject* amount = panel_layout::amount(view);
-    if (icon) shown->image = icon->getComponent<engine::Image>();
-    if (amount) shown->text = amount->getComponent<engine::Text>();
-    if (setIcon && shown->image && engine::Resources::exists(item->itemIcon.path))
-        shown->image->sprite = engine::Sprite::load(item->itemIcon.path);
-    return view;
-}
-
-engine::GameObject* Inventory::placeStack(engine::GameObject& slot, const ItemPtr& kind, int value) {
-    ItemPtr copy = kind->getCopy();
-    engine::GameObject* view = placeView(slot, copy, true);
-    if (!view) return nullptr;
-    copy->itemValue = value;
-    copy->indexItemInList = static_cast<int32_t>(ItemsInInventory.size()) - 1;
-    return view;
-}
-
 void Inventory::restoreBeforeGrant() {
     if (recordRestored_ || isFetch || !gameObject()->compareTag("MainInventory")) return;
     cancelInvoke("FetchFromdata");
     FetchFromdata();
+}
+
+SlotModel Inventory::modelOfSlots() const {
+    const auto all = slots();
+    SlotModel model(static_cast<int>(all.size()));
+    for (int i = 0; i < model.size(); ++i) {
+        engine::GameObject* slot = all[static_cast<size_t>(i)];
+        ItemPtr stack = itemOf(slot);
+        // A slot holding anything but a stack (a view on its way out) is not free either.
+        if (!stack && slot->transform().childCount() > 0) {
+            stack = std::make_shared<Item>();
+            stack->itemID = std::numeric_limits<int32_t>::min();
+            stack->maxStack = 0;
+        }
+        if (stack) model.place(i, std::move(stack));
+    }
+    return model;
 }
 
 int Inventory::grant(int id, int amount, GrantPlacement placement) {
@@ -84,19 +70,21 @@ int Inventory::grant(int id, int amount, GrantPlacement placement) {
         return amount;
     }
     restoreBeforeGrant();
-    const int stackLimit = std::max(1, kind->maxStack);
-    int left = amount;
+    // The model's grant decides where the units go; the new stacks then get their views.
+    const auto all = slots();
+    SlotModel model = modelOfSlots();
+    int left = model.grant(*kind, amount, placement);
     bool newStack = false;
-    while (left > 0) {
-        const int part = std::min(left, stackLimit);
-        if (placement == GrantPlacement::MergeFirst && addToExistingStack(id, part)) {
-            left -= part;
+    for (int i = 0; i < model.size(); ++i) {
+        const SlotModel::Stack& stack = model.at(i);
+        engine::GameObject* slot = all[static_cast<size_t>(i)];
+        if (!stack || stack->itemID != id || itemOf(slot) == stack) continue;
+        if (!placeView(*slot, stack, true)) {
+            left += stack->itemValue;  // no view, no stack
             continue;
         }
-        engine::GameObject* slot = firstFreeSlot();
-        if (!slot || !placeStack(*slot, kind, part)) break;
+        stack->indexItemInList = static_cast<int32_t>(ItemsInInventory.size()) - 1;
         newStack = true;
-        left -= part;
     }
     if (left == amount) return left;
     stackableSettings();
@@ -201,82 +189,6 @@ bool Inventory::hasStackWithRoom(int itemID, int itemValue) {
     });
 }
 
-void Inventory::stackableSettings() {
-    for (engine::GameObject* slot : slots()) {
-        engine::GameObject* view = itemViewOf(slot);
-        engine::GameObject* amount = panel_layout::amount(view);
-        auto* text = amount ? amount->getComponent<engine::Text>() : nullptr;
-        if (!text) continue;
-        const ItemPtr& item = view->getComponent<ItemOnObject>()->item;
-        if (!item) continue;
-        if (item->maxStack < 2) {
-            text->setEnabled(false);
-            continue;
-        }
-        text->text = std::to_string(item->itemValue);
-        text->setEnabled(stackable);
-        amount->transform().setLocalPosition(
-            {static_cast<float>(positionNumberX), static_cast<float>(positionNumberY), 0});
-    }
-}
-
-void Inventory::stackableSettings(bool show, engine::Vector3 posi) {
-    for (engine::GameObject* slot : slots()) {
-        engine::GameObject* view = itemViewOf(slot);
-        engine::GameObject* amount = panel_layout::amount(view);
-        auto* text = amount ? amount->getComponent<engine::Text>() : nullptr;
-        const ItemPtr item = itemOf(slot);
-        if (!text || !item || item->maxStack <= 1) continue;
-        text->text = std::to_string(item->itemValue);
-        text->setEnabled(show);
-        amount->transform().setLocalPosition(posi);
-    }
-}
-
-// ---- lists and lookups ----
-
-void Inventory::updateItemList() {
-    ItemsInInventory = getItemList();
-}
-
-void Inventory::OnUpdateItemList() {
-    updateItemList();
-}
-
-void Inventory::updateItemIndex() {
-    for (size_t i = 0; i < ItemsInInventory.size(); ++i)
-        if (ItemsInInventory[i]) ItemsInInventory[i]->indexItemInList = static_cast<int32_t>(i);
-}
-
-std::vector<Inventory::ItemPtr> Inventory::getItemList() const {
-    std::vector<ItemPtr> out;
-    for (engine::GameObject* slot : slots())
-        if (ItemPtr item = itemOf(slot)) out.push_back(std::move(item));
-    return out;
-}
-
-engine::GameObject* Inventory::getItemGameObject(const ItemPtr& item) const {
-    for (engine::GameObject* slot : slots())
-        if (item && itemOf(slot) == item) return itemViewOf(slot);
-    return nullptr;
-}
-
-engine::GameObject* Inventory::getItemGameObjectByName(const ItemPtr& item) const {
-    if (!item) return nullptr;
-    for (engine::GameObject* slot : slots()) {
-        const ItemPtr shown = itemOf(slot);
-        if (shown && shown->itemName == item->itemName) return itemViewOf(slot);
-    }
-    return nullptr;
-}
-
-int Inventory::getPositionOfItem(const ItemPtr& item) const {
-    const auto all = slots();
-    for (int i = 0; i < static_cast<int>(all.size()); ++i)
-        if (item && itemOf(all[i]) == item) return i;
-    return -1;
-}
-
 // ---- removing and ordering ----
 
 void Inventory::deleteItem(const ItemPtr& item) {
@@ -343,4 +255,142 @@ void Inventory::UnEquipItem1(const ItemPtr& item) {
 
 void Inventory::ConsumeItemFunction() {
     if (ItemOnObject::lastPressed) ConsumeItem(ItemOnObject::lastPressed);
+}
+
+// ---- the record behind the slots ----
+
+void Inventory::rewriteRecord() {
+    writeFromSlots(false);
+}
+
+void Inventory::writeFromSlots(bool announce) {
+    if (restorePending_) {
+        writeAfterRestore_ = true;
+        return;
+    }
+    // Nothing written before the restore is lost: the record comes back first, the write holds both.
+    restoreBeforeGrant();
+    auto staging = loadList(inventoryRecord, "InventoryStorage");
+    if (!staging) return;
+    stackableSettings();
+    rebuildFromSlots(*staging, gameObject());
+    if (announce) RecordRebuilt.invoke(*this, staging->itemList);
+    SaveInventoryData();
+}
+
+void Inventory::rebuildFromSlots(ItemDataBaseList& list, engine::GameObject* panel) {
+    list.itemList.clear();
+    Inventory* owner = panel ? panel->getComponent<Inventory>() : nullptr;
+    if (!owner) return;
+    for (engine::GameObject* slot : owner->slots())
+        if (ItemPtr item = itemOf(slot)) list.itemList.push_back(std::move(item));
+}
+
+void Inventory::updateDataBaseStroage() {
+    if (!gameObject()->compareTag("MainInventory")) {
+        // The record is the backpack's: a change in another panel rewrites it from the backpack.
+        Inventory* main = InventoryPannel ? InventoryPannel->getComponent<Inventory>() : nullptr;
+        if (main && main != this) main->updateDataBaseStroage();
+        return;
+    }
+    writeFromSlots(true);
+}
+
+void Inventory::PlayerStorageUpdateList() {
+    loadList(storageRecord, "PlayerStorage");
+    loadList(inventoryRecord, "InventoryStorage");
+    engine::GameObject* storagePanel = StoragePannel.get();
+    if (storagePanel && storagePanel->activeInHierarchy() && storageRecord) {
+        rebuildFromSlots(*storageRecord, storagePanel);
+        SaveStorageData();
+    }
+    engine::GameObject* mainPanel = InventoryPannel.get();
+    if (mainPanel && mainPanel->activeInHierarchy() && inventoryRecord) {
+        Inventory* main = mainPanel->getComponent<Inventory>();
+        if (main && main->restorePending_) {
+            main->writeAfterRestore_ = true;
+            return;
+        }
+        if (main) main->restoreBeforeGrant();
+        rebuildFromSlots(*inventoryRecord, mainPanel);
+        SaveInventoryData();
+    }
+}
+
+void Inventory::FetchDataBaseStroage() {
+    loadList(inventoryRecord, "InventoryStorage");
+    // Emptied now, not at the end of the frame, so that a grant in this frame finds the free slots.
+    for (engine::GameObject* slot : slots())
+        if (engine::GameObject* view = itemViewOf(slot)) engine::GameObject::destroyImmediate(view);
+    restorePending_ = true;
+    invoke("FetchFromdata", 0.5f);
+}
+
+void Inventory::FetchFromdata() {
+    ReturnInventoryData();
+    // Set first: the grants below must not restore again.
+    recordRestored_ = true;
+    isFetch = true;
+    for (size_t i = 0; i < LoadInventoryList.size(); ++i) {
+        const Item& entry = *LoadInventoryList[i];
+        if (entry.itemValue < 1) {
+            engine::Log::warning("Inventory: record entry " + std::to_string(i) + " (" + entry.itemName +
+                                 ", id " + std::to_string(entry.itemID) + ") holds " +
+                                 std::to_string(entry.itemValue) + " units; skipped");
+            continue;
+        }
+        const int lost = grant(entry.itemID, entry.itemValue, GrantPlacement::NewStacks);
+        if (lost > 0 && database() && database()->getItemByID(entry.itemID))
+            engine::Log::error("Inventory: no room for " + std::to_string(lost) + " of " + entry.itemName +
+                               " from the record");
+    }
+    isFetch = false;
+    stackableSettings();
+    updateItemList();
+    restorePending_ = false;
+    if (writeAfterRestore_) {
+        writeAfterRestore_ = false;
+        updateDataBaseStroage();
+    }
+}
+
+void Inventory::takeOverStacks(Inventory& from) {
+    if (&from == this) return;
+    if (from.restorePending_) {
+        from.cancelInvoke("FetchFromdata");
+        from.FetchFromdata();
+    }
+    // Whatever the record would have refilled this panel with is in `from`'s slots now.
+    cancelInvoke("FetchFromdata");
+    restorePending_ = false;
+    recordRestored_ = true;
+    const auto source = from.slots();
+    const auto target = slots();
+    for (size_t i = 0; i < source.size(); ++i) {
+        engine::GameObject* view = itemViewOf(source[i]);
+        if (!view || view->isDestroying() || view->parentObject() != source[i]) continue;
+        engine::GameObject* slot =
+            i < target.size() && target[i]->transform().childCount() == 0 ? target[i] : firstFreeSlot();
+        if (!slot) {
+            engine::Log::error("Inventory: \"" + gameObject()->name() + "\" has no slot for a stack of \"" +
+                               from.gameObject()->name() + "\"; it stays there");
+            continue;
+        }
+        view->transform().setParent(&slot->transform(), false);
+        view->transform().setLocalPosition(engine::Vector3::zero());
+    }
+    from.updateItemList();
+    updateItemList();
+    stackableSettings();
+    updateItemSize();
+}
+
+void Inventory::finishPendingWrites() {
+    if (!restorePending_ || !writeAfterRestore_) return;
+    cancelInvoke("FetchFromdata");
+    FetchFromdata();
+}
+
+void Inventory::HandleHelpDlg(const std::string& itemhelp) {
+    HelpWanted.invoke(itemhelp);
 }

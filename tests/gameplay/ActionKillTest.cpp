@@ -11,7 +11,9 @@
 #include "CraftingFixture.h"
 #include "HandsFixture.h"
 #include "items/Inventory.h"
+#include "frontend/MainMenuController.h"
 #include "persistence/PrefKeys.h"
+#include "persistence/SavedGame.h"
 #include "support/CommitLogStore.h"
 
 namespace {
@@ -34,20 +36,17 @@ struct Outcome {
     }
 };
 
-// The keys of progress an action may change along with the items.
-const std::vector<std::string>& progressKeys() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const std::string_view base :
-             {keys::mission.base(), keys::lastMission.base(), keys::allCounter.base(), keys::storagebox.base(),
-              keys::campfire.base(), keys::shelter.base(), keys::tanningrack.base(), keys::clothes1.base(),
-              keys::clothes.base(), keys::axeCount.base(), keys::axeHave.base(), keys::meatTimer.base(),
-              keys::leatherTimer.base(), keys::bagPack.base()})
-            out.push_back(slotKey(base));
-        out.push_back(std::string(keys::spinValue.base()));
-        return out;
-    }();
-    return names;
+// The keys of progress an action may change along with the items, in the slot being played.
+std::vector<std::string> progressKeys() {
+    std::vector<std::string> out;
+    for (const std::string_view base :
+         {keys::mission.base(), keys::lastMission.base(), keys::allCounter.base(), keys::storagebox.base(),
+          keys::campfire.base(), keys::shelter.base(), keys::tanningrack.base(), keys::clothes1.base(),
+          keys::clothes.base(), keys::axeCount.base(), keys::axeHave.base(), keys::meatTimer.base(),
+          keys::leatherTimer.base(), keys::bagPack.base()})
+        out.push_back(slotKey(base));
+    out.push_back(std::string(keys::spinValue.base()));
+    return out;
 }
 
 std::string text(const engine::PrefValue& value) {
@@ -70,6 +69,8 @@ struct ActionCase {
     // The action is the game's start itself, which a restart from before it makes again: the
     // outcome before it is the outcome after it.
     bool atStart = false;
+    // The save slot whose game is restarted to see the outcome (0: the slot the action is played in).
+    int outcomeSlot = 0;
     friend void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -108,6 +109,8 @@ public:
     }
     // The outcome a restart from `state` shows once the game has settled.
     Outcome restartFrom(const Committed& state) {
+        const int played = MainMenuController::slotvalue;
+        if (GetParam().outcomeSlot) MainMenuController::slotvalue = GetParam().outcomeSlot;
         startFrom(state);
         Outcome o;
         // The vitals fall by themselves as the game runs: only a meal's worth counts.
@@ -125,6 +128,7 @@ public:
         // A station's progress moves on by itself: only whether a process is under way counts.
         for (const auto* timer : {&keys::meatTimer, &keys::leatherTimer})
             if (timer->exists()) o.progress[timer->name()] = "under way";
+        MainMenuController::slotvalue = played;
         return o;
     }
 
@@ -316,6 +320,39 @@ INSTANTIATE_TEST_SUITE_P(
                        keys::dataInventory.set(record({{Wood, 2}}));
                    },
                    nullptr, [](ActionKillTest&) {}},
+        ActionCase{"theGameCopiedIntoTheOtherSlot", 12, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 9}, {Stone, 4}}));
+                       keys::axeHave.set("Yes");
+                       engine::Prefs::setInt(keys::mission.nameFor(2), 5);
+                       engine::Prefs::setString(keys::dataInventory.nameFor(2), record({{Rope, 3}}));
+                       engine::Prefs::setInt(keys::solt.nameFor(2), 1);
+                   },
+                   nullptr,
+                   [](ActionKillTest& t) {
+                       const auto saves = GameObject::findObjectsOfType<SavedGame>(true);
+                       ASSERT_FALSE(saves.empty());
+                       saves.front()->SaveSlotsData(2);
+                       t.run(0.1);
+                   },
+                   nullptr, 0, false, 2},
+        ActionCase{"theSlotWipedInTheMenu", 12, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 9}, {Stone, 4}}));
+                       keys::storagebox.set("Done");
+                       keys::dataStorage.set(record({{Metal, 4}}));
+                       keys::campfire.set("Done");
+                   },
+                   nullptr,
+                   [](ActionKillTest& t) {
+                       t.enter("MainMenu");
+                       t.run(0.5);
+                       const auto menus = GameObject::findObjectsOfType<MainMenuController>(true);
+                       ASSERT_FALSE(menus.empty());
+                       // As its button calls it, without the press's own transaction around it.
+                       menus.front()->ResetAllData(1);
+                       t.run(0.1);
+                   }},
         ActionCase{"aHideOnTheRack", 19, kWorld,
                    [] {
                        keys::tanningrack.set("Done");

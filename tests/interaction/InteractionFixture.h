@@ -14,7 +14,7 @@
 #include "interaction/ItemViews.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "items/ItemOnObject.h"
 #include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"

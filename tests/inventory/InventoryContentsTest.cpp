@@ -1,4 +1,4 @@
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "items/PanelLayout.h"
 #include "platform/core/Log.h"
 

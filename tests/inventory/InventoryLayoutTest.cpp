@@ -1,7 +1,7 @@
 #include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "items/PanelLayout.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"

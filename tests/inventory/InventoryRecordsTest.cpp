@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/SceneLayout.h"
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "platform/core/Log.h"
 
 namespace invtest {

@@ -1,4 +1,4 @@
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "items/InventoryReadout.h"
 
 namespace invtest {

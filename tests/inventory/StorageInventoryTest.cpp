@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "items/GroundDrop.h"
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "platform/core/Log.h"
 
 namespace invtest {

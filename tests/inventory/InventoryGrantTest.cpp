@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "platform/core/Log.h"
 
 namespace invtest {

@@ -4,7 +4,7 @@
 
 #include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
-#include "items/InventoryFixture.h"
+#include "inventory/InventoryFixture.h"
 #include "items/PlayerInventory.h"
 #include "platform/core/Log.h"
 #include "stations/PickUpItem.h"
