@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Material.h"
@@ -22,8 +25,10 @@ struct MeshInstance {
 struct DrawBatch {
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;  // never null (the default material fills in)
-    std::vector<MeshInstance> instances;
-    bool castShadows = false;  // any instance casts one
+    std::vector<MeshInstance> instances;  // opaque: nearest first; transparent: farthest first
+    bool castShadows = false;             // any instance casts one
+    float nearest = 0;                    // distance from the eye to its nearest instance
+    float farthest = 0;                   // and to its farthest
 };
 
 // The eye a frame is drawn from.
@@ -43,22 +48,39 @@ struct ViewSetup {
     static ViewSetup of(const Camera& camera, float aspect, float drawDistance);
 };
 
-// What a frame draws of the 3D world, gathered from the scene graph without changing it.
-struct FrameScene {
+// What a frame draws of the 3D world, gathered from the switched-on renderers without changing
+// them. One FrameScene is kept from frame to frame: its batches and lists keep their room, so that
+// a steady frame gathers without taking anything from the heap.
+class FrameScene {
+public:
     bool hasCamera = false;
     ViewSetup view;
-    std::vector<DrawBatch> opaque;       // by material, then mesh
-    std::vector<DrawBatch> transparent;  // likewise; drawn after the opaque ones
+    // One batch per material and mesh. The opaque ones nearest first, so that near objects hide
+    // what lies behind them before it is shaded; the transparent ones farthest first, drawn after.
+    std::vector<const DrawBatch*> opaque;
+    std::vector<const DrawBatch*> transparent;
     std::vector<const TerrainRenderer*> terrains;
-    int consideredObjects = 0;  // mesh renderers that were active and had a valid mesh
+    int consideredObjects = 0;  // mesh renderers that were switched on and had a drawable mesh
     int culledObjects = 0;      // of those, outside the view or beyond their draw distance
     int instanceCount() const;
 
-    // Gathers the active, enabled MeshRenderers and TerrainRenderers of the loaded scenes as seen
-    // by the main camera (no camera: nothing is gathered). Objects inactive in the hierarchy, out
-    // of the view frustum or beyond the draw distance are left out; meshes that fail validate()
-    // are skipped with one log line per mesh.
-    static FrameScene collect(float aspect, const RenderQuality& quality);
+    // Gathers, in place of the last frame's, the switched-on MeshRenderers and TerrainRenderers
+    // as seen by the main camera (no camera: nothing is gathered). Objects out of the view frustum
+    // or beyond the draw distance are left out; meshes that fail validate() are skipped with one
+    // log line per mesh.
+    void collect(float aspect, const RenderQuality& quality);
+
+private:
+    using Key = std::pair<const void*, const void*>;  // material, mesh
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Kept {
+        DrawBatch batch;
+        int idleFrames = 0;  // frames in a row it had nothing to draw
+    };
+    std::vector<std::unique_ptr<Kept>> kept_;
+    std::unordered_map<Key, Kept*, KeyHash> byKey_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RendererRegistry.h"
 
 namespace engine {
 
@@ -33,6 +34,20 @@ public:
     // Adds a MeshRenderer with a mesh and material made in code.
     static MeshRenderer* attach(GameObject* object, std::shared_ptr<const Mesh> mesh,
                                 std::shared_ptr<const Material> material = nullptr);
+
+    ~MeshRenderer() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    // True when `mesh` is set and drawable. A mesh is validated when it first shows up here (a
+    // broken one logs its fault once), not on every frame.
+    bool hasDrawableMesh();
+
+private:
+    friend class RendererRegistry;
+    size_t registrySlot_ = RendererRegistry::kNotListed;
+    std::weak_ptr<const Mesh> checkedMesh_;  // the mesh `meshDrawable_` was found for
+    bool meshDrawable_ = false;
 };
 
 }  // namespace engine

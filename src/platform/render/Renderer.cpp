@@ -46,15 +46,20 @@ void Renderer::setDrawEvery(int frames) {
     due_ = 0;
 }
 
+HeadlessRenderer::HeadlessRenderer() : scene_(std::make_unique<FrameScene>()) {}
+
+HeadlessRenderer::~HeadlessRenderer() = default;
+
 void HeadlessRenderer::renderFrame() {
     auto begin = std::chrono::steady_clock::now();
     RenderQuality quality = RenderQuality::current();
-    FrameScene scene = FrameScene::collect(Screen::size().x / Screen::size().y, quality);
+    FrameScene& scene = *scene_;
+    scene.collect(Screen::size().x / Screen::size().y, quality);
     stats_ = {};
     for (const auto* list : {&scene.opaque, &scene.transparent})
-        for (const DrawBatch& b : *list) {
+        for (const DrawBatch* b : *list) {
             ++stats_.drawCalls;
-            stats_.triangles += b.mesh->triangleCount() * static_cast<int>(b.instances.size());
+            stats_.triangles += b->mesh->triangleCount() * static_cast<int>(b->instances.size());
         }
     stats_.instances = scene.instanceCount();
     stats_.culledObjects = scene.culledObjects;

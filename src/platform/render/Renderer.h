@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class FrameScene;
 class Text;
 
 // What the interface pass made of one text in the last frame it drew.
@@ -83,6 +84,8 @@ private:
 // (culling, batching, image effects) and counts the draw calls, but draws no pixels.
 class HeadlessRenderer : public Renderer {
 public:
+    HeadlessRenderer();
+    ~HeadlessRenderer() override;
     void renderFrame() override;
     // Always false: there are no pixels to write.
     bool writeScreenshot(const std::filesystem::path& file, std::string& error) override;
@@ -90,6 +93,7 @@ public:
 
 private:
     FrameStats stats_;
+    std::unique_ptr<FrameScene> scene_;  // kept from frame to frame
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/HeightField.h"
 #include "platform/render/Material.h"
+#include "platform/render/RendererRegistry.h"
 
 namespace engine {
 
@@ -19,6 +20,14 @@ public:
     std::shared_ptr<const HeightField> field;
     std::shared_ptr<const Material> material;  // nullptr: the default lit ground material
     float seaLevel = 0;                        // world height of the water line, for the default colouring
+
+    ~TerrainRenderer() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class RendererRegistry;
+    size_t registrySlot_ = RendererRegistry::kNotListed;
 };
 
 }  // namespace engine

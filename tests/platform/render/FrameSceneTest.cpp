@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -39,7 +40,9 @@ protected:
         return g;
     }
     engine::FrameScene collect(int level = 2) {
-        return engine::FrameScene::collect(16.0f / 9, engine::RenderQuality::forLevel(level));
+        engine::FrameScene scene;
+        scene.collect(16.0f / 9, engine::RenderQuality::forLevel(level));
+        return scene;
     }
 
     engine::Engine engine;
@@ -53,9 +56,11 @@ TEST_F(FrameSceneTest, ObjectsSharingMeshAndMaterialFormOneBatch) {
     treeAt({0, 0, 30}, leaves);
     engine::FrameScene scene = collect();
     ASSERT_EQ(scene.opaque.size(), 2u);
-    EXPECT_EQ(scene.opaque[0].instances.size(), 5u);
-    EXPECT_EQ(scene.opaque[1].instances.size(), 1u);
-    EXPECT_FLOAT_EQ(scene.opaque[0].instances[4].model.m[12], 6);
+    EXPECT_EQ(scene.opaque[0]->instances.size(), 5u);
+    EXPECT_EQ(scene.opaque[1]->instances.size(), 1u);
+    // Nearest first: the tree straight ahead, those farthest to the sides last.
+    EXPECT_FLOAT_EQ(scene.opaque[0]->instances[0].model.m[12], 0);
+    EXPECT_FLOAT_EQ(std::fabs(scene.opaque[0]->instances[4].model.m[12]), 6);
     EXPECT_EQ(scene.instanceCount(), 6);
 }
 
@@ -80,14 +85,80 @@ TEST_F(FrameSceneTest, HiddenBehindAndDistantObjectsAreLeftOut) {
     EXPECT_EQ(collect(0).instanceCount(), 0);
 }
 
-TEST_F(FrameSceneTest, TransparentMaterialsDrawInTheirOwnList) {
+TEST_F(FrameSceneTest, OpaqueBatchesDrawNearestFirstAndTransparentOnesFarthestFirst) {
     auto glass = std::make_shared<engine::Material>();
     glass->flags = engine::Material::Transparent;
-    treeAt({0, 0, 10}, glass);
-    treeAt({0, 0, 12});
+    auto frost = std::make_shared<engine::Material>();
+    frost->flags = engine::Material::Transparent;
+    auto leaves = std::make_shared<engine::Material>();
+    treeAt({0, 0, 40});
+    treeAt({0, 0, 10}, leaves);
+    treeAt({0, 0, 12}, glass);
+    treeAt({1, 0, 50}, glass);
+    treeAt({0, 0, 30}, frost);
     engine::FrameScene scene = collect();
-    EXPECT_EQ(scene.opaque.size(), 1u);
-    EXPECT_EQ(scene.transparent.size(), 1u);
+    ASSERT_EQ(scene.opaque.size(), 2u);
+    EXPECT_EQ(scene.opaque[0]->material, leaves);
+    EXPECT_EQ(scene.opaque[1]->material, bark);
+    ASSERT_EQ(scene.transparent.size(), 2u);
+    EXPECT_EQ(scene.transparent[0]->material, glass);
+    ASSERT_EQ(scene.transparent[0]->instances.size(), 2u);
+    EXPECT_FLOAT_EQ(scene.transparent[0]->instances[0].model.m[14], 50);
+    EXPECT_EQ(scene.transparent[1]->material, frost);
+}
+
+// One scene kept from frame to frame, as the renderers keep theirs: each gathering starts afresh
+// from the renderers switched on now.
+TEST_F(FrameSceneTest, AKeptSceneFollowsRenderersSwitchedOffDestroyedAndGiven) {
+    GameObject* a = treeAt({0, 0, 10});
+    GameObject* b = treeAt({2, 0, 10});
+    GameObject* c = treeAt({4, 0, 10});
+    auto leaves = std::make_shared<engine::Material>();
+    GameObject* d = treeAt({0, 0, 20}, leaves);
+    engine::FrameScene scene;
+    auto gather = [&] {
+        scene.collect(16.0f / 9, engine::RenderQuality::forLevel(2));
+        return scene.instanceCount();
+    };
+    EXPECT_EQ(gather(), 4);
+    a->setActive(false);
+    b->getComponent<MeshRenderer>()->setEnabled(false);
+    GameObject::destroyImmediate(d);
+    EXPECT_EQ(gather(), 1);
+    EXPECT_EQ(scene.opaque.size(), 1u) << "a batch with nothing to draw is not listed";
+    EXPECT_EQ(gather(), 1) << "the last frame's instances are not drawn again";
+    a->setActive(true);
+    b->getComponent<MeshRenderer>()->setEnabled(true);
+    c->addComponent<MeshRenderer>()->mesh = tree;  // a second look on the same object
+    EXPECT_EQ(gather(), 4);
+}
+
+// A mesh is checked when a renderer is given it, so a swap to a broken one shows at once.
+TEST_F(FrameSceneTest, AMeshSwappedForABrokenOneIsLeftOutUntilSwappedBack) {
+    MeshRenderer* r = treeAt({0, 0, 10})->getComponent<MeshRenderer>();
+    engine::FrameScene scene;
+    auto drawn = [&] {
+        scene.collect(16.0f / 9, engine::RenderQuality::forLevel(2));
+        return scene.instanceCount();
+    };
+    EXPECT_EQ(drawn(), 1);
+    auto broken = std::make_shared<engine::Mesh>(*tree);
+    broken->indices.pop_back();
+    r->mesh = broken;
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_EQ(drawn(), 0);
+    r->mesh = tree;
+    EXPECT_EQ(drawn(), 1);
+    // A new broken mesh, perhaps where a freed good one was: checked again, not taken for it.
+    auto good = std::make_shared<engine::Mesh>(*tree);
+    r->mesh = good;
+    EXPECT_EQ(drawn(), 1);
+    r->mesh = nullptr;
+    good.reset();
+    auto other = std::make_shared<engine::Mesh>(*tree);
+    other->indices.push_back(9999);
+    r->mesh = other;
+    EXPECT_EQ(drawn(), 0);
 }
 
 TEST_F(FrameSceneTest, ABrokenMeshIsSkippedAndATerrainNeedsAValidField) {

@@ -89,7 +89,8 @@ void GlRenderer::runPass(const EffectMaterial& material, GLuint source) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-GlRenderer::GlRenderer(GlWindow& window, const std::string& fontPath, std::string& error) : window_(window) {
+GlRenderer::GlRenderer(GlWindow& window, const std::string& fontPath, std::string& error)
+    : window_(window), scene3d_(std::make_unique<FrameScene>()) {
     world_ = std::make_unique<WorldRenderer>(error);
     if (error.empty()) ui_ = std::make_unique<UiRenderer>(fontPath, error);
     if (error.empty()) copyProgram_ = GlProgram(kFullScreenTriangleVertex, kCopyFragment, error);
@@ -145,7 +146,8 @@ void GlRenderer::renderFrame() {
     glViewport(0, 0, sw, sh);
     glClearColor(s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    FrameScene scene = FrameScene::collect(static_cast<float>(w) / h, quality);
+    FrameScene& scene = *scene3d_;
+    scene.collect(static_cast<float>(w) / h, quality);
     stats_.culledObjects = scene.culledObjects;
     world_->draw(scene, quality, static_cast<float>(Time::unscaledTime()), stats_);
     auto mark = begin;

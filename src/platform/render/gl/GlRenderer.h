@@ -17,6 +17,7 @@ namespace engine {
 class GlWindow;
 class UiRenderer;
 class WorldRenderer;
+class FrameScene;
 struct Sprite;
 struct EffectMaterial;
 
@@ -56,6 +57,7 @@ private:
     GlWindow& window_;
     bool ok_ = false;
     std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<FrameScene> scene3d_;  // kept from frame to frame
     std::unique_ptr<UiRenderer> ui_;
     GlProgram copyProgram_, bloodProgram_;
     GLuint emptyVao_ = 0;

@@ -396,8 +396,9 @@ void WorldRenderer::setCommonUniforms(const GlProgram& p, const FrameScene& scen
     glUniform2f(p.uniform("uFog"), std::min(s.fogStart, fogEnd * 0.5f), fogEnd);
 }
 
-void WorldRenderer::drawBatches(const std::vector<DrawBatch>& batches, float time, FrameStats& stats) {
-    for (const DrawBatch& b : batches) {
+void WorldRenderer::drawBatches(const std::vector<const DrawBatch*>& batches, float time, FrameStats& stats) {
+    for (const DrawBatch* batch : batches) {
+        const DrawBatch& b = *batch;
         GpuMesh& g = upload(b.mesh);
         const Material& m = *b.material;
         glUniform4f(meshProgram_.uniform("uMatColor"), m.color.r, m.color.g, m.color.b, m.color.a);
@@ -505,9 +506,11 @@ void WorldRenderer::drawShadows(const FrameScene& scene, const RenderQuality& qu
     shadowProgram_.use();
     glUniformMatrix4fv(shadowProgram_.uniform("uViewProj"), 1, GL_FALSE, lightViewProj_.m);
     glUniform1i(shadowProgram_.uniform("uSway"), 0);
-    for (const DrawBatch& b : scene.opaque) {
+    std::vector<MeshInstance>& near = nearSun_;
+    for (const DrawBatch* batch : scene.opaque) {
+        const DrawBatch& b = *batch;
         if (!b.castShadows) continue;
-        std::vector<MeshInstance> near;
+        near.clear();
         for (const MeshInstance& i : b.instances) {
             Vector3 at{i.model.m[12], i.model.m[13], i.model.m[14]};
             if (sunView.intersectsSphere(at, b.mesh->bounds.extents().magnitude() * 2)) near.push_back(i);

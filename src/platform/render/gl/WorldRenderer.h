@@ -50,7 +50,7 @@ private:
     void release(GpuMesh& m);
     GpuTerrain& terrainFor(const std::shared_ptr<const HeightField>& field, float seaLevel);
     GLuint textureFor(const std::string& path);
-    void drawBatches(const std::vector<DrawBatch>& batches, float time, FrameStats& stats);
+    void drawBatches(const std::vector<const DrawBatch*>& batches, float time, FrameStats& stats);
     void drawSea(const FrameScene& scene, const GpuTerrain* terrain, float time, FrameStats& stats);
     // Draws the shadow casters into the sun's depth map (quality levels with shadows).
     void drawShadows(const FrameScene& scene, const RenderQuality& quality, FrameStats& stats);
@@ -61,6 +61,7 @@ private:
     int shadowSize_ = 0;
     Matrix4 lightViewProj_;
     GLuint instanceBuffer_ = 0;
+    std::vector<MeshInstance> nearSun_;  // the shadow pass's casters of one batch, kept for their room
     GLuint emptyVao_ = 0;
     GpuMesh seaGrid_;
     std::map<const Mesh*, GpuMesh> meshes_;
