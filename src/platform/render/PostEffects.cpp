@@ -9,8 +9,14 @@ namespace engine {
 int runImageEffects(RenderImage& image) {
     Camera* camera = Camera::main();
     if (!camera) return 0;
+    // The camera's effects as they are now, in a list kept for its room (an effect's call may add
+    // components).
+    static std::vector<ImageEffect*> effects;
+    effects.clear();
+    camera->gameObject()->forEachComponent<ImageEffect>([](ImageEffect* e) { effects.push_back(e); });
     int ran = 0;
-    for (ImageEffect* effect : camera->gameObject()->getComponents<ImageEffect>()) {
+    for (size_t i = 0; i < effects.size(); ++i) {
+        ImageEffect* effect = effects[i];
         if (!effect->isActiveAndEnabled()) continue;
         detail::guardedCall(effect, "onRenderImage", [&] { effect->onRenderImage(image); });
         ++ran;

@@ -25,23 +25,25 @@ float safeDivide(float a, float b) {
     return std::fabs(b) > 1e-12f ? a / b : a;
 }
 
-// Sibling indices from the scene root down, the active scene before the persistent one.
-std::vector<int> hierarchyKey(const GameObject* object) {
-    std::vector<int> key;
+// Sibling indices from the scene root down, the active scene before the persistent one, into `key`.
+void hierarchyKey(const GameObject* object, std::vector<int>& key) {
+    key.clear();
     for (const GameObject* g = object; g; g = g->parentObject())
         key.push_back(g->transform().getSiblingIndex());
     const GameObject* root = object;
     while (root->parentObject()) root = root->parentObject();
     key.push_back(root->scene() == SceneManager::activeScene() ? 0 : 1);
     std::reverse(key.begin(), key.end());
-    return key;
 }
 
 std::vector<Canvas*> activeRootCanvases() {
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
     for (Canvas* c : registry())
-        if (c->isActiveAndEnabled() && c->isRootCanvas())
-            keyed.emplace_back(hierarchyKey(c->gameObject()), c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+            keyed.emplace_back();
+            hierarchyKey(c->gameObject(), keyed.back().first);
+            keyed.back().second = c;
+        }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> out;
     for (auto& [key, c] : keyed) out.push_back(c);
@@ -76,6 +78,17 @@ struct DrawGroup {
 struct Walk {
     std::vector<DrawGroup>& groups;
     Camera* camera;
+    size_t used;  // groups in use; those past it keep their room
+
+    // Opens the next group, for `canvas`, and returns its index.
+    size_t open(Canvas* canvas) {
+        if (used == groups.size()) groups.emplace_back();
+        DrawGroup& g = groups[used];
+        g.canvas = canvas;
+        g.sortingOrder = canvas->sortingOrder;
+        g.items.clear();
+        return used++;
+    }
 };
 
 void collect(GameObject& g, Walk& walk, size_t group, bool blocks, float alpha, bool isRoot) {
@@ -83,14 +96,11 @@ void collect(GameObject& g, Walk& walk, size_t group, bool blocks, float alpha, 
     if (!isRoot) {
         if (Canvas* c = g.getComponent<Canvas>()) {
             if (!c->enabled()) return;
-            if (c->overrideSorting) {
-                walk.groups.push_back({c, c->sortingOrder, {}});
-                group = walk.groups.size() - 1;
-            }
+            if (c->overrideSorting) group = walk.open(c);
         }
     }
-    for (CanvasGroup* cg : g.getComponents<CanvasGroup>()) {
-        if (!cg->enabled()) continue;
+    g.forEachComponent<CanvasGroup>([&](CanvasGroup* cg) {
+        if (!cg->enabled()) return;
         if (cg->ignoreParentGroups) {
             alpha = cg->alpha;
             blocks = cg->blocksRaycasts;
@@ -98,12 +108,12 @@ void collect(GameObject& g, Walk& walk, size_t group, bool blocks, float alpha, 
             alpha *= cg->alpha;
             blocks = blocks && cg->blocksRaycasts;
         }
-    }
-    for (Graphic* graphic : g.getComponents<Graphic>()) {
-        if (!graphic->isActiveAndEnabled()) continue;
+    });
+    g.forEachComponent<Graphic>([&](Graphic* graphic) {
+        if (!graphic->isActiveAndEnabled()) return;
         DrawGroup& dg = walk.groups[group];
         dg.items.push_back({graphic, dg.canvas, walk.camera, dg.sortingOrder, 0, blocks, alpha});
-    }
+    });
     Transform& t = g.transform();
     for (int i = 0; i < t.childCount(); ++i)
         collect(*t.getChild(i)->gameObject(), walk, group, blocks, alpha, false);
@@ -239,28 +249,55 @@ void Canvas::layoutAll() {
 }
 
 std::vector<Canvas::DrawItem> Canvas::drawList() {
-    std::vector<DrawGroup> groups;
-    for (Canvas* root : activeRootCanvases()) {
-        groups.push_back({root, root->sortingOrder, {}});
-        Walk walk{groups, root->eventCamera()};
-        collect(*root->gameObject(), walk, groups.size() - 1, true, 1, true);
+    std::vector<DrawItem> out;
+    fillDrawList(out);
+    return out;
+}
+
+void Canvas::fillDrawList(std::vector<DrawItem>& out) {
+    // Kept from call to call: the root canvases with their hierarchy keys, and the groups with
+    // their items (a group past `used` keeps its room for a later frame).
+    static std::vector<std::pair<std::vector<int>, Canvas*>> roots;
+    static std::vector<DrawGroup> groups;
+    static std::vector<DrawGroup*> order;
+    size_t rootCount = 0;
+    for (Canvas* c : registry()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        if (rootCount == roots.size()) roots.emplace_back();
+        hierarchyKey(c->gameObject(), roots[rootCount].first);
+        roots[rootCount++].second = c;
+    }
+    std::sort(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(rootCount),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    Walk walk{groups, nullptr, 0};
+    for (size_t i = 0; i < rootCount; ++i) {
+        Canvas* root = roots[i].second;
+        walk.camera = root->eventCamera();
+        const size_t group = walk.open(root);
+        collect(*root->gameObject(), walk, group, true, 1, true);
     }
     // Overlay canvases lie over the screen, above every canvas in the world or before a camera;
-    // within each kind the sorting order decides.
-    auto overlay = [](const DrawGroup& g) {
-        return g.canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
+    // within each kind the sorting order decides. An insertion sort: stable, and there are few.
+    auto overlay = [](const DrawGroup* g) {
+        return g->canvas->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
     };
-    std::stable_sort(groups.begin(), groups.end(), [&](const DrawGroup& a, const DrawGroup& b) {
+    auto before = [&](const DrawGroup* a, const DrawGroup* b) {
         if (overlay(a) != overlay(b)) return overlay(b);
-        return a.sortingOrder < b.sortingOrder;
-    });
-    std::vector<DrawItem> out;
-    for (DrawGroup& g : groups)
-        for (DrawItem& item : g.items) {
+        return a->sortingOrder < b->sortingOrder;
+    };
+    order.clear();
+    for (size_t i = 0; i < walk.used; ++i) {
+        DrawGroup* g = &groups[i];
+        order.push_back(g);
+        for (size_t k = order.size() - 1; k > 0 && before(order[k], order[k - 1]); --k)
+            std::swap(order[k], order[k - 1]);
+    }
+    out.clear();
+    for (DrawGroup* g : order)
+        for (DrawItem& item : g->items) {
             item.depth = static_cast<int>(out.size());
             out.push_back(item);
         }
-    return out;
 }
 
 float CanvasScaler::scaleFor(Vector2 screenPixels) const {

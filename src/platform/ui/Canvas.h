@@ -71,6 +71,9 @@ public:
     // order, then canvas order in the hierarchy, then hierarchy order (children after parents,
     // later siblings after earlier ones).
     static std::vector<DrawItem> drawList();
+    // The same list into `out`, in place of what it held. Once the lists it keeps have grown to the
+    // interface's size, a frame's gathering takes nothing from the heap.
+    static void fillDrawList(std::vector<DrawItem>& out);
 
     ~Canvas() override;
     void onEnable() override;

@@ -13,9 +13,31 @@
 #include "platform/ui/Toggle.h"
 
 namespace engine {
+namespace {
+
+// Kept for the whole run: a selectable destroyed late in the program's exit still finds it.
+std::vector<Selectable*>& registry() {
+    static auto* list = new std::vector<Selectable*>;
+    return *list;
+}
+
+}  // namespace
 
 Selectable::Selectable() {
     if (gameObject()) RectTransform::of(*gameObject());
+    registry().push_back(this);
+}
+
+Selectable::~Selectable() {
+    auto& r = registry();
+    auto it = std::find(r.rbegin(), r.rend(), this);
+    if (it == r.rend()) return;
+    *it = r.back();
+    r.pop_back();
+}
+
+const std::vector<Selectable*>& Selectable::all() {
+    return registry();
 }
 
 bool Selectable::isInteractable() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
@@ -13,6 +15,10 @@ class RectTransform;
 class Selectable : public Component, public IPointerDownHandler {
 public:
     Selectable();
+    ~Selectable() override;
+
+    // Every selectable that exists, whether or not its object is active, in no fixed order.
+    static const std::vector<Selectable*>& all();
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }

@@ -95,8 +95,9 @@ void DevOverlay::drawSelected() {
 
 void DevOverlay::draw(const FrameStats& stats, double frameMilliseconds) {
     if (Input::getKeyDown(KeyCode::F1)) visible_ = !visible_;
-    frameTimes_.push_back(static_cast<float>(frameMilliseconds));
-    while (frameTimes_.size() > 120) frameTimes_.pop_front();
+    frameTimes_[nextTime_] = static_cast<float>(frameMilliseconds);
+    nextTime_ = (nextTime_ + 1) % kTimesKept;
+    timesHeld_ = std::min(timesHeld_ + 1, kTimesKept);
     if (!visible_) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -107,7 +108,9 @@ void DevOverlay::draw(const FrameStats& stats, double frameMilliseconds) {
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(460, 640), ImGuiCond_FirstUseEver);
     ImGui::Begin("Castaway (F1)");
-    std::vector<float> times(frameTimes_.begin(), frameTimes_.end());
+    std::vector<float> times;
+    for (size_t i = 0; i < timesHeld_; ++i)
+        times.push_back(frameTimes_[(nextTime_ + kTimesKept - timesHeld_ + i) % kTimesKept]);
     float worst = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
     ImGui::Text("frame %.2f ms (worst of the last %zu: %.2f)", frameMilliseconds, times.size(), worst);
     ImGui::PlotLines("##frames", times.data(), static_cast<int>(times.size()), 0, nullptr, 0, 40,

@@ -1,5 +1,6 @@
 #pragma once
-#include <deque>
+#include <array>
+#include <cstddef>
 
 #include "platform/core/Object.h"
 
@@ -35,7 +36,10 @@ private:
     GlWindow& window_;
     bool visible_ = false;
     Ref<GameObject> selected_;
-    std::deque<float> frameTimes_;
+    // The last frames' times, oldest first from `nextTime_` on, in a ring that takes no heap.
+    static constexpr size_t kTimesKept = 120;
+    std::array<float, kTimesKept> frameTimes_{};
+    size_t nextTime_ = 0, timesHeld_ = 0;
 };
 
 }  // namespace engine

@@ -49,9 +49,9 @@ Color times(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
-// Decodes UTF-8; a broken sequence yields U+FFFD and moves one byte on.
-std::vector<uint32_t> decodeUtf8(const std::string& s) {
-    std::vector<uint32_t> out;
+// Decodes UTF-8 into `out`; a broken sequence yields U+FFFD and moves one byte on.
+void decodeUtf8(const std::string& s, std::vector<uint32_t>& out) {
+    out.clear();
     for (size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
@@ -70,7 +70,6 @@ std::vector<uint32_t> decodeUtf8(const std::string& s) {
         out.push_back(ok ? cp : 0xFFFD);
         i += ok ? len : 1;
     }
-    return out;
 }
 
 bool breaksAnywhere(uint32_t cp) {
@@ -84,9 +83,10 @@ struct Tint {
     float alpha = 1;
 };
 
-Tint stateTint(const Graphic& g, const std::unordered_map<const Graphic*, const Selectable*>& owners) {
-    auto it = owners.find(&g);
-    if (it == owners.end()) return {};
+Tint stateTint(const Graphic& g, const std::vector<std::pair<const Graphic*, const Selectable*>>& owners) {
+    auto it = std::lower_bound(owners.begin(), owners.end(), &g,
+                               [](const auto& entry, const Graphic* key) { return entry.first < key; });
+    if (it == owners.end() || it->first != &g) return {};
     const Selectable& s = *it->second;
     if (!s.isInteractable()) return {0.78f, 0.5f};
     EventSystem* events = EventSystem::current();
@@ -271,78 +271,21 @@ void UiRenderer::drawText(const Text& text, const Vector3 (&corners)[4], float p
     if (text.text.empty() || !atlas_->hasFont()) return;
     Rect r = text.rectTransform().rect();
     if (r.width <= 0 || r.height <= 0) return;
-    std::vector<uint32_t> cps = decodeUtf8(text.text);
     float boxW = r.width * pixelsPerUnit, boxH = r.height * pixelsPerUnit;
-    int size = std::max(4, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
-
-    struct Line {
-        std::vector<uint32_t> cps;
-        float width = 0;
-    };
-    auto advanceOf = [&](uint32_t cp, int px) {
-        const Glyph* g = atlas_->glyph(cp, px);
-        return g ? static_cast<float>(g->advance) : 0.0f;
-    };
-    auto layout = [&](int px) {
-        std::vector<Line> lines(1);
-        size_t i = 0;
-        while (i < cps.size()) {
-            uint32_t cp = cps[i];
-            if (cp == '\n') {
-                lines.emplace_back();
-                ++i;
-                continue;
-            }
-            // A word: a run of non-space Latin characters, or one CJK character.
-            size_t j = i + 1;
-            if (!breaksAnywhere(cp) && cp != ' ')
-                while (j < cps.size() && cps[j] != ' ' && cps[j] != '\n' && !breaksAnywhere(cps[j])) ++j;
-            float w = 0;
-            for (size_t k = i; k < j; ++k) w += advanceOf(cps[k], px);
-            Line& line = lines.back();
-            if (line.width + w > boxW + 0.5f && !line.cps.empty() && cp != ' ') {
-                while (!line.cps.empty() && line.cps.back() == ' ') {
-                    line.width -= advanceOf(' ', px);
-                    line.cps.pop_back();
-                }
-                lines.emplace_back();
-            }
-            Line& target = lines.back();
-            if (cp == ' ' && target.cps.empty() && lines.size() > 1) {
-                i = j;
-                continue;
-            }
-            for (size_t k = i; k < j; ++k) target.cps.push_back(cps[k]);
-            target.width += w;
-            i = j;
-        }
-        return lines;
-    };
-    std::vector<Line> lines = layout(size);
-    auto height = [&](int px, size_t count) {
-        return atlas_->lineSkip(px) * text.lineSpacing * (count - 1) + atlas_->lineSkip(px);
-    };
-    if (text.bestFit) {
-        while (size > 6) {
-            float widest = 0;
-            for (const Line& l : lines) widest = std::max(widest, l.width);
-            if (height(size, lines.size()) <= boxH + 0.5f && widest <= boxW + 0.5f) break;
-            size = std::max(6, size * 9 / 10);
-            lines = layout(size);
-        }
-    }
-    float total = height(size, lines.size());
-    float widest = 0;
-    for (const Line& l : lines) widest = std::max(widest, l.width);
+    const TextLayout& laid = layoutText(text, boxW, boxH, pixelsPerUnit);
+    const int size = laid.pixelSize;
+    const float total = laid.height, widest = laid.widest;
     texts_.push_back({&text, size, widest > boxW + 0.5f || total > boxH + 0.5f});
     if (!drawTexts_) return;
     int align = static_cast<int>(text.alignment);
     int column = align % 3, row = align / 3;  // 0 upper / left
     float y = row == 0 ? boxH : row == 1 ? (boxH + total) / 2 : total;
     float lineStep = atlas_->lineSkip(size) * text.lineSpacing;
-    for (const Line& line : lines) {
+    for (size_t li = 0; li < laid.lines.size(); ++li) {
+        const TextLayout::Line& line = laid.lines[li];
         float x = column == 0 ? 0 : column == 1 ? (boxW - line.width) / 2 : boxW - line.width;
-        for (uint32_t cp : line.cps) {
+        for (size_t k = line.first; k < line.first + line.count; ++k) {
+            const uint32_t cp = laid.codepoints[k];
             const Glyph* g = atlas_->glyph(cp, size);
             if (!g) continue;
             if (g->width > 0) {
@@ -356,6 +299,86 @@ void UiRenderer::drawText(const Text& text, const Vector3 (&corners)[4], float p
         }
         y -= lineStep;
     }
+}
+
+const UiRenderer::TextLayout& UiRenderer::layoutText(const Text& text, float boxW, float boxH,
+                                                    float pixelsPerUnit) {
+    const int requested = std::max(4, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
+    TextLayout& t = layouts_[&text];
+    t.lastFrame = frame_;
+    if (t.source == text.text && t.requested == requested && t.boxW == boxW && t.boxH == boxH &&
+        t.bestFit == text.bestFit && t.lineSpacing == text.lineSpacing && !t.lines.empty())
+        return t;
+    t.source = text.text;
+    t.requested = requested;
+    t.boxW = boxW;
+    t.boxH = boxH;
+    t.bestFit = text.bestFit;
+    t.lineSpacing = text.lineSpacing;
+    decodeUtf8(text.text, t.codepoints);
+    const std::vector<uint32_t>& cps = t.codepoints;
+    auto advanceOf = [&](uint32_t cp, int px) {
+        const Glyph* g = atlas_->glyph(cp, px);
+        return g ? static_cast<float>(g->advance) : 0.0f;
+    };
+    // The lines at `px`: each a run of `cps`, spaces at a break left out.
+    auto layout = [&](int px) {
+        t.lines.assign(1, TextLayout::Line{});
+        size_t i = 0;
+        while (i < cps.size()) {
+            uint32_t cp = cps[i];
+            if (cp == '\n') {
+                t.lines.push_back({i + 1, 0, 0});
+                ++i;
+                continue;
+            }
+            // A word: a run of non-space Latin characters, or one CJK character.
+            size_t j = i + 1;
+            if (!breaksAnywhere(cp) && cp != ' ')
+                while (j < cps.size() && cps[j] != ' ' && cps[j] != '\n' && !breaksAnywhere(cps[j])) ++j;
+            float w = 0;
+            for (size_t k = i; k < j; ++k) w += advanceOf(cps[k], px);
+            TextLayout::Line& line = t.lines.back();
+            if (line.width + w > boxW + 0.5f && line.count > 0 && cp != ' ') {
+                while (line.count > 0 && cps[line.first + line.count - 1] == ' ') {
+                    line.width -= advanceOf(' ', px);
+                    --line.count;
+                }
+                t.lines.push_back({i, 0, 0});
+            }
+            TextLayout::Line& target = t.lines.back();
+            if (cp == ' ' && target.count == 0 && t.lines.size() > 1) {
+                i = j;
+                target.first = j;
+                continue;
+            }
+            if (target.count == 0) target.first = i;
+            target.count += j - i;
+            target.width += w;
+            i = j;
+        }
+    };
+    auto height = [&](int px, size_t count) {
+        return atlas_->lineSkip(px) * text.lineSpacing * (count - 1) + atlas_->lineSkip(px);
+    };
+    auto widestLine = [&] {
+        float widest = 0;
+        for (const TextLayout::Line& l : t.lines) widest = std::max(widest, l.width);
+        return widest;
+    };
+    int size = requested;
+    layout(size);
+    if (text.bestFit) {
+        while (size > 6) {
+            if (height(size, t.lines.size()) <= boxH + 0.5f && widestLine() <= boxW + 0.5f) break;
+            size = std::max(6, size * 9 / 10);
+            layout(size);
+        }
+    }
+    t.pixelSize = size;
+    t.height = height(size, t.lines.size());
+    t.widest = widestLine();
+    return t;
 }
 
 std::shared_ptr<Sprite> UiRenderer::skinFor(const Image& image, const Vector3 (&corners)[4]) {
@@ -381,12 +404,17 @@ int UiRenderer::draw(int width, int height) {
     texts_.clear();
     width_ = width;
     height_ = height;
-    std::vector<Canvas::DrawItem> items = Canvas::drawList();
-    std::unordered_map<const Graphic*, const Selectable*> owners;
-    for (Selectable* s : GameObject::findObjectsOfType<Selectable>()) {
+    ++frame_;
+    Canvas::fillDrawList(items_);
+    const std::vector<Canvas::DrawItem>& items = items_;
+    owners_.clear();
+    for (Selectable* s : Selectable::all()) {
+        if (!s->gameObject()->activeInHierarchy()) continue;
         const Graphic* g = s->targetGraphic ? s->targetGraphic.get() : s->getComponent<Graphic>();
-        if (g) owners.emplace(g, s);
+        if (g) owners_.push_back({g, s});
     }
+    std::sort(owners_.begin(), owners_.end());
+    const auto& owners = owners_;
     program_.use();
     glUniform2f(program_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(program_.uniform("uTex"), 0);
@@ -425,6 +453,10 @@ int UiRenderer::draw(int width, int height) {
     }
     flush();
     glBindVertexArray(0);
+    // The layouts of texts not drawn for a while are let go.
+    constexpr uint64_t kFramesKept = 600;
+    if (frame_ % kFramesKept == 0)
+        std::erase_if(layouts_, [&](const auto& entry) { return frame_ - entry.second.lastFrame > kFramesKept; });
     return drawCalls_;
 }
 

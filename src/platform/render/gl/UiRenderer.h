@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -11,10 +13,13 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTexture.h"
 #include "platform/render/gl/GlyphAtlas.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 
+class Graphic;
 class Image;
+class Selectable;
 class Text;
 struct Sprite;
 struct Rect;
@@ -39,6 +44,22 @@ public:
     const std::vector<DrawnText>& drawnTexts() const { return texts_; }
 
 private:
+    // A text's lines as laid out for a box, kept until what they were laid out from changes.
+    struct TextLayout {
+        struct Line {
+            size_t first = 0, count = 0;  // a run of `codepoints`
+            float width = 0;
+        };
+        std::string source;
+        int requested = 0;  // the font size in pixels asked for
+        float boxW = 0, boxH = 0, lineSpacing = 1;
+        bool bestFit = false;
+        std::vector<uint32_t> codepoints;
+        std::vector<Line> lines;
+        int pixelSize = 0;  // the size drawn at, after best fit
+        float height = 0, widest = 0;
+        uint64_t lastFrame = 0;
+    };
     struct Vertex {
         float x, y, u, v, r, g, b, a;
     };
@@ -52,6 +73,7 @@ private:
     std::shared_ptr<Sprite> skinFor(const Image& image, const Vector3 (&corners)[4]);
     void drawImage(const Image& image, const Vector3 (&corners)[4], Color color);
     void drawText(const Text& text, const Vector3 (&corners)[4], float pixelsPerUnit, Color color);
+    const TextLayout& layoutText(const Text& text, float boxW, float boxH, float pixelsPerUnit);
 
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0;
@@ -65,6 +87,11 @@ private:
     std::shared_ptr<Sprite> panelSkin_, buttonSkin_;
     bool drawTexts_ = true;
     std::vector<DrawnText> texts_;
+    // Kept from frame to frame for their room.
+    std::vector<Canvas::DrawItem> items_;
+    std::vector<std::pair<const Graphic*, const Selectable*>> owners_;
+    std::unordered_map<const Text*, TextLayout> layouts_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace engine
