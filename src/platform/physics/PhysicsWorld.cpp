@@ -245,6 +245,7 @@ struct ColliderEntry {
     btCollisionObject object;
     bool enabled = false;
     bool inWorld = false;
+    bool inMoving = false;  // in the world of the moving solids, not the simulated one
     bool hasShape = false;
     uint64_t version = 0;
     int group = 0;
@@ -294,6 +295,13 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // Solid colliders that move with a body meet only triggers, which look for them themselves:
+    // they stand in a world of their own that is never stepped and never pairs, so that the step's
+    // pair search and its passes over every object leave them out. Queries look in both worlds.
+    btNullPairCache noPairs;
+    btDbvtBroadphase movingBroadphase{&noPairs};
+    btCollisionWorld moving{&dispatcher, &movingBroadphase, &configuration};
+    std::vector<ColliderEntry*> triggers;  // the triggers in the world
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     std::unordered_map<uint64_t, ColliderEntry*> colliderById;
@@ -334,6 +342,7 @@ struct PhysicsWorld::Impl {
     Impl() {
         // Moved proxies are paired in one pass per step rather than one tree walk each.
         broadphase.m_deferedcollide = true;
+        movingBroadphase.m_deferedcollide = true;
         world.setGravity(bt(Physics::gravity()));
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_splitImpulse = 1;
@@ -350,8 +359,7 @@ struct PhysicsWorld::Impl {
             if (j->constraint) world.removeConstraint(j->constraint.get());
         for (auto& b : bodies)
             if (b->inWorld) world.removeRigidBody(b->body.get());
-        for (auto& c : colliders)
-            if (c->inWorld) world.removeCollisionObject(&c->object);
+        for (auto& c : colliders) leave(*c);
         if (terrainObject) world.removeCollisionObject(terrainObject.get());
     }
 
@@ -371,8 +379,14 @@ struct PhysicsWorld::Impl {
     }
 
     void leave(ColliderEntry& e) {
-        if (e.inWorld) world.removeCollisionObject(&e.object);
+        if (!e.inWorld) return;
+        worldHolding(e).removeCollisionObject(&e.object);
+        std::erase(triggers, &e);
         e.inWorld = false;
+    }
+
+    btCollisionWorld& worldHolding(const ColliderEntry& e) {
+        return e.inMoving ? moving : static_cast<btCollisionWorld&>(world);
     }
 
     void enter(ColliderEntry& e) {
@@ -384,9 +398,11 @@ struct PhysicsWorld::Impl {
                                                                  btCollisionObject::CF_STATIC_OBJECT);
         // The simulation never refreshes a collider's bounds: the sync does, when it moved.
         e.object.forceActivationState(ISLAND_SLEEPING);
-        world.addCollisionObject(&e.object, e.group, maskOf(e.group));
+        e.inMoving = e.group == kMovingSolid;
+        worldHolding(e).addCollisionObject(&e.object, e.group, maskOf(e.group));
+        if (e.trigger) triggers.push_back(&e);
         e.inWorld = true;
-        pairsStale = true;
+        pairsStale = pairsStale || !e.inMoving;
     }
 
     // The body of `object` looks at its shape again at the next step (nothing when it has none).
@@ -455,7 +471,9 @@ struct PhysicsWorld::Impl {
         const Quaternion rotation = t.rotation();
         e.object.setWorldTransform(btTransform(bt(rotation), bt(t.position() + rotation * e.offset)));
         e.worldStale = true;
-        if (e.inWorld) world.updateSingleAabb(&e.object), pairsStale = true;
+        if (!e.inWorld) return;
+        worldHolding(e).updateSingleAabb(&e.object);
+        pairsStale = pairsStale || !e.inMoving;
     }
 
     // Puts the collider in the collision group of what it is now: trigger or solid, moving or static.
@@ -837,24 +855,42 @@ struct PhysicsWorld::Impl {
         return result.hit;
     }
 
+    // Adds the contact of two colliders whose bounds meet when one is a trigger, one of them moves
+    // and their volumes touch.
+    void pairUp(ColliderEntry* a, ColliderEntry* b) {
+        if (!a || !b || !(a->trigger || b->trigger)) return;
+        if (!a->mover && !b->mover) return;
+        if (a->mover == b->mover) return;
+        Collider* ca = a->ref.get();
+        Collider* cb = b->ref.get();
+        if (!ca || !cb || isDying(ca->gameObject()) || isDying(cb->gameObject())) return;
+        if (!touching(*a, *b)) return;
+        if (a->id > b->id) std::swap(ca, cb);
+        now.push_back({std::min(a->id, b->id), std::max(a->id, b->id), Ref<Collider>(ca), Ref<Collider>(cb)});
+    }
+
     void reportTriggers() {
         if (pairsStale) broadphase.calculateOverlappingPairs(&dispatcher);
         pairsStale = false;
         now.clear();
         btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i) {
-            ColliderEntry* a = entryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-            ColliderEntry* b = entryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-            if (!a || !b || !(a->trigger || b->trigger)) continue;
-            if (!a->mover && !b->mover) continue;
-            if (a->mover == b->mover) continue;
-            Collider* ca = a->ref.get();
-            Collider* cb = b->ref.get();
-            if (!ca || !cb || isDying(ca->gameObject()) || isDying(cb->gameObject())) continue;
-            if (!touching(*a, *b)) continue;
-            if (a->id > b->id) std::swap(ca, cb);
-            now.push_back(
-                {std::min(a->id, b->id), std::max(a->id, b->id), Ref<Collider>(ca), Ref<Collider>(cb)});
+        for (int i = 0; i < pairs.size(); ++i)
+            pairUp(entryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject)),
+                   entryOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject)));
+        // Each trigger looks for the moving solids within its bounds.
+        struct Near : btBroadphaseAabbCallback {
+            Impl* w;
+            ColliderEntry* trigger;
+            bool process(const btBroadphaseProxy* proxy) override {
+                w->pairUp(trigger, entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+                return true;
+            }
+        } near;
+        near.w = this;
+        for (ColliderEntry* t : triggers) {
+            const btBroadphaseProxy* proxy = t->object.getBroadphaseHandle();
+            near.trigger = t;
+            movingBroadphase.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, near);
         }
         std::sort(now.begin(), now.end());
         now.erase(std::unique(now.begin(), now.end(),
@@ -1091,6 +1127,8 @@ void PhysicsWorld::step() {
         }
         if (steps > 0) w.syncColliders();
     }
+    // The moving solids' tree is never paired, which is where the pair search would tidy it.
+    w.movingBroadphase.m_sets[0].optimizeIncremental(1);
     w.reportTriggers();
 }
 
@@ -1135,6 +1173,7 @@ void PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistan
     cb.maxDistance = maxDistance;
     cb.hits = &hits;
     w.world.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
+    w.moving.rayTest(bt(origin), bt(origin + dir * maxDistance), cb);
     // Normals of the exact hits, then nearest first (ties in the order the colliders joined).
     for (RaycastHit& hit : hits) {
         if (!(hit.normal == Vector3{})) continue;
@@ -1160,7 +1199,7 @@ void PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistan
 namespace {
 
 // The first collider that `shape` meets when moved from `from` along `dir` for `distance`.
-std::optional<RaycastHit> sweep(btCollisionWorld& world, const btConvexShape& shape, Vector3 from,
+std::optional<RaycastHit> sweep(PhysicsWorld::Impl& w, const btConvexShape& shape, Vector3 from,
                                 Vector3 dir, float distance, int groups, const Transform* ignore) {
     struct Callback : btCollisionWorld::ClosestConvexResultCallback {
         using ClosestConvexResultCallback::ClosestConvexResultCallback;
@@ -1173,8 +1212,11 @@ std::optional<RaycastHit> sweep(btCollisionWorld& world, const btConvexShape& sh
     } cb(bt(from), bt(from + dir * distance));
     cb.groups = groups;
     cb.ignore = ignore;
-    world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), bt(from)),
-                          btTransform(btQuaternion::getIdentity(), bt(from + dir * distance)), cb);
+    // The nearest over both worlds: the second takes only what lies nearer than the first found.
+    const btTransform start(btQuaternion::getIdentity(), bt(from));
+    const btTransform end(btQuaternion::getIdentity(), bt(from + dir * distance));
+    w.world.convexSweepTest(&shape, start, end, cb);
+    w.moving.convexSweepTest(&shape, start, end, cb);
     if (!cb.hasHit()) return std::nullopt;
     auto* e = PhysicsWorld::Impl::entryOf(cb.m_hitCollisionObject);
     return RaycastHit{e->ref.get(), fromBt(cb.m_hitPointWorld), cb.m_closestHitFraction * distance,
@@ -1190,7 +1232,7 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vector3 origin, float radius,
     if (dir == Vector3{} || !(maxDistance >= 0) || !(radius > 0)) return std::nullopt;
     impl_->syncColliders();
     btSphereShape probe(radius);
-    return sweep(impl_->world, probe, origin, dir, maxDistance, groupsFor(triggers), ignore);
+    return sweep(*impl_, probe, origin, dir, maxDistance, groupsFor(triggers), ignore);
 }
 
 std::optional<RaycastHit> PhysicsWorld::capsuleCast(Vector3 bottom, float radius, float height,
@@ -1201,7 +1243,7 @@ std::optional<RaycastHit> PhysicsWorld::capsuleCast(Vector3 bottom, float radius
     impl_->syncColliders();
     height = std::max(height, 2 * radius);
     btCapsuleShape probe(radius, height - 2 * radius);
-    return sweep(impl_->world, probe, bottom + Vector3::up() * (height / 2), dir, maxDistance,
+    return sweep(*impl_, probe, bottom + Vector3::up() * (height / 2), dir, maxDistance,
                  groupsFor(triggers), ignore);
 }
 
@@ -1243,6 +1285,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius,
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
     w.world.contactTest(&probe, cb);
+    w.moving.contactTest(&probe, cb);
     std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.order < q.order; });
     std::vector<Collider*> out;
     for (const Found& f : found)

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/Mover.h"
 #include "platform/physics/Shapes.h"
 
 namespace physicstest {
@@ -146,6 +147,36 @@ TEST_F(PhysicsTest, OverlapSphereListsWhatItTouches) {
                 ::testing::ElementsAre("C"));
 }
 
+// Each query that finds one collider, looking along +x from the origin (the sphere overlaps from
+// x = 1.5 to 8.5): the first collider it finds, nullptr when none.
+struct Query {
+    const char* what;
+    std::function<const Collider*()> first;
+};
+std::vector<Query> queriesAlongX() {
+    const Vector3 origin{0, 0, 0}, along{1, 0, 0};
+    return {
+        {"raycast", [=] { auto h = Physics::raycast(origin, along, 100); return h ? h->collider : nullptr; }},
+        {"raycastAll",
+         [=] {
+             auto hits = Physics::raycastAll(origin, along, 100);
+             return hits.empty() ? nullptr : hits.front().collider;
+         }},
+        {"sphereCast",
+         [=] { auto h = Physics::sphereCast(origin, 0.5f, along, 100); return h ? h->collider : nullptr; }},
+        {"capsuleCast",
+         [=] {
+             auto h = Physics::capsuleCast({0, -1, 0}, 0.4f, 2, along, 100);
+             return h ? h->collider : nullptr;
+         }},
+        {"overlapSphere",
+         [=] {
+             auto touched = Physics::overlapSphere({5, 0, 0}, 3.5f);
+             return touched.empty() ? nullptr : touched.front();
+         }},
+    };
+}
+
 // An object destroyed this frame (a felled tree, a killed animal, a picked-up item) is gone for every
 // query at once, with the colliders of its children, though its components live to the frame's end.
 TEST_F(PhysicsTest, QueriesPassOverObjectsDestroyedThisFrame) {
@@ -154,31 +185,7 @@ TEST_F(PhysicsTest, QueriesPassOverObjectsDestroyedThisFrame) {
         g->transform().setPosition({x, 0, 0});
         return engine::addBoxCollider(g, {1, 4, 4});
     };
-    struct Query {
-        const char* what;
-        std::function<const Collider*()> first;
-    };
-    const Vector3 origin{0, 0, 0}, along{1, 0, 0};
-    const std::vector<Query> queries{
-        {"raycast", [&] { auto h = Physics::raycast(origin, along, 100); return h ? h->collider : nullptr; }},
-        {"raycastAll",
-         [&] {
-             auto hits = Physics::raycastAll(origin, along, 100);
-             return hits.empty() ? nullptr : hits.front().collider;
-         }},
-        {"sphereCast",
-         [&] { auto h = Physics::sphereCast(origin, 0.5f, along, 100); return h ? h->collider : nullptr; }},
-        {"capsuleCast",
-         [&] {
-             auto h = Physics::capsuleCast({0, -1, 0}, 0.4f, 2, along, 100);
-             return h ? h->collider : nullptr;
-         }},
-        {"overlapSphere",
-         [&] {
-             auto touched = Physics::overlapSphere({5, 0, 0}, 3.5f);
-             return touched.empty() ? nullptr : touched.front();
-         }},
-    };
+    const std::vector<Query> queries = queriesAlongX();
     for (const bool throughParent : {false, true}) {
         for (const Query& q : queries) {
             SCOPED_TRACE(std::string(q.what) + (throughParent ? ", the parent destroyed" : ""));
@@ -198,6 +205,49 @@ TEST_F(PhysicsTest, QueriesPassOverObjectsDestroyedThisFrame) {
             GameObject::destroy(far->gameObject());
             if (!throughParent) GameObject::destroy(tree);
             step();
+        }
+    }
+}
+
+// A collider that moves with a mover or a body is found where the scene has just put it, before the
+// next step, nearer or farther than the static ones, and never where it was.
+TEST_F(PhysicsTest, QueriesFindMovingCollidersWhereTheyAreNow) {
+    using Carrier = void (*)(GameObject&);
+    const std::pair<const char*, Carrier> carriers[] = {
+        {"a mover", [](GameObject& g) { g.addComponent<engine::Mover>(); }},
+        {"a kinematic body", [](GameObject& g) { g.addComponent<engine::Rigidbody>()->isKinematic = true; }},
+        {"a parent's body",
+         [](GameObject& g) {
+             GameObject* cart = GameObject::create("Cart");
+             cart->addComponent<engine::Rigidbody>()->isKinematic = true;
+             g.transform().setParent(&cart->transform());
+         }},
+    };
+    for (const auto& [carrier, carry] : carriers) {
+        for (const Query& q : queriesAlongX()) {
+            SCOPED_TRACE(std::string(q.what) + " on " + carrier);
+            // The walker joins first, so that the overlap lists it first (it lists in joining order).
+            GameObject* walker = GameObject::create("Walker");
+            carry(*walker);
+            walker->transform().setPosition({0, 0, 30});
+            const Collider* moving = engine::addBoxCollider(walker, {1, 4, 4});
+            GameObject* wall = GameObject::create("Wall");
+            wall->transform().setPosition({7, 0, 0});
+            const Collider* still = engine::addBoxCollider(wall, {1, 4, 4});
+            auto found = [&] {
+                const Collider* c = q.first();
+                return c == moving ? "the walker" : c == still ? "the wall" : "something else";
+            };
+            step(2);
+            ASSERT_STREQ(found(), "the wall");
+            walker->transform().setPosition({3, 0, 0});
+            EXPECT_STREQ(found(), "the walker");
+            step();
+            EXPECT_STREQ(found(), "the walker");
+            walker->transform().setPosition({12, 0, 0});
+            EXPECT_STREQ(found(), "the wall");
+            GameObject::destroyImmediate(walker->transform().root()->gameObject());
+            GameObject::destroyImmediate(wall);
         }
     }
 }

@@ -69,6 +69,31 @@ TEST_F(PhysicsTest, MoversAndChildCollidersOfABodyCountAsMoving) {
     EXPECT_THAT(trace, ElementsAre("EndPoint.enter(Wheel)", "Cart.enter(EndPoint)"));
 }
 
+// A trigger that moves meets a solid that moves too (the player's reach and an animal), whichever of
+// them moved.
+TEST_F(PhysicsTest, AMovingTriggerMeetsAMovingSolid) {
+    GameObject* reach = GameObject::create("Reach");
+    reach->transform().setPosition({0, 0, 10});
+    reach->addComponent<engine::Mover>();
+    engine::addSphereCollider(reach, 1, true);
+    reach->addComponent<ContactProbe>(&trace);
+    GameObject* boat = body("Boat", {5, 0, 0});
+    step();
+    EXPECT_THAT(trace, IsEmpty());
+
+    reach->transform().setPosition({4, 0, 0});
+    step();
+    EXPECT_THAT(trace, ElementsAre("Reach.enter(Boat)", "Boat.enter(Reach)"));
+    trace.clear();
+    boat->transform().setPosition({8, 0, 0});
+    step();
+    EXPECT_THAT(trace, ElementsAre("Reach.exit(Boat)", "Boat.exit(Reach)"));
+    trace.clear();
+    boat->transform().setPosition({5, 0, 0});
+    step();
+    EXPECT_THAT(trace, ElementsAre("Reach.enter(Boat)", "Boat.enter(Reach)"));
+}
+
 TEST_F(PhysicsTest, TwoTriggersMeetOnce) {
     zone("A", {0, 0, 0});
     GameObject* b = zone("B", {1, 0, 0});
