@@ -343,6 +343,8 @@ struct PhysicsWorld::Impl {
         // Moved proxies are paired in one pass per step rather than one tree walk each.
         broadphase.m_deferedcollide = true;
         movingBroadphase.m_deferedcollide = true;
+        // Their bounds reach ahead of where they walk, so that most steps leave the tree as it is.
+        movingBroadphase.setVelocityPrediction(0.5f);
         world.setGravity(bt(Physics::gravity()));
         world.setForceUpdateAllAabbs(false);
         world.getSolverInfo().m_splitImpulse = 1;
@@ -741,10 +743,12 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Hands the scene's placement, velocity and forces of each body to the simulation.
-    void pushBodies(bool firstStep) {
+    // Hands the scene's placement, velocity and forces of each body to the simulation. Returns
+    // whether any body in the world is awake: when none is, a step would change nothing.
+    bool pushBodies(bool firstStep) {
         const btVector3 g = bt(Physics::gravity());
         wakeJointsOfMovedBodies();
+        bool awake = false;
         for (auto& bp : bodies) {
             BodyEntry& b = *bp;
             Rigidbody* rb = b.ref.get();
@@ -757,7 +761,7 @@ struct PhysicsWorld::Impl {
             if (b.kinematic) {
                 // A kinematic body is refreshed only in the steps after the scene moved it.
                 if (moved)
-                    body.forceActivationState(ACTIVE_TAG);
+                    body.forceActivationState(ACTIVE_TAG), awake = true;
                 else if (body.getActivationState() != ISLAND_SLEEPING)
                     body.forceActivationState(ISLAND_SLEEPING);
             } else if (body.getActivationState() == ISLAND_SLEEPING) {
@@ -772,6 +776,7 @@ struct PhysicsWorld::Impl {
                 b.version = t.worldVersion();
             }
             if (b.kinematic) continue;
+            awake = true;
             body.setGravity(rb->useGravity ? g : btVector3(0, 0, 0));
             body.setLinearVelocity(bt(rb->velocity));
             body.setAngularVelocity(rb->freezeRotation ? btVector3(0, 0, 0) : bt(rb->angularVelocity));
@@ -793,6 +798,7 @@ struct PhysicsWorld::Impl {
                 rb->pendingForce_ = {};
             }
         }
+        return awake;
     }
 
     // Moves the objects of the moving bodies to where the simulation took them.
@@ -1119,10 +1125,14 @@ void PhysicsWorld::step() {
     if (!w.bodies.empty()) {
         w.world.setGravity(bt(Physics::gravity()));
         for (int i = 0; i < steps; ++i) {
-            w.pushBodies(i == 0);
+            const bool awake = w.pushBodies(i == 0);
             w.groundSeen = groundFunctionVersion();
-            w.world.stepSimulation(h, 0, h);
-            w.pairsStale = false;  // the step paired everything where it stood
+            // With every body asleep the simulation has nothing to do: the contacts of triggers are
+            // paired below.
+            if (awake) {
+                w.world.stepSimulation(h, 0, h);
+                w.pairsStale = false;  // the step paired everything where it stood
+            }
             w.pullBodies();
         }
         if (steps > 0) w.syncColliders();

@@ -74,6 +74,54 @@ TEST_F(SimulationTest, BodiesRestOnStaticCollidersAndOnEachOther) {
     EXPECT_NEAR(ball->transform().position().y, 2.0f, 0.1f);
 }
 
+float xOf(const GameObject& g) {
+    return g.transform().position().x;
+}
+
+// Once every body has come to rest the world stands still; each way of stirring a resting body
+// sets the simulation going again.
+TEST_F(SimulationTest, EachWayOfStirringARestingBodyWakesTheWorld) {
+    struct Case {
+        const char* what;
+        void (*stir)(GameObject& crate);
+        bool (*stirred)(const GameObject& crate);
+    };
+    const Case cases[] = {
+        {"lifted by the scene", [](GameObject& c) { c.transform().setPosition({0, 3, 0}); },
+         [](const GameObject& c) { return std::fabs(c.transform().position().y - 1.0f) < 0.05f; }},
+        {"an impulse", [](GameObject& c) { c.getComponent<Rigidbody>()->addForce({3, 0, 0}, engine::ForceMode::Impulse); },
+         [](const GameObject& c) { return xOf(c) > 0.3f; }},
+        {"a force", [](GameObject& c) { c.getComponent<Rigidbody>()->addForce({600, 0, 0}); },
+         [](const GameObject& c) { return xOf(c) > 0.3f; }},
+        {"a velocity", [](GameObject& c) { c.getComponent<Rigidbody>()->velocity = {3, 0, 0}; },
+         [](const GameObject& c) { return xOf(c) > 0.3f; }},
+        {"the ground raised under it",
+         [](GameObject&) { Physics::setGroundHeight([](float, float) { return 2.0f; }); },
+         [](const GameObject& c) { return c.transform().position().y >= 2.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* floor = GameObject::create("Floor");
+        engine::addBoxCollider(floor, {10, 1, 10});  // top at 0.5
+        GameObject* crate = GameObject::create("Crate");
+        crate->transform().setPosition({0, 1, 0});
+        engine::addBoxCollider(crate, {1, 1, 1});
+        crate->addComponent<Rigidbody>();
+        seconds(3);
+        const Vector3 rested = crate->transform().position();
+        seconds(1);
+        ASSERT_EQ(crate->transform().position(), rested) << "at rest, nothing moves";
+
+        c.stir(*crate);
+        seconds(1);
+        EXPECT_TRUE(c.stirred(*crate)) << "now at " << crate->transform().position().x << ", "
+                                       << crate->transform().position().y;
+        Physics::setGroundHeight(nullptr);
+        GameObject::destroyImmediate(crate);
+        GameObject::destroyImmediate(floor);
+    }
+}
+
 // A body switched off and on again (as the animals far from the camera are) comes back where the
 // scene has put it, with the shape its colliders have then; the other bodies go on as they were.
 TEST_F(SimulationTest, ABodySwitchedOffAndOnAgainComesBackWithTheShapeItHasThen) {
