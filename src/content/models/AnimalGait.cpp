@@ -34,6 +34,9 @@ void AnimalGait::update() {
     swing_ = moving ? std::sin(m->stride() * (running ? 4.0f : 6.0f)) * (running ? 45.0f : 30.0f) : 0;
     if (swing_ == 0 && still_) return;
     still_ = swing_ == 0;
+    // The front left and back right legs swing one way, the other two the other.
+    const engine::Quaternion one = engine::Quaternion::euler(swing_, 0, 0);
+    const engine::Quaternion other = engine::Quaternion::euler(-swing_, 0, 0);
     for (int i = 0; i < 4; ++i)
-        if (legs_[i]) legs_[i]->setLocalEulerAngles({(i % 3 == 0 ? swing_ : -swing_), 0, 0});
+        if (legs_[i]) legs_[i]->setLocalRotation(i % 3 == 0 ? one : other);
 }

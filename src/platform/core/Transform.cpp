@@ -142,6 +142,15 @@ void Transform::setPosition(Vector3 worldPosition) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition);
 }
 
+void Transform::setPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
+    const Vector3 p = parent_ ? parent_->inverseTransformPoint(worldPosition) : worldPosition;
+    const Quaternion q = parent_ ? parent_->rotation().inverse() * worldRotation : worldRotation;
+    if (p == localPosition_ && q == localRotation_) return;
+    localPosition_ = p;
+    localRotation_ = q;
+    touch();
+}
+
 uint64_t Transform::hierarchyVersion() {
     return g_hierarchyVersion;
 }

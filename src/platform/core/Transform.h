@@ -64,6 +64,8 @@ public:
     void setPosition(Vector3 worldPosition);
     Quaternion rotation() const;
     void setRotation(Quaternion worldRotation);
+    // setPosition and setRotation in one move.
+    void setPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation);
     Vector3 lossyScale() const;
 
     Vector3 transformPoint(Vector3 local) const;

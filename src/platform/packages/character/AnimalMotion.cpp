@@ -28,7 +28,10 @@ float AnimalMotion::next() {
 }
 
 bool AnimalMotion::dry(Vector3 p) const {
-    const auto ground = Physics::groundHeight(p.x, p.z);
+    return dry(Physics::groundHeight(p.x, p.z));
+}
+
+bool AnimalMotion::dry(std::optional<float> ground) const {
     return !ground || *ground > waterLevel + 0.2f;
 }
 
@@ -116,19 +119,20 @@ void AnimalMotion::update() {
     direction = direction.normalized();
     if (pace <= 0 || direction == Vector3{}) return;
     Vector3 p = at + direction * (pace * dt);
-    if (!dry(p)) {  // never into the sea: try along the shore, else stop and think again
+    std::optional<float> ground = Physics::groundHeight(p.x, p.z);
+    if (!dry(ground)) {  // never into the sea: try along the shore, else stop and think again
         const Vector3 side{-direction.z, 0, direction.x};
         p = at + side * (pace * dt);
-        if (!dry(p)) {
+        ground = Physics::groundHeight(p.x, p.z);
+        if (!dry(ground)) {
             mode_ = Mode::Resting;
             timer_ = restSeconds;
             return;
         }
         direction = side;
     }
-    if (auto ground = Physics::groundHeight(p.x, p.z)) p.y = *ground;
-    t.setPosition(p);
-    t.setRotation(Quaternion::euler(0, std::atan2(direction.x, direction.z) * kDegrees, 0));
+    if (ground) p.y = *ground;
+    t.setPositionAndRotation(p, Quaternion::euler(0, std::atan2(direction.x, direction.z) * kDegrees, 0));
     stride_ += pace * dt;
     speed_ = pace;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -50,6 +51,8 @@ private:
     float next();
     void pickWanderGoal();
     bool dry(Vector3 p) const;
+    // Whether ground of that height (none: off the terrain) is dry land.
+    bool dry(std::optional<float> ground) const;
 
     Mode mode_ = Mode::Resting;
     Vector3 home_{};
