@@ -66,45 +66,41 @@ uint8_t byte(float v) {
 }  // namespace
 
 std::shared_ptr<const engine::Sprite> bloodPicture() {
-    static const std::shared_ptr<const engine::Sprite> picture = [] {
-        auto s = engine::Sprite::create("Blood", kWidth, kHeight);
-        s->pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
-        const std::vector<float>& f = reach();
-        for (size_t i = 0; i < f.size(); ++i) {
-            float a = f[i];
-            float dark = std::clamp(a * 1.2f - 0.2f, 0.0f, 1.0f);
-            // #8E1B1B in the splashes, darker towards the rim.
-            s->pixels[i * 4 + 0] = byte(0.557f - 0.27f * dark);
-            s->pixels[i * 4 + 1] = byte(0.106f - 0.06f * dark);
-            s->pixels[i * 4 + 2] = byte(0.106f - 0.06f * dark);
-            s->pixels[i * 4 + 3] = byte(a);
-        }
-        return std::shared_ptr<const engine::Sprite>(s);
-    }();
+    static const std::shared_ptr<const engine::Sprite> picture =
+        engine::Sprite::drawnWhenShown("Blood", kWidth, kHeight, [](std::vector<uint8_t>& rgba) {
+            const std::vector<float>& f = reach();
+            for (size_t i = 0; i < f.size(); ++i) {
+                float a = f[i];
+                float dark = std::clamp(a * 1.2f - 0.2f, 0.0f, 1.0f);
+                // #8E1B1B in the splashes, darker towards the rim.
+                rgba[i * 4 + 0] = byte(0.557f - 0.27f * dark);
+                rgba[i * 4 + 1] = byte(0.106f - 0.06f * dark);
+                rgba[i * 4 + 2] = byte(0.106f - 0.06f * dark);
+                rgba[i * 4 + 3] = byte(a);
+            }
+        });
     return picture;
 }
 
 std::shared_ptr<const engine::Sprite> bloodNormalMap() {
-    static const std::shared_ptr<const engine::Sprite> map = [] {
-        auto s = engine::Sprite::create("Blood Normals", kWidth, kHeight);
-        s->pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
-        const std::vector<float>& f = reach();
-        auto at = [&](int x, int y) {
-            x = std::clamp(x, 0, kWidth - 1);
-            y = std::clamp(y, 0, kHeight - 1);
-            return f[static_cast<size_t>(y) * kWidth + x];
-        };
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                float dx = (at(x + 1, y) - at(x - 1, y)) * 6, dy = (at(x, y + 1) - at(x, y - 1)) * 6;
-                float len = std::sqrt(dx * dx + dy * dy + 1);
-                size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
-                s->pixels[i + 0] = byte(-dx / len * 0.5f + 0.5f);
-                s->pixels[i + 1] = byte(-dy / len * 0.5f + 0.5f);
-                s->pixels[i + 2] = byte(1 / len * 0.5f + 0.5f);
-                s->pixels[i + 3] = 255;
-            }
-        return std::shared_ptr<const engine::Sprite>(s);
-    }();
+    static const std::shared_ptr<const engine::Sprite> map =
+        engine::Sprite::drawnWhenShown("Blood Normals", kWidth, kHeight, [](std::vector<uint8_t>& rgba) {
+            const std::vector<float>& f = reach();
+            auto at = [&](int x, int y) {
+                x = std::clamp(x, 0, kWidth - 1);
+                y = std::clamp(y, 0, kHeight - 1);
+                return f[static_cast<size_t>(y) * kWidth + x];
+            };
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    float dx = (at(x + 1, y) - at(x - 1, y)) * 6, dy = (at(x, y + 1) - at(x, y - 1)) * 6;
+                    float len = std::sqrt(dx * dx + dy * dy + 1);
+                    size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+                    rgba[i + 0] = byte(-dx / len * 0.5f + 0.5f);
+                    rgba[i + 1] = byte(-dy / len * 0.5f + 0.5f);
+                    rgba[i + 2] = byte(1 / len * 0.5f + 0.5f);
+                    rgba[i + 3] = 255;
+                }
+        });
     return map;
 }

@@ -40,6 +40,7 @@ private:
 };
 
 // The generated blood picture (dark red at the edges, clear in the middle, alpha saying how far
-// in the blood reaches) and its normal map, made once and shared.
+// in the blood reaches) and its normal map, made once and shared; their pixels are drawn when they
+// are first shown.
 std::shared_ptr<const engine::Sprite> bloodPicture();
 std::shared_ptr<const engine::Sprite> bloodNormalMap();

@@ -54,7 +54,7 @@ TEST(HudPicturesTest, EachPictureIsADrawnShapeOnAClearGround) {
 
 TEST(HudPicturesTest, AnUnknownPathDrawsNothing) {
     for (const char* path : {"Hud/Nothing", "", "Hud/Icon/"})
-        EXPECT_EQ(hud_pictures::draw(path), nullptr) << path;
+        EXPECT_EQ(hud_pictures::picture(path), nullptr) << path;
 }
 
 }  // namespace

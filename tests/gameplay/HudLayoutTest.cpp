@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "support/ScreenBox.h"
+#include "world/BloodScreenEffect.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ protected:
         engine.frame(kFrame);
     }
 };
+
+// The headless game shows no picture, so it draws none: the interface's pictures and the blood
+// overlay's wait until something shows them (the pictures are shared by the whole process, and
+// nothing in these tests shows them).
+TEST_F(HudLayoutTest, TheHeadlessGameDrawsNoneOfItsPictures) {
+    enter();
+    for (int frame = 0; frame < 60; ++frame) engine.frame(kFrame);
+    std::vector<const engine::Sprite*> pictures;
+    for (const engine::Image* image : GameObject::findObjectsOfType<engine::Image>(true))
+        if (image->sprite && image->sprite->name.rfind("Hud/", 0) == 0) pictures.push_back(image->sprite.get());
+    pictures.push_back(bloodPicture().get());
+    pictures.push_back(bloodNormalMap().get());
+    ASSERT_GT(pictures.size(), 10u);
+    for (const engine::Sprite* picture : pictures) EXPECT_TRUE(picture->waitsToBeDrawn()) << picture->name;
+}
 
 // Phones in landscape, from small to wide, a tablet and the desktop window: whatever a player sees
 // or presses in the corners stays on the screen and out from under the banner, and every part of a

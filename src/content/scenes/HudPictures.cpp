@@ -306,18 +306,16 @@ public:
         fill([&](P p) { return all(p) - outline; }, kOutline);
         for (const Shape& s : shapes) fill(s.distance, s.color, true);
     }
-    std::shared_ptr<engine::Sprite> sprite(const std::string& name) const {
-        auto out = engine::Sprite::create(name, size_, size_);
-        out->pixels.resize(static_cast<size_t>(size_) * size_ * 4);
+    // Writes the picture into `rgba`, size * size * 4 bytes.
+    void writeTo(std::vector<uint8_t>& rgba) const {
         for (size_t i = 0; i < pixels_.size(); ++i) {
             const Color& c = pixels_[i];
             for (int k = 0; k < 4; ++k) {
                 const float v = k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a;
-                out->pixels[i * 4 + static_cast<size_t>(k)] =
+                rgba[i * 4 + static_cast<size_t>(k)] =
                     static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
             }
         }
-        return out;
     }
     int size() const { return size_; }
 
@@ -354,21 +352,16 @@ void disc(Canvas& canvas) {
     canvas.fill(ring(c, 0.415f, 0.012f), Color{kCream.r, kCream.g, kCream.b, 0.18f});
 }
 
-std::shared_ptr<engine::Sprite> button(const std::string& name, const Icon& icon) {
-    Canvas canvas(kButtonSize);
+void button(Canvas& canvas, const Icon& icon) {
     disc(canvas);
     canvas.icon(moved(icon, {0, 0}, 0.6f), 2.4f);
-    return canvas.sprite(name);
 }
-std::shared_ptr<engine::Sprite> bare(const std::string& name, const Icon& icon) {
-    Canvas canvas(kIconSize);
+void bare(Canvas& canvas, const Icon& icon) {
     canvas.icon(icon, 2.2f);
-    return canvas.sprite(name);
 }
 
 // The joystick's ring: a faint well with a rim and a mark at each of the four directions.
-std::shared_ptr<engine::Sprite> stickRing(const std::string& name) {
-    Canvas canvas(160);
+void stickRing(Canvas& canvas) {
     const P c{0.5f, 0.5f};
     canvas.fill(circle(c, 0.47f), Color{kPanel.r, kPanel.g, kPanel.b, 0.28f});
     canvas.fill(ring(c, 0.46f, 0.018f), Color{kCream.r, kCream.g, kCream.b, 0.6f});
@@ -379,21 +372,17 @@ std::shared_ptr<engine::Sprite> stickRing(const std::string& name) {
         canvas.fill(polygon({tip, base + side * 0.05f, base - side * 0.05f}),
                     Color{kCream.r, kCream.g, kCream.b, 0.55f});
     }
-    return canvas.sprite(name);
 }
-std::shared_ptr<engine::Sprite> stickKnob(const std::string& name) {
-    Canvas canvas(kButtonSize);
+void stickKnob(Canvas& canvas) {
     const P c{0.5f, 0.5f};
     canvas.fill(circle(c + P{0.015f, 0.03f}, 0.44f), Color{0, 0, 0, 0.3f});
     canvas.fill(circle(c, 0.44f), kOutline);
     canvas.fill(circle(c, 0.41f), Color{kSand.r, kSand.g, kSand.b, 0.92f}, true);
     canvas.fill(ring(c, 0.25f, 0.02f), Color{kWood.r, kWood.g, kWood.b, 0.5f});
     canvas.fill(circle(c - P{0.1f, 0.12f}, 0.08f), Color{1, 1, 1, 0.35f});
-    return canvas.sprite(name);
 }
 // The look pad's hint: a small faint cross of arrows in the middle of an otherwise clear pad.
-std::shared_ptr<engine::Sprite> lookHint(const std::string& name) {
-    Canvas canvas(kButtonSize);
+void lookHint(Canvas& canvas) {
     const P c{0.5f, 0.5f};
     const Color faint{kCream.r, kCream.g, kCream.b, 0.28f};
     canvas.fill(ring(c, 0.06f, 0.012f), faint);
@@ -403,12 +392,10 @@ std::shared_ptr<engine::Sprite> lookHint(const std::string& name) {
         const P tip = c + out * 0.16f, base = c + out * 0.1f;
         canvas.fill(polygon({tip, base + side * 0.04f, base - side * 0.04f}), faint);
     }
-    return canvas.sprite(name);
 }
 // The minimap: the island seen from above, sand ring, grass, rocky heights, in shallows and deep
 // sea, framed in wood with a north mark.
-std::shared_ptr<engine::Sprite> islandMap(const std::string& name) {
-    Canvas canvas(160);
+void islandMap(Canvas& canvas) {
     const P c{0.5f, 0.52f};
     auto island = [c](float grow) {
         return [c, grow](P p) {
@@ -430,26 +417,24 @@ std::shared_ptr<engine::Sprite> islandMap(const std::string& name) {
     canvas.fill([&](P p) { return std::abs(frame(p) + 0.02f) - 0.02f; }, kWood, true);
     canvas.fill([&](P p) { return std::abs(frame(p) + 0.042f) - 0.004f; }, kWoodDark);
     canvas.fill(polygon({{0.5f, 0.02f}, {0.56f, 0.1f}, {0.44f, 0.1f}}), kCream);
-    return canvas.sprite(name);
 }
 
-using Maker = std::function<std::shared_ptr<engine::Sprite>(const std::string&)>;
+// A picture's size (square) and how it is drawn.
+struct Maker {
+    int size;
+    std::function<void(Canvas&)> draw;
+};
 
 Maker onDisc(Icon (*icon)()) {
-    return [icon](const std::string& name) { return button(name, icon()); };
+    return {kButtonSize, [icon](Canvas& canvas) { button(canvas, icon()); }};
 }
 Maker alone(Icon (*icon)()) {
-    return [icon](const std::string& name) { return bare(name, icon()); };
+    return {kIconSize, [icon](Canvas& canvas) { bare(canvas, icon()); }};
 }
 
 const std::map<std::string, Maker>& makers() {
     static const std::map<std::string, Maker> all{
-        {"Hud/Disc",
-         [](const std::string& name) {
-             Canvas canvas(kButtonSize);
-             disc(canvas);
-             return canvas.sprite(name);
-         }},
+        {"Hud/Disc", {kButtonSize, disc}},
         {"Hud/Jump", onDisc(jump)},
         {"Hud/Bag", onDisc(bag)},
         {"Hud/BagPlus", onDisc(bagPlus)},
@@ -472,10 +457,10 @@ const std::map<std::string, Maker>& makers() {
         {"Hud/Icon/Arrow", alone(arrow)},
         {"Hud/Icon/Run", alone(run)},
         {"Hud/Icon/PickUp", alone(pickUp)},
-        {"Hud/StickRing", stickRing},
-        {"Hud/StickKnob", stickKnob},
-        {"Hud/LookHint", lookHint},
-        {"Hud/MiniMap", islandMap},
+        {"Hud/StickRing", {160, stickRing}},
+        {"Hud/StickKnob", {kButtonSize, stickKnob}},
+        {"Hud/LookHint", {kButtonSize, lookHint}},
+        {"Hud/MiniMap", {160, islandMap}},
     };
     return all;
 }
@@ -484,20 +469,26 @@ const std::map<std::string, Maker>& makers() {
 
 namespace hud_pictures {
 
-std::shared_ptr<engine::Sprite> draw(const std::string& path) {
+std::shared_ptr<engine::Sprite> picture(const std::string& path) {
     // Drawn once for the whole process: the scene is built again and again (each test, each load).
     static std::map<std::string, std::shared_ptr<engine::Sprite>> drawn;
     if (auto it = drawn.find(path); it != drawn.end()) return it->second;
     const auto& all = makers();
     auto maker = all.find(path);
     if (maker == all.end()) return nullptr;
-    return drawn[path] = maker->second(path);
+    const Maker& m = maker->second;
+    return drawn[path] =
+               engine::Sprite::drawnWhenShown(path, m.size, m.size, [&m](std::vector<uint8_t>& rgba) {
+                   Canvas canvas(m.size);
+                   m.draw(canvas);
+                   canvas.writeTo(rgba);
+               });
 }
 
 void registerHudPictures() {
     for (const auto& [path, maker] : makers()) {
         const std::string name = path;
-        engine::Resources::registerLoader<engine::Sprite>(name, [name] { return draw(name); });
+        engine::Resources::registerLoader<engine::Sprite>(name, [name] { return picture(name); });
     }
 }
 

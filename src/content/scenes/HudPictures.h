@@ -7,13 +7,15 @@
 // The game scene's interface pictures, drawn in code: round control buttons with their icon
 // ("Hud/Jump", "Hud/Bag", "Hud/Pause", ...), the bare icons of the weapons and vitals
 // ("Hud/Icon/Axe", "Hud/Icon/Heart", ...), the joystick's ring and knob, the look pad's hint and the
-// framed island minimap. Each picture is drawn once per process and shared from then on.
+// framed island minimap. Each picture is made once per process and shared from then on; its pixels
+// are drawn when it is first shown.
 namespace hud_pictures {
 
 // Makes every "Hud/" picture loadable through Resources.
 void registerHudPictures();
 
-// The picture at `path` ("Hud/..."), drawn on first use; nullptr for a path that names none.
-std::shared_ptr<engine::Sprite> draw(const std::string& path);
+// The picture at `path` ("Hud/..."), its pixels drawn when it is first shown; nullptr for a path
+// that names none.
+std::shared_ptr<engine::Sprite> picture(const std::string& path);
 
 }  // namespace hud_pictures

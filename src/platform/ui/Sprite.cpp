@@ -32,6 +32,19 @@ std::shared_ptr<Sprite> Sprite::solid(std::string name, int width, int height, C
     return s;
 }
 
+std::shared_ptr<Sprite> Sprite::drawnWhenShown(std::string name, int width, int height, Drawing draw) {
+    auto s = create(std::move(name), width, height);
+    s->drawing_ = std::move(draw);
+    return s;
+}
+
+void Sprite::drawNow() const {
+    const Drawing draw = std::move(drawing_);
+    drawing_ = nullptr;
+    pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+    draw(pixels);
+}
+
 std::shared_ptr<Sprite> Sprite::load(const std::string& path) {
     return Resources::load<Sprite>(path);
 }

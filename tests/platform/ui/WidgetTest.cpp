@@ -27,6 +27,38 @@ TEST_F(UiTest, FillAmountStaysWithinZeroAndOne) {
     EXPECT_EQ(image->sprite->pixel(32, 0), engine::Color::clear());
 }
 
+// A picture drawn in code is drawn once, when its pixels are first asked for, however they are
+// asked for; an image sizes itself to it without drawing it.
+TEST_F(UiTest, APictureDrawnWhenShownIsDrawnOnceWhenFirstAskedFor) {
+    const std::pair<const char*, bool (*)(const engine::Sprite&)> asks[] = {
+        {"hasPixels", [](const engine::Sprite& s) { return s.hasPixels(); }},
+        {"pixel", [](const engine::Sprite& s) { return s.pixel(3, 1).a == 1; }},
+    };
+    for (const auto& [how, ask] : asks) {
+        SCOPED_TRACE(how);
+        int drawn = 0;
+        auto picture = engine::Sprite::drawnWhenShown("Dot", 4, 2, [&drawn](std::vector<uint8_t>& rgba) {
+            ++drawn;
+            ASSERT_EQ(rgba.size(), 4u * 2 * 4);
+            rgba[(1 * 4 + 3) * 4 + 3] = 255;  // (3, 1) opaque black, the rest clear
+        });
+        auto* image = box("Icon", nullptr, {10, 10})->getComponent<engine::Image>();
+        image->sprite = picture;
+        image->setNativeSize();
+        EXPECT_EQ(rect(image->gameObject()).rect().size(), engine::Vector2(4, 2));
+        EXPECT_TRUE(picture->waitsToBeDrawn());
+        EXPECT_EQ(drawn, 0);
+
+        EXPECT_TRUE(ask(*picture));
+        EXPECT_TRUE(ask(*picture));
+        EXPECT_EQ(drawn, 1);
+        EXPECT_FALSE(picture->waitsToBeDrawn());
+        EXPECT_EQ(picture->pixel(3, 1), (engine::Color{0, 0, 0, 1}));
+        EXPECT_EQ(picture->pixel(2, 1), engine::Color::clear());
+        GameObject::destroyImmediate(image->gameObject());
+    }
+}
+
 TEST_F(UiTest, SliderClampsRoundsAndReportsChanges) {
     auto* slider = box("Slider", nullptr, {200, 20})->addComponent<engine::Slider>();
     std::vector<float> seen;
