@@ -181,19 +181,26 @@ int StorageInventory::addItemToStorage(int id, int value) {
         grid->stackableSettings();
         setListofStorage();
     } else {
-        if (static_cast<int>(storageItems.size()) >= slotCount(*grid)) {
-            engine::Log::warning("StorageInventory: the box is full; item " + std::to_string(id) +
-                                 " is not stored");
-            return value;
-        }
-        std::shared_ptr<Item> item = itemDatabase ? itemDatabase->getItemByID(id) : nullptr;
-        if (!item) {
+        std::shared_ptr<Item> kind = itemDatabase ? itemDatabase->getItemByID(id) : nullptr;
+        if (!kind) {
             engine::Log::warning("StorageInventory: no item with id " + std::to_string(id) +
                                  " in the item database; nothing stored");
             return value;
         }
-        item->itemValue = value;
-        storageItems.push_back(item);
+        // The closed box's stacks take the grant as the panel would: parts of at most the item's
+        // stack limit, in new stacks, while a slot is free.
+        SlotModel contents(std::max(slotCount(*grid), static_cast<int>(storageItems.size())));
+        for (size_t i = 0; i < storageItems.size(); ++i) contents.place(static_cast<int>(i), storageItems[i]);
+        left = contents.grant(*kind, value, GrantPlacement::NewStacks);
+        if (left == value) {
+            engine::Log::warning("StorageInventory: the box is full; item " + std::to_string(id) +
+                                 " is not stored");
+            return value;
+        }
+        if (left > 0)
+            engine::Log::warning("StorageInventory: the box has room for " + std::to_string(value - left) +
+                                 " of item " + std::to_string(id) + " only");
+        storageItems = contents.stacks();
     }
     if (!storageRecord) storageRecord = engine::Resources::load<ItemDataBaseList>("PlayerStorage");
     if (!storageRecord) return left;

@@ -53,8 +53,9 @@ public:
     void addItemsToInventory();
     // Replaces storageItems with the items of the storage panel's slots.
     void setListofStorage();
-    // Appends `value` units of item `id` to storageItems and writes the storage record; an unknown id
-    // or a full box changes nothing (logged). Returns the units that were not stored.
+    // Stores `value` units of item `id` in new stacks of at most the item's stack limit while the box
+    // has a free slot (in the panel when it is open, else in storageItems) and writes the storage
+    // record; an unknown id or a full box changes nothing (logged). Returns the units not stored.
     int addItemToStorage(int id, int value);
     // Loads the item database when it is empty.
     void setImportantVariables();

@@ -154,6 +154,19 @@ TEST_F(StorageTest, AFullBoxRefusesMore) {
     box->addItemToStorage(999, 1);
 }
 
+TEST_F(StorageTest, AClosedBoxTakesNoStackAboveItsLimitAndOnlyWhatItHasRoomFor) {
+    auto db = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
+    while (box->storageItems.size() + 2 < storagePanel->slots().size())
+        box->storageItems.push_back(db->getItemByID(43));
+    EXPECT_EQ(box->addItemToStorage(36, 45), 5) << "two stacks of 20 apples, and no room for the rest";
+    ASSERT_EQ(box->storageItems.size(), storagePanel->slots().size());
+    EXPECT_EQ(box->storageItems.back()->itemValue, 20);
+    const auto record = nlohmann::json::parse(Prefs::getString("DataStorage1")).at("Items");
+    EXPECT_EQ(record.back().at("itemID"), 36);
+    EXPECT_EQ(record.back().at("itemValue"), 20);
+    EXPECT_EQ(record.at(record.size() - 2).at("itemValue"), 20);
+}
+
 // A record of 24 stones and two entries of less than one unit: one slot short of the box's 25.
 std::string recordWithEmptyEntries() {
     nlohmann::json items = nlohmann::json::array();
