@@ -10,7 +10,8 @@
 #include "content/scenes/HudPictures.h"
 #include "content/scenes/MenuPictures.h"
 #include "content/stations/StationContent.h"
-#include "gameplay/GameController.h"
+#include "gameplay/BackpackSupplies.h"
+#include "gameplay/WorldObjects.h"
 #include "items/CraftGrid.h"
 #include "items/Inventory.h"
 #include "items/InventoryReadout.h"
@@ -19,6 +20,7 @@
 #include "items/StorageInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Device.h"
 
@@ -42,8 +44,8 @@ namespace {
 
 // The built storage box of the running game scene, once it has read its record; nullptr otherwise.
 StorageInventory* builtStorageBox() {
-    GameController* controller = GameController::_instance.get();
-    engine::GameObject* box = controller ? controller->StorageBox.get() : nullptr;
+    WorldObjects* world = engine::activeScenePart<WorldObjects>();
+    engine::GameObject* box = world ? world->StorageBox.get() : nullptr;
     auto* storage = box && box->activeInHierarchy() ? box->getComponent<StorageInventory>() : nullptr;
     return storage && storage->started() ? storage : nullptr;
 }
@@ -80,6 +82,6 @@ void emptyCraftGrid(CraftGrid& grid) {
 
 void runPendingSaves() {
     for (CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true)) emptyCraftGrid(*grid);
-    if (GameController* controller = GameController::_instance.get()) controller->finishPendingWrites();
+    if (BackpackSupplies* backpack = engine::activeScenePart<BackpackSupplies>()) backpack->finishPendingWrite();
     finishPendingInventoryWrites();
 }

@@ -6,11 +6,19 @@
 #include <vector>
 
 #include "gameplay/Animator.h"
+#include "gameplay/BackpackScreen.h"
+#include "gameplay/CraftScreen.h"
+#include "gameplay/GameDialogs.h"
+#include "gameplay/GameHud.h"
 #include "gameplay/Gathering.h"
 #include "gameplay/GroundPickUp.h"
+#include "gameplay/HuntingRewards.h"
 #include "gameplay/MissionProgress.h"
 #include "gameplay/ModelLook.h"
-#include "gameplay/StationSupplies.h"
+#include "gameplay/PlayerParts.h"
+#include "gameplay/ResourceCounts.h"
+#include "gameplay/BackpackSupplies.h"
+#include "gameplay/WorldObjects.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/ClassWide.h"
@@ -36,17 +44,21 @@ class Weapon;
 class WeaponManager;
 }  // namespace engine
 
-// The game scene's controller: every other component reaches it through `_instance`. It rebuilds
-// the game from the slot's keys when the scene starts and owns the scene change. Its operations
-// live in one file per concern: start-up, scene flow, counts, crafting, missions, tutorial, tools,
-// item flow, rewards and settings. Fields holding a transform hold the transform's object.
+// The game scene's controller. It rebuilds the game from the slot's keys when the scene starts and
+// owns the scene change; it keeps its widgets and objects in the parts it provides to its scene
+// (player, world objects, backpack screen, crafting panel, HUD, dialogs), beside the interfaces the
+// stations, item views and kills use, so other components ask their scene for the part they need.
+// Its operations live in one file per concern: start-up, scene flow, counts, crafting, missions,
+// tutorial, tools, item flow, rewards and settings. Fields holding a transform hold the transform's
+// object.
 struct FoodHandIn;
 
 class GameController : public engine::Behaviour,
                        public MissionProgress,
                        public Gathering,
                        public GroundPickUp,
-                       public StationSupplies {
+                       public BackpackSupplies,
+                       public HuntingRewards {
 public:
     static constexpr engine::TypeName<GameController> kTypeName{"GameController"};
 
@@ -54,82 +66,35 @@ public:
     GameController();
     ~GameController() override;
 
-    // ---- scene objects, widgets and assets (set by the scene unless noted) ----
-    engine::Ref<engine::GameObject> Env, PlayerObj, Fadebackground;
-    std::vector<engine::Ref<engine::GameObject>> Inventories;  // small backpack first
-    // InventoryPannel is the backpack panel in use, chosen from Inventories at start-up.
-    engine::Ref<engine::GameObject> CraftDlg, InventoryPannel, ItemCraftNotificationdlg, PickUpButton;
-    engine::Ref<engine::GameObject> Campfire, StorageBox, TanningRack, Boat, Shelter;
-    std::vector<engine::Ref<engine::GameObject>> PlayerModels;
-    std::vector<std::shared_ptr<Material>> PlayerModels_Material;
-    std::vector<std::shared_ptr<Texture>> PlayerModels_Texture;
-    engine::Ref<engine::GameObject> DeathMessage;  // says what happened, over the fade before the reload
-    engine::Ref<engine::GameObject> TaskDlg, StoryPannel, Canvess, PasueDlg, TaskDoneDlg, AudioBirdVoice;
-    engine::Ref<engine::GameObject> HelpDialoug, MiniMapArrowTutorial, JumpArrowTutorial, InvArrowTutorial,
-        ConArrowTutorial, RateUsDialoug;
-    engine::Ref<engine::GameObject> SplitItem_Button, DropItem_Button, Buttons_ICIPannel;
-    engine::Ref<engine::GameObject> CraftItemDetail;  // one recipe card per child
-    engine::Ref<engine::Slider> Volumeslider, ControlHandler;
-    engine::Ref<engine::Dropdown> dropdwn;
-    engine::Ref<engine::GameObject> SkipTutorialButton, Tanning_Fire_Pannel_Noti, SaveGameLoading,
-        Pickup_Button;
-    engine::Ref<engine::Text> MissionTextButton, MissionTextDescription, TaskTextButton, TaskTextDescription,
-        StoryPannelText;
-    std::vector<engine::Ref<engine::Text>> ItemAvail;  // 4 texts
-    engine::Ref<engine::Text> NotifcationTitleText, NotifcationText, HintTextLoading, Tanning_Fire_TextDes,
-        TapToContinueText;
-    engine::Ref<engine::Text> Split_totalText, Split_additionText, Craft_totalText, Craft_additionText,
-        SaveSlot1_Text, SaveSlot2_Text;
-    engine::Ref<engine::Image> LoadingImage, LoadingFill, StoryImage, CharacterImage, CharacterImage1,
-        HelpImage, AutoImage;
-    engine::Ref<engine::Text> HelpText;
-    engine::Ref<engine::Image> RateusFill, Axe_Fill, PickAxe_Fill, Knife_Fill, Bow_Fill, Craft_Action_Fill;
-    engine::Ref<engine::GameObject> Wood_Animated, Cocnut_Animated, Meat_Animated, Stone_Animated,
-        Wood_Pickup_Animated, Fiber_Pickup_Animated, Stone_Pickup_Animated, Apple_Pickup_Animated,
-        Cocnut_Pickup_Animated, Metal_Pickup_Animated;
-    engine::Ref<engine::GameObject> Missions;  // mission n's set-up: scene_layout::missionSetup
+    // ---- the parts of the game scene, each provided to the scene ----
+    PlayerParts& player() { return player_; }
+    const PlayerParts& player() const { return player_; }
+    WorldObjects& world() { return world_; }
+    const WorldObjects& world() const { return world_; }
+    BackpackScreen& backpack() { return backpack_; }
+    const BackpackScreen& backpack() const { return backpack_; }
+    CraftScreen& craft() { return craft_; }
+    const CraftScreen& craft() const { return craft_; }
+    GameHud& hud() { return hud_; }
+    const GameHud& hud() const { return hud_; }
+    GameDialogs& dialogs() { return dialogs_; }
+    const GameDialogs& dialogs() const { return dialogs_; }
+    // The resource counters of the recipes and tasks.
+    ResourceCounts& counts() { return counts_; }
+
     // The backpack's working list ("InventoryStorage") and the item database ("ItemDatabase"),
     // loaded when empty.
     std::shared_ptr<ItemDataBaseList> inventoryRecord, itemDatabase;
-    engine::Ref<engine::WeaponManager> weaponManager;
-    engine::Ref<engine::CameraRig> ChangeMode;
-    engine::Ref<Animator> OpenBar, ToolBarPannal;
-    std::string StorePageLink;  // the game's store page, opened by five stars (a setting)
 
     // ---- state ----
-    bool OpenBarFlag = false, ToolBarFlag = false, axeflag = false, pickaxeflag = false, knifflag = false,
-         bowflag = false;
-    // Resource counters: scratch values, zero between uses.
-    int32_t BreadCount = 0, woodcount = 0, stonecount = 0, ropecount = 0, rawhidecount = 0, metalcount = 0,
-            fibercount = 0, leathercount = 0, thickclothecount = 0, woodboardcount = 0, screwcount = 0,
-            meatcount = 0;
-    bool rateusflag = true;
-    std::string CraftItemName;  // the recipe selected on the crafting panel; "" until one is
-    std::vector<engine::Ref<engine::Weapon>>
-        weaponList;  // every weapon under weaponManager, found at start-up
-    std::vector<std::string> listitem;
-    std::vector<int32_t> listitemamount;
-    engine::Ref<Inventory> _inventory;         // the player's main inventory, found at start-up
-    engine::Ref<engine::Vitals> playerVitals;  // the player's vitals, found at start-up
+    bool axeflag = false, pickaxeflag = false, knifflag = false, bowflag = false;
     bool mission2flag = true;
     bool handInDone = false;  // an apple or coconut hand-in ran in this scene
     int32_t tempcount = 0;
-    std::vector<engine::Ref<engine::GameObject>> tutorialButtons;  // 0..3 stage 1, 4 and up stage 2
-    std::vector<engine::Ref<engine::Button>> CraftItems_Button;
-    std::vector<engine::Ref<engine::GameObject>> ToolBar_Button;  // 4 tool bar slots with an image
-    std::vector<std::shared_ptr<engine::Sprite>> ToolBar_Sprite;  // axe, pickaxe, knife, bow
     bool FreeSpaceFLag = false;
-    std::shared_ptr<Item> _SplitItemSpecfication;  // the selected stack
-    engine::Ref<engine::GameObject> _SplitItemDelete, _CraftMultpleButton, DropItemTransform;
-    // Portraits: 0 default, 1 second model, 3 first outfit, 4 second outfit.
-    std::vector<std::shared_ptr<engine::Sprite>> _CharacterImages;
-    bool _splititemflag = false;
-    int32_t splitPart = 0, additioncraftPart = 0, How_muchCraft = 0;
 
     // Declared for the scene and used by no operation.
-    engine::Ref<engine::GameObject> WoodsParent, StonesParent, FibersParent;
     int32_t addit = 0, missionno = 0;
-    engine::Ref<engine::GameObject> NavigationSystemObj, NavigationCanvasObj, MiniMap;
     int32_t na = 0;
 
     // ---- class-wide state ----
@@ -150,7 +115,8 @@ public:
     static inline engine::ClassWide<bool> automoveflag{false};
     static inline engine::ClassWide<bool> PickUpIncreaseflag{false};
     static inline engine::ClassWide<int32_t> IndexofModel{0};
-    // The live controller; reads as none once its scene is gone.
+    // The live controller, for the game layer's own tests and flows; reads as none once its scene
+    // is gone.
     static inline engine::ClassWide<engine::Ref<GameController>> _instance;
 
     // ---- start-up ----
@@ -169,13 +135,13 @@ public:
     void goToNextMission() override { EndResultNextMission(); }
     // The scene's gathering: additeminventory, the Wood, Stone and Cocnut pop-ups, the Axe and
     // PickAxe gauges, Weapons_Reset and the player's vitals (GameControllerGathering.cpp).
-    void grant(int id, int amount) override;
+    int grant(int id, int amount) override;
     void showFind(Find find, bool shown) override;
     void wearTool(Tool tool, float step) override;
     void restWeapons() override;
     engine::Vitals* vitals() override;
-    // The scene's station supplies: the backpack's units of an item, HandleInventoryToCraftThings,
-    // InventoryFullDialoug and UpdateInventoryUser.
+    // The scene's backpack supplies: the backpack's units of an item, HandleInventoryToCraftThings,
+    // InventoryFullDialoug, UpdateInventoryUser and finishPendingWrites.
     int unitsInBackpack(std::string_view itemName) override;
     void takeFromBackpack(const std::vector<std::string>& items,
                           const std::vector<int32_t>& amounts) override {
@@ -183,6 +149,7 @@ public:
     }
     void showBackpackFull() override { InventoryFullDialoug(); }
     void saveBackpack() override { UpdateInventoryUser(); }
+    void finishPendingWrite() override { finishPendingWrites(); }
     // The scene's ground pick-up: itemDatabase, Pickup_Button and additeminventoryforPickup.
     std::shared_ptr<ItemDataBaseList> groundItemDatabase() override { return itemDatabase; }
     void showPickUpButton(bool shown) override;
@@ -277,7 +244,7 @@ public:
     // of the knife or bow in hand. Names that are no game animal only wear the weapon. Meat and
     // rawhide that do not fit into the backpack lie on the ground at `where` (the carcass; beside
     // the player without one).
-    void animalKilled(const std::string& animalName, std::optional<engine::Vector3> where = std::nullopt);
+    void animalKilled(const std::string& animalName, std::optional<engine::Vector3> where = std::nullopt) override;
     // Shows the task panel for "Open", hides it for any other text.
     void TaskDialougFun(const std::string& work);
     // The panel's pressed tab: "Mission" refills the mission texts, "DailyTask" shows the daily
@@ -419,7 +386,16 @@ public:
     void OnGraphicSetting();
 
 private:
+    PlayerParts player_;
+    WorldObjects world_;
+    BackpackScreen backpack_;
+    CraftScreen craft_;
+    GameHud hud_;
+    GameDialogs dialogs_;
+    ResourceCounts counts_;
     engine::Scene* partsScene_ = nullptr;  // the scene it provides its parts to, from its making on
+    template <class Visit>
+    void visitParts(Visit&& visit);
     // The controller's named operations, declared once for the class (GameControllerOperations.cpp).
     static const engine::ClassOperations<GameController>& classOperations();
     void registerObjectFields();

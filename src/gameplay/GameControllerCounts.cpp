@@ -24,35 +24,16 @@ engine::GameObject* liveView(const engine::GameObject* slot) {
 }  // namespace
 
 void GameController::CountTotalitems() {
-    const std::array<std::pair<std::string_view, int32_t*>, 12> counters{{
-        {"Bread", &BreadCount},
-        {"Wood", &woodcount},
-        {"Stone", &stonecount},
-        {"Rope", &ropecount},
-        {"Rawhide", &rawhidecount},
-        {"Metal", &metalcount},
-        {"Fiber", &fibercount},
-        {"Leather", &leathercount},
-        {"Thickclothes", &thickclothecount},
-        {"WoodBoard", &woodboardcount},
-        {"Screw", &screwcount},
-        {"Meat", &meatcount},
-    }};
-    for (engine::GameObject* slot : backpackSlots(InventoryPannel)) {
+    for (engine::GameObject* slot : backpackSlots(backpack_.InventoryPannel)) {
         engine::GameObject* view = liveView(slot);
         const std::shared_ptr<Item> item = view ? Inventory::itemOf(slot) : nullptr;
-        if (!item) continue;
-        for (const auto& [name, counter] : counters) {
-            if (item->itemName != name) continue;
-            *counter += item->itemValue;
-            break;
-        }
+        if (item) counts_.add(item->itemName, item->itemValue);
     }
 }
 
 int GameController::unitsInBackpack(std::string_view itemName) {
     int units = 0;
-    for (engine::GameObject* slot : backpackSlots(InventoryPannel)) {
+    for (engine::GameObject* slot : backpackSlots(backpack_.InventoryPannel)) {
         const std::shared_ptr<Item> item = liveView(slot) ? Inventory::itemOf(slot) : nullptr;
         if (item && item->itemName == itemName) units += item->itemValue;
     }
@@ -60,8 +41,7 @@ int GameController::unitsInBackpack(std::string_view itemName) {
 }
 
 void GameController::ResetAllCounter() {
-    BreadCount = woodcount = stonecount = ropecount = rawhidecount = metalcount = fibercount = leathercount =
-        thickclothecount = woodboardcount = screwcount = meatcount = 0;
+    counts_.clear();
 }
 
 void GameController::HandleInventoryToCraftThings(const std::vector<std::string>& Items,
@@ -69,7 +49,7 @@ void GameController::HandleInventoryToCraftThings(const std::vector<std::string>
     if (Items.size() != Itemsamount.size())
         engine::Log::warning("GameController: " + std::to_string(Items.size()) + " ingredient names for " +
                              std::to_string(Itemsamount.size()) + " amounts; the extra entries are ignored");
-    const std::vector<engine::GameObject*> slots = backpackSlots(InventoryPannel);
+    const std::vector<engine::GameObject*> slots = backpackSlots(backpack_.InventoryPannel);
     const size_t count = std::min(Items.size(), Itemsamount.size());
     for (size_t i = 0; i < count; ++i) {
         int32_t need = Itemsamount[i];
@@ -88,49 +68,49 @@ void GameController::HandleInventoryToCraftThings(const std::vector<std::string>
         }
     }
     // A lowered stack shows its new amount at once.
-    if (Inventory* backpack = InventoryPannel ? InventoryPannel->getComponent<Inventory>() : nullptr)
+    if (Inventory* backpack = backpack_.InventoryPannel ? backpack_.InventoryPannel->getComponent<Inventory>() : nullptr)
         backpack->stackableSettings();
 }
 
 void GameController::setitemavailble() {
     CountTotalitems();
-    if (CraftItemName.empty()) CraftItemName = "Axe";
+    if (craft_.CraftItemName.empty()) craft_.CraftItemName = "Axe";
     const auto n = [](int32_t count) { return std::to_string(count); };
     std::array<std::string, 4> texts;
     bool known = true;
-    const std::string& recipe = CraftItemName;
+    const std::string& recipe = craft_.CraftItemName;
     if (recipe == "Axe" || recipe == "PickAxe" || recipe == "TanningRack")
-        texts = {n(woodcount), n(stonecount), n(fibercount), ""};
+        texts = {n(counts_.woodcount), n(counts_.stonecount), n(counts_.fibercount), ""};
     else if (recipe == "Knife")
-        texts = {n(woodcount), n(metalcount), n(fibercount), ""};
+        texts = {n(counts_.woodcount), n(counts_.metalcount), n(counts_.fibercount), ""};
     else if (recipe == "StorageBox")
-        texts = {n(woodcount), n(ropecount), n(fibercount), ""};
+        texts = {n(counts_.woodcount), n(counts_.ropecount), n(counts_.fibercount), ""};
     else if (recipe == "Shelter")
-        texts = {n(woodcount), n(rawhidecount), n(fibercount), n(ropecount)};
+        texts = {n(counts_.woodcount), n(counts_.rawhidecount), n(counts_.fibercount), n(counts_.ropecount)};
     else if (recipe == "Campfire")
-        texts = {n(woodcount), n(metalcount), n(stonecount), n(ropecount)};
+        texts = {n(counts_.woodcount), n(counts_.metalcount), n(counts_.stonecount), n(counts_.ropecount)};
     else if (recipe == "Rope")
-        texts = {n(fibercount), "", "", ""};
+        texts = {n(counts_.fibercount), "", "", ""};
     else if (recipe == "WoodBoard")
-        texts = {n(woodcount), "", "", ""};
+        texts = {n(counts_.woodcount), "", "", ""};
     else if (recipe == "Bow")
-        texts = {n(woodcount), n(metalcount), n(ropecount), ""};
+        texts = {n(counts_.woodcount), n(counts_.metalcount), n(counts_.ropecount), ""};
     else if (recipe == "ThickClothes")
-        texts = {n(fibercount), n(leathercount), "", ""};
+        texts = {n(counts_.fibercount), n(counts_.leathercount), "", ""};
     else if (recipe == "Clothes")
-        texts = {n(fibercount), n(thickclothecount), n(leathercount), ""};
+        texts = {n(counts_.fibercount), n(counts_.thickclothecount), n(counts_.leathercount), ""};
     else if (recipe == "Boat")
-        texts = {n(woodboardcount), n(ropecount), n(screwcount), n(thickclothecount)};
+        texts = {n(counts_.woodboardcount), n(counts_.ropecount), n(counts_.screwcount), n(counts_.thickclothecount)};
     else
         known = false;
     if (known)
-        for (size_t i = 0; i < texts.size() && i < ItemAvail.size(); ++i)
-            if (ItemAvail[i]) ItemAvail[i]->text = texts[i];
+        for (size_t i = 0; i < texts.size() && i < craft_.ItemAvail.size(); ++i)
+            if (craft_.ItemAvail[i]) craft_.ItemAvail[i]->text = texts[i];
     ResetAllCounter();
 }
 
 void GameController::CheckFreeSpace(int itemid, int itemvalue) {
-    Inventory* inventory = _inventory.get();
+    Inventory* inventory = player_._inventory.get();
     if (!inventory) {
         engine::Log::warning("GameController: no main inventory to check for room");
         FreeSpaceFLag = false;

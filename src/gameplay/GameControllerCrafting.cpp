@@ -27,27 +27,10 @@ constexpr int kMostUnits = 9999;
 // The task-complete dialog of a craft shows this long after the press.
 constexpr float kTaskDoneDelay = 1.7f;
 
-// The resource counter of an item name, or nullptr for a name the counters do not track.
-int32_t* counterOf(GameController& c, std::string_view itemName) {
-    if (itemName == "Bread") return &c.BreadCount;
-    if (itemName == "Wood") return &c.woodcount;
-    if (itemName == "Stone") return &c.stonecount;
-    if (itemName == "Rope") return &c.ropecount;
-    if (itemName == "Rawhide") return &c.rawhidecount;
-    if (itemName == "Metal") return &c.metalcount;
-    if (itemName == "Fiber") return &c.fibercount;
-    if (itemName == "Leather") return &c.leathercount;
-    if (itemName == "Thickclothes") return &c.thickclothecount;
-    if (itemName == "WoodBoard") return &c.woodboardcount;
-    if (itemName == "Screw") return &c.screwcount;
-    if (itemName == "Meat") return &c.meatcount;
-    return nullptr;
-}
-
 // True when the counters hold `units` times every ingredient of `recipe`.
 bool haveIngredients(GameController& c, const CraftRecipe& recipe, int units) {
     for (const RecipeIngredient& ingredient : recipe.ingredients) {
-        const int32_t* held = counterOf(c, ingredient.itemName);
+        const int32_t* held = c.counts().counterOf(ingredient.itemName);
         if (!held || static_cast<int64_t>(*held) < static_cast<int64_t>(ingredient.amount) * units)
             return false;
     }
@@ -58,7 +41,7 @@ bool haveIngredients(GameController& c, const CraftRecipe& recipe, int units) {
 int unitsAffordable(GameController& c, const CraftRecipe& recipe) {
     int units = kMostUnits;
     for (const RecipeIngredient& ingredient : recipe.ingredients) {
-        const int32_t* held = counterOf(c, ingredient.itemName);
+        const int32_t* held = c.counts().counterOf(ingredient.itemName);
         units = GameController::FindMin(units, held && ingredient.amount > 0 ? *held / ingredient.amount : 0);
     }
     return std::max(units, 0);
@@ -75,11 +58,11 @@ bool* toolFlag(GameController& c, std::string_view tool) {
 
 // The scene object of a structure.
 engine::Ref<engine::GameObject>* structureObject(GameController& c, std::string_view structure) {
-    if (structure == "StorageBox") return &c.StorageBox;
-    if (structure == "Shelter") return &c.Shelter;
-    if (structure == "Campfire") return &c.Campfire;
-    if (structure == "TanningRack") return &c.TanningRack;
-    if (structure == "Boat") return &c.Boat;
+    if (structure == "StorageBox") return &c.world().StorageBox;
+    if (structure == "Shelter") return &c.world().Shelter;
+    if (structure == "Campfire") return &c.world().Campfire;
+    if (structure == "TanningRack") return &c.world().TanningRack;
+    if (structure == "Boat") return &c.world().Boat;
     return nullptr;
 }
 
@@ -92,10 +75,10 @@ bool isMaterial(std::string_view recipe) {
 
 namespace {
 
-// The craft button shares its object with Craft_Action_Fill.
+// The craft button shares its object with craft_.Craft_Action_Fill.
 void setCraftButtonPressable(GameController& c, bool pressable) {
     engine::Button* button =
-        c.Craft_Action_Fill ? c.Craft_Action_Fill->gameObject()->getComponent<engine::Button>() : nullptr;
+        c.craft().Craft_Action_Fill ? c.craft().Craft_Action_Fill->gameObject()->getComponent<engine::Button>() : nullptr;
     if (button) button->setInteractable(pressable);
 }
 
@@ -115,34 +98,34 @@ int stackLimit(GameController& c, int id) {
 
 void GameController::CraftPanelActive() {
     playClickSound();
-    if (Inventory* backpack = InventoryPannel ? InventoryPannel->getComponent<Inventory>() : nullptr)
+    if (Inventory* backpack = backpack_.InventoryPannel ? backpack_.InventoryPannel->getComponent<Inventory>() : nullptr)
         backpack->closeInventory();
-    setShown(CraftDlg, true);
-    setShown(Buttons_ICIPannel, true);
-    setShown(SplitItem_Button, false);
-    setShown(DropItem_Button, false);
+    setShown(craft_.CraftDlg, true);
+    setShown(backpack_.Buttons_ICIPannel, true);
+    setShown(backpack_.SplitItem_Button, false);
+    setShown(backpack_.DropItem_Button, false);
     setitemavailble();
 }
 
 void GameController::CraftPanelDisable() {
     playClickSound();
-    setShown(CraftDlg, false);
-    setShown(Buttons_ICIPannel, false);
-    setShown(SplitItem_Button, false);
-    setShown(DropItem_Button, false);
+    setShown(craft_.CraftDlg, false);
+    setShown(backpack_.Buttons_ICIPannel, false);
+    setShown(backpack_.SplitItem_Button, false);
+    setShown(backpack_.DropItem_Button, false);
 }
 
 void GameController::CraftItemDesicion(const std::string& ItemName) {
-    setShown(_CraftMultpleButton, false);
+    setShown(craft_._CraftMultpleButton, false);
     setCraftButtonPressable(*this, true);
     playClickSound();
-    CraftItemName = ItemName;
+    craft_.CraftItemName = ItemName;
 
     engine::EventSystem* events = engine::EventSystem::current();
     engine::GameObject* pressed = events ? events->currentSelectedGameObject() : nullptr;
     engine::Transform* buttons = pressed ? pressed->transform().parent() : nullptr;
     if (!findRecipe(ItemName)) engine::Log::warning("GameController: no recipe named \"" + ItemName + "\"");
-    if (engine::GameObject* cards = CraftItemDetail.get()) {
+    if (engine::GameObject* cards = craft_.CraftItemDetail.get()) {
         for (int i = 0; i < cards->transform().childCount(); ++i) {
             cards->transform().getChild(i)->gameObject()->setActive(false);
             engine::Transform* button = buttons && i < buttons->childCount() ? buttons->getChild(i) : nullptr;
@@ -161,42 +144,42 @@ void GameController::CraftItemDesicion(const std::string& ItemName) {
 }
 
 void GameController::CalculateMultipleItems() {
-    if (Craft_additionText) Craft_additionText->text = "0";
-    additioncraftPart = 0;
+    if (craft_.Craft_additionText) craft_.Craft_additionText->text = "0";
+    craft_.additioncraftPart = 0;
     setCraftButtonPressable(*this, false);
-    setShown(_CraftMultpleButton, true);
+    setShown(craft_._CraftMultpleButton, true);
     ResetAllCounter();
     CountTotalitems();
-    const CraftRecipe* recipe = findRecipe(CraftItemName);
+    const CraftRecipe* recipe = findRecipe(craft_.CraftItemName);
     if (recipe && recipe->kind == RecipeKind::Material)
-        How_muchCraft = FindMin(unitsAffordable(*this, *recipe), stackLimit(*this, recipe->resultId));
-    if (Craft_totalText) Craft_totalText->text = "/" + std::to_string(How_muchCraft);
+        craft_.How_muchCraft = FindMin(unitsAffordable(*this, *recipe), stackLimit(*this, recipe->resultId));
+    if (craft_.Craft_totalText) craft_.Craft_totalText->text = "/" + std::to_string(craft_.How_muchCraft);
     ResetAllCounter();
 }
 
 void GameController::MultipleCraftItems(const std::string& Act) {
     if (Act == "Plus") {
-        if (additioncraftPart < How_muchCraft) {
-            ++additioncraftPart;
-            if (Craft_additionText) Craft_additionText->text = std::to_string(additioncraftPart);
+        if (craft_.additioncraftPart < craft_.How_muchCraft) {
+            ++craft_.additioncraftPart;
+            if (craft_.Craft_additionText) craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
             setCraftButtonPressable(*this, true);
         }
     } else if (Act == "Min") {
-        if (additioncraftPart <= 0) {
+        if (craft_.additioncraftPart <= 0) {
             setCraftButtonPressable(*this, false);
             return;
         }
-        --additioncraftPart;
-        if (Craft_additionText) Craft_additionText->text = std::to_string(additioncraftPart);
+        --craft_.additioncraftPart;
+        if (craft_.Craft_additionText) craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
     }
-    if (additioncraftPart <= 0) setCraftButtonPressable(*this, false);
+    if (craft_.additioncraftPart <= 0) setCraftButtonPressable(*this, false);
 }
 
 void GameController::CraftingItems() {
     playClickSound();
     ResetAllCounter();
     CountTotalitems();
-    if (CraftItemName.empty()) CraftItemName = "Axe";
+    if (craft_.CraftItemName.empty()) craft_.CraftItemName = "Axe";
 
     const int mission = keys::mission.get();
     auto refuse = [this](const char* textId) {
@@ -205,11 +188,11 @@ void GameController::CraftingItems() {
     bool crafted = false;
     auto take = [this, &crafted](const CraftRecipe& recipe, int units) {
         crafted = true;
-        listitem.clear();
-        listitemamount.clear();
+        craft_.listitem.clear();
+        craft_.listitemamount.clear();
         for (const RecipeIngredient& ingredient : recipe.ingredients) {
-            listitem.emplace_back(ingredient.itemName);
-            listitemamount.push_back(ingredient.amount * units);
+            craft_.listitem.emplace_back(ingredient.itemName);
+            craft_.listitemamount.push_back(ingredient.amount * units);
         }
         Craft_Action_doing();
     };
@@ -220,9 +203,9 @@ void GameController::CraftingItems() {
         if (!isInvoking("showTaskDone")) invoke("showTaskDone", kTaskDoneDelay);
     };
 
-    const CraftRecipe* recipe = findRecipe(CraftItemName);
+    const CraftRecipe* recipe = findRecipe(craft_.CraftItemName);
     if (!recipe) {
-        engine::Log::warning("GameController: nothing to craft for \"" + CraftItemName + "\"");
+        engine::Log::warning("GameController: nothing to craft for \"" + craft_.CraftItemName + "\"");
     } else {
         const bool early = mission < recipe->minMission;
         switch (recipe->kind) {
@@ -242,7 +225,7 @@ void GameController::CraftingItems() {
                 break;
             }
             case RecipeKind::Material: {
-                const int units = FindMin(additioncraftPart, stackLimit(*this, recipe->resultId));
+                const int units = FindMin(craft_.additioncraftPart, stackLimit(*this, recipe->resultId));
                 if (early) {
                     refuse(kTooEarly);
                 } else if (units < 1) {
@@ -299,7 +282,7 @@ void GameController::CraftingItems() {
     setitemavailble();
     if (mission == 9 || mission == 21) {
         CountTotalitems();
-        tempcount = mission == 9 ? ropecount : thickclothecount;
+        tempcount = mission == 9 ? counts_.ropecount : counts_.thickclothecount;
         if (tempcount + 1 >= 5) completeTaskSoon();
         ResetAllCounter();
     }
@@ -307,46 +290,46 @@ void GameController::CraftingItems() {
 }
 
 void GameController::Craft_Action_doing() {
-    HandleInventoryToCraftThings(listitem, listitemamount);
+    HandleInventoryToCraftThings(craft_.listitem, craft_.listitemamount);
     UpdateInventoryUser();
-    if (Craft_Action_Fill) Craft_Action_Fill->setFillAmount(0);
+    if (craft_.Craft_Action_Fill) craft_.Craft_Action_Fill->setFillAmount(0);
     setCraftButtonPressable(*this, false);
     stopRoutine(craftFill);
     craftFill = startRoutine(CraftButtonFill());
 }
 
 engine::Routine GameController::CraftButtonFill() {
-    float fill = Craft_Action_Fill ? Craft_Action_Fill->fillAmount() : 0.0f;
+    float fill = craft_.Craft_Action_Fill ? craft_.Craft_Action_Fill->fillAmount() : 0.0f;
     while (fill != 1.0f) {
         co_await engine::endOfFrame();
         fill = std::clamp(fill + 0.02f, 0.0f, 1.0f);
-        if (Craft_Action_Fill) Craft_Action_Fill->setFillAmount(fill);
+        if (craft_.Craft_Action_Fill) craft_.Craft_Action_Fill->setFillAmount(fill);
     }
     Custome_Notification_Pannel(engine::tr("notice.wellDone"), engine::tr("notice.craftDone"));
     setCraftButtonPressable(*this, true);
-    if (isMaterial(CraftItemName)) CalculateMultipleItems();
+    if (isMaterial(craft_.CraftItemName)) CalculateMultipleItems();
 }
 
 void GameController::craftitemActiveButton(int max) {
-    for (size_t i = 0; i < CraftItems_Button.size() && static_cast<int64_t>(i) < max; ++i)
-        if (CraftItems_Button[i]) CraftItems_Button[i]->setInteractable(true);
+    for (size_t i = 0; i < craft_.CraftItems_Button.size() && static_cast<int64_t>(i) < max; ++i)
+        if (craft_.CraftItems_Button[i]) craft_.CraftItems_Button[i]->setInteractable(true);
 }
 
 void GameController::Custome_Notification_Pannel(const engine::Caption& Title,
                                                  const engine::Caption& Descripation) {
-    setShown(ItemCraftNotificationdlg, true);
-    if (NotifcationText) engine::texts::show(*NotifcationText, Descripation);
-    if (NotifcationTitleText) engine::texts::show(*NotifcationTitleText, Title);
+    setShown(dialogs_.ItemCraftNotificationdlg, true);
+    if (dialogs_.NotifcationText) engine::texts::show(*dialogs_.NotifcationText, Descripation);
+    if (dialogs_.NotifcationTitleText) engine::texts::show(*dialogs_.NotifcationTitleText, Title);
     invoke("ErrorDlg", 2.0f);
 }
 
 void GameController::Custome_Notification_Pannel2(const std::string& Descripation) {
-    setShown(Tanning_Fire_Pannel_Noti, true);
-    if (Tanning_Fire_TextDes) Tanning_Fire_TextDes->text = Descripation;
+    setShown(dialogs_.Tanning_Fire_Pannel_Noti, true);
+    if (dialogs_.Tanning_Fire_TextDes) dialogs_.Tanning_Fire_TextDes->text = Descripation;
     invoke("ErrorDlg", 2.0f);
 }
 
 void GameController::ErrorDlg() {
-    setShown(ItemCraftNotificationdlg, false);
-    setShown(Tanning_Fire_Pannel_Noti, false);
+    setShown(dialogs_.ItemCraftNotificationdlg, false);
+    setShown(dialogs_.Tanning_Fire_Pannel_Noti, false);
 }

@@ -1,19 +1,19 @@
 #include "gameplay/GameController.h"
 #include "platform/packages/character/Vitals.h"
 
-void GameController::grant(int id, int amount) {
-    additeminventory(id, amount);
+int GameController::grant(int id, int amount) {
+    return additeminventory(id, amount);
 }
 
 void GameController::showFind(Find find, bool shown) {
-    const engine::Ref<engine::GameObject>& popUp = find == Find::Wood    ? Wood_Animated
-                                                   : find == Find::Stone ? Stone_Animated
-                                                                         : Cocnut_Animated;
+    const engine::Ref<engine::GameObject>& popUp = find == Find::Wood    ? hud_.Wood_Animated
+                                                   : find == Find::Stone ? hud_.Stone_Animated
+                                                                         : hud_.Cocnut_Animated;
     if (popUp) popUp->setActive(shown);
 }
 
 void GameController::wearTool(Tool tool, float step) {
-    const engine::Ref<engine::Image>& gauge = tool == Tool::Axe ? Axe_Fill : PickAxe_Fill;
+    const engine::Ref<engine::Image>& gauge = tool == Tool::Axe ? hud_.Axe_Fill : hud_.PickAxe_Fill;
     if (gauge) gauge->setFillAmount(gauge->fillAmount() - step);
 }
 
@@ -22,9 +22,9 @@ void GameController::restWeapons() {
 }
 
 engine::Vitals* GameController::vitals() {
-    return playerVitals.get();
+    return player_.playerVitals.get();
 }
 
 void GameController::showPickUpButton(bool shown) {
-    if (engine::GameObject* button = Pickup_Button.get()) button->setActive(shown);
+    if (engine::GameObject* button = hud_.Pickup_Button.get()) button->setActive(shown);
 }

@@ -17,14 +17,14 @@ void GameController::connectInventories() {
         InventoryScene scene;
         GameController* c = _instance.get();
         if (!c) return scene;
-        scene.mainPanel = c->InventoryPannel;
-        if (engine::GameObject* box = c->StorageBox.get())
+        scene.mainPanel = c->backpack().InventoryPannel;
+        if (engine::GameObject* box = c->world().StorageBox.get())
             if (auto* storage = box->getComponent<StorageInventory>())
                 scene.storagePanel = storage->inventory;
-        scene.actionBar = c->Buttons_ICIPannel;
-        scene.splitButton = c->SplitItem_Button;
-        scene.dropButton = c->DropItem_Button;
-        scene.player = c->PlayerObj;
+        scene.actionBar = c->backpack().Buttons_ICIPannel;
+        scene.splitButton = c->backpack().SplitItem_Button;
+        scene.dropButton = c->backpack().DropItem_Button;
+        scene.player = c->player().PlayerObj;
         return scene;
     };
     recordRebuiltSubscription_ = Inventory::RecordRebuilt.add(
@@ -68,7 +68,7 @@ void GameController::onInventoryRecordRebuilt(Inventory& panel,
             tally(panel.applecount, 5, [this] { OpenTaskDone(); });
         } else if (mission == 25 && item.itemName == "Screw") {
             tally(panel.applecount, 5, [this] {
-                if (engine::GameObject* dialog = TaskDoneDlg.get()) {
+                if (engine::GameObject* dialog = dialogs_.TaskDoneDlg.get()) {
                     if (engine::GameObject* banner = scene_layout::taskDoneBanner(dialog))
                         banner->setActive(true);
                     dialog->setActive(true);

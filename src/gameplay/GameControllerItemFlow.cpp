@@ -31,41 +31,26 @@ SoundManager* sounds() {
     return SoundManager::Instance();
 }
 
-// The view of the selected stack while it still lies in the backpack panel in use, else nullptr.
-engine::GameObject* selectedBackpackView(const GameController& c) {
-    if (!c._SplitItemSpecfication) return nullptr;
-    engine::GameObject* view = c._SplitItemDelete.get();
-    if (!view || view->isDestroying()) return nullptr;
-    const auto* shown = view->getComponent<ItemOnObject>();
-    if (!shown || shown->item != c._SplitItemSpecfication) return nullptr;
-    const engine::GameObject* panel = c.InventoryPannel.get();
-    const engine::Transform* slot = view->transform().parent();
-    const engine::Transform* container = slot ? slot->parent() : nullptr;
-    if (!panel || !container || container->gameObject() != panel_layout::slotContainer(panel)) return nullptr;
-    return view;
-}
-
 // Hides the backpack panel's item-action areas (children 3 and 4) and the split and drop buttons.
 void hideItemActions(const GameController& c) {
-    for (engine::GameObject* area : panel_layout::itemActionAreas(c.InventoryPannel.get()))
+    for (engine::GameObject* area : panel_layout::itemActionAreas(c.backpack().InventoryPannel.get()))
         if (area) area->setActive(false);
-    setShown(c.SplitItem_Button, false);
-    setShown(c.DropItem_Button, false);
+    c.backpack().hideStackButtons();
 }
 
 // Eats or drinks one unit of the selected stack (see applyConsumable) and updates its controls.
 void consumeSelected(GameController& c) {
-    engine::GameObject* view = selectedBackpackView(c);
+    engine::GameObject* view = c.backpack().selectedView();
     if (!view) {
         engine::Log::warning("GameController: no stack of the backpack is selected; nothing consumed");
         return;
     }
-    engine::Vitals* vitals = c.playerVitals.get();
+    engine::Vitals* vitals = c.player().playerVitals.get();
     if (!vitals) {
         engine::Log::warning("GameController: the player has no vitals; nothing consumed");
         return;
     }
-    Item& item = *c._SplitItemSpecfication;
+    Item& item = *c.backpack()._SplitItemSpecfication;
     const ConsumeResult result = applyConsumable(item.itemName, *vitals);
     if (result.usedUp) {
         if (SoundManager* sound = sounds()) {
@@ -80,14 +65,14 @@ void consumeSelected(GameController& c) {
         }
     }
     if (item.itemValue < 2) {
-        setShown(c.SplitItem_Button, false);
-    } else if (engine::Text* total = c.Split_totalText.get()) {
+        setShown(c.backpack().SplitItem_Button, false);
+    } else if (engine::Text* total = c.backpack().Split_totalText.get()) {
         total->text = "/" + std::to_string(item.itemValue);
     }
     // The split amount chosen before must still leave something in the stack.
-    if (c.splitPart > std::max(0, item.itemValue - 1)) {
-        c.splitPart = std::max(0, item.itemValue - 1);
-        if (engine::Text* amount = c.Split_additionText.get()) amount->text = std::to_string(c.splitPart);
+    if (c.backpack().splitPart > std::max(0, item.itemValue - 1)) {
+        c.backpack().splitPart = std::max(0, item.itemValue - 1);
+        if (engine::Text* amount = c.backpack().Split_additionText.get()) amount->text = std::to_string(c.backpack().splitPart);
     }
 }
 
@@ -96,7 +81,7 @@ void consumeSelected(GameController& c) {
 // ---- items coming in ----
 
 int GameController::additeminventory(int itemid, int itemvalue) {
-    Inventory* inventory = _inventory.get();
+    Inventory* inventory = player_._inventory.get();
     if (!inventory) {
         engine::Log::warning("GameController: no main inventory; " + std::to_string(itemvalue) + " of item " +
                              std::to_string(itemid) + " not added");
@@ -122,7 +107,7 @@ void GameController::InventoryFullDialoug() {
 }
 
 void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick, engine::GameObject* d) {
-    Inventory* inventory = _inventory.get();
+    Inventory* inventory = player_._inventory.get();
     if (!inventory) {
         engine::Log::warning("GameController: no main inventory; the ground item stays");
         return;
@@ -139,7 +124,7 @@ void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick
     }
     auto pickedUp = [&] {
         if (d) engine::GameObject::destroy(d);
-        setShown(PickUpButton, false);
+        setShown(hud_.PickUpButton, false);
         pickupitemflag = false;
         if (SoundManager* sound = sounds()) sound->PickUpItemSoundfun();
         Animated_Images(pick->itemName);
@@ -165,13 +150,13 @@ void GameController::additeminventoryforPickup(const std::shared_ptr<Item>& pick
     pickupitemflag = false;
     InventoryFullDialoug();
     keys::pickItemMode.set(keys::kManualPickUp);
-    if (engine::Image* toggle = AutoImage.get()) toggle->color = kManualPickUp;
+    if (engine::Image* toggle = hud_.AutoImage.get()) toggle->color = kManualPickUp;
 }
 
 void GameController::AutoPickItemHandler() {
     playClickSound();
     const std::string mode = keys::pickItemMode.get();
-    engine::Image* toggle = AutoImage.get();
+    engine::Image* toggle = hud_.AutoImage.get();
     if (mode == keys::kManualPickUp) {
         keys::pickItemMode.set(keys::kAutoPickUp);
         if (toggle) toggle->color = kAutoPickUp;
@@ -190,14 +175,14 @@ void GameController::PickupItemOnGround() {
 
 void GameController::HandleConsumeItems(const std::string& Type) {
     if (!keys::tutorial2.exists()) {
-        setShown(InvArrowTutorial, false);
-        setShown(ConArrowTutorial, false);
+        setShown(hud_.InvArrowTutorial, false);
+        setShown(hud_.ConArrowTutorial, false);
     }
     if (Type == "Consume") {
         consumeSelected(*this);
     } else if (Type == "Delete") {
         playClickSound();
-        if (engine::GameObject* view = selectedBackpackView(*this)) {
+        if (engine::GameObject* view = backpack_.selectedView()) {
             Inventory::removeView(view);
             hideItemActions(*this);
         } else {
@@ -209,39 +194,39 @@ void GameController::HandleConsumeItems(const std::string& Type) {
 }
 
 void GameController::SplitItems(const std::string& Act) {
-    if (!_SplitItemSpecfication) {
+    if (!backpack_._SplitItemSpecfication) {
         engine::Log::warning("GameController: no stack is selected; nothing to split");
         return;
     }
-    const int amount = _SplitItemSpecfication->itemValue;
+    const int amount = backpack_._SplitItemSpecfication->itemValue;
     if (Act == "Plus" || Act == "Min") {
-        if (Act == "Plus" && splitPart < amount - 1) splitPart += 1;
-        if (Act == "Min" && splitPart > 0) splitPart -= 1;
-        if (engine::Text* shown = Split_additionText.get()) shown->text = std::to_string(splitPart);
-    } else if (Act == "Split" && splitPart > 0) {
-        AddSplitItem(_SplitItemSpecfication->itemID, splitPart);
-        setShown(SplitItem_Button, false);
+        if (Act == "Plus" && backpack_.splitPart < amount - 1) backpack_.splitPart += 1;
+        if (Act == "Min" && backpack_.splitPart > 0) backpack_.splitPart -= 1;
+        if (engine::Text* shown = backpack_.Split_additionText.get()) shown->text = std::to_string(backpack_.splitPart);
+    } else if (Act == "Split" && backpack_.splitPart > 0) {
+        AddSplitItem(backpack_._SplitItemSpecfication->itemID, backpack_.splitPart);
+        setShown(backpack_.SplitItem_Button, false);
     }
 }
 
 void GameController::AddSplitItem(int itemid, int itemvalue) {
-    Inventory* inventory = _inventory.get();
-    engine::GameObject* view = selectedBackpackView(*this);
+    Inventory* inventory = player_._inventory.get();
+    engine::GameObject* view = backpack_.selectedView();
     auto finish = [this] {
-        _splititemflag = false;
-        splitPart = 0;
-        if (engine::Text* shown = Split_additionText.get()) shown->text = "0";
+        backpack_._splititemflag = false;
+        backpack_.splitPart = 0;
+        if (engine::Text* shown = backpack_.Split_additionText.get()) shown->text = "0";
     };
-    if (!inventory || !view || _SplitItemSpecfication->itemID != itemid || itemvalue < 1 ||
-        itemvalue >= _SplitItemSpecfication->itemValue) {
+    if (!inventory || !view || backpack_._SplitItemSpecfication->itemID != itemid || itemvalue < 1 ||
+        itemvalue >= backpack_._SplitItemSpecfication->itemValue) {
         engine::Log::warning("GameController: " + std::to_string(itemvalue) + " of item " +
                              std::to_string(itemid) + " cannot be split off the selected stack");
         finish();
         return;
     }
-    Item& selected = *_SplitItemSpecfication;
+    Item& selected = *backpack_._SplitItemSpecfication;
     selected.itemValue -= itemvalue;
-    _splititemflag = true;
+    backpack_._splititemflag = true;
     const int left = inventory->grant(itemid, itemvalue, GrantPlacement::NewStacks);
     selected.itemValue += left;
     finish();
@@ -250,16 +235,16 @@ void GameController::AddSplitItem(int itemid, int itemvalue) {
 
 void GameController::DropItemFromInventory() {
     playClickSound();
-    engine::GameObject* view = selectedBackpackView(*this);
+    engine::GameObject* view = backpack_.selectedView();
     if (!view) {
         engine::Log::warning("GameController: no stack of the backpack is selected; nothing dropped");
         return;
     }
-    const std::shared_ptr<Item> item = _SplitItemSpecfication;
+    const std::shared_ptr<Item> item = backpack_._SplitItemSpecfication;
     engine::Vector3 at = engine::Vector3::zero();
-    if (engine::GameObject* point = DropItemTransform.get())
+    if (engine::GameObject* point = player_.DropItemTransform.get())
         at = point->transform().position();
-    else if (engine::GameObject* player = PlayerObj.get())
+    else if (engine::GameObject* player = player_.PlayerObj.get())
         at = player->transform().position();
     if (!GroundDrop::drop(item, at)) return;
     Inventory::removeView(view);
@@ -272,7 +257,7 @@ void GameController::DropItemFromInventory() {
 
 void GameController::UpdateInventoryUser() {
     if (!inventoryRecord) inventoryRecord = engine::Resources::load<ItemDataBaseList>("InventoryStorage");
-    engine::GameObject* panel = InventoryPannel.get();
+    engine::GameObject* panel = backpack_.InventoryPannel.get();
     engine::GameObject* container = panel_layout::slotContainer(panel);
     if (!inventoryRecord || !container) {
         engine::Log::warning("GameController: no backpack to write; the inventory record is left as it is");
@@ -298,7 +283,7 @@ void GameController::SaveInventoryData() {
             "GameController: no \"InventoryStorage\" list; the inventory record is left as it is");
         return;
     }
-    Inventory* inventory = _inventory.get();
+    Inventory* inventory = player_._inventory.get();
     if (inventory && inventory->inventoryRecord == inventoryRecord) {
         inventory->SaveInventoryData();
         return;
@@ -327,7 +312,7 @@ void GameController::finishPendingWrites() {
 // ---- the backpack panels ----
 
 void GameController::BagPackIncrease() {
-    if (Inventories.size() < 2 || !Inventories[1]) {
+    if (backpack_.Inventories.size() < 2 || !backpack_.Inventories[1]) {
         engine::Log::warning("GameController: there is no large backpack panel");
         return;
     }
@@ -336,22 +321,22 @@ void GameController::BagPackIncrease() {
     engine::VideoAds::show();
 
     finishPendingWrites();
-    Inventory* smaller = _inventory.get();
+    Inventory* smaller = player_._inventory.get();
     if (smaller) smaller->closeInventory();
     keys::bagPack.set(2);
-    InventoryPannel = Inventories[1];
+    backpack_.InventoryPannel = backpack_.Inventories[1];
     // The large bag takes the small one's stacks as they are, so that a hotbar shortcut still stands
     // for its stack; without a small bag it refills from the record.
-    if (Inventory* larger = InventoryPannel->getComponent<Inventory>(); larger && smaller)
+    if (Inventory* larger = backpack_.InventoryPannel->getComponent<Inventory>(); larger && smaller)
         larger->takeOverStacks(*smaller);
-    InventoryPannel->setActive(true);
+    backpack_.InventoryPannel->setActive(true);
     for (Inventory* inventory : engine::GameObject::findObjectsOfType<Inventory>(true)) inventory->Assi();
 
-    if (auto* player = PlayerObj ? PlayerObj->getComponent<PlayerInventory>() : nullptr) {
+    if (auto* player = player_.PlayerObj ? player_.PlayerObj->getComponent<PlayerInventory>() : nullptr) {
         player->reselectMainInventory();
-        _inventory = player->mainInventory;
+        player_._inventory = player->mainInventory;
     } else {
-        _inventory = InventoryPannel->getComponent<Inventory>();
+        player_._inventory = backpack_.InventoryPannel->getComponent<Inventory>();
     }
     // What lies in the craft grid comes into the large bag too.
     for (CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true)) grid->backToInventory();
@@ -362,10 +347,10 @@ void GameController::BagPackIncrease() {
 
 void GameController::ActiveInventoryDlg() {
     playClickSound();
-    if (engine::GameObject* panel = InventoryPannel.get())
+    if (engine::GameObject* panel = backpack_.InventoryPannel.get())
         if (auto* inventory = panel->getComponent<Inventory>()) inventory->openInventory();
-    setShown(Buttons_ICIPannel, true);
-    setShown(CraftDlg, false);
+    setShown(backpack_.Buttons_ICIPannel, true);
+    setShown(craft_.CraftDlg, false);
 }
 
 engine::Routine GameController::BagIncreaseSett() {
@@ -376,7 +361,7 @@ engine::Routine GameController::BagIncreaseSett() {
 
 void GameController::ItemDetailOnClick(int no) {
     engine::GameObject* slot =
-        no >= 0 ? panel_layout::childAt(panel_layout::slotContainer(InventoryPannel.get()), no) : nullptr;
+        no >= 0 ? panel_layout::childAt(panel_layout::slotContainer(backpack_.InventoryPannel.get()), no) : nullptr;
     if (!slot) {
         engine::Log::warning("GameController: the backpack has no slot " + std::to_string(no));
         return;

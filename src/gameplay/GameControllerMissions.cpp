@@ -44,7 +44,7 @@ engine::GameObject* pressedObject() {
 }  // namespace
 
 void GameController::TasklistHandler() {
-    for (const auto& button : CraftItems_Button)
+    for (const auto& button : craft_.CraftItems_Button)
         if (button) button->setInteractable(false);
     const int mission = keys::mission.get();
     if (mission < kFirstMission || mission > kLastMission) return;
@@ -54,21 +54,21 @@ void GameController::TasklistHandler() {
         engine::Log::error("GameController: the mission table has no mission " + std::to_string(mission));
         return;
     }
-    if (MissionTextButton) engine::texts::show(*MissionTextButton, engine::tr(entry->titleId()));
-    if (MissionTextDescription) engine::texts::show(*MissionTextDescription, engine::tr(entry->descriptionId()));
+    if (dialogs_.MissionTextButton) engine::texts::show(*dialogs_.MissionTextButton, engine::tr(entry->titleId()));
+    if (dialogs_.MissionTextDescription) engine::texts::show(*dialogs_.MissionTextDescription, engine::tr(entry->descriptionId()));
     const size_t unlocked = entry->buttons < 0
-                                ? CraftItems_Button.size()
-                                : std::min(CraftItems_Button.size(), static_cast<size_t>(entry->buttons));
+                                ? craft_.CraftItems_Button.size()
+                                : std::min(craft_.CraftItems_Button.size(), static_cast<size_t>(entry->buttons));
     for (size_t i = 0; i < unlocked; ++i)
-        if (CraftItems_Button[i]) CraftItems_Button[i]->setInteractable(true);
-    if (StoryPannelText) engine::texts::show(*StoryPannelText, engine::tr(entry->descriptionId()));
+        if (craft_.CraftItems_Button[i]) craft_.CraftItems_Button[i]->setInteractable(true);
+    if (dialogs_.StoryPannelText) engine::texts::show(*dialogs_.StoryPannelText, engine::tr(entry->descriptionId()));
     // The story's picture: one of the island's scenes, a different one from mission to mission.
-    if (engine::Image* picture = StoryImage.get()) {
+    if (engine::Image* picture = dialogs_.StoryImage.get()) {
         const std::string path = "Loading/" + std::to_string(1 + mission % 4);
         if (engine::Resources::exists(path)) picture->sprite = engine::Sprite::load(path);
     }
-    if (mission <= kLastTutorialMission && TapToContinueText)
-        engine::texts::show(*TapToContinueText, engine::tr("story.help"));
+    if (mission <= kLastTutorialMission && dialogs_.TapToContinueText)
+        engine::texts::show(*dialogs_.TapToContinueText, engine::tr("story.help"));
 }
 
 void GameController::clampStoredProgress() {
@@ -99,7 +99,7 @@ void GameController::recordTaskDone() {
 }
 
 void GameController::showTaskDone() {
-    setShown(TaskDoneDlg, true);
+    setShown(dialogs_.TaskDoneDlg, true);
     startRoutine(ShowAds());
 }
 
@@ -122,9 +122,9 @@ void GameController::handInFood(const FoodHandIn& handIn) {
     // all taken, so that no start gives the tutorial's apple again.
     if (handIn.mission == 2) keys::tutorial2.set("Yes");
     HandleInventoryToCraftThings({std::string(handIn.item)}, {handIn.amount});
-    setShown(Canvess, false);
+    setShown(hud_.Canvess, false);
     handIn.fullness->set(100.0f);
-    if (engine::Vitals* vitals = playerVitals.get()) (vitals->*handIn.setLevel)(0);
+    if (engine::Vitals* vitals = player_.playerVitals.get()) (vitals->*handIn.setLevel)(0);
     UpdateInventoryUser();
     EndResultNextMission();
     raiseMission();
@@ -148,7 +148,7 @@ void grantOrDrop(GameController& c, int id, int amount, std::optional<engine::Ve
     const std::shared_ptr<Item> rest = c.itemDatabase ? c.itemDatabase->getItemByID(id) : nullptr;
     if (!rest) return;
     rest->itemValue = left;
-    if (!where && c.PlayerObj) where = c.PlayerObj->transform().position();
+    if (!where && c.player().PlayerObj) where = c.player().PlayerObj->transform().position();
     GroundDrop::drop(rest, where.value_or(engine::Vector3::zero()));
 }
 
@@ -168,7 +168,7 @@ void GameController::animalKilled(const std::string& animalName, std::optional<e
         else if (mission == 15)
             countKill(5);
         grantOrDrop(*this, kMeat, 1, where);
-        setShown(Meat_Animated, true);
+        setShown(hud_.Meat_Animated, true);
     } else if (animalName == "CROCODILE" || animalName == "Stag" || animalName == "Bear" ||
                animalName == "Wolf") {
         if (mission == 16 && animalName == "CROCODILE")
@@ -179,7 +179,7 @@ void GameController::animalKilled(const std::string& animalName, std::optional<e
             countKill(10);
         else if (mission == 24 && animalName == "Wolf")
             countKill(6);
-        setShown(Meat_Animated, true);
+        setShown(hud_.Meat_Animated, true);
         grantOrDrop(*this, kMeat, 2, where);
         grantOrDrop(*this, kRawhide, 1, where);
     }
@@ -188,7 +188,7 @@ void GameController::animalKilled(const std::string& animalName, std::optional<e
 
 void GameController::TaskDialougFun(const std::string& work) {
     playClickSound();
-    setShown(TaskDlg, work == "Open");
+    setShown(dialogs_.TaskDlg, work == "Open");
 }
 
 void GameController::MissionTaskbutton() {
@@ -207,7 +207,7 @@ void GameController::MissionTaskbutton() {
         setShown(engine::Ref<engine::GameObject>(
                      scene_layout::highlight(scene_layout::taskTab(tabs, scene_layout::TaskTab::Mission))),
                  false);
-        if (TaskTextDescription) engine::texts::show(*TaskTextDescription, engine::tr("task.dailyTask"));
+        if (dialogs_.TaskTextDescription) engine::texts::show(*dialogs_.TaskTextDescription, engine::tr("task.dailyTask"));
     }
 }
 
@@ -222,25 +222,25 @@ void GameController::DetailTaskHandler(const std::string& Item_Name) {
     if (Item_Name == "Mission") {
         if (engine::GameObject* detail = scene_layout::entryHighlight(entry)) detail->setActive(true);
         if (engine::GameObject* description =
-                TaskTextDescription ? parentOf(TaskTextDescription->gameObject()) : nullptr)
+                dialogs_.TaskTextDescription ? parentOf(dialogs_.TaskTextDescription->gameObject()) : nullptr)
             description->setActive(false);
         return;
     }
     const std::string card = missionTable()->helpCardId(Item_Name);
     if (!card.empty()) {
-        if (TaskTextDescription) engine::texts::show(*TaskTextDescription, engine::tr(card));
-        setShown(HelpDialoug, true);
+        if (dialogs_.TaskTextDescription) engine::texts::show(*dialogs_.TaskTextDescription, engine::tr(card));
+        setShown(dialogs_.HelpDialoug, true);
         const std::string picture = "Hints/" + Item_Name;
-        if (HelpImage) {
+        if (dialogs_.HelpImage) {
             if (engine::Resources::exists(picture))
-                HelpImage->sprite = engine::Sprite::load(picture);
+                dialogs_.HelpImage->sprite = engine::Sprite::load(picture);
             else
                 engine::Log::warning("GameController: no help picture \"" + picture + "\"");
         }
-        if (HelpText) engine::texts::show(*HelpText, engine::tr(card));
+        if (dialogs_.HelpText) engine::texts::show(*dialogs_.HelpText, engine::tr(card));
     }
     // Only the task panel's own entries open their detail.
-    engine::GameObject* panel = TaskDlg.get();
+    engine::GameObject* panel = dialogs_.TaskDlg.get();
     if (!entry || !panel || !panel->activeSelf() || !entry->transform().isChildOf(&panel->transform()))
         return;
     engine::GameObject* list = parentOf(entry);

@@ -37,7 +37,7 @@ void GameController::ButtonSounds() {
 engine::Routine GameController::ShowAds() {
     engine::Time::setTimeScale(1);
     HintsLoading(engine::Random::range(1, 5));
-    if (engine::Image* image = LoadingImage.get()) {
+    if (engine::Image* image = dialogs_.LoadingImage.get()) {
         const std::string path = "Loading/" + std::to_string(engine::Random::range(1, 5));
         if (engine::Resources::exists(path)) image->sprite = engine::Sprite::load(path);
         image->gameObject()->setActive(true);
@@ -47,17 +47,17 @@ engine::Routine GameController::ShowAds() {
     if (AdsController* ads = AdsController::Instance()) ads->CompleteAds();
     co_await engine::seconds(1.5);
 
-    if (engine::Image* image = LoadingImage.get()) image->gameObject()->setActive(false);
+    if (engine::Image* image = dialogs_.LoadingImage.get()) image->gameObject()->setActive(false);
 }
 
 void GameController::Animated_Images(const std::string& name) {
     const std::array<std::pair<const char*, engine::GameObject*>, 6> popUps{{
-        {"Apple", Apple_Pickup_Animated.get()},
-        {"Fiber", Fiber_Pickup_Animated.get()},
-        {"Metal", Metal_Pickup_Animated.get()},
-        {"Stone", Stone_Pickup_Animated.get()},
-        {"Wood", Wood_Pickup_Animated.get()},
-        {"Coconut", Cocnut_Pickup_Animated.get()},
+        {"Apple", hud_.Apple_Pickup_Animated.get()},
+        {"Fiber", hud_.Fiber_Pickup_Animated.get()},
+        {"Metal", hud_.Metal_Pickup_Animated.get()},
+        {"Stone", hud_.Stone_Pickup_Animated.get()},
+        {"Wood", hud_.Wood_Pickup_Animated.get()},
+        {"Coconut", hud_.Cocnut_Pickup_Animated.get()},
     }};
     for (const auto& [itemName, popUp] : popUps) {
         if (name != itemName || !popUp) continue;
@@ -68,7 +68,7 @@ void GameController::Animated_Images(const std::string& name) {
 }
 
 void GameController::AnimationSoundPlay() {
-    engine::GameObject* sound = scene_layout::coconutCutSound(Missions.get());
+    engine::GameObject* sound = scene_layout::coconutCutSound(world_.Missions.get());
     auto* source = sound ? sound->getComponent<engine::AudioSource>() : nullptr;
     if (!source) {
         engine::Log::warning("GameController: mission 3's set-up has no sound to play");
@@ -103,7 +103,7 @@ void GameController::WatchVideoAdded(const std::string& actions) {
 }
 
 void GameController::VideoReward(const std::string& actions) {
-    engine::Vitals* vitals = playerVitals.get();
+    engine::Vitals* vitals = player_.playerVitals.get();
     if (actions == "Thirst" && vitals) {
         if (vitals->thirstLevel() - 2 > 0)
             vitals->lowerThirst(20);
@@ -124,10 +124,10 @@ void GameController::VideoReward(const std::string& actions) {
 void GameController::RateUsHandler(int val) {
     static constexpr float kStars[] = {0.21f, 0.4f, 0.6f, 0.79f, 1.0f};
     playClickSound();
-    if (val >= 1 && val <= 5 && RateusFill) RateusFill->setFillAmount(kStars[val - 1]);
+    if (val >= 1 && val <= 5 && dialogs_.RateusFill) dialogs_.RateusFill->setFillAmount(kStars[val - 1]);
     if (val == 5) {
         keys::rateUs.set("Yes");
-        engine::Application::openURL(StorePageLink);
+        engine::Application::openURL(dialogs_.StorePageLink);
     }
     startRoutine(closeRatingSoon());
 }
@@ -138,7 +138,7 @@ engine::Routine GameController::closeRatingSoon() {
 }
 
 void GameController::Rate() {
-    setShown(RateUsDialoug, false);
+    setShown(dialogs_.RateUsDialoug, false);
 }
 
 void GameController::OpenLink(const std::string& str) {

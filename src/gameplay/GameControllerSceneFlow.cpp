@@ -13,7 +13,7 @@
 #include "services/MenuSupport.h"
 
 void GameController::EndResultNextMission() {
-    setShown(Fadebackground, true);
+    setShown(dialogs_.Fadebackground, true);
     invoke("loadscene", 1.5f);
 }
 
@@ -32,7 +32,7 @@ void GameController::loadscene() {
 engine::Routine GameController::LoadingFun(std::string SceneName) {
     const int picture = engine::Random::range(1, 5);
     HintsLoading(picture);
-    if (engine::Image* image = LoadingImage.get()) {
+    if (engine::Image* image = dialogs_.LoadingImage.get()) {
         const std::string path = "Loading/" + std::to_string(picture);
         if (engine::Resources::exists(path)) image->sprite = engine::Sprite::load(path);
         image->gameObject()->setActive(true);
@@ -45,7 +45,7 @@ engine::Routine GameController::LoadingFun(std::string SceneName) {
     const std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::loadSceneAsync(SceneName);
     if (!load) co_return;
     while (!load->isDone) {
-        if (engine::Image* fill = LoadingFill.get()) fill->setFillAmount(load->progress / 0.9f);
+        if (engine::Image* fill = dialogs_.LoadingFill.get()) fill->setFillAmount(load->progress / 0.9f);
         co_await engine::nextFrame();
     }
 }
@@ -56,34 +56,34 @@ std::string GameController::loadingHint(int val) {
 }
 
 void GameController::HintsLoading(int val) {
-    if (val < 1 || val > 5 || !HintTextLoading) return;
-    engine::texts::show(*HintTextLoading, engine::tr("loading.hint" + std::to_string(val)));
+    if (val < 1 || val > 5 || !dialogs_.HintTextLoading) return;
+    engine::texts::show(*dialogs_.HintTextLoading, engine::tr("loading.hint" + std::to_string(val)));
 }
 
 void GameController::GernericFun(const std::string& action) {
     playClickSound();
     if (action == "Skip") {
-        setShown(StoryPannel, false);
+        setShown(dialogs_.StoryPannel, false);
         engine::Time::setTimeScale(1);
     } else if (action == "Pause") {
-        setShown(PasueDlg, true);
+        setShown(dialogs_.PasueDlg, true);
     } else if (action == "MainMenu") {
         // The pause dialog halts game time (and would halt it again while still open); the loading
         // screen waits in game time.
-        setShown(PasueDlg, false);
+        setShown(dialogs_.PasueDlg, false);
         engine::Time::setTimeScale(1);
         startRoutine(LoadingFun("MainMenu"));
     } else if (action == "TaskDone") {
-        setShown(TaskDoneDlg, false);
+        setShown(dialogs_.TaskDoneDlg, false);
         EndResultNextMission();
     } else {
-        setShown(PasueDlg, false);
+        setShown(dialogs_.PasueDlg, false);
         engine::Time::setTimeScale(1);
     }
 }
 
 void GameController::startupvideo() {
     if (keys::mission.get() != 0) return;
-    setShown(Canvess, false);
-    setShown(StoryPannel, false);
+    setShown(hud_.Canvess, false);
+    setShown(dialogs_.StoryPannel, false);
 }

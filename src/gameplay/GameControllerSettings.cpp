@@ -9,7 +9,7 @@
 void GameController::setGamePlaySound() {
     const bool birdsDue = keys::mission.get() > 4;
     SoundManager* sound = SoundManager::Instance();
-    applyAmbience(AudioBirdVoice.get(), birdsDue);
+    applyAmbience(world_.AudioBirdVoice.get(), birdsDue);
     if (keys::sound.get() != 0) {
         if (sound) sound->StopGamePlaySound();
         return;
@@ -22,19 +22,19 @@ void GameController::setGamePlaySound() {
 
 void GameController::SoundControl(const std::string& soundaction) {
     if (soundaction == "On" || soundaction == "Off") {
-        switchMusic(soundaction == "On", AudioBirdVoice.get());
+        switchMusic(soundaction == "On", world_.AudioBirdVoice.get());
     } else if (soundaction == "Volume") {
-        if (storeVolume(Volumeslider.get())) applyAmbience(AudioBirdVoice.get(), keys::mission.get() > 4);
+        if (storeVolume(dialogs_.Volumeslider.get())) applyAmbience(world_.AudioBirdVoice.get(), keys::mission.get() > 4);
     }
 }
 
 void GameController::OnControlSetting() {
-    if (!ControlHandler) return;
-    const float value = ControlHandler->value();
+    if (!dialogs_.ControlHandler) return;
+    const float value = dialogs_.ControlHandler->value();
     if (value != 0 && value != 1) return;
     const bool firstPerson = value == 1;
     keys::mode.set(firstPerson ? "First" : "Second");
-    if (engine::CameraRig* camera = ChangeMode.get()) camera->setThirdPerson(!firstPerson);
+    if (engine::CameraRig* camera = player_.ChangeMode.get()) camera->setThirdPerson(!firstPerson);
 }
 
 void GameController::SetLanguage(const std::string& code) {
@@ -42,5 +42,5 @@ void GameController::SetLanguage(const std::string& code) {
 }
 
 void GameController::OnGraphicSetting() {
-    applyQualityChoice(dropdwn.get());
+    applyQualityChoice(dialogs_.dropdwn.get());
 }

@@ -34,15 +34,26 @@ bool secondModelPlays(int mission) {
 
 }  // namespace
 
+// Every part the controller provides to its scene, by the type the others ask for.
+template <class Visit>
+void GameController::visitParts(Visit&& visit) {
+    visit(static_cast<MissionProgress*>(this));
+    visit(static_cast<Gathering*>(this));
+    visit(static_cast<GroundPickUp*>(this));
+    visit(static_cast<BackpackSupplies*>(this));
+    visit(static_cast<HuntingRewards*>(this));
+    visit(&player_);
+    visit(&world_);
+    visit(&backpack_);
+    visit(&craft_);
+    visit(&hud_);
+    visit(&dialogs_);
+}
+
 GameController::GameController() {
     _instance = this;
     partsScene_ = gameObject()->scene();
-    if (partsScene_) {
-        partsScene_->providePart<MissionProgress>(this);
-        partsScene_->providePart<Gathering>(this);
-        partsScene_->providePart<GroundPickUp>(this);
-        partsScene_->providePart<StationSupplies>(this);
-    }
+    if (partsScene_) visitParts([this](auto* part) { partsScene_->providePart(part); });
     bindOperations(classOperations());
     KillHandling::install();
     registerObjectFields();
@@ -50,12 +61,7 @@ GameController::GameController() {
 }
 
 GameController::~GameController() {
-    if (partsScene_) {
-        partsScene_->withdrawPart<MissionProgress>(this);
-        partsScene_->withdrawPart<Gathering>(this);
-        partsScene_->withdrawPart<GroundPickUp>(this);
-        partsScene_->withdrawPart<StationSupplies>(this);
-    }
+    if (partsScene_) visitParts([this](auto* part) { partsScene_->withdrawPart(part); });
     disconnectInventories();
     if (_instance.get() == this) _instance.reset();
 }
@@ -67,19 +73,19 @@ void GameController::awake() {
     clampStoredToolUses();
 
     const int bag = keys::bagPack.get();
-    if (bag >= 1 && bag <= static_cast<int>(Inventories.size()) &&
-        Inventories[static_cast<size_t>(bag - 1)]) {
-        InventoryPannel = Inventories[static_cast<size_t>(bag - 1)];
-    } else if (!Inventories.empty()) {
+    if (bag >= 1 && bag <= static_cast<int>(backpack_.Inventories.size()) &&
+        backpack_.Inventories[static_cast<size_t>(bag - 1)]) {
+        backpack_.InventoryPannel = backpack_.Inventories[static_cast<size_t>(bag - 1)];
+    } else if (!backpack_.Inventories.empty()) {
         // The player's inventory falls back to the small bag as well, so both name one panel.
         engine::Log::warning("GameController: no backpack panel for bag level " + std::to_string(bag) +
                              "; using the small bag");
-        InventoryPannel = Inventories.front();
+        backpack_.InventoryPannel = backpack_.Inventories.front();
     }
-    setShown(InventoryPannel, true);
-    setShown(Env, true);
+    setShown(backpack_.InventoryPannel, true);
+    setShown(world_.Env, true);
 
-    if (engine::CameraRig* rig = ChangeMode.get()) {
+    if (engine::CameraRig* rig = player_.ChangeMode.get()) {
         const bool third = thirdPersonStored();
         rig->setThirdPerson(third);
         if (third) rig->setZoomDistance(1.0f);
@@ -87,13 +93,13 @@ void GameController::awake() {
 
     bindPlayerVitals();
     const int mission = keys::mission.get();
-    engine::GameObject* setup = scene_layout::missionSetup(Missions.get(), mission);
+    engine::GameObject* setup = scene_layout::missionSetup(world_.Missions.get(), mission);
     if (setup)
         setup->setActive(true);
-    else if (Missions)
+    else if (world_.Missions)
         engine::Log::warning("GameController: no set-up for mission " + std::to_string(mission));
     if (mission != 0) {
-        if (engine::GameObject* player = PlayerObj.get()) {
+        if (engine::GameObject* player = player_.PlayerObj.get()) {
             player->setActive(true);
             if (engine::GameObject* startPoint = scene_layout::startPoint(setup)) {
                 const engine::Vector3 at = startPoint->transform().position();
@@ -103,56 +109,56 @@ void GameController::awake() {
                     player->transform().setPosition(at);
             }
         }
-        setShown(StoryPannel, true);
-        setShown(Canvess, true);
+        setShown(dialogs_.StoryPannel, true);
+        setShown(hud_.Canvess, true);
     }
 
-    weaponList.clear();
-    if (engine::WeaponManager* manager = weaponManager.get())
-        for (engine::Weapon* weapon : manager->weapons()) weaponList.emplace_back(weapon);
+    player_.weaponList.clear();
+    if (engine::WeaponManager* manager = player_.weaponManager.get())
+        for (engine::Weapon* weapon : manager->weapons()) player_.weaponList.emplace_back(weapon);
 
-    if (Volumeslider) Volumeslider->setValueWithoutNotify(storedVolume());
-    if (dropdwn) dropdwn->setValueWithoutNotify(storedQualityLevel() - 1);
-    if (ControlHandler) ControlHandler->setValueWithoutNotify(thirdPersonStored() ? 0.0f : 1.0f);
+    if (dialogs_.Volumeslider) dialogs_.Volumeslider->setValueWithoutNotify(storedVolume());
+    if (dialogs_.dropdwn) dialogs_.dropdwn->setValueWithoutNotify(storedQualityLevel() - 1);
+    if (dialogs_.ControlHandler) dialogs_.ControlHandler->setValueWithoutNotify(thirdPersonStored() ? 0.0f : 1.0f);
 }
 
 void GameController::bindPlayerVitals() {
-    engine::Vitals* vitals = PlayerObj ? PlayerObj->getComponent<engine::Vitals>() : nullptr;
+    engine::Vitals* vitals = player_.PlayerObj ? player_.PlayerObj->getComponent<engine::Vitals>() : nullptr;
     if (!vitals) return;
     bindVitalsHooks(*vitals, [] {
         GameController* controller = _instance.get();
         if (!controller) return;
         // The message says what killed the player before the mission starts again.
-        if (engine::GameObject* message = controller->DeathMessage.get()) {
-            engine::Vitals* dead = controller->playerVitals.get();
+        if (engine::GameObject* message = controller->dialogs().DeathMessage.get()) {
+            engine::Vitals* dead = controller->player().playerVitals.get();
             if (auto* text = message->getComponent<engine::Text>(); text && dead)
                 engine::texts::show(*text, engine::tr(deathMessageId(*dead)));
         }
-        setShown(controller->DeathMessage, true);
+        setShown(controller->dialogs().DeathMessage, true);
         controller->EndResultNextMission();
     });
 }
 
 void GameController::start() {
-    rateusflag = true;
+    dialogs_.rateusflag = true;
     engine::Application::setScreenNeverSleeps(true);
 
-    if (engine::GameObject* player = PlayerObj.get()) {
+    if (engine::GameObject* player = player_.PlayerObj.get()) {
         if (auto* playerInventory = player->getComponent<PlayerInventory>();
             playerInventory && playerInventory->inventory)
-            _inventory = playerInventory->inventory->getComponent<Inventory>();
-        if (!_inventory) engine::Log::warning("GameController: the player has no main inventory");
-        playerVitals = player->getComponent<engine::Vitals>();
+            player_._inventory = playerInventory->inventory->getComponent<Inventory>();
+        if (!player_._inventory) engine::Log::warning("GameController: the player has no main inventory");
+        player_.playerVitals = player->getComponent<engine::Vitals>();
     }
     dailyrewardflg = false;
 
-    setShown(Shelter, keys::shelter.exists());
-    setShown(Campfire, keys::campfire.exists());
-    setShown(TanningRack, keys::tanningrack.exists());
-    setShown(Boat, keys::boat.exists());
-    setShown(StorageBox, keys::storagebox.exists());
+    setShown(world_.Shelter, keys::shelter.exists());
+    setShown(world_.Campfire, keys::campfire.exists());
+    setShown(world_.TanningRack, keys::tanningrack.exists());
+    setShown(world_.Boat, keys::boat.exists());
+    setShown(world_.StorageBox, keys::storagebox.exists());
 
-    if (!keys::tutorial2.exists() && _inventory) additeminventory(36, 1);
+    if (!keys::tutorial2.exists() && player_._inventory) additeminventory(36, 1);
     TasklistHandler();
     WeaponStates();
     if (keys::spinValue.exists()) {
@@ -164,7 +170,7 @@ void GameController::start() {
     if (mission == 0) invoke("startupvideo", 1.2f);
 
     const std::string pickMode = keys::pickItemMode.get();
-    if (engine::Image* toggle = AutoImage.get()) {
+    if (engine::Image* toggle = hud_.AutoImage.get()) {
         if (pickMode == keys::kManualPickUp)
             toggle->color = engine::Color::white();
         else if (pickMode == keys::kAutoPickUp)
@@ -183,23 +189,23 @@ void GameController::start() {
     applyCharacterModel(mission);
 
     IndexofModel = 0;
-    for (size_t i = 0; i < PlayerModels.size(); ++i)
-        if (PlayerModels[i] && PlayerModels[i]->activeSelf()) IndexofModel = static_cast<int32_t>(i);
+    for (size_t i = 0; i < player_.PlayerModels.size(); ++i)
+        if (player_.PlayerModels[i] && player_.PlayerModels[i]->activeSelf()) IndexofModel = static_cast<int32_t>(i);
 }
 
 void GameController::applyCharacterModel(int mission) {
     auto showModel = [this](size_t index, bool shown) {
-        if (index < PlayerModels.size()) setShown(PlayerModels[index], shown);
+        if (index < player_.PlayerModels.size()) setShown(player_.PlayerModels[index], shown);
     };
     auto showPortrait = [this](size_t index) {
-        if (index >= _CharacterImages.size()) return;
-        for (engine::Image* portrait : {CharacterImage.get(), CharacterImage1.get()})
-            if (portrait) portrait->sprite = _CharacterImages[index];
+        if (index >= hud_._CharacterImages.size()) return;
+        for (engine::Image* portrait : {hud_.CharacterImage.get(), hud_.CharacterImage1.get()})
+            if (portrait) portrait->sprite = hud_._CharacterImages[index];
     };
     auto dress = [this](size_t model) {
-        if (model < PlayerModels_Material.size() && model < PlayerModels_Texture.size() &&
-            PlayerModels_Material[model])
-            PlayerModels_Material[model]->mainTexture = PlayerModels_Texture[model];
+        if (model < player_.PlayerModels_Material.size() && model < player_.PlayerModels_Texture.size() &&
+            player_.PlayerModels_Material[model])
+            player_.PlayerModels_Material[model]->mainTexture = player_.PlayerModels_Texture[model];
     };
 
     const bool second = secondModelPlays(mission);

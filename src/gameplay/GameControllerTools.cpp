@@ -25,7 +25,7 @@ struct ToolSpec {
     const StringKey* owned;
     const IntKey* uses;
     int lasts;
-    engine::Ref<engine::Image> GameController::*gauge;
+    engine::Ref<engine::Image> GameHud::*gauge;
     bool GameController::*flag;
     engine::ClassWide<int32_t>* counter;
     size_t sprite;
@@ -34,13 +34,13 @@ struct ToolSpec {
 
 const std::array<ToolSpec, 4>& tools() {
     static const std::array<ToolSpec, 4> table{{
-        {"Axe", &keys::axeHave, &keys::axeCount, 5, &GameController::Axe_Fill, &GameController::axeflag,
+        {"Axe", &keys::axeHave, &keys::axeCount, 5, &GameHud::Axe_Fill, &GameController::axeflag,
          &GameController::countaxe, 0, 15},
-        {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, 5, &GameController::PickAxe_Fill,
+        {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, 5, &GameHud::PickAxe_Fill,
          &GameController::pickaxeflag, &GameController::pickaxecount, 1, 16},
-        {"Knife", &keys::knifeHave, &keys::knifeCount, 3, &GameController::Knife_Fill,
+        {"Knife", &keys::knifeHave, &keys::knifeCount, 3, &GameHud::Knife_Fill,
          &GameController::knifflag, &GameController::knifecountattack, 2, 1},
-        {"Bow", &keys::bowHave, &keys::bowCount, 4, &GameController::Bow_Fill, &GameController::bowflag,
+        {"Bow", &keys::bowHave, &keys::bowCount, 4, &GameHud::Bow_Fill, &GameController::bowflag,
          &GameController::bowcountattack, 3, 8},
     }};
     return table;
@@ -75,13 +75,13 @@ void GameController::clampStoredToolUses() {
 }
 
 void GameController::WeaponStates() {
-    if (engine::WeaponManager* manager = weaponManager.get()) FireButtonIcon::attach(*manager);
-    for (const auto& slot : ToolBar_Button) setShown(slot, false);
+    if (engine::WeaponManager* manager = player_.weaponManager.get()) FireButtonIcon::attach(*manager);
+    for (const auto& slot : hud_.ToolBar_Button) setShown(slot, false);
     for (const ToolSpec& tool : tools()) {
         if (tool.owned->get() != "Yes") continue;
         this->*tool.flag = true;
         ToolBarHandler(std::string(tool.name));
-        if (engine::Image* gauge = (this->*tool.gauge).get())
+        if (engine::Image* gauge = (hud_.*tool.gauge).get())
             gauge->setFillAmount(gaugeLeft(tool, tool.uses->get()));
     }
     setweapons();
@@ -102,7 +102,7 @@ GameController::ToolPickUp GameController::pickUpTool(std::string_view itemName)
 }
 
 void GameController::setweapons() {
-    for (const auto& ref : weaponList) {
+    for (const auto& ref : player_.weaponList) {
         engine::Weapon* weapon = ref.get();
         if (!weapon) continue;
         const ToolSpec* tool = toolNamed(weapon->name());
@@ -111,20 +111,20 @@ void GameController::setweapons() {
 }
 
 void GameController::ToolBarHandler(const std::string& name) {
-    if (ToolBar_Button.empty()) return;
+    if (hud_.ToolBar_Button.empty()) return;
     engine::GameObject* slot = nullptr;
-    for (const auto& candidate : ToolBar_Button)
+    for (const auto& candidate : hud_.ToolBar_Button)
         if (candidate && !candidate->activeSelf()) {
             slot = candidate.get();
             break;
         }
-    if (!slot) slot = ToolBar_Button.front().get();
+    if (!slot) slot = hud_.ToolBar_Button.front().get();
     if (!slot) return;
     slot->setActive(true);
     const ToolSpec* tool = toolNamed(name);
     if (!tool) return;
     engine::Image* image = slotImage(slot);
-    if (image && tool->sprite < ToolBar_Sprite.size()) image->sprite = ToolBar_Sprite[tool->sprite];
+    if (image && tool->sprite < hud_.ToolBar_Sprite.size()) image->sprite = hud_.ToolBar_Sprite[tool->sprite];
 }
 
 void GameController::Weapons_Reset() {
@@ -141,14 +141,14 @@ void GameController::Weapons_Reset() {
     *worn->counter = 0;
     worn->owned->set("No");
     worn->uses->set(0);
-    if (engine::WeaponManager* manager = weaponManager.get()) manager->switchToSlot(0);
+    if (engine::WeaponManager* manager = player_.weaponManager.get()) manager->switchToSlot(0);
     HandleGuns(std::string(worn->name));
 }
 
 void GameController::HandleGuns(const std::string& name) {
-    for (const auto& ref : weaponList)
+    for (const auto& ref : player_.weaponList)
         if (engine::Weapon* weapon = ref.get(); weapon && weapon->name() == name) weapon->haveWeapon = false;
-    for (const auto& slot : ToolBar_Button) {
+    for (const auto& slot : hud_.ToolBar_Button) {
         engine::Image* image = slotImage(slot.get());
         if (image && image->spriteName() == name) slot->setActive(false);
     }
@@ -156,7 +156,7 @@ void GameController::HandleGuns(const std::string& name) {
 
 void GameController::wearHuntingWeapon() {
     auto inHand = [this](std::string_view name) {
-        for (const auto& ref : weaponList)
+        for (const auto& ref : player_.weaponList)
             if (engine::Weapon* weapon = ref.get(); weapon && weapon->name() == name)
                 return weapon->gameObject()->activeInHierarchy();
         return false;
@@ -165,7 +165,7 @@ void GameController::wearHuntingWeapon() {
     auto wear = [this](const ToolSpec& tool) {
         if (*tool.counter < tool.lasts) *tool.counter += 1;
         tool.uses->set(*tool.counter);
-        if (engine::Image* gauge = (this->*tool.gauge).get())
+        if (engine::Image* gauge = (hud_.*tool.gauge).get())
             gauge->setFillAmount(gaugeLeft(tool, *tool.counter));
         Weapons_Reset();
     };
@@ -181,7 +181,7 @@ void GameController::SwitchWeapon_ToolBar() {
     engine::Image* image = slotImage(pressed);
     const ToolSpec* tool = image ? toolNamed(image->spriteName()) : nullptr;
     if (!tool) return;
-    if (engine::WeaponManager* manager = weaponManager.get())
+    if (engine::WeaponManager* manager = player_.weaponManager.get())
         manager->switchToSlot(tool->weaponSlot);
     else
         engine::Log::warning("GameController: no weapon manager to take out \"" + std::string(tool->name) +
@@ -190,20 +190,20 @@ void GameController::SwitchWeapon_ToolBar() {
 
 void GameController::ToolBarOpenClose() {
     playClickSound();
-    if (ToolBarFlag) {
-        if (ToolBarPannal) ToolBarPannal->play("ToolUp");
-        ToolBarFlag = false;
+    if (hud_.ToolBarFlag) {
+        if (hud_.ToolBarPannal) hud_.ToolBarPannal->play("ToolUp");
+        hud_.ToolBarFlag = false;
     } else {
-        if (ToolBarPannal) ToolBarPannal->play("ToolDown");
-        ToolBarFlag = true;
+        if (hud_.ToolBarPannal) hud_.ToolBarPannal->play("ToolDown");
+        hud_.ToolBarFlag = true;
     }
 }
 
 void GameController::BarController() {
     playClickSound();
-    const bool wasOpen = OpenBarFlag;
-    if (OpenBar) OpenBar->play(wasOpen ? "OpenBar" : "CloseBar");
-    OpenBarFlag = !wasOpen;
-    if (engine::GameObject* arrow = scene_layout::sideBarArrow(OpenBar ? OpenBar->gameObject() : nullptr))
+    const bool wasOpen = hud_.OpenBarFlag;
+    if (hud_.OpenBar) hud_.OpenBar->play(wasOpen ? "OpenBar" : "CloseBar");
+    hud_.OpenBarFlag = !wasOpen;
+    if (engine::GameObject* arrow = scene_layout::sideBarArrow(hud_.OpenBar ? hud_.OpenBar->gameObject() : nullptr))
         arrow->transform().setLocalScale({wasOpen ? -1.0f : 1.0f, 1.0f, 1.0f});
 }

@@ -31,16 +31,16 @@ void makeOpaque(engine::GameObject* object) {
 
 void GameController::TutorialSystemHandleFunction() {
     const int mission = keys::mission.get();
-    if (mission >= 1 && mission <= 3) setShown(SkipTutorialButton, true);
+    if (mission >= 1 && mission <= 3) setShown(hud_.SkipTutorialButton, true);
 
     if (mission == 1) {
         if (keys::tutorial1.exists()) {
             if (!keys::tutorial2.exists())
-                for (size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i)
-                    setShown(tutorialButtons[i], false);
+                for (size_t i = kStageTwoFrom; i < hud_.tutorialButtons.size(); ++i)
+                    setShown(hud_.tutorialButtons[i], false);
         } else {
-            setShown(MiniMapArrowTutorial, true);
-            for (const auto& control : tutorialButtons) {
+            setShown(hud_.MiniMapArrowTutorial, true);
+            for (const auto& control : hud_.tutorialButtons) {
                 if (!control) continue;
                 enableHandler(control.get(), true);
                 control->setActive(control->name() == "Button-FullMap");
@@ -51,12 +51,12 @@ void GameController::TutorialSystemHandleFunction() {
     if (mission == 2 && !keys::tutorial2.exists()) {
         knifflag = true;
         setweapons();
-        setShown(JumpArrowTutorial, true);
-        makeOpaque(InventoryPannel.get());
-        if (engine::GameObject* panel = scene_layout::craftPanel(CraftDlg.get())) makeOpaque(panel);
-        makeOpaque(TaskDlg.get());
-        for (size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i) {
-            engine::GameObject* control = tutorialButtons[i].get();
+        setShown(hud_.JumpArrowTutorial, true);
+        makeOpaque(backpack_.InventoryPannel.get());
+        if (engine::GameObject* panel = scene_layout::craftPanel(craft_.CraftDlg.get())) makeOpaque(panel);
+        makeOpaque(dialogs_.TaskDlg.get());
+        for (size_t i = kStageTwoFrom; i < hud_.tutorialButtons.size(); ++i) {
+            engine::GameObject* control = hud_.tutorialButtons[i].get();
             if (!control) continue;
             enableHandler(control, true);
             control->setActive(control->name() == "Button-Jump");
@@ -69,9 +69,9 @@ void GameController::skiptutorial() {
     const int mission = keys::mission.get();
     if (mission == 1) {
         keys::tutorial1.set("Yes");
-        setShown(MiniMapArrowTutorial, true);
-        for (size_t i = 0; i < kStageTwoFrom && i < tutorialButtons.size(); ++i) {
-            engine::GameObject* control = tutorialButtons[i].get();
+        setShown(hud_.MiniMapArrowTutorial, true);
+        for (size_t i = 0; i < kStageTwoFrom && i < hud_.tutorialButtons.size(); ++i) {
+            engine::GameObject* control = hud_.tutorialButtons[i].get();
             if (!control) continue;
             enableHandler(control, false);
             const bool fullMap = control->name() == "Button-FullMap";
@@ -81,8 +81,8 @@ void GameController::skiptutorial() {
     }
     if (mission == 2) {
         keys::tutorial2.set("Yes");
-        for (size_t i = kStageTwoFrom; i < tutorialButtons.size(); ++i) {
-            engine::GameObject* control = tutorialButtons[i].get();
+        for (size_t i = kStageTwoFrom; i < hud_.tutorialButtons.size(); ++i) {
+            engine::GameObject* control = hud_.tutorialButtons[i].get();
             if (!control) continue;
             if (control->name() == "Button-Fire") {
                 setShown(scene_layout::fireHint(control), false);
@@ -98,5 +98,5 @@ void GameController::skiptutorial() {
     keys::tutorial2.set("Yes");
     keys::mission.set(4);
     EndResultNextMission();
-    setShown(SkipTutorialButton, false);
+    setShown(hud_.SkipTutorialButton, false);
 }

@@ -14,8 +14,8 @@ public:
     enum class Find { Wood, Stone, Coconut };
     enum class Tool { Axe, PickAxe };
 
-    // Grants `amount` of item `id` to the backpack.
-    virtual void grant(int id, int amount) = 0;
+    // Grants `amount` of item `id` to the backpack; returns the units a full backpack lost.
+    virtual int grant(int id, int amount) = 0;
     // Shows or hides the HUD's pop-up of `find`; a pop-up the scene lacks is left alone.
     virtual void showFind(Find find, bool shown) = 0;
     // Lowers the gauge of `tool` by `step`; a gauge the scene lacks is left alone.

@@ -1,7 +1,8 @@
 #include "gameplay/KillHandling.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/HuntingRewards.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/packages/character/Animal.h"
 
 namespace {
@@ -9,13 +10,13 @@ namespace {
 int g_handlerId = 0;
 
 void handOver(engine::Animal& animal, engine::Weapon*) {
-    GameController* controller = GameController::_instance.get();
-    if (!controller) {
+    HuntingRewards* rewards = engine::partOf<HuntingRewards>(*animal.gameObject());
+    if (!rewards) {
         engine::Log::warning("KillHandling: \"" + animal.name() +
                              "\" killed with no game controller in the scene");
         return;
     }
-    controller->animalKilled(animal.name(), animal.transform().position());
+    rewards->animalKilled(animal.name(), animal.transform().position());
 }
 
 }  // namespace

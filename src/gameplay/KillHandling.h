@@ -1,8 +1,8 @@
 #pragma once
 
 // The game's part of the character package's animal deaths: every animal the player kills goes,
-// by its name, to the live game controller (the hunting tasks, the meat and rawhide, the wear of
-// the knife or bow in hand).
+// by its name, to the hunting rewards of its scene (the hunting tasks, the meat and rawhide, the
+// wear of the knife or bow in hand).
 class KillHandling {
 public:
     // Adds the hand-over to the package's kill handlers; a second call changes nothing.

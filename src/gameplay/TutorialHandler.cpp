@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "gameplay/GameController.h"
+#include "gameplay/GameHud.h"
 #include "gameplay/SceneLayout.h"
 #include "persistence/PrefKeys.h"
+#include "platform/core/Scene.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/touch/Joystick.h"
 #include "platform/packages/touch/TouchControl.h"
@@ -20,9 +21,8 @@ bool isClickStep(std::string_view name) {
            name == "AutoButton";
 }
 
-void hideSkipButton() {
-    if (GameController* controller = GameController::_instance.get())
-        setShown(controller->SkipTutorialButton, false);
+void hideSkipButton(const engine::GameObject& step) {
+    if (GameHud* hud = engine::partOf<GameHud>(step)) hud->hideSkipButton();
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void TutorialHandler::stageOneStep() {
         finish();
         flag = false;
         keys::tutorial1.set("Yes");
-        hideSkipButton();
+        hideSkipButton(*gameObject());
     } else if (own == "Look-TrackPad") {
         const auto* pad = getComponent<engine::TrackPad>();
         if (!pad || !pad->held()) return;
@@ -107,7 +107,7 @@ void TutorialHandler::stageOneStep() {
 void TutorialHandler::InvItemsHandle() {
     if (keys::tutorial2.exists() || !enabled()) return;
     if (gameObject()->name() == "AutoButton") {
-        hideSkipButton();
+        hideSkipButton(*gameObject());
         keys::tutorial2.set("Yes");
         finish();
         return;
@@ -116,8 +116,7 @@ void TutorialHandler::InvItemsHandle() {
     setShown(scene_layout::tutorialHint(NextButton.get()), true);
     finish();
     if (gameObject()->name() == "Button-InevDlg")
-        if (GameController* controller = GameController::_instance.get())
-            setShown(controller->InvArrowTutorial, true);
+        if (GameHud* hud = engine::partOf<GameHud>(*gameObject())) hud->pointToBackpack();
 }
 
 void TutorialHandler::MapButtonNExt() {

@@ -1,7 +1,8 @@
 #include "interaction/ConsumeItem.h"
 
 #include "gameplay/Consumables.h"
-#include "gameplay/GameController.h"
+#include "gameplay/BackpackSupplies.h"
+#include "gameplay/PlayerParts.h"
 #include "interaction/CraftResultSlot.h"
 #include "interaction/ItemViews.h"
 #include "interaction/WornItems.h"
@@ -15,6 +16,7 @@
 #include "items/Tooltip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/packages/character/Vitals.h"
 #include "services/SoundManager.h"
 
@@ -39,9 +41,9 @@ void moveInto(engine::GameObject* view, engine::GameObject* slot) {
 
 // Food and drink used up from a view feed the player as the backpack's consume button does, with
 // its sound; other items only raise the consume event.
-void feedPlayer(const Item& item) {
-    GameController* controller = GameController::_instance.get();
-    engine::Vitals* vitals = controller ? controller->playerVitals.get() : nullptr;
+void feedPlayer(const engine::GameObject& view, const Item& item) {
+    PlayerParts* player = engine::partOf<PlayerParts>(view);
+    engine::Vitals* vitals = player ? player->playerVitals.get() : nullptr;
     if (!vitals) return;
     const ConsumeResult result = applyConsumable(item.itemName, *vitals);
     SoundManager* sound = SoundManager::Instance();
@@ -185,7 +187,7 @@ void ConsumeItem::consumeOneUnit() {
         own->ConsumeItem(item);
     else
         Inventory::ItemConsumed.invoke(item);
-    feedPlayer(*item);
+    feedPlayer(*gameObject(), *item);
     item->itemValue -= 1;
     // A twin that shows this very record has lost its unit already.
     if (twin && twinRecord && twinRecord != item) twinRecord->itemValue -= 1;
@@ -226,7 +228,7 @@ void ConsumeItem::takeCraftedResult() {
         main->hasStackWithRoom(item->itemID, item->itemValue) ||
         static_cast<int>(main->ItemsInInventory.size()) < static_cast<int>(main->slots().size());
     if (!room || main->grant(item->itemID, item->itemValue) == item->itemValue) {
-        if (GameController* controller = GameController::_instance.get()) controller->InventoryFullDialoug();
+        if (BackpackSupplies* backpack = engine::partOf<BackpackSupplies>(*gameObject())) backpack->showBackpackFull();
         return;
     }
     craft->deleteItems(item);

@@ -1,6 +1,7 @@
 #include "interaction/DragItem.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/BackpackScreen.h"
+#include "gameplay/GameHud.h"
 #include "interaction/ConsumeItem.h"
 #include "interaction/CraftResultSlot.h"
 #include "interaction/DragDrop.h"
@@ -16,6 +17,7 @@
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
 #include "services/SoundManager.h"
 
@@ -23,10 +25,6 @@ namespace {
 
 bool isMainPanel(const engine::GameObject* panel) {
     return panel && panel->compareTag("MainInventory");
-}
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* g = object.get()) g->setActive(shown);
 }
 
 void setShown(engine::GameObject* object, bool shown) {
@@ -63,9 +61,7 @@ void DragItem::bind() {
         draggedItemBox = box;
         rectTransformSlot = &engine::RectTransform::of(*box);
     }
-    if (GameController* controller = GameController::_instance.get())
-        if (engine::GameObject* panel = controller->InventoryPannel.get())
-            inventory = panel->getComponent<Inventory>();
+    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject())) inventory = screen->panelInUse();
 }
 
 void DragItem::hideItemActions(bool buttonsToo) {
@@ -75,10 +71,7 @@ void DragItem::hideItemActions(bool buttonsToo) {
             setShown(area, false);
     }
     if (!buttonsToo) return;
-    if (GameController* controller = GameController::_instance.get()) {
-        setShown(controller->DropItem_Button, false);
-        setShown(controller->SplitItem_Button, false);
-    }
+    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject())) screen->hideStackButtons();
 }
 
 // ---- press and drag ----
@@ -99,10 +92,7 @@ void DragItem::onPointerDown(engine::PointerEventData& data) {
         setShown(panel_layout::consumeArea(panel), record && record->itemType == ItemType::Consumable);
         setShown(panel_layout::deleteArea(panel), true);
         if (!keys::tutorial2.exists())
-            if (GameController* controller = GameController::_instance.get()) {
-                setShown(controller->InvArrowTutorial, false);
-                setShown(controller->ConArrowTutorial, true);
-            }
+            if (GameHud* hud = engine::partOf<GameHud>(*gameObject())) hud->pointToConsume();
     }
     if (data.button == engine::PointerButton::Primary) {
         engine::Vector2 local;

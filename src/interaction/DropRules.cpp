@@ -1,4 +1,4 @@
-#include "gameplay/GameController.h"
+#include "gameplay/BackpackScreen.h"
 #include "interaction/ConsumeItem.h"
 #include "interaction/DragDrop.h"
 #include "interaction/DragItem.h"
@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
 
 namespace dragrules {
@@ -57,11 +58,8 @@ void hideChildren34(Inventory* inventory) {
             child->gameObject()->setActive(false);
 }
 
-void hideSplitAndDrop() {
-    GameController* controller = GameController::_instance.get();
-    if (!controller) return;
-    if (engine::GameObject* drop = controller->DropItem_Button.get()) drop->setActive(false);
-    if (engine::GameObject* split = controller->SplitItem_Button.get()) split->setActive(false);
+void hideSplitAndDrop(const engine::GameObject& view) {
+    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(view)) screen->hideStackButtons();
 }
 
 // The records of the views in a panel's slots, in slot order, empty slots skipped.
@@ -100,7 +98,7 @@ void DragItem::plainPanel(Drop& drop) {
         drop.returnView(oldSlot.get());
     if (Inventory* own = inventory.get()) own->PlayerStorageUpdateList();
     hideChildren34(inventory.get());
-    hideSplitAndDrop();
+    hideSplitAndDrop(*gameObject());
 }
 
 void DragItem::hotbarPanel(Drop& drop) {
@@ -210,7 +208,7 @@ void DragItem::storageTransfer() {
         loadLists();
         if (inventoryRecord) inventoryRecord->itemList = recordsOf(oldPanel);
         if (storageRecord) storageRecord->itemList = recordsOf(newPanel);
-        hideSplitAndDrop();
+        hideSplitAndDrop(*gameObject());
         SaveInventoryData();
         SaveStorageData();
     } else if (isMainPanel(newPanel) && isStoragePanel(oldPanel)) {
@@ -221,7 +219,7 @@ void DragItem::storageTransfer() {
         SaveStorageData();
         inventory = newPanel->getComponent<Inventory>();
         hideChildren34(inventory.get());
-        hideSplitAndDrop();
+        hideSplitAndDrop(*gameObject());
     }
 }
 

@@ -1,12 +1,13 @@
 #include "interaction/ItemViews.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/BackpackScreen.h"
 #include "interaction/ConsumeItem.h"
 #include "items/Hotbar.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 namespace itemviews {
 namespace {
@@ -33,11 +34,10 @@ void syncAmount(const engine::GameObject* view, engine::GameObject* twin) {
 }  // namespace
 
 Inventory* mainInventory() {
-    engine::GameObject* panel = engine::GameObject::findWithTag("MainInventory");
-    if (!panel)
-        if (GameController* controller = GameController::_instance.get())
-            panel = controller->InventoryPannel.get();
-    return panel ? panel->getComponent<Inventory>() : nullptr;
+    if (engine::GameObject* panel = engine::GameObject::findWithTag("MainInventory"))
+        return panel->getComponent<Inventory>();
+    BackpackScreen* screen = engine::activeScenePart<BackpackScreen>();
+    return screen ? screen->panelInUse() : nullptr;
 }
 
 engine::GameObject* panelOfSlot(const engine::GameObject* slot) {

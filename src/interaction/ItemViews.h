@@ -12,8 +12,8 @@ class Inventory;
 // return nullptr for anything missing.
 namespace itemviews {
 
-// The main inventory: the active panel tagged "MainInventory", else the game controller's backpack
-// panel (also while it is closed).
+// The main inventory: the active panel tagged "MainInventory", else the running scene's backpack
+// panel in use (also while it is closed).
 Inventory* mainInventory();
 // The panel two levels above a slot.
 engine::GameObject* panelOfSlot(const engine::GameObject* slot);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "gameplay/StationSupplies.h"
+#include "gameplay/BackpackSupplies.h"
 #include "items/Inventory.h"
 #include "items/PlayerInventory.h"
 #include "platform/core/GameObject.h"
@@ -54,9 +54,9 @@ ProcessingStation::ProcessingStation(StationRecipe recipe) : recipe_(std::move(r
                         [this] { return std::vector<engine::GameObject*>{ItemCraftNotificationdlg.get()}; });
 }
 
-StationSupplies* ProcessingStation::supplies() {
+BackpackSupplies* ProcessingStation::supplies() {
     engine::Scene* scene = gameObject()->scene();
-    return scene ? scene->part<StationSupplies>() : nullptr;
+    return scene ? scene->part<BackpackSupplies>() : nullptr;
 }
 
 void ProcessingStation::start() {
@@ -107,7 +107,7 @@ void ProcessingStation::update() {
 
 void ProcessingStation::CookedItem() {
     if (!idleFlag()) return;
-    StationSupplies* backpack = supplies();
+    BackpackSupplies* backpack = supplies();
     if (!backpack) {
         engine::Log::warning(std::string(recipe_.kind) + ": no game controller; nothing started");
         return;
@@ -173,11 +173,11 @@ void ProcessingStation::additem() {
         return;
     }
     if (inventory->grant(recipe_.productId, 1) > 0)
-        if (StationSupplies* backpack = supplies()) backpack->showBackpackFull();
+        if (BackpackSupplies* backpack = supplies()) backpack->showBackpackFull();
 }
 
 void ProcessingStation::SaveDataAfterDel() {
-    if (StationSupplies* backpack = supplies())
+    if (BackpackSupplies* backpack = supplies())
         backpack->saveBackpack();
     else
         engine::Log::warning(std::string(recipe_.kind) + ": no game controller; the backpack record is left");

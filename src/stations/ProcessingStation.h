@@ -11,7 +11,7 @@
 #include "platform/core/Routine.h"
 #include "stations/StationLayout.h"
 
-class StationSupplies;
+class BackpackSupplies;
 class Inventory;
 
 namespace engine {
@@ -77,7 +77,7 @@ public:
     // else into a free slot; a full backpack shows the inventory-full notification and the product
     // is lost.
     void additem();
-    // Writes the backpack record without the ingredients taken (the scene's station supplies).
+    // Writes the backpack record without the ingredients taken (the scene's backpack supplies).
     void SaveDataAfterDel();
     // Hides the notice dialog and every one of its children.
     void ErrorDlg();
@@ -93,8 +93,8 @@ protected:
     // Runs when a product is ready, before it is handed out.
     virtual void onProductReady() {}
 
-    // The station supplies of the station's scene; nullptr when it has none.
-    StationSupplies* supplies();
+    // The backpack supplies of the station's scene; nullptr when it has none.
+    BackpackSupplies* supplies();
 
 private:
     void showNotice(station_layout::Notice which);

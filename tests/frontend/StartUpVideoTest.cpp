@@ -37,7 +37,7 @@ protected:
         controllerObject->setActive(false);
         fadeBackground = GameObject::create("Fadebackground");
         fadeBackground->setActive(false);
-        controllerObject->addComponent<GameController>()->Fadebackground = fadeBackground;
+        controllerObject->addComponent<GameController>()->dialogs().Fadebackground = fadeBackground;
 
         boat = GameObject::create("Boat");
         auto* source = boat->addComponent<engine::AudioSource>();

@@ -40,21 +40,21 @@ struct FuzzScene {
         engine::GameObject* host = engine::GameObject::create("GameController");
         controller = host->addComponent<GameController>();
         for (auto* field :
-             {&controller->TaskDoneDlg, &controller->HelpDialoug, &controller->Buttons_ICIPannel,
-              &controller->SplitItem_Button, &controller->DropItem_Button, &controller->Canvess}) {
+             {&controller->dialogs().TaskDoneDlg, &controller->dialogs().HelpDialoug, &controller->backpack().Buttons_ICIPannel,
+              &controller->backpack().SplitItem_Button, &controller->backpack().DropItem_Button, &controller->hud().Canvess}) {
             engine::GameObject* g = engine::GameObject::create("Dialog", &canvas->transform());
             g->setActive(false);
             *field = g;
         }
         engine::GameObject* frame =
-            engine::GameObject::create("Frame", &controller->TaskDoneDlg->transform());
+            engine::GameObject::create("Frame", &controller->dialogs().TaskDoneDlg->transform());
         engine::GameObject::create("Banner", &frame->transform())->setActive(false);
         auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Panel - Inventory");
         engine::GameObject* g = engine::instantiate(*prefab, &canvas->transform());
         g->setTag("MainInventory");
         g->setName("Inventory");
         panel = g->getComponent<Inventory>();
-        controller->InventoryPannel = g;
+        controller->backpack().InventoryPannel = g;
         engine.runFrames(2);
     }
 

@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                        keys::campfire.set("Done");
                        keys::dataInventory.set(record({{Wood, 12}, {Meat, 2}}));
                    },
-                   [](ActionKillTest& t) { t.standAt(t.gc().Campfire); },
+                   [](ActionKillTest& t) { t.standAt(t.gc().world().Campfire); },
                    [](ActionKillTest& t) { t.press(GameObject::find("CookButton")); }},
         ActionCase{"theMeatCookedAtTheEnd", 14, kWorld,
                    [] {
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                        keys::tanningrack.set("Done");
                        keys::dataInventory.set(record({{Rawhide, 2}}));
                    },
-                   [](ActionKillTest& t) { t.standAt(t.gc().TanningRack); },
+                   [](ActionKillTest& t) { t.standAt(t.gc().world().TanningRack); },
                    [](ActionKillTest& t) { t.press(GameObject::find("TanButton")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -115,10 +115,10 @@ protected:
         enter(scene);
         ensureSoundManager();
         run(0.6);
-        ASSERT_NE(gc()._inventory.get(), nullptr);
+        ASSERT_NE(gc().player()._inventory.get(), nullptr);
         audio().log().clear();
     }
-    Inventory& inventory() const { return *gc()._inventory.get(); }
+    Inventory& inventory() const { return *gc().player()._inventory.get(); }
 
     // Places a stack of `amount` units of item `id` in the first free slot and returns its view.
     GameObject* put(int id, int amount) {
@@ -134,18 +134,18 @@ protected:
     // Makes `view` the selected stack with its controls shown, as a press on it does.
     void select(GameObject* view) {
         GameController& c = gc();
-        c._SplitItemSpecfication = view->getComponent<ItemOnObject>()->item;
-        c._SplitItemDelete = view;
-        c.splitPart = 0;
-        for (GameObject* area : panel_layout::itemActionAreas(c.InventoryPannel.get())) area->setActive(true);
-        c.SplitItem_Button->setActive(true);
-        c.DropItem_Button->setActive(true);
+        c.backpack()._SplitItemSpecfication = view->getComponent<ItemOnObject>()->item;
+        c.backpack()._SplitItemDelete = view;
+        c.backpack().splitPart = 0;
+        for (GameObject* area : panel_layout::itemActionAreas(c.backpack().InventoryPannel.get())) area->setActive(true);
+        c.backpack().SplitItem_Button->setActive(true);
+        c.backpack().DropItem_Button->setActive(true);
     }
     bool actionsShown() const {
         const GameController& c = gc();
-        return shown(c.SplitItem_Button) || shown(c.DropItem_Button) ||
-               panel_layout::consumeArea(c.InventoryPannel.get())->activeSelf() ||
-               panel_layout::deleteArea(c.InventoryPannel.get())->activeSelf();
+        return shown(c.backpack().SplitItem_Button) || shown(c.backpack().DropItem_Button) ||
+               panel_layout::consumeArea(c.backpack().InventoryPannel.get())->activeSelf() ||
+               panel_layout::deleteArea(c.backpack().InventoryPannel.get())->activeSelf();
     }
     // The names and amounts of the stored inventory record's entries.
     static std::vector<std::string> record() {
@@ -169,10 +169,10 @@ protected:
     void press(const std::string& operation, engine::OpArg arg = {}) {
         ASSERT_TRUE(gc().callOperation(operation, arg)) << operation;
     }
-    engine::Vitals& vitals() const { return *gc().playerVitals.get(); }
+    engine::Vitals& vitals() const { return *gc().player().playerVitals.get(); }
     bool notified() const {
-        return shown(gc().ItemCraftNotificationdlg) && gc().NotifcationTitleText->text == "注意" &&
-               gc().NotifcationText->text == "背包已满！";
+        return shown(gc().dialogs().ItemCraftNotificationdlg) && gc().dialogs().NotifcationTitleText->text == "注意" &&
+               gc().dialogs().NotifcationText->text == "背包已满！";
     }
 };
 
@@ -187,13 +187,13 @@ TEST_F(BackpackFlowTest, EatingApplesFeedsThePlayerAndTheLastOneTakesItsControls
     EXPECT_FLOAT_EQ(vitals().hungerLevel(), 45);
     EXPECT_THAT(backpack(), ElementsAre("Apple x2"));
     EXPECT_THAT(record(), ElementsAre("Apple x2")) << "the record follows each bite at once";
-    EXPECT_EQ(gc().Split_totalText->text, "/2");
+    EXPECT_EQ(gc().backpack().Split_totalText->text, "/2");
     EXPECT_THAT(oneShots(), ElementsAre("Eating"));
 
     gc().HandleConsumeItems("Consume");
     EXPECT_THAT(backpack(), ElementsAre("Apple x1"));
-    EXPECT_FALSE(shown(gc().SplitItem_Button)) << "a single apple cannot be split";
-    EXPECT_TRUE(shown(gc().DropItem_Button));
+    EXPECT_FALSE(shown(gc().backpack().SplitItem_Button)) << "a single apple cannot be split";
+    EXPECT_TRUE(shown(gc().backpack().DropItem_Button));
 
     gc().HandleConsumeItems("Consume");
     EXPECT_TRUE(backpack().empty());
@@ -280,7 +280,7 @@ TEST_F(BackpackFlowTest, DeletingThrowsTheStackAwayAndOnlyAStackOfTheBackpack) {
     EXPECT_THAT(record(), ElementsAre("Stone x2"));
 
     // A stack of another panel (the storage box) is left alone.
-    GameObject* storage = gc().StorageBox->getComponent<StorageInventory>()->inventory.get();
+    GameObject* storage = gc().world().StorageBox->getComponent<StorageInventory>()->inventory.get();
     ASSERT_NE(storage, nullptr);
     Inventory* box = storage->getComponent<Inventory>();
     box->addItemToInventoryStorage(40, 3);
@@ -303,20 +303,20 @@ TEST_F(BackpackFlowTest, SplittingMovesTheChosenAmountIntoANewStack) {
     press("SplitItems", std::string("Split"));
     EXPECT_THAT(backpack(), ElementsAre("Wood x5")) << "nothing to split at 0";
     for (int i = 0; i < 6; ++i) c.SplitItems("Plus");
-    EXPECT_EQ(c.splitPart, 4) << "a split leaves at least one in the stack";
-    EXPECT_EQ(c.Split_additionText->text, "4");
+    EXPECT_EQ(c.backpack().splitPart, 4) << "a split leaves at least one in the stack";
+    EXPECT_EQ(c.backpack().Split_additionText->text, "4");
     c.SplitItems("Min");
     c.SplitItems("Min");
-    EXPECT_EQ(c.Split_additionText->text, "2");
+    EXPECT_EQ(c.backpack().Split_additionText->text, "2");
 
     c.SplitItems("Split");
     EXPECT_THAT(backpack(), ElementsAre("Wood x3", "Wood x2"));
-    EXPECT_FALSE(shown(c.SplitItem_Button));
-    EXPECT_EQ(c.splitPart, 0);
-    EXPECT_EQ(c.Split_additionText->text, "0");
+    EXPECT_FALSE(shown(c.backpack().SplitItem_Button));
+    EXPECT_EQ(c.backpack().splitPart, 0);
+    EXPECT_EQ(c.backpack().Split_additionText->text, "0");
     EXPECT_THAT(record(), ElementsAre("Wood x3", "Wood x2")) << "the new stack rewrites the record";
     for (int i = 0; i < 3; ++i) c.SplitItems("Min");
-    EXPECT_EQ(c.splitPart, 0);
+    EXPECT_EQ(c.backpack().splitPart, 0);
 }
 
 TEST_F(BackpackFlowTest, AFullBackpackRefusesASplitAndKeepsTheStackWhole) {
@@ -330,8 +330,8 @@ TEST_F(BackpackFlowTest, AFullBackpackRefusesASplitAndKeepsTheStackWhole) {
     c.SplitItems("Split");
     EXPECT_TRUE(notified());
     EXPECT_EQ(backpack().front(), "Wood x8");
-    EXPECT_EQ(c.splitPart, 0);
-    EXPECT_EQ(c.Split_additionText->text, "0");
+    EXPECT_EQ(c.backpack().splitPart, 0);
+    EXPECT_EQ(c.backpack().Split_additionText->text, "0");
 }
 
 TEST_F(BackpackFlowTest, EatingAfterChoosingASplitNeverLetsTheSplitEmptyTheStack) {
@@ -342,7 +342,7 @@ TEST_F(BackpackFlowTest, EatingAfterChoosingASplitNeverLetsTheSplitEmptyTheStack
     c.SplitItems("Plus");
     vitals().setHungerLevel(50);
     c.HandleConsumeItems("Consume");
-    EXPECT_EQ(c.splitPart, 1);
+    EXPECT_EQ(c.backpack().splitPart, 1);
     c.SplitItems("Split");
     EXPECT_THAT(backpack(), ElementsAre("Apple x1", "Apple x1"));
 }
@@ -352,7 +352,7 @@ TEST_F(BackpackFlowTest, ADroppedStackLiesAtTheDropPointAndComesBackWhole) {
     GameObject* wood = put(45, 7);
     put(43, 2);
     select(wood);
-    const ItemPtr record7 = gc()._SplitItemSpecfication;
+    const ItemPtr record7 = gc().backpack()._SplitItemSpecfication;
 
     auto groundItems = [] {
         const auto all = GameObject::findObjectsOfType<PickUpItem>(true);
@@ -369,7 +369,7 @@ TEST_F(BackpackFlowTest, ADroppedStackLiesAtTheDropPointAndComesBackWhole) {
     EXPECT_EQ(ground[0]->item, record7);
     EXPECT_EQ(ground[0]->item->itemValue, 7);
     const engine::Vector3 at = ground[0]->transform().position();
-    const engine::Vector3 dropPoint = gc().DropItemTransform->transform().position();
+    const engine::Vector3 dropPoint = gc().player().DropItemTransform->transform().position();
     EXPECT_FLOAT_EQ(at.x, dropPoint.x);
     EXPECT_FLOAT_EQ(at.z, dropPoint.z);
     run(1.1);
@@ -391,21 +391,21 @@ TEST_F(BackpackFlowTest, PickingUpStacksOrPlacesTheItemAndTakesTheGroundObjectAw
         return pick;
     };
     GameController::pickupitemflag = true;
-    gc().PickUpButton->setActive(true);
+    gc().hud().PickUpButton->setActive(true);
     PickUpItem* wood = groundItem(45, 2);
     gc().additeminventoryforPickup(wood->item, wood->gameObject());
     gc().additeminventoryforPickup(wood->item, wood->gameObject());
     EXPECT_THAT(backpack(), ElementsAre("Wood x5")) << "one ground object is picked up once";
     EXPECT_TRUE(wood->gameObject()->isDestroying());
     EXPECT_FALSE(GameController::pickupitemflag);
-    EXPECT_FALSE(shown(gc().PickUpButton));
-    EXPECT_TRUE(shown(gc().Wood_Pickup_Animated));
+    EXPECT_FALSE(shown(gc().hud().PickUpButton));
+    EXPECT_TRUE(shown(gc().hud().Wood_Pickup_Animated));
     EXPECT_THAT(oneShots(), ElementsAre("Pick Up"));
 
     PickUpItem* apple = groundItem(36, 1);
     gc().additeminventoryforPickup(apple->item, apple->gameObject());
     EXPECT_THAT(backpack(), ElementsAre("Wood x5", "Apple x1"));
-    EXPECT_TRUE(shown(gc().Apple_Pickup_Animated));
+    EXPECT_TRUE(shown(gc().hud().Apple_Pickup_Animated));
     EXPECT_THAT(record(), ElementsAre("Wood x5", "Apple x1"));
 }
 
@@ -413,7 +413,7 @@ TEST_F(BackpackFlowTest, AFullBackpackLeavesTheGroundItemAndSwitchesAutomaticPic
     play(kWholeScene);
     fillUp();
     keys::pickItemMode.set("Auto");
-    gc().AutoImage->color = engine::Color{0, 1, 0, 1};
+    gc().hud().AutoImage->color = engine::Color{0, 1, 0, 1};
     GameController::pickupitemflag = true;
     GameObject* object = GameObject::create("Ground");
     auto* pick = object->addComponent<PickUpItem>();
@@ -424,7 +424,7 @@ TEST_F(BackpackFlowTest, AFullBackpackLeavesTheGroundItemAndSwitchesAutomaticPic
     EXPECT_FALSE(object->isDestroying());
     EXPECT_TRUE(notified());
     EXPECT_EQ(keys::pickItemMode.get(), "Mannual");
-    EXPECT_EQ(gc().AutoImage->color, engine::Color::white());
+    EXPECT_EQ(gc().hud().AutoImage->color, engine::Color::white());
     EXPECT_FALSE(GameController::pickupitemflag);
     EXPECT_THAT(backpack(), testing::Not(testing::Contains("Metal x1")));
 
@@ -449,14 +449,14 @@ TEST_F(BackpackFlowTest, ThePickUpModeToggleSwitchesAndPaintsItsButton) {
             keys::pickItemMode.erase();
         press("AutoPickItemHandler");
         EXPECT_EQ(keys::pickItemMode.get(), s.after);
-        EXPECT_EQ(gc().AutoImage->color, s.colour);
+        EXPECT_EQ(gc().hud().AutoImage->color, s.colour);
         EXPECT_THAT(oneShots(), ElementsAre("Click"));
     }
     keys::pickItemMode.set("Other");
-    gc().AutoImage->color = engine::Color::black();
+    gc().hud().AutoImage->color = engine::Color::black();
     gc().AutoPickItemHandler();
     EXPECT_EQ(keys::pickItemMode.get(), "Other");
-    EXPECT_EQ(gc().AutoImage->color, engine::Color::black());
+    EXPECT_EQ(gc().hud().AutoImage->color, engine::Color::black());
 
     GameController::dailyrewardflg = GameController::pickupitemflag = false;
     press("PickupItemOnGround");
@@ -485,8 +485,8 @@ TEST_P(LargeBackpackTest, ComesWithAVideoAdAndKeepsTheBackpacksContents) {
     engine::HouseAds::takeShown();
     engine::Device::setOnline(c.online);
     engine::HouseAds::setReady(c.adsReady);
-    GameObject* small = gc().Inventories[0].get();
-    GameObject* large = gc().Inventories[1].get();
+    GameObject* small = gc().backpack().Inventories[0].get();
+    GameObject* large = gc().backpack().Inventories[1].get();
 
     press("BagPackIncrease");
     std::vector<std::string> shownAds = engine::HouseAds::takeShown();
@@ -494,26 +494,26 @@ TEST_P(LargeBackpackTest, ComesWithAVideoAdAndKeepsTheBackpacksContents) {
     if (!c.grows) {
         EXPECT_TRUE(shownAds.empty());
         EXPECT_FALSE(keys::bagPack.exists());
-        EXPECT_EQ(gc().InventoryPannel.get(), small);
+        EXPECT_EQ(gc().backpack().InventoryPannel.get(), small);
         return;
     }
     EXPECT_THAT(shownAds, ElementsAre("video"));
     EXPECT_EQ(keys::bagPack.get(), 2);
-    EXPECT_EQ(gc().InventoryPannel.get(), large);
-    EXPECT_EQ(gc()._inventory.get(), large->getComponent<Inventory>());
+    EXPECT_EQ(gc().backpack().InventoryPannel.get(), large);
+    EXPECT_EQ(gc().player()._inventory.get(), large->getComponent<Inventory>());
     EXPECT_FALSE(small->activeSelf());
 
     run(0.75);
     EXPECT_TRUE(large->activeSelf());
-    EXPECT_TRUE(shown(gc().Buttons_ICIPannel));
-    EXPECT_FALSE(shown(gc().CraftDlg));
+    EXPECT_TRUE(shown(gc().backpack().Buttons_ICIPannel));
+    EXPECT_FALSE(shown(gc().craft().CraftDlg));
     EXPECT_THAT(backpack(), ElementsAre("Wood x4", "Apple x1")) << "the eaten apple does not come back";
     EXPECT_EQ(inventory().slots().size(), 24u);
 
     engine::HouseAds::dismiss();
     enter(kWithoutWorld);
     run(0.6);
-    EXPECT_EQ(gc().InventoryPannel.get(), gc().Inventories[1].get()) << "the large backpack is kept";
+    EXPECT_EQ(gc().backpack().InventoryPannel.get(), gc().backpack().Inventories[1].get()) << "the large backpack is kept";
     EXPECT_THAT(backpack(), ElementsAre("Wood x4", "Apple x1"));
 }
 
@@ -530,13 +530,13 @@ TEST_F(BackpackFlowTest, TheAdBreakAfterATaskCoversTheScreenForTwoSeconds) {
     run(1.1);
     engine::HouseAds::takeShown();
     engine::Time::setTimeScale(0);
-    gc().LoadingImage->gameObject()->setActive(false);
+    gc().dialogs().LoadingImage->gameObject()->setActive(false);
 
     press("ShowAds");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(shown(gc().LoadingImage));
-    EXPECT_THAT(gc().LoadingImage->spriteName(), testing::MatchesRegex("Loading/[1-4]"));
-    const std::string hint = gc().HintTextLoading->text;
+    EXPECT_TRUE(shown(gc().dialogs().LoadingImage));
+    EXPECT_THAT(gc().dialogs().LoadingImage->spriteName(), testing::MatchesRegex("Loading/[1-4]"));
+    const std::string hint = gc().dialogs().HintTextLoading->text;
     EXPECT_TRUE(hint == GameController::loadingHint(1) || hint == GameController::loadingHint(2) ||
                 hint == GameController::loadingHint(3) || hint == GameController::loadingHint(4))
         << hint;
@@ -548,9 +548,9 @@ TEST_F(BackpackFlowTest, TheAdBreakAfterATaskCoversTheScreenForTwoSeconds) {
     EXPECT_THAT(shownAds, ElementsAre("interstitial"));
     engine::HouseAds::dismiss();
     run(1.4);
-    EXPECT_TRUE(shown(gc().LoadingImage));
+    EXPECT_TRUE(shown(gc().dialogs().LoadingImage));
     run(0.1);
-    EXPECT_FALSE(shown(gc().LoadingImage));
+    EXPECT_FALSE(shown(gc().dialogs().LoadingImage));
 }
 
 TEST_F(BackpackFlowTest, GainedItemAnimationsAndTheCoconutSound) {
@@ -558,32 +558,32 @@ TEST_F(BackpackFlowTest, GainedItemAnimationsAndTheCoconutSound) {
     GameController& c = gc();
     struct PopUp {
         const char* name;
-        engine::Ref<GameObject> GameController::*field;
+        engine::Ref<GameObject> GameHud::*field;
     };
     const std::vector<PopUp> popUps{
-        {"Apple", &GameController::Apple_Pickup_Animated},
-        {"Fiber", &GameController::Fiber_Pickup_Animated},
-        {"Metal", &GameController::Metal_Pickup_Animated},
-        {"Stone", &GameController::Stone_Pickup_Animated},
-        {"Wood", &GameController::Wood_Pickup_Animated},
-        {"Coconut", &GameController::Cocnut_Pickup_Animated},
+        {"Apple", &GameHud::Apple_Pickup_Animated},
+        {"Fiber", &GameHud::Fiber_Pickup_Animated},
+        {"Metal", &GameHud::Metal_Pickup_Animated},
+        {"Stone", &GameHud::Stone_Pickup_Animated},
+        {"Wood", &GameHud::Wood_Pickup_Animated},
+        {"Coconut", &GameHud::Cocnut_Pickup_Animated},
     };
     auto shownPopUps = [&] {
         std::vector<std::string> names;
         for (const PopUp& p : popUps)
-            if (shown(c.*p.field)) names.push_back(p.name);
+            if (shown(c.hud().*p.field)) names.push_back(p.name);
         return names;
     };
     for (const PopUp& p : popUps) {
-        for (const PopUp& q : popUps) (c.*q.field)->setActive(false);
+        for (const PopUp& q : popUps) (c.hud().*q.field)->setActive(false);
         press("Animated_Images", std::string(p.name));
         EXPECT_THAT(shownPopUps(), ElementsAre(p.name));
     }
-    for (const PopUp& q : popUps) (c.*q.field)->setActive(false);
+    for (const PopUp& q : popUps) (c.hud().*q.field)->setActive(false);
     for (const char* other : {"Meat", "apple", ""}) c.Animated_Images(other);
     EXPECT_TRUE(shownPopUps().empty());
 
-    auto* coconutCut = scene_layout::coconutCutSound(c.Missions.get());
+    auto* coconutCut = scene_layout::coconutCutSound(c.world().Missions.get());
     ASSERT_NE(coconutCut->getComponent<engine::AudioSource>(), nullptr);
     EXPECT_FALSE(coconutCut->getComponent<engine::AudioSource>()->enabled());
     press("AnimationSoundPlay");

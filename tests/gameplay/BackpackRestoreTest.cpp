@@ -104,7 +104,7 @@ TEST_F(BackpackRestoreTest, AGrantInTheFrameOfTheBagSwitchJoinsTheBackpack) {
     run(1.1);  // restored, and the video ad SDK has its first video
     ASSERT_THAT(backpack(), ElementsAre("Wood x3", "Stone x2"));
     ASSERT_TRUE(gc().callOperation("BagPackIncrease", {}));
-    ASSERT_EQ(gc().InventoryPannel.get(), gc().Inventories[1].get());
+    ASSERT_EQ(gc().backpack().InventoryPannel.get(), gc().backpack().Inventories[1].get());
     gc().additeminventory(36, 1);
     EXPECT_THAT(backpack(), ElementsAre("Wood x3", "Stone x2", "Apple x1"));
     engine::HouseAds::dismiss();
@@ -126,10 +126,10 @@ TEST_F(BackpackRestoreTest, AnUnknownBagLevelUsesTheSmallBagEverywhere) {
         enter(kWithoutWorld);
         run(0.6);
         GameController& c = gc();
-        auto* player = c.PlayerObj->getComponent<PlayerInventory>();
-        EXPECT_EQ(c.InventoryPannel.get(), c.Inventories[0].get());
-        EXPECT_EQ(player->inventory.get(), c.Inventories[0].get());
-        EXPECT_EQ(c._inventory.get(), c.Inventories[0]->getComponent<Inventory>());
+        auto* player = c.player().PlayerObj->getComponent<PlayerInventory>();
+        EXPECT_EQ(c.backpack().InventoryPannel.get(), c.backpack().Inventories[0].get());
+        EXPECT_EQ(player->inventory.get(), c.backpack().Inventories[0].get());
+        EXPECT_EQ(c.player()._inventory.get(), c.backpack().Inventories[0]->getComponent<Inventory>());
         c.additeminventory(36, 2);
         EXPECT_THAT(record(), ElementsAre("Wood x3", "Stone x2", "Apple x2")) << "record writes keep working";
     }

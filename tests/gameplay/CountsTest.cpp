@@ -15,10 +15,10 @@ using testing::ElementsAreArray;
 using CountsTest = CraftingTest;
 
 constexpr std::array kCounters{
-    &GameController::BreadCount,     &GameController::woodcount,    &GameController::stonecount,
-    &GameController::ropecount,      &GameController::rawhidecount, &GameController::metalcount,
-    &GameController::fibercount,     &GameController::leathercount, &GameController::thickclothecount,
-    &GameController::woodboardcount, &GameController::screwcount,   &GameController::meatcount,
+    &ResourceCounts::BreadCount,     &ResourceCounts::woodcount,    &ResourceCounts::stonecount,
+    &ResourceCounts::ropecount,      &ResourceCounts::rawhidecount, &ResourceCounts::metalcount,
+    &ResourceCounts::fibercount,     &ResourceCounts::leathercount, &ResourceCounts::thickclothecount,
+    &ResourceCounts::woodboardcount, &ResourceCounts::screwcount,   &ResourceCounts::meatcount,
 };
 
 TEST_F(CountsTest, CountingAddsEveryStackToTheCounterOfItsNameWithoutClearing) {
@@ -26,22 +26,22 @@ TEST_F(CountsTest, CountingAddsEveryStackToTheCounterOfItsNameWithoutClearing) {
     give({{Wood, 7}, {Apple, 3}, {Wood, 4}, {Thick, 2}, {Screw, 5}, {Fiber, 1}});
     GameController& c = gc();
     c.CountTotalitems();
-    EXPECT_EQ(c.woodcount, 11);
-    EXPECT_EQ(c.thickclothecount, 2) << "the item is named \"Thickclothes\"";
-    EXPECT_EQ(c.screwcount, 5);
-    EXPECT_EQ(c.fibercount, 1);
-    EXPECT_EQ(c.stonecount, 0);
+    EXPECT_EQ(c.counts().woodcount, 11);
+    EXPECT_EQ(c.counts().thickclothecount, 2) << "the item is named \"Thickclothes\"";
+    EXPECT_EQ(c.counts().screwcount, 5);
+    EXPECT_EQ(c.counts().fibercount, 1);
+    EXPECT_EQ(c.counts().stonecount, 0);
     c.CountTotalitems();
-    EXPECT_EQ(c.woodcount, 22) << "a second count adds on top";
+    EXPECT_EQ(c.counts().woodcount, 22) << "a second count adds on top";
 }
 
 TEST_F(CountsTest, ResettingClearsAllTwelveCountersTogether) {
     startAt(5);
     GameController& c = gc();
     int32_t value = 1;
-    for (auto counter : kCounters) c.*counter = value++;
+    for (auto counter : kCounters) c.counts().*counter = value++;
     c.ResetAllCounter();
-    for (auto counter : kCounters) EXPECT_EQ(c.*counter, 0);
+    for (auto counter : kCounters) EXPECT_EQ(c.counts().*counter, 0);
 }
 
 struct TakeCase {
@@ -93,7 +93,7 @@ TEST_F(CountsTest, AStackTakenEarlierInTheFrameIsNotTakenAgain) {
     gc().HandleInventoryToCraftThings({"Wood"}, {3});
     gc().HandleInventoryToCraftThings({"Wood"}, {3});
     gc().CountTotalitems();
-    EXPECT_EQ(gc().woodcount, 1) << "the first stack is still in its slot until the frame ends";
+    EXPECT_EQ(gc().counts().woodcount, 1) << "the first stack is still in its slot until the frame ends";
     gc().ResetAllCounter();
     run(0.1);
     EXPECT_THAT(backpack(), ElementsAre("Wood x1"));
@@ -131,11 +131,11 @@ TEST_P(AvailableTest, TheRecipeCardShowsTheCountsItNeeds) {
           {WoodBoard, 9},
           {Screw, 10}});
     GameController& c = gc();
-    c.CraftItemName = a.recipe;
+    c.craft().CraftItemName = a.recipe;
     c.setitemavailble();
-    ASSERT_EQ(c.ItemAvail.size(), 4u);
-    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(c.ItemAvail[i]->text, a.texts[i]) << "text " << i;
-    for (auto counter : kCounters) EXPECT_EQ(c.*counter, 0) << "the counters are cleared after use";
+    ASSERT_EQ(c.craft().ItemAvail.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(c.craft().ItemAvail[i]->text, a.texts[i]) << "text " << i;
+    for (auto counter : kCounters) EXPECT_EQ(c.counts().*counter, 0) << "the counters are cleared after use";
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipes, AvailableTest,
@@ -152,17 +152,17 @@ TEST_F(CountsTest, NoSelectedRecipeCountsForTheAxeAndAnUnknownOneLeavesTheCard) 
     startAt(5);
     give({{Wood, 4}, {Stone, 2}});
     GameController& c = gc();
-    c.CraftItemName.clear();
+    c.craft().CraftItemName.clear();
     c.setitemavailble();
-    EXPECT_EQ(c.CraftItemName, "Axe");
-    EXPECT_EQ(c.ItemAvail[0]->text, "4");
-    EXPECT_EQ(c.ItemAvail[1]->text, "2");
-    EXPECT_EQ(c.ItemAvail[2]->text, "0");
+    EXPECT_EQ(c.craft().CraftItemName, "Axe");
+    EXPECT_EQ(c.craft().ItemAvail[0]->text, "4");
+    EXPECT_EQ(c.craft().ItemAvail[1]->text, "2");
+    EXPECT_EQ(c.craft().ItemAvail[2]->text, "0");
 
-    c.CraftItemName = "Raft";
+    c.craft().CraftItemName = "Raft";
     c.setitemavailble();
-    EXPECT_EQ(c.ItemAvail[0]->text, "4");
-    EXPECT_EQ(c.woodcount, 0);
+    EXPECT_EQ(c.craft().ItemAvail[0]->text, "4");
+    EXPECT_EQ(c.counts().woodcount, 0);
 }
 
 TEST_F(CountsTest, FreeSpaceIsAStackWithRoomOrAFreeSlot) {

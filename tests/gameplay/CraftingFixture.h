@@ -38,7 +38,7 @@ protected:
         run(0.7);  // the backpack restores itself from its record 0.5 s after it starts
         gc().GernericFun("Skip");
     }
-    Inventory& bag() const { return *gc()._inventory.get(); }
+    Inventory& bag() const { return *gc().player()._inventory.get(); }
     // Places a new stack of `amount` units of item `id` in the first free slot.
     void give(int id, int amount) {
         ASSERT_NE(bag().addItemToInventory(id, amount), nullptr) << "no room for item " << id;
@@ -50,18 +50,18 @@ protected:
     }
     // Selects `recipe` as a press of its recipe button does.
     void select(const std::string& recipe) {
-        for (const auto& button : gc().CraftItems_Button)
+        for (const auto& button : gc().craft().CraftItems_Button)
             if (button && button->gameObject()->name() == recipe)
                 engine::EventSystem::ensure().setSelectedGameObject(button->gameObject());
         gc().CraftItemDesicion(recipe);
     }
     // "TITLE / TEXT" of the notification dialog while it is shown, else "".
     std::string notification() const {
-        if (!shown(gc().ItemCraftNotificationdlg)) return "";
-        return gc().NotifcationTitleText->text + " / " + gc().NotifcationText->text;
+        if (!shown(gc().dialogs().ItemCraftNotificationdlg)) return "";
+        return gc().dialogs().NotifcationTitleText->text + " / " + gc().dialogs().NotifcationText->text;
     }
     engine::Button& craftButton() const {
-        return *gc().Craft_Action_Fill->gameObject()->getComponent<engine::Button>();
+        return *gc().craft().Craft_Action_Fill->gameObject()->getComponent<engine::Button>();
     }
     // The stored inventory record's items as "NAME xN", in record order.
     static std::vector<std::string> record() {

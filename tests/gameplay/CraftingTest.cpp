@@ -111,23 +111,23 @@ TEST_F(CraftingTest, TheAxeAtMissionFiveTakesItsIngredientsAndIsOwned) {
     EXPECT_TRUE(gc().axeflag);
     EXPECT_EQ(keys::axeCount.get(), 0);
     std::vector<std::string> toolBar;
-    for (const auto& slot : gc().ToolBar_Button)
+    for (const auto& slot : gc().hud().ToolBar_Button)
         if (slot->activeSelf()) toolBar.push_back(slot->getComponent<engine::Image>()->spriteName());
     EXPECT_THAT(toolBar, ElementsAre("Axe"));
     bool axeInHand = false;
-    for (const auto& weapon : gc().weaponList)
+    for (const auto& weapon : gc().player().weaponList)
         if (weapon->gameObject()->name() == "Axe") axeInHand = weapon->haveWeapon;
     EXPECT_TRUE(axeInHand) << "the player may take the axe out";
     EXPECT_FALSE(craftButton().interactable()) << "the button waits for its fill";
-    EXPECT_FLOAT_EQ(gc().Craft_Action_Fill->fillAmount(), 0);
+    EXPECT_FLOAT_EQ(gc().craft().Craft_Action_Fill->fillAmount(), 0);
 
     EXPECT_THAT(record(), ElementsAre("Apple x2")) << "the record follows the owned key at once";
     run(0.1);
     EXPECT_THAT(backpack(), ElementsAre("Apple x2"));
-    EXPECT_EQ(gc().ItemAvail[0]->text, "0") << "the card shows what is left";
+    EXPECT_EQ(gc().craft().ItemAvail[0]->text, "0") << "the card shows what is left";
     run(kFillSeconds);
     EXPECT_EQ(notification(), kWellDone);
-    EXPECT_FLOAT_EQ(gc().Craft_Action_Fill->fillAmount(), 1);
+    EXPECT_FLOAT_EQ(gc().craft().Craft_Action_Fill->fillAmount(), 1);
     EXPECT_TRUE(craftButton().interactable());
     EXPECT_THAT(record(), ElementsAre("Apple x2")) << "the backpack is written 1 s after the craft";
 
@@ -158,25 +158,25 @@ TEST_F(CraftingTest, ARopeBatchOfThreeFromTenFibre) {
     give(Fiber, 10);
     select("Rope");
     GameController& c = gc();
-    EXPECT_TRUE(shown(c._CraftMultpleButton));
-    EXPECT_EQ(c.How_muchCraft, 3);
-    EXPECT_EQ(c.Craft_totalText->text, "/3");
+    EXPECT_TRUE(shown(c.craft()._CraftMultpleButton));
+    EXPECT_EQ(c.craft().How_muchCraft, 3);
+    EXPECT_EQ(c.craft().Craft_totalText->text, "/3");
     EXPECT_FALSE(craftButton().interactable()) << "nothing to craft until the amount is raised";
     for (int i = 0; i < 5; ++i) c.MultipleCraftItems("Plus");
-    EXPECT_EQ(c.additioncraftPart, 3);
-    EXPECT_EQ(c.Craft_additionText->text, "3");
+    EXPECT_EQ(c.craft().additioncraftPart, 3);
+    EXPECT_EQ(c.craft().Craft_additionText->text, "3");
     EXPECT_TRUE(craftButton().interactable());
 
     c.CraftingItems();
     EXPECT_THAT(record(), UnorderedElementsAre("Fiber x1", "Rope x3"));
     run(0.1);
     EXPECT_THAT(backpack(), UnorderedElementsAre("Fiber x1", "Rope x3"));
-    EXPECT_EQ(c.How_muchCraft, 3) << "the maximum is worked out again when the fill completes";
+    EXPECT_EQ(c.craft().How_muchCraft, 3) << "the maximum is worked out again when the fill completes";
     run(kFillSeconds);
     EXPECT_EQ(notification(), kWellDone);
-    EXPECT_EQ(c.How_muchCraft, 0);
-    EXPECT_EQ(c.Craft_totalText->text, "/0");
-    EXPECT_EQ(c.additioncraftPart, 0);
+    EXPECT_EQ(c.craft().How_muchCraft, 0);
+    EXPECT_EQ(c.craft().Craft_totalText->text, "/0");
+    EXPECT_EQ(c.craft().additioncraftPart, 0);
     EXPECT_FALSE(craftButton().interactable());
 }
 
@@ -191,19 +191,19 @@ TEST_F(CraftingTest, ABatchIsNeverLargerThanOneStackOfTheResult) {
         fibre += fibreStack;
     }
     select("Rope");
-    EXPECT_EQ(c.How_muchCraft, limit);
-    while (c.additioncraftPart < limit + 3) {
-        const int before = c.additioncraftPart;
+    EXPECT_EQ(c.craft().How_muchCraft, limit);
+    while (c.craft().additioncraftPart < limit + 3) {
+        const int before = c.craft().additioncraftPart;
         c.MultipleCraftItems("Plus");
-        if (c.additioncraftPart == before) break;
+        if (c.craft().additioncraftPart == before) break;
     }
-    EXPECT_EQ(c.additioncraftPart, limit);
+    EXPECT_EQ(c.craft().additioncraftPart, limit);
 
     c.CraftingItems();
     run(0.1);
     c.CountTotalitems();
-    EXPECT_EQ(c.ropecount, limit);
-    EXPECT_EQ(c.fibercount, fibre - 3 * limit);
+    EXPECT_EQ(c.counts().ropecount, limit);
+    EXPECT_EQ(c.counts().fibercount, fibre - 3 * limit);
     c.ResetAllCounter();
     EXPECT_THAT(backpack(), testing::Contains("Rope x" + std::to_string(limit)))
         << "one full stack, not 1 rope";
@@ -232,12 +232,12 @@ TEST_P(FullBackpackTest, ABatchFitsOnlyOntoAStackWithRoomForAllOfIt) {
     select("Rope");
     gc().MultipleCraftItems("Plus");
     gc().MultipleCraftItems("Plus");
-    ASSERT_EQ(gc().additioncraftPart, 2);
+    ASSERT_EQ(gc().craft().additioncraftPart, 2);
     gc().CraftingItems();
     run(kFillSeconds);
     gc().CountTotalitems();
-    EXPECT_EQ(gc().fibercount, f.crafted ? 3 : 9);
-    EXPECT_EQ(gc().ropecount, f.crafted ? ropes + 2 : ropes);
+    EXPECT_EQ(gc().counts().fibercount, f.crafted ? 3 : 9);
+    EXPECT_EQ(gc().counts().ropecount, f.crafted ? ropes + 2 : ropes);
     gc().ResetAllCounter();
     if (f.crafted) {
         EXPECT_EQ(notification(), kWellDone);
@@ -258,17 +258,17 @@ TEST_F(CraftingTest, TheBatchAmountStaysBetweenZeroAndTheMaximum) {
     give({{Leather, 20}, {Fiber, 20}});
     select("ThickClothes");
     GameController& c = gc();
-    EXPECT_EQ(c.How_muchCraft, 6) << "leather 20 ÷ 3 bounds it; the fibre would do for 10";
+    EXPECT_EQ(c.craft().How_muchCraft, 6) << "leather 20 ÷ 3 bounds it; the fibre would do for 10";
     c.MultipleCraftItems("Min");
-    EXPECT_EQ(c.additioncraftPart, 0);
+    EXPECT_EQ(c.craft().additioncraftPart, 0);
     EXPECT_FALSE(craftButton().interactable());
     c.MultipleCraftItems("Plus");
     c.MultipleCraftItems("Plus");
     c.MultipleCraftItems("Min");
-    EXPECT_EQ(c.additioncraftPart, 1);
+    EXPECT_EQ(c.craft().additioncraftPart, 1);
     EXPECT_TRUE(craftButton().interactable());
     c.MultipleCraftItems("Min");
-    EXPECT_EQ(c.Craft_additionText->text, "0");
+    EXPECT_EQ(c.craft().Craft_additionText->text, "0");
     EXPECT_FALSE(craftButton().interactable());
 
     c.MultipleCraftItems("Plus");
@@ -282,7 +282,7 @@ TEST_F(CraftingTest, ThickClothesAreBoundedByTheFibreEachUnitTakes) {
     startAt(22);
     give({{Leather, 20}, {Leather, 10}, {Fiber, 20}});
     select("ThickClothes");
-    EXPECT_EQ(gc().How_muchCraft, 10) << "2 fibre a unit: 20 fibre make 10";
+    EXPECT_EQ(gc().craft().How_muchCraft, 10) << "2 fibre a unit: 20 fibre make 10";
 }
 
 TEST_F(CraftingTest, SelectingARecipeShowsItsCardAndTheBatchControlOnlyForMaterials) {
@@ -290,37 +290,37 @@ TEST_F(CraftingTest, SelectingARecipeShowsItsCardAndTheBatchControlOnlyForMateri
     GameController& c = gc();
     select("Rope");
     select("Knife");
-    EXPECT_EQ(c.CraftItemName, "Knife");
-    EXPECT_FALSE(shown(c._CraftMultpleButton));
+    EXPECT_EQ(c.craft().CraftItemName, "Knife");
+    EXPECT_FALSE(shown(c.craft()._CraftMultpleButton));
     EXPECT_TRUE(craftButton().interactable());
     std::vector<std::string> cards, highlights;
-    for (int i = 0; i < c.CraftItemDetail->transform().childCount(); ++i)
-        if (c.CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf())
-            cards.push_back(c.CraftItemDetail->transform().getChild(i)->gameObject()->name());
-    for (const auto& button : c.CraftItems_Button)
+    for (int i = 0; i < c.craft().CraftItemDetail->transform().childCount(); ++i)
+        if (c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf())
+            cards.push_back(c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->name());
+    for (const auto& button : c.craft().CraftItems_Button)
         if (scene_layout::highlight(button->gameObject())->activeSelf())
             highlights.push_back(button->gameObject()->name());
     EXPECT_THAT(cards, ElementsAre("Knife"));
     EXPECT_THAT(highlights, ElementsAre("Knife"));
 
     select("Raft");
-    for (int i = 0; i < c.CraftItemDetail->transform().childCount(); ++i)
-        EXPECT_FALSE(c.CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf());
+    for (int i = 0; i < c.craft().CraftItemDetail->transform().childCount(); ++i)
+        EXPECT_FALSE(c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf());
 }
 
 TEST_F(CraftingTest, OpeningThePanelClosesTheBackpackAndClosingItHidesTheTabs) {
     startAt(5);
     GameController& c = gc();
     c.ActiveInventoryDlg();
-    c.SplitItem_Button->setActive(true);
+    c.backpack().SplitItem_Button->setActive(true);
     c.CraftPanelActive();
-    EXPECT_FALSE(c.InventoryPannel->activeSelf());
-    EXPECT_TRUE(shown(c.CraftDlg));
-    EXPECT_TRUE(shown(c.Buttons_ICIPannel));
-    EXPECT_FALSE(shown(c.SplitItem_Button));
+    EXPECT_FALSE(c.backpack().InventoryPannel->activeSelf());
+    EXPECT_TRUE(shown(c.craft().CraftDlg));
+    EXPECT_TRUE(shown(c.backpack().Buttons_ICIPannel));
+    EXPECT_FALSE(shown(c.backpack().SplitItem_Button));
     c.CraftPanelDisable();
-    EXPECT_FALSE(shown(c.CraftDlg));
-    EXPECT_FALSE(shown(c.Buttons_ICIPannel));
+    EXPECT_FALSE(shown(c.craft().CraftDlg));
+    EXPECT_FALSE(shown(c.backpack().Buttons_ICIPannel));
 }
 
 struct BuildCase {
@@ -328,7 +328,7 @@ struct BuildCase {
     int mission;
     std::vector<std::pair<int, int>> stacks;
     const StringKey* key;
-    engine::Ref<engine::GameObject> GameController::*structure;
+    engine::Ref<engine::GameObject> WorldObjects::*structure;
     bool completesTask;
     // Prints the row as its test name (GoogleTest prints a row without a printer as raw bytes).
     friend void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.recipe; }
@@ -343,15 +343,15 @@ TEST_P(BuildTest, AStructureIsStoredShownAndMayCompleteTheTask) {
     select(b.recipe);
     gc().CraftingItems();
     EXPECT_EQ(b.key->get(), "Done");
-    EXPECT_TRUE(shown(gc().*b.structure));
+    EXPECT_TRUE(shown(gc().world().*b.structure));
     EXPECT_THAT(backpack(), IsEmpty());
     // The task it completes is completed with the craft, and shown a little later.
     EXPECT_EQ(keys::mission.get(), b.completesTask ? b.mission + 1 : b.mission);
     run(1.6);
-    EXPECT_FALSE(shown(gc().TaskDoneDlg));
+    EXPECT_FALSE(shown(gc().dialogs().TaskDoneDlg));
     run(0.2);
     EXPECT_EQ(keys::mission.get(), b.completesTask ? b.mission + 1 : b.mission);
-    EXPECT_EQ(shown(gc().TaskDoneDlg), b.completesTask);
+    EXPECT_EQ(shown(gc().dialogs().TaskDoneDlg), b.completesTask);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,27 +360,27 @@ INSTANTIATE_TEST_SUITE_P(
                               12,
                               {{C::Wood, 10}, {C::Rope, 3}, {C::Metal, 5}, {C::Stone, 10}},
                               &keys::campfire,
-                              &GameController::Campfire,
+                              &WorldObjects::Campfire,
                               true},
                     BuildCase{"StorageBox",
                               11,
                               {{C::Wood, 10}, {C::Rope, 5}, {C::Fiber, 5}},
                               &keys::storagebox,
-                              &GameController::StorageBox,
+                              &WorldObjects::StorageBox,
                               true},
                     BuildCase{"Shelter",
                               14,
                               {{C::Wood, 10}, {C::Rope, 10}, {C::Fiber, 10}, {C::Rawhide, 4}},
                               &keys::shelter,
-                              &GameController::Shelter,
+                              &WorldObjects::Shelter,
                               true},
                     BuildCase{"TanningRack",
                               18,
                               {{C::Wood, 3}, {C::Stone, 5}, {C::Fiber, 2}},
                               &keys::tanningrack,
-                              &GameController::TanningRack,
+                              &WorldObjects::TanningRack,
                               false},
-                    BuildCase{"Boat", 3, boatMaterials(), &keys::boat, &GameController::Boat, false}),
+                    BuildCase{"Boat", 3, boatMaterials(), &keys::boat, &WorldObjects::Boat, false}),
     [](const testing::TestParamInfo<BuildCase>& info) { return info.param.recipe; });
 
 TEST_F(CraftingTest, TheTwoOutfitsAreMadeInTurnAndEachCompletesTheTask) {
@@ -426,7 +426,7 @@ TEST_P(HeldTaskTest, AnyCraftPressCompletesTheTaskOnceEnoughIsHeld) {
     EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
     run(1.8);
     EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
-    EXPECT_EQ(shown(gc().TaskDoneDlg), h.completes);
+    EXPECT_EQ(shown(gc().dialogs().TaskDoneDlg), h.completes);
     // The task panel asks for what completes the task.
     if (h.completes) {
         EXPECT_THAT(engine::texts::get(missionTable()->find(h.mission)->titleId()),
@@ -469,29 +469,29 @@ TEST_F(CraftingTest, ANotificationShowsItsTextsAndClosesTwoSecondsLater) {
     c.Custome_Notification_Pannel(engine::tr("notice.alert"), engine::tr("notice.backpackFull"));
     c.Custome_Notification_Pannel2("火已经点着了");
     EXPECT_EQ(notification(), "注意 / 背包已满！");
-    EXPECT_TRUE(shown(c.Tanning_Fire_Pannel_Noti));
-    EXPECT_EQ(c.Tanning_Fire_TextDes->text, "火已经点着了");
+    EXPECT_TRUE(shown(c.dialogs().Tanning_Fire_Pannel_Noti));
+    EXPECT_EQ(c.dialogs().Tanning_Fire_TextDes->text, "火已经点着了");
     run(1.9);
-    EXPECT_TRUE(shown(c.ItemCraftNotificationdlg));
+    EXPECT_TRUE(shown(c.dialogs().ItemCraftNotificationdlg));
     run(0.2);
-    EXPECT_FALSE(shown(c.ItemCraftNotificationdlg));
-    EXPECT_FALSE(shown(c.Tanning_Fire_Pannel_Noti));
+    EXPECT_FALSE(shown(c.dialogs().ItemCraftNotificationdlg));
+    EXPECT_FALSE(shown(c.dialogs().Tanning_Fire_Pannel_Noti));
 }
 
 TEST_F(CraftingTest, TheTaskPanelUnlocksTheFirstRecipeButtons) {
     startAt(5);
     GameController& c = gc();
-    for (const auto& button : c.CraftItems_Button) button->setInteractable(false);
+    for (const auto& button : c.craft().CraftItems_Button) button->setInteractable(false);
     c.craftitemActiveButton(3);
     std::vector<bool> pressable;
-    for (const auto& button : c.CraftItems_Button) pressable.push_back(button->interactable());
+    for (const auto& button : c.craft().CraftItems_Button) pressable.push_back(button->interactable());
     EXPECT_THAT(std::vector<bool>(pressable.begin(), pressable.begin() + 4),
                 ElementsAre(true, true, true, false));
 }
 
 TEST_F(CraftingTest, AtMission24TheKnifeAndAtMission25WoodBoardsCanBeCrafted) {
     auto pressable = [this](const std::string& recipe) {
-        for (const auto& button : gc().CraftItems_Button)
+        for (const auto& button : gc().craft().CraftItems_Button)
             if (button->gameObject()->name() == recipe) return button->interactable();
         return false;
     };

@@ -105,7 +105,7 @@ protected:
     // The items of the main inventory's occupied slots: {"Apple x1", ...}.
     std::vector<std::string> backpack() const {
         std::vector<std::string> out;
-        for (engine::GameObject* slot : gc()._inventory->slots())
+        for (engine::GameObject* slot : gc().player()._inventory->slots())
             if (auto item = Inventory::itemOf(slot); item && !Inventory::itemViewOf(slot)->isDestroying())
                 out.push_back(item->itemName + " x" + std::to_string(item->itemValue));
         return out;

@@ -27,30 +27,30 @@ using testing::ElementsAre;
 
 std::vector<int> shownMissionSetups(const GameController& c) {
     std::vector<int> out;
-    for (int i = 0; i < c.Missions->transform().childCount(); ++i)
-        if (c.Missions->transform().getChild(i)->gameObject()->activeSelf()) out.push_back(i);
+    for (int i = 0; i < c.world().Missions->transform().childCount(); ++i)
+        if (c.world().Missions->transform().getChild(i)->gameObject()->activeSelf()) out.push_back(i);
     return out;
 }
 
 TEST_F(GamePlayTest, ASlotWithNoKeysStartsTheIntroWithTheSmallBackpackAndOneApple) {
     enter();
     GameController& c = gc();
-    ASSERT_EQ(c.Inventories.size(), 2u);
-    EXPECT_EQ(c.InventoryPannel, c.Inventories[0]);
-    EXPECT_EQ(c._inventory.get(), c.Inventories[0]->getComponent<Inventory>());
+    ASSERT_EQ(c.backpack().Inventories.size(), 2u);
+    EXPECT_EQ(c.backpack().InventoryPannel, c.backpack().Inventories[0]);
+    EXPECT_EQ(c.player()._inventory.get(), c.backpack().Inventories[0]->getComponent<Inventory>());
     EXPECT_THAT(shownMissionSetups(c), ElementsAre(0));
-    EXPECT_FALSE(c.PlayerObj->activeSelf());
-    EXPECT_TRUE(c.Env->activeSelf());
+    EXPECT_FALSE(c.player().PlayerObj->activeSelf());
+    EXPECT_TRUE(c.world().Env->activeSelf());
     EXPECT_FALSE(GameController::dailyrewardflg);
     EXPECT_TRUE(engine::Application::screenNeverSleeps());
 
     run(1.1);
     EXPECT_THAT(backpack(), ElementsAre("Apple x1"));
-    EXPECT_TRUE(shown(c.StoryPannel));
-    EXPECT_TRUE(shown(c.Canvess));
+    EXPECT_TRUE(shown(c.dialogs().StoryPannel));
+    EXPECT_TRUE(shown(c.hud().Canvess));
     run(0.2);
-    EXPECT_FALSE(shown(c.StoryPannel));
-    EXPECT_FALSE(shown(c.Canvess));
+    EXPECT_FALSE(shown(c.dialogs().StoryPannel));
+    EXPECT_FALSE(shown(c.hud().Canvess));
 }
 
 TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
@@ -69,38 +69,38 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
     enter();
     GameController& c = gc();
 
-    EXPECT_EQ(c.InventoryPannel, c.Inventories[1]);
-    EXPECT_EQ(c._inventory.get(), c.Inventories[1]->getComponent<Inventory>());
+    EXPECT_EQ(c.backpack().InventoryPannel, c.backpack().Inventories[1]);
+    EXPECT_EQ(c.player()._inventory.get(), c.backpack().Inventories[1]->getComponent<Inventory>());
     EXPECT_THAT(shownMissionSetups(c), ElementsAre(7));
-    ASSERT_TRUE(c.PlayerObj->activeSelf());
+    ASSERT_TRUE(c.player().PlayerObj->activeSelf());
     const engine::Vector3 start =
-        scene_layout::startPoint(scene_layout::missionSetup(c.Missions.get(), 7))->transform().position();
-    EXPECT_FLOAT_EQ(c.PlayerObj->transform().position().x, start.x);
-    EXPECT_FLOAT_EQ(c.PlayerObj->transform().position().z, start.z);
-    EXPECT_TRUE(shown(c.StoryPannel));
-    EXPECT_TRUE(shown(c.Canvess));
-    EXPECT_TRUE(shown(c.AudioBirdVoice));
+        scene_layout::startPoint(scene_layout::missionSetup(c.world().Missions.get(), 7))->transform().position();
+    EXPECT_FLOAT_EQ(c.player().PlayerObj->transform().position().x, start.x);
+    EXPECT_FLOAT_EQ(c.player().PlayerObj->transform().position().z, start.z);
+    EXPECT_TRUE(shown(c.dialogs().StoryPannel));
+    EXPECT_TRUE(shown(c.hud().Canvess));
+    EXPECT_TRUE(shown(c.world().AudioBirdVoice));
 
-    EXPECT_TRUE(shown(c.Shelter));
-    EXPECT_TRUE(shown(c.Boat));
-    EXPECT_FALSE(shown(c.Campfire));
-    EXPECT_FALSE(shown(c.TanningRack));
-    EXPECT_FALSE(shown(c.StorageBox));
+    EXPECT_TRUE(shown(c.world().Shelter));
+    EXPECT_TRUE(shown(c.world().Boat));
+    EXPECT_FALSE(shown(c.world().Campfire));
+    EXPECT_FALSE(shown(c.world().TanningRack));
+    EXPECT_FALSE(shown(c.world().StorageBox));
 
     EXPECT_EQ(GameController::countaxe, 3);
     EXPECT_EQ(GameController::knifecountattack, 2);
     EXPECT_EQ(GameController::MissionCountTree, 0);
-    EXPECT_FALSE(c.ChangeMode->isThirdPerson());
-    EXPECT_FLOAT_EQ(c.Volumeslider->value(), 0.25f);
-    EXPECT_EQ(c.dropdwn->value(), 3);
-    EXPECT_FLOAT_EQ(c.ControlHandler->value(), 1);
-    EXPECT_EQ(c.AutoImage->color, (engine::Color{0, 1, 0, 1}));
-    EXPECT_EQ(c.weaponList.size(), 4u);
-    EXPECT_EQ(c.playerVitals.get(), c.PlayerObj->getComponent<engine::Vitals>());
+    EXPECT_FALSE(c.player().ChangeMode->isThirdPerson());
+    EXPECT_FLOAT_EQ(c.dialogs().Volumeslider->value(), 0.25f);
+    EXPECT_EQ(c.dialogs().dropdwn->value(), 3);
+    EXPECT_FLOAT_EQ(c.dialogs().ControlHandler->value(), 1);
+    EXPECT_EQ(c.hud().AutoImage->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(c.player().weaponList.size(), 4u);
+    EXPECT_EQ(c.player().playerVitals.get(), c.player().PlayerObj->getComponent<engine::Vitals>());
 
     run(1.5);
     EXPECT_TRUE(backpack().empty()) << "no apple once the second tutorial stage is done";
-    EXPECT_TRUE(shown(c.StoryPannel)) << "the intro's hiding is for mission 0 only";
+    EXPECT_TRUE(shown(c.dialogs().StoryPannel)) << "the intro's hiding is for mission 0 only";
 }
 
 TEST_F(GamePlayTest, TheCameraAndTheControlsSliderAgreeOnTheStoredMode) {
@@ -115,10 +115,10 @@ TEST_F(GamePlayTest, TheCameraAndTheControlsSliderAgreeOnTheStoredMode) {
         else
             keys::mode.erase();
         enter(kWithoutWorld);
-        EXPECT_EQ(gc().ChangeMode->isThirdPerson(), c.third);
-        EXPECT_FLOAT_EQ(gc().ControlHandler->value(), c.third ? 0 : 1);
+        EXPECT_EQ(gc().player().ChangeMode->isThirdPerson(), c.third);
+        EXPECT_FLOAT_EQ(gc().dialogs().ControlHandler->value(), c.third ? 0 : 1);
         if (c.third) {
-            EXPECT_FLOAT_EQ(gc().ChangeMode->zoomDistance(), 1.0f) << "the short zoom";
+            EXPECT_FLOAT_EQ(gc().player().ChangeMode->zoomDistance(), 1.0f) << "the short zoom";
         }
     }
 }
@@ -132,13 +132,13 @@ TEST_F(GamePlayTest, TheCameraSeesTheFigureFromBehindAndOnlyTheArmsFromTheEyes) 
         SCOPED_TRACE(c.mode);
         keys::mode.set(c.mode);
         enter();
-        engine::Transform* arms = gc().ChangeMode->transform().find("FirstPersonArms/Arms");
+        engine::Transform* arms = gc().player().ChangeMode->transform().find("FirstPersonArms/Arms");
         ASSERT_NE(arms, nullptr);
         EXPECT_EQ(arms->gameObject()->activeSelf(), c.eyes);
-        engine::Transform* torso = gc().PlayerModels[0]->transform().find("Torso");
+        engine::Transform* torso = gc().player().PlayerModels[0]->transform().find("Torso");
         ASSERT_NE(torso, nullptr);
         EXPECT_EQ(torso->gameObject()->getComponent<engine::MeshRenderer>()->enabled(), !c.eyes);
-        EXPECT_TRUE(gc().PlayerModels[0]->activeSelf()) << "the model on show stays on show for the game";
+        EXPECT_TRUE(gc().player().PlayerModels[0]->activeSelf()) << "the model on show stays on show for the game";
     }
 }
 
@@ -167,21 +167,21 @@ TEST_P(CharacterModelTest, TheMissionAndTheOutfitsPickModelPortraitAndTexture) {
     if (m.secondOutfit) keys::clothes.set("Done");
     enter();
     GameController& c = gc();
-    EXPECT_EQ(c.PlayerModels[0]->activeSelf(), m.shownModel == 0);
-    EXPECT_EQ(c.PlayerModels[1]->activeSelf(), m.shownModel == 1);
+    EXPECT_EQ(c.player().PlayerModels[0]->activeSelf(), m.shownModel == 0);
+    EXPECT_EQ(c.player().PlayerModels[1]->activeSelf(), m.shownModel == 1);
     EXPECT_EQ(GameController::IndexofModel, m.shownModel);
-    const auto& portrait = c._CharacterImages[static_cast<size_t>(m.portrait)];
-    EXPECT_EQ(c.CharacterImage->sprite, portrait);
-    EXPECT_EQ(c.CharacterImage1->sprite, portrait);
-    EXPECT_EQ(c.PlayerModels_Material[0]->mainTexture == c.PlayerModels_Texture[0], m.firstDressed);
-    EXPECT_EQ(c.PlayerModels_Material[1]->mainTexture == c.PlayerModels_Texture[1], m.secondDressed);
+    const auto& portrait = c.hud()._CharacterImages[static_cast<size_t>(m.portrait)];
+    EXPECT_EQ(c.hud().CharacterImage->sprite, portrait);
+    EXPECT_EQ(c.hud().CharacterImage1->sprite, portrait);
+    EXPECT_EQ(c.player().PlayerModels_Material[0]->mainTexture == c.player().PlayerModels_Texture[0], m.firstDressed);
+    EXPECT_EQ(c.player().PlayerModels_Material[1]->mainTexture == c.player().PlayerModels_Texture[1], m.secondDressed);
     // The model on show wears it: its shirt, or its outfit once dressed.
     const auto shown = static_cast<size_t>(m.shownModel);
-    engine::Transform* torso = c.PlayerModels[shown]->transform().find("Torso");
+    engine::Transform* torso = c.player().PlayerModels[shown]->transform().find("Torso");
     ASSERT_NE(torso, nullptr);
     auto* clothes = torso->gameObject()->getComponent<engine::MeshRenderer>();
     ASSERT_TRUE(clothes && clothes->material);
-    const std::string wanted = c.PlayerModels[shown]->name() +
+    const std::string wanted = c.player().PlayerModels[shown]->name() +
                                ((shown == 0 ? m.firstDressed : m.secondDressed) ? " Outfit" : " Shirt");
     EXPECT_EQ(clothes->material->texture, "Textures/" + wanted);
 }
@@ -211,7 +211,7 @@ TEST_F(GamePlayTest, ThePendingSpinPrizeIsGrantedOnceWithoutAHelpCard) {
         EXPECT_EQ(backpack(), c.expected);
         EXPECT_FALSE(keys::spinValue.exists());
         EXPECT_EQ(keys::spinTemp.get(), "Yes");
-        EXPECT_FALSE(shown(gc().HelpDialoug));
+        EXPECT_FALSE(shown(gc().dialogs().HelpDialoug));
     }
 }
 
@@ -222,7 +222,7 @@ TEST_F(GamePlayTest, StoredVitalsComeBackAndEveryReadoutChangeIsStored) {
     keys::hunger.set(70);
     enter(kWithoutWorld);
     run(0.1);
-    engine::Vitals& vitals = *gc().playerVitals;
+    engine::Vitals& vitals = *gc().player().playerVitals;
     EXPECT_FLOAT_EQ(vitals.health(), 40);
     EXPECT_NEAR(vitals.hungerLevel(), 30, 0.1);
     EXPECT_NEAR(vitals.thirstLevel(), 0, 0.1) << "nothing stored keeps the character's own value";
@@ -242,19 +242,19 @@ TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
     keys::thirst.set(10);
     enter();
     run(0.1);
-    gc().playerVitals->damage(1000);
+    gc().player().playerVitals->damage(1000);
     run(0.1);
     EXPECT_FLOAT_EQ(keys::health.get(), 100);
     EXPECT_FLOAT_EQ(keys::hunger.get(), 100);
     EXPECT_FLOAT_EQ(keys::thirst.get(), 100);
-    EXPECT_TRUE(shown(gc().Fadebackground));
+    EXPECT_TRUE(shown(gc().dialogs().Fadebackground));
 
     ASSERT_GT(runUntilNewController(6), 0) << "the scene is built again";
     EXPECT_EQ(sceneName(), "GamePlay");
     EXPECT_EQ(keys::mission.get(), 9);
     run(0.1);
-    EXPECT_FLOAT_EQ(gc().playerVitals->health(), 100);
-    EXPECT_NEAR(gc().playerVitals->hungerLevel(), 0, 0.1);
+    EXPECT_FLOAT_EQ(gc().player().playerVitals->health(), 100);
+    EXPECT_NEAR(gc().player().playerVitals->hungerLevel(), 0, 0.1);
 }
 
 TEST_F(GamePlayTest, TheDeathMessageSaysWhatKilledThePlayer) {
@@ -274,13 +274,13 @@ TEST_F(GamePlayTest, TheDeathMessageSaysWhatKilledThePlayer) {
         keys::tutorial2.set("Yes");
         enter();
         run(0.1);
-        engine::Vitals& vitals = *gc().playerVitals;
+        engine::Vitals& vitals = *gc().player().playerVitals;
         vitals.setHungerLevel(c.hungerLevel);
         vitals.setThirstLevel(c.thirstLevel);
         vitals.damage(1000);
         run(0.1);
-        ASSERT_TRUE(shown(gc().DeathMessage));
-        EXPECT_EQ(gc().DeathMessage->getComponent<engine::Text>()->text, engine::texts::get(c.message));
+        ASSERT_TRUE(shown(gc().dialogs().DeathMessage));
+        EXPECT_EQ(gc().dialogs().DeathMessage->getComponent<engine::Text>()->text, engine::texts::get(c.message));
         EXPECT_NE(engine::texts::get(c.message), c.message) << "the table has the message";
     }
 }
@@ -305,24 +305,24 @@ TEST_F(GamePlayTest, EveryFieldTheSceneSetsIsWired) {
     enter();
     expectFieldsWired(gc(), kSetByPlay);
     GameController& c = gc();
-    EXPECT_EQ(c.ItemAvail.size(), 4u);
-    EXPECT_EQ(c.ToolBar_Button.size(), 4u);
-    EXPECT_EQ(c._CharacterImages.size(), 5u);
+    EXPECT_EQ(c.craft().ItemAvail.size(), 4u);
+    EXPECT_EQ(c.hud().ToolBar_Button.size(), 4u);
+    EXPECT_EQ(c.hud()._CharacterImages.size(), 5u);
     std::vector<std::string> cards, buttons, setups;
-    for (int i = 0; i < c.CraftItemDetail->transform().childCount(); ++i)
-        cards.push_back(c.CraftItemDetail->transform().getChild(i)->gameObject()->name());
-    for (const auto& b : c.CraftItems_Button) buttons.push_back(b->gameObject()->name());
+    for (int i = 0; i < c.craft().CraftItemDetail->transform().childCount(); ++i)
+        cards.push_back(c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->name());
+    for (const auto& b : c.craft().CraftItems_Button) buttons.push_back(b->gameObject()->name());
     EXPECT_THAT(cards, ElementsAre("Axe", "PickAxe", "Knife", "StorageBox", "Shelter", "Campfire", "Rope",
                                    "WoodBoard", "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat"));
     EXPECT_THAT(buttons, ElementsAre("Axe", "PickAxe", "Rope", "StorageBox", "Campfire", "Knife", "Shelter",
                                      "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat", "WoodBoard"));
-    ASSERT_EQ(c.Missions->transform().childCount(), 26);
+    ASSERT_EQ(c.world().Missions->transform().childCount(), 26);
     for (int n = 0; n < 26; ++n)
-        EXPECT_EQ(scene_layout::startPoint(scene_layout::missionSetup(c.Missions.get(), n))->name(),
+        EXPECT_EQ(scene_layout::startPoint(scene_layout::missionSetup(c.world().Missions.get(), n))->name(),
                   "StartPoint")
             << n;
-    EXPECT_TRUE(c.PlayerObj->compareTag("Player"));
-    EXPECT_EQ(c.PlayerObj->getComponent<PlayerInventory>()->inventorys, c.Inventories);
+    EXPECT_TRUE(c.player().PlayerObj->compareTag("Player"));
+    EXPECT_EQ(c.player().PlayerObj->getComponent<PlayerInventory>()->inventorys, c.backpack().Inventories);
     EXPECT_NE(engine::GameObject::findWithTag("MainCamera"), nullptr);
     EXPECT_NE(engine::EventSystem::current(), nullptr);
 }
@@ -335,13 +335,13 @@ TEST_F(GamePlayTest, TheSceneWithoutItsWorldWiresEveryFieldButTheEnvironment) {
     std::vector<std::string> unset = kSetByPlay;
     unset.push_back("Env");
     expectFieldsWired(gc(), unset);
-    EXPECT_EQ(gc().Env.get(), nullptr);
+    EXPECT_EQ(gc().world().Env.get(), nullptr);
     EXPECT_EQ(engine::GameObject::findObjectOfType<FireCampHandler>(true), nullptr) << "no stations";
     EXPECT_EQ(engine::GameObject::findObjectOfType<BloodScreenEffect>(true), nullptr) << "no world scripts";
     EXPECT_EQ(engine::Physics::groundHeight(0, 0), std::nullopt) << "no ground";
-    EXPECT_TRUE(gc().PlayerObj->compareTag("Player"));
-    EXPECT_EQ(gc().PlayerObj->getComponent<PlayerInventory>()->inventorys, gc().Inventories);
-    EXPECT_EQ(gc().Missions->transform().childCount(), 26);
+    EXPECT_TRUE(gc().player().PlayerObj->compareTag("Player"));
+    EXPECT_EQ(gc().player().PlayerObj->getComponent<PlayerInventory>()->inventorys, gc().backpack().Inventories);
+    EXPECT_EQ(gc().world().Missions->transform().childCount(), 26);
     EXPECT_NE(engine::EventSystem::current(), nullptr);
 }
 

@@ -19,7 +19,7 @@ protected:
         keys::tutorial2.set("Yes");
         enter(kWithoutWorld);
         run(0.6);
-        inventory = gc()._inventory.get();
+        inventory = gc().player()._inventory.get();
         ASSERT_NE(inventory, nullptr);
     }
     // Places stacks of (id, amount) into the first free slots, without a record write.
@@ -59,15 +59,15 @@ TEST_F(GrantTest, AFullBackpackLosesTheGrantAndSaysSo) {
     ASSERT_EQ(backpack().size(), 12u);
     gc().additeminventory(40, 1);
     EXPECT_EQ(backpack().size(), 12u);
-    EXPECT_TRUE(shown(gc().ItemCraftNotificationdlg));
-    EXPECT_EQ(gc().NotifcationTitleText->text, "注意");
-    EXPECT_EQ(gc().NotifcationText->text, "背包已满！");
+    EXPECT_TRUE(shown(gc().dialogs().ItemCraftNotificationdlg));
+    EXPECT_EQ(gc().dialogs().NotifcationTitleText->text, "注意");
+    EXPECT_EQ(gc().dialogs().NotifcationText->text, "背包已满！");
     run(2.1);
-    EXPECT_FALSE(shown(gc().ItemCraftNotificationdlg)) << "the notification closes 2 s later";
+    EXPECT_FALSE(shown(gc().dialogs().ItemCraftNotificationdlg)) << "the notification closes 2 s later";
 
     gc().additeminventory(36, 2);
     EXPECT_EQ(backpack().back(), "Apple x5") << "a stack with room still takes it";
-    EXPECT_FALSE(shown(gc().ItemCraftNotificationdlg));
+    EXPECT_FALSE(shown(gc().dialogs().ItemCraftNotificationdlg));
 }
 
 TEST_F(GrantTest, BadGrantsAreLoggedAndAddNothing) {
@@ -92,7 +92,7 @@ TEST_F(GamePlayTest, TheMusicSwitchDecidesTheBirdsFromMission5On) {
         keys::tutorial2.set("Yes");
         keys::sound.set(m.sound);
         enter(kWithoutWorld);
-        EXPECT_EQ(shown(gc().AudioBirdVoice), m.birds);
+        EXPECT_EQ(shown(gc().world().AudioBirdVoice), m.birds);
     }
 }
 

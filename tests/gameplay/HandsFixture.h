@@ -69,27 +69,27 @@ public:
             if (Inventory::itemViewOf(slots[i])) return static_cast<int>(i);
         return -1;
     }
-    Inventory& bagInventory() const { return *gc()._inventory.get(); }
-    GameObject* bag() const { return gc().InventoryPannel.get(); }
+    Inventory& bagInventory() const { return *gc().player()._inventory.get(); }
+    GameObject* bag() const { return gc().backpack().InventoryPannel.get(); }
     // Stands next to `object`, facing nothing in particular.
     void standAt(const engine::Ref<GameObject>& object) {
-        gc().PlayerObj->transform().setPosition(object->transform().position());
+        gc().player().PlayerObj->transform().setPosition(object->transform().position());
         run(0.1);
     }
     // Opens the recipes and picks `recipe`, ready for a press of the craft button.
     void chooseRecipe(const char* recipe) {
         gc().CraftPanelActive();
-        for (const auto& button : gc().CraftItems_Button)
+        for (const auto& button : gc().craft().CraftItems_Button)
             if (button && button->gameObject()->name() == recipe)
                 engine::EventSystem::ensure().setSelectedGameObject(button->gameObject());
         gc().CraftItemDesicion(recipe);
     }
-    void pressCraft() { press(gc().Craft_Action_Fill->gameObject()); }
-    GameObject* box() const { return gc().StorageBox->getComponent<StorageInventory>()->inventory.get(); }
+    void pressCraft() { press(gc().craft().Craft_Action_Fill->gameObject()); }
+    GameObject* box() const { return gc().world().StorageBox->getComponent<StorageInventory>()->inventory.get(); }
     // Opens the storage box, standing at it.
     void openBox() {
-        standAt(gc().StorageBox);
-        gc().StorageBox->getComponent<StorageInventory>()->openstorage();
+        standAt(gc().world().StorageBox);
+        gc().world().StorageBox->getComponent<StorageInventory>()->openstorage();
         run(1.0);
         ASSERT_TRUE(box()->activeInHierarchy());
     }

@@ -34,7 +34,7 @@ public:
         drag(bag(), 0, hotbar, 0);
         ASSERT_THAT(stacks(hotbar), ElementsAre("Apple x3"));
         ASSERT_THAT(backpack(), testing::UnorderedElementsAre("Apple x3", "Wood x2"));
-        gc().playerVitals->setHungerLevel(50);
+        gc().player().playerVitals->setHungerLevel(50);
     }
     // The occupied slots of `panel` as "NAME xN".
     static std::vector<std::string> stacks(GameObject* panel) {
@@ -79,7 +79,7 @@ TEST_F(HotbarLinkTest, TheShortcutShowsWhatTheBackpacksStackHoldsWhateverTakesFr
         {"the stack dropped from the backpack",
          [](HotbarLinkTest& t) {
              t.press(Inventory::itemViewOf(t.bagInventory().slots().at(static_cast<size_t>(t.appleSlot()))));
-             t.press(t.gc().DropItem_Button.get());
+             t.press(t.gc().backpack().DropItem_Button.get());
              t.run(kFrame);
          },
          {},
@@ -103,7 +103,7 @@ TEST_F(HotbarLinkTest, TheShortcutGoesWithTheLastUnitOfItsStack) {
     for (int eaten = 0; eaten < 3; ++eaten) {
         ASSERT_GE(appleSlot(), 0) << "after " << eaten << " apples";
         pressStackThen(appleSlot(), &panel_layout::consumeArea);
-        gc().playerVitals->setHungerLevel(50);
+        gc().player().playerVitals->setHungerLevel(50);
     }
     EXPECT_THAT(stacks(hotbar), IsEmpty()) << "no fourth apple to eat from the hotbar";
     EXPECT_THAT(backpack(), ElementsAre("Wood x2"));
@@ -117,11 +117,11 @@ TEST_F(HotbarLinkTest, TheShortcutStaysTheStacksOwnInTheBiggerBackpack) {
     ASSERT_THAT(backpack(), testing::UnorderedElementsAre("Apple x3", "Wood x2"));
     int eaten = 0;
     for (int i = 0; i < 6; ++i) {
-        const float before = gc().playerVitals->hungerLevel();
+        const float before = gc().player().playerVitals->hungerLevel();
         if (stacks(hotbar).empty()) break;
         rightClick(hotbar, 0);
-        if (gc().playerVitals->hungerLevel() != before) ++eaten;
-        gc().playerVitals->setHungerLevel(50);
+        if (gc().player().playerVitals->hungerLevel() != before) ++eaten;
+        gc().player().playerVitals->setHungerLevel(50);
     }
     EXPECT_EQ(eaten, 3) << "three apples, however many taps";
     EXPECT_THAT(stacks(hotbar), IsEmpty());

@@ -36,12 +36,12 @@ protected:
         enter(kWithoutWorld);
         for (int frame = 0; frame < 600 && !bannerShown(); ++frame) engine.frame(kFrame);
         // The mission's story panel covers the interface until it is read.
-        for (int shown = 0; shown < 5 && gc().StoryPannel && gc().StoryPannel->activeInHierarchy(); ++shown) {
-            engine::Transform* next = gc().StoryPannel->transform().find("Continue");
+        for (int shown = 0; shown < 5 && gc().dialogs().StoryPannel && gc().dialogs().StoryPannel->activeInHierarchy(); ++shown) {
+            engine::Transform* next = gc().dialogs().StoryPannel->transform().find("Continue");
             ASSERT_NE(next, nullptr);
             click(boxOf(*next->gameObject()).centre());
         }
-        ASSERT_FALSE(gc().StoryPannel && gc().StoryPannel->activeInHierarchy()) << "the story panel stays";
+        ASSERT_FALSE(gc().dialogs().StoryPannel && gc().dialogs().StoryPannel->activeInHierarchy()) << "the story panel stays";
     }
     static GameObject* bannerPanel() { return GameObject::find("HouseAdBanner/Panel"); }
     static bool bannerShown() {
@@ -50,7 +50,7 @@ protected:
     }
     // The interface object at `path` below the canvas, shown or not.
     GameObject* control(const std::string& path) const {
-        engine::Transform* t = gc().Canvess ? gc().Canvess->transform().find(path) : nullptr;
+        engine::Transform* t = gc().hud().Canvess ? gc().hud().Canvess->transform().find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
     void click(Vector2 at) {
@@ -107,8 +107,8 @@ TEST_F(HudLayoutTest, ControlsStayClearOfTheBannerAndTakePressesWhereTheyAreSeen
     enterWithBanner();
     ASSERT_TRUE(bannerShown()) << "the banner never came";
     // The skip button shows in the first missions' tutorials only; it must be clear all the same.
-    ASSERT_NE(gc().SkipTutorialButton.get(), nullptr);
-    gc().SkipTutorialButton->setActive(true);
+    ASSERT_NE(gc().hud().SkipTutorialButton.get(), nullptr);
+    gc().hud().SkipTutorialButton->setActive(true);
     for (const Screen screen : {Screen{1280, 720}, Screen{800, 480}, Screen{2400, 1080}, Screen{1024, 768}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         engine::Screen::setSize(screen.width, screen.height);

@@ -35,22 +35,22 @@ protected:
     // Places a stack of `amount` of item `id` into the next free backpack slot, as a pick-up does
     // (the inventory record is rewritten and the mission goals are checked).
     void pickUp(int id, int amount) {
-        Inventory& inventory = *gc()._inventory.get();
+        Inventory& inventory = *gc().player()._inventory.get();
         StorageInventory::storageflag = true;
         ASSERT_NE(inventory.addItemToInventory(id, amount), nullptr);
     }
     // The number of recipe buttons that can be pressed.
     int unlockedRecipes() const {
         int n = 0;
-        for (const auto& button : gc().CraftItems_Button) n += button->interactable() ? 1 : 0;
+        for (const auto& button : gc().craft().CraftItems_Button) n += button->interactable() ? 1 : 0;
         return n;
     }
     // The task-complete dialog's continue button.
     GameObject* taskPanelContinue() const {
-        return gc().TaskDoneDlg->transform().find("Continue")->gameObject();
+        return gc().dialogs().TaskDoneDlg->transform().find("Continue")->gameObject();
     }
     GameObject* taskPanelObject(const std::string& path) const {
-        engine::Transform* found = gc().TaskDlg->transform().find(path);
+        engine::Transform* found = gc().dialogs().TaskDlg->transform().find(path);
         return found ? found->gameObject() : nullptr;
     }
 };
@@ -68,42 +68,42 @@ TEST_F(MissionsTest, TheTaskPanelShowsTheMissionAndUnlocksItsRecipes) {
         play(c.mission);
         const MissionEntry* entry = missionTable()->find(c.mission);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(entry->titleId()));
-        EXPECT_EQ(gc().MissionTextDescription->text, engine::texts::get(entry->descriptionId()));
-        EXPECT_EQ(gc().StoryPannelText->text, engine::texts::get(entry->descriptionId()));
+        EXPECT_EQ(gc().dialogs().MissionTextButton->text, engine::texts::get(entry->titleId()));
+        EXPECT_EQ(gc().dialogs().MissionTextDescription->text, engine::texts::get(entry->descriptionId()));
+        EXPECT_EQ(gc().dialogs().StoryPannelText->text, engine::texts::get(entry->descriptionId()));
         EXPECT_EQ(unlockedRecipes(),
-                  c.unlocked < 0 ? static_cast<int>(gc().CraftItems_Button.size()) : c.unlocked);
+                  c.unlocked < 0 ? static_cast<int>(gc().craft().CraftItems_Button.size()) : c.unlocked);
         for (int i = 0; i < unlockedRecipes(); ++i)
-            EXPECT_TRUE(gc().CraftItems_Button[i]->interactable()) << i;
-        EXPECT_EQ(gc().TapToContinueText->text == "辅助", c.tutorialContinue);
+            EXPECT_TRUE(gc().craft().CraftItems_Button[i]->interactable()) << i;
+        EXPECT_EQ(gc().dialogs().TapToContinueText->text == "辅助", c.tutorialContinue);
     }
-    EXPECT_EQ(gc().MissionTextButton->text, "收集5个螺钉。");
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, "收集5个螺钉。");
     play(5);
-    EXPECT_EQ(gc().MissionTextButton->text, "制作石斧，砍3棵树。");
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, "制作石斧，砍3棵树。");
 }
 
 TEST_F(MissionsTest, ANewLanguageRedrawsTheTaskPanelAndTheStoryAtOnce) {
     play(5);
     gc().TaskDialougFun("Open");
     engine::texts::setLanguage(engine::Language::English);
-    EXPECT_EQ(gc().MissionTextButton->text, "Make an axe, chop 3 trees.");
-    EXPECT_EQ(gc().StoryPannelText->text, engine::texts::get("mission.5.description"));
-    EXPECT_EQ(gc().StoryPannelText->text.rfind("A stone axe chops trees.", 0), 0u)
-        << gc().StoryPannelText->text;
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, "Make an axe, chop 3 trees.");
+    EXPECT_EQ(gc().dialogs().StoryPannelText->text, engine::texts::get("mission.5.description"));
+    EXPECT_EQ(gc().dialogs().StoryPannelText->text.rfind("A stone axe chops trees.", 0), 0u)
+        << gc().dialogs().StoryPannelText->text;
     gc().DetailTaskHandler("Wood");
-    EXPECT_EQ(gc().HelpText->text, engine::texts::get("help.Wood"));
+    EXPECT_EQ(gc().dialogs().HelpText->text, engine::texts::get("help.Wood"));
     engine::texts::setLanguage(engine::Language::Chinese);
-    EXPECT_EQ(gc().MissionTextButton->text, "制作石斧，砍3棵树。");
-    EXPECT_EQ(gc().HelpText->text, "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。");
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, "制作石斧，砍3棵树。");
+    EXPECT_EQ(gc().dialogs().HelpText->text, "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。");
 }
 
 TEST_F(MissionsTest, OutsideTheChainTheRecipesLockAndTheTextsStay) {
     play(5);
-    gc().MissionTextButton->text = "kept";
+    gc().dialogs().MissionTextButton->text = "kept";
     for (int mission : {0, 26}) {
         keys::mission.set(mission);
         gc().TasklistHandler();
-        EXPECT_EQ(gc().MissionTextButton->text, "kept");
+        EXPECT_EQ(gc().dialogs().MissionTextButton->text, "kept");
         EXPECT_EQ(unlockedRecipes(), 0);
     }
 }
@@ -115,37 +115,37 @@ TEST_F(MissionsTest, AtMission5TheThirdFelledTreeCompletesTheTaskAndContinueLoad
     fellTree();
     fellTree();
     EXPECT_EQ(keys::mission.get(), 5);
-    EXPECT_FALSE(shown(gc().TaskDoneDlg));
+    EXPECT_FALSE(shown(gc().dialogs().TaskDoneDlg));
     fellTree();
     EXPECT_EQ(keys::mission.get(), 6);
     EXPECT_THAT(takeEvents(), ElementsAre("1Level5"));
-    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_TRUE(shown(gc().dialogs().TaskDoneDlg));
     EXPECT_EQ(keys::axeCount.get(), 3);
-    EXPECT_NEAR(gc().Axe_Fill->fillAmount(), 0.4f, 1e-5);
+    EXPECT_NEAR(gc().hud().Axe_Fill->fillAmount(), 0.4f, 1e-5);
 
     fellTree();
     EXPECT_EQ(keys::mission.get(), 6) << "a fourth tree completes nothing";
     EXPECT_THAT(takeEvents(), IsEmpty());
 
     press(taskPanelContinue());
-    EXPECT_FALSE(shown(gc().TaskDoneDlg));
-    EXPECT_TRUE(shown(gc().Fadebackground));
+    EXPECT_FALSE(shown(gc().dialogs().TaskDoneDlg));
+    EXPECT_TRUE(shown(gc().dialogs().Fadebackground));
     ASSERT_GT(runUntilNewController(), 0);
     EXPECT_EQ(sceneName(), "GamePlay");
     run(0.1);
-    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(6)->titleId()));
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, engine::texts::get(missionTable()->find(6)->titleId()));
     EXPECT_EQ(GameController::MissionCountTree, 0);
-    EXPECT_TRUE(shown(scene_layout::missionSetup(gc().Missions.get(), 6)));
+    EXPECT_TRUE(shown(scene_layout::missionSetup(gc().world().Missions.get(), 6)));
 }
 
 TEST_F(MissionsTest, TheTaskBreakShowsALoadingPictureAndHidesIt) {
     play(7);
     gc().OpenTaskDone();
     run(0.1);
-    EXPECT_TRUE(shown(gc().LoadingImage));
+    EXPECT_TRUE(shown(gc().dialogs().LoadingImage));
     run(2.1);
-    EXPECT_FALSE(shown(gc().LoadingImage));
-    EXPECT_TRUE(shown(gc().TaskDoneDlg)) << "the dialog waits for the continue press";
+    EXPECT_FALSE(shown(gc().dialogs().LoadingImage));
+    EXPECT_TRUE(shown(gc().dialogs().TaskDoneDlg)) << "the dialog waits for the continue press";
 }
 
 TEST_F(MissionsTest, ATaskCompletedInSlot2CountsInSlot2Only) {
@@ -171,10 +171,10 @@ TEST_F(MissionsTest, Mission13CompletesOnTheSecondRabbit) {
     kill("Rabbit");
     EXPECT_EQ(keys::allCounter.get(), 0);
     EXPECT_EQ(keys::mission.get(), 14);
-    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_TRUE(shown(gc().dialogs().TaskDoneDlg));
     EXPECT_THAT(takeEvents(), ElementsAre("1Level13"));
     EXPECT_THAT(backpack(), ElementsAre("Meat x2"));
-    EXPECT_TRUE(shown(gc().Meat_Animated));
+    EXPECT_TRUE(shown(gc().hud().Meat_Animated));
 }
 
 TEST_F(MissionsTest, EachHuntCountsItsOwnAnimalOnly) {
@@ -262,16 +262,16 @@ TEST_F(MissionsTest, Mission2TakesOneStackOfTenApplesWithoutTheTaskDialog) {
     EXPECT_THAT(backpack(), IsEmpty());
     EXPECT_EQ(keys::mission.get(), 3);
     EXPECT_FLOAT_EQ(keys::hunger.get(), 100.0f);
-    EXPECT_FLOAT_EQ(gc().playerVitals->hungerLevel(), 0.0f);
-    EXPECT_FALSE(shown(gc().TaskDoneDlg));
-    EXPECT_FALSE(shown(gc().Canvess));
+    EXPECT_FLOAT_EQ(gc().player().playerVitals->hungerLevel(), 0.0f);
+    EXPECT_FALSE(shown(gc().dialogs().TaskDoneDlg));
+    EXPECT_FALSE(shown(gc().hud().Canvess));
     EXPECT_THAT(takeEvents(), IsEmpty());
-    EXPECT_TRUE(shown(gc().Fadebackground));
+    EXPECT_TRUE(shown(gc().dialogs().Fadebackground));
     run(1.1);
     EXPECT_THAT(keys::dataInventory.get(), testing::Not(testing::HasSubstr("Apple")));
     ASSERT_GT(runUntilNewController(), 0);
     run(0.1);
-    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(3)->titleId()));
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, engine::texts::get(missionTable()->find(3)->titleId()));
 }
 
 TEST_F(MissionsTest, Mission2CountsOneStackAtATime) {
@@ -280,14 +280,14 @@ TEST_F(MissionsTest, Mission2CountsOneStackAtATime) {
     pickUp(36, 4);
     EXPECT_EQ(keys::mission.get(), 2);
     EXPECT_THAT(backpack(), ElementsAre("Apple x6", "Apple x4"));
-    EXPECT_FALSE(shown(gc().Fadebackground));
+    EXPECT_FALSE(shown(gc().dialogs().Fadebackground));
 }
 
 TEST_F(MissionsTest, TwoFullStacksOfApplesHandInOnce) {
     play(2);
     pickUp(40, 1);  // a stack of another item keeps the apples apart
     StorageInventory::storageflag = false;
-    gc()._inventory->addItemToInventory(36, 10);
+    gc().player()._inventory->addItemToInventory(36, 10);
     StorageInventory::storageflag = true;
     pickUp(36, 10);
     EXPECT_EQ(keys::mission.get(), 3);
@@ -300,7 +300,7 @@ TEST_F(MissionsTest, Mission3TakesFourCoconutsAndFillsThirst) {
     EXPECT_EQ(keys::mission.get(), 4);
     EXPECT_FLOAT_EQ(keys::thirst.get(), 100.0f);
     EXPECT_THAT(backpack(), IsEmpty());
-    EXPECT_FALSE(shown(gc().TaskDoneDlg));
+    EXPECT_FALSE(shown(gc().dialogs().TaskDoneDlg));
 }
 
 TEST_F(MissionsTest, TheAppleAndCoconutHandInsTakeOnlyTheirOwnFruit) {
@@ -314,7 +314,7 @@ TEST_F(MissionsTest, TheAppleAndCoconutHandInsTakeOnlyTheirOwnFruit) {
         play(c.mission);
         pickUp(c.id, 10);
         EXPECT_EQ(keys::mission.get(), c.mission);
-        EXPECT_FALSE(shown(gc().Fadebackground));
+        EXPECT_FALSE(shown(gc().dialogs().Fadebackground));
         EXPECT_EQ(backpack().size(), 1u);
     }
 }
@@ -323,14 +323,14 @@ TEST_F(MissionsTest, Mission7CountsTheApplesHeldInAnyStacksAndKeepsThem) {
     play(7);
     pickUp(40, 1);  // a stack of another item keeps the apples apart
     StorageInventory::storageflag = false;
-    gc()._inventory->addItemToInventory(36, 12);
+    gc().player()._inventory->addItemToInventory(36, 12);
     StorageInventory::storageflag = true;
     pickUp(37, 1);
     pickUp(36, 7);
     EXPECT_EQ(keys::mission.get(), 7) << "19 apples";
     pickUp(36, 12);
     EXPECT_EQ(keys::mission.get(), 8) << "31 apples in stacks of 12 and 19";
-    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_TRUE(shown(gc().dialogs().TaskDoneDlg));
     int apples = 0;
     for (const std::string& held : backpack())
         if (held.starts_with("Apple x")) apples += std::stoi(held.substr(7));
@@ -343,8 +343,8 @@ TEST_F(MissionsTest, Mission7CountsTheApplesHeldInAnyStacksAndKeepsThem) {
 TEST_F(MissionsTest, Mission25EndsTheGameOnAStackOfFiveScrews) {
     play(25);
     pickUp(49, 5);
-    EXPECT_TRUE(shown(gc().TaskDoneDlg));
-    EXPECT_TRUE(scene_layout::taskDoneBanner(gc().TaskDoneDlg.get())->activeSelf());
+    EXPECT_TRUE(shown(gc().dialogs().TaskDoneDlg));
+    EXPECT_TRUE(scene_layout::taskDoneBanner(gc().dialogs().TaskDoneDlg.get())->activeSelf());
     EXPECT_EQ(keys::lastMission.get(), 25);
     EXPECT_EQ(keys::mission.get(), 25);
     press(taskPanelContinue());
@@ -357,27 +357,27 @@ TEST_F(MissionsTest, ScrewsHeldWhenTheLastWolfFallsWaitForMission25sOwnScene) {
     for (int i = 0; i < 6; ++i) kill("Wolf");
     EXPECT_EQ(keys::mission.get(), 25);
     EXPECT_FALSE(keys::lastMission.exists());
-    EXPECT_FALSE(scene_layout::taskDoneBanner(gc().TaskDoneDlg.get())->activeSelf());
+    EXPECT_FALSE(scene_layout::taskDoneBanner(gc().dialogs().TaskDoneDlg.get())->activeSelf());
     press(taskPanelContinue());
     ASSERT_GT(runUntilNewController(), 0);
     EXPECT_EQ(sceneName(), "GamePlay");
     run(0.6);
-    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(25)->titleId()));
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, engine::texts::get(missionTable()->find(25)->titleId()));
     EXPECT_FALSE(keys::lastMission.exists());
     pickUp(49, 1);
     EXPECT_EQ(keys::lastMission.get(), 25);
-    EXPECT_TRUE(scene_layout::taskDoneBanner(gc().TaskDoneDlg.get())->activeSelf());
+    EXPECT_TRUE(scene_layout::taskDoneBanner(gc().dialogs().TaskDoneDlg.get())->activeSelf());
 }
 
 TEST_F(MissionsTest, TheTaskPanelOpensAndCloses) {
     play(5);
     gc().TaskDialougFun("Open");
-    EXPECT_TRUE(shown(gc().TaskDlg));
+    EXPECT_TRUE(shown(gc().dialogs().TaskDlg));
     gc().TaskDialougFun("Close");
-    EXPECT_FALSE(shown(gc().TaskDlg));
+    EXPECT_FALSE(shown(gc().dialogs().TaskDlg));
     gc().TaskDialougFun("Open");
     gc().TaskDialougFun("open");
-    EXPECT_FALSE(shown(gc().TaskDlg));
+    EXPECT_FALSE(shown(gc().dialogs().TaskDlg));
 }
 
 TEST_F(MissionsTest, TheTabsSwitchBetweenTheMissionAndTheDailyTask) {
@@ -390,14 +390,14 @@ TEST_F(MissionsTest, TheTabsSwitchBetweenTheMissionAndTheDailyTask) {
     press(dailyTab);
     EXPECT_TRUE(scene_layout::highlight(dailyTab)->activeSelf());
     EXPECT_FALSE(scene_layout::highlight(missionTab)->activeSelf());
-    EXPECT_EQ(gc().TaskTextDescription->text,
+    EXPECT_EQ(gc().dialogs().TaskTextDescription->text,
               "苹果！在岛上饿了就吃苹果。你们可以在地上的绿色灌木丛下找到苹果。");
 
-    gc().MissionTextButton->text = "";
+    gc().dialogs().MissionTextButton->text = "";
     press(missionTab);
     EXPECT_TRUE(scene_layout::highlight(missionTab)->activeSelf());
     EXPECT_FALSE(scene_layout::highlight(dailyTab)->activeSelf());
-    EXPECT_EQ(gc().MissionTextButton->text, engine::texts::get(missionTable()->find(5)->titleId()));
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text, engine::texts::get(missionTable()->find(5)->titleId()));
 }
 
 TEST_F(MissionsTest, AnEntryWithAHelpCardShowsItsCardAndItsDetail) {
@@ -409,10 +409,10 @@ TEST_F(MissionsTest, AnEntryWithAHelpCardShowsItsCardAndItsDetail) {
     scene_layout::entryHighlight(apple)->setActive(true);
     press(wood);
     const std::string card = "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。";
-    EXPECT_EQ(gc().TaskTextDescription->text, card);
-    EXPECT_EQ(gc().HelpText->text, card);
-    EXPECT_TRUE(shown(gc().HelpDialoug));
-    EXPECT_EQ(gc().HelpImage->spriteName(), "Hints/Wood");
+    EXPECT_EQ(gc().dialogs().TaskTextDescription->text, card);
+    EXPECT_EQ(gc().dialogs().HelpText->text, card);
+    EXPECT_TRUE(shown(gc().dialogs().HelpDialoug));
+    EXPECT_EQ(gc().dialogs().HelpImage->spriteName(), "Hints/Wood");
     EXPECT_TRUE(scene_layout::entryHighlight(wood)->activeSelf());
     EXPECT_FALSE(scene_layout::entryHighlight(apple)->activeSelf());
 }
@@ -423,13 +423,13 @@ TEST_F(MissionsTest, TheMissionEntryHidesTheDetailAndNamesWithoutACardShowNoCard
     GameObject* mission = taskPanelObject("Entries/Mission");
     press(mission);
     EXPECT_TRUE(scene_layout::entryHighlight(mission)->activeSelf());
-    EXPECT_FALSE(gc().TaskTextDescription->gameObject()->transform().parent()->gameObject()->activeSelf());
-    EXPECT_FALSE(shown(gc().HelpDialoug));
+    EXPECT_FALSE(gc().dialogs().TaskTextDescription->gameObject()->transform().parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(shown(gc().dialogs().HelpDialoug));
 
-    gc().TaskTextDescription->text = "kept";
+    gc().dialogs().TaskTextDescription->text = "kept";
     gc().DetailTaskHandler("Screw");
-    EXPECT_EQ(gc().TaskTextDescription->text, "kept");
-    EXPECT_FALSE(shown(gc().HelpDialoug));
+    EXPECT_EQ(gc().dialogs().TaskTextDescription->text, "kept");
+    EXPECT_FALSE(shown(gc().dialogs().HelpDialoug));
 }
 
 TEST_F(MissionsTest, AHelpCardAskedForOutsideTheTaskPanelLeavesTheSelectedObjectAlone) {
@@ -441,13 +441,13 @@ TEST_F(MissionsTest, AHelpCardAskedForOutsideTheTaskPanelLeavesTheSelectedObject
     second->setActive(false);
     engine::EventSystem::current()->setSelectedGameObject(elsewhere);
     gc().DetailTaskHandler("Stone");
-    EXPECT_TRUE(shown(gc().HelpDialoug));
+    EXPECT_TRUE(shown(gc().dialogs().HelpDialoug));
     EXPECT_FALSE(second->activeSelf());
 }
 
 TEST_F(MissionsTest, ThePartnerIsTowedOnAHingeOnceThePlayerReachesHer) {
     play(1, kWholeScene);  // the player swims out over the island\'s sea
-    GameObject* player = gc().PlayerObj.get();
+    GameObject* player = gc().player().PlayerObj.get();
     GameObject* anchor = GameObject::create("Tube", &player->transform());
     anchor->transform().setLocalPosition({0, 0, -1.5f});
     auto* tube = anchor->addComponent<engine::Rigidbody>();

@@ -36,7 +36,7 @@ protected:
         run(0.6);
     }
 
-    engine::WeaponManager& weapons() const { return *gc().weaponManager.get(); }
+    engine::WeaponManager& weapons() const { return *gc().player().weaponManager.get(); }
     engine::Weapon* weapon(const std::string& name) const { return weapons().findWeapon(name); }
     // Switches to weapon slot `slot` and waits until it is in hand.
     void takeOut(int slot) {
@@ -66,7 +66,7 @@ protected:
     // The tool names on the shown tool bar slots, left to right.
     std::vector<std::string> toolBar() const {
         std::vector<std::string> names;
-        for (const auto& slot : gc().ToolBar_Button)
+        for (const auto& slot : gc().hud().ToolBar_Button)
             if (slot->activeSelf()) names.push_back(slot->getComponent<engine::Image>()->spriteName());
         return names;
     }

@@ -41,10 +41,10 @@ protected:
         enter(kWithoutWorld);
         run(1.2);
     }
-    engine::Vitals& vitals() const { return *gc().playerVitals.get(); }
+    engine::Vitals& vitals() const { return *gc().player().playerVitals.get(); }
     std::string notification() const {
-        return shown(gc().ItemCraftNotificationdlg)
-                   ? gc().NotifcationTitleText->text + " / " + gc().NotifcationText->text
+        return shown(gc().dialogs().ItemCraftNotificationdlg)
+                   ? gc().dialogs().NotifcationTitleText->text + " / " + gc().dialogs().NotifcationText->text
                    : "";
     }
 };
@@ -139,27 +139,27 @@ TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotificatio
 TEST_F(RewardsTest, StarsFillTheGaugeAndFiveStarsOpenTheStorePage) {
     enter(kWithoutWorld);
     GameController& c = gc();
-    ASSERT_TRUE(engine::Application::isOpenableLink(c.StorePageLink)) << c.StorePageLink;
+    ASSERT_TRUE(engine::Application::isOpenableLink(c.dialogs().StorePageLink)) << c.dialogs().StorePageLink;
     const float fills[] = {0.21f, 0.4f, 0.6f, 0.79f};
     for (int stars = 1; stars <= 4; ++stars) {
-        c.RateUsDialoug->setActive(true);
+        c.dialogs().RateUsDialoug->setActive(true);
         c.RateUsHandler(stars);
-        EXPECT_FLOAT_EQ(c.RateusFill->fillAmount(), fills[stars - 1]);
+        EXPECT_FLOAT_EQ(c.dialogs().RateusFill->fillAmount(), fills[stars - 1]);
         run(0.2);
-        EXPECT_TRUE(shown(c.RateUsDialoug));
+        EXPECT_TRUE(shown(c.dialogs().RateUsDialoug));
         run(0.1);
-        EXPECT_FALSE(shown(c.RateUsDialoug)) << "closed 0.25 s after the press";
+        EXPECT_FALSE(shown(c.dialogs().RateUsDialoug)) << "closed 0.25 s after the press";
     }
     EXPECT_FALSE(keys::rateUs.exists());
     EXPECT_TRUE(engine::Application::takeOpenedLinks().empty());
 
     c.RateUsHandler(7);
-    EXPECT_FLOAT_EQ(c.RateusFill->fillAmount(), 0.79f) << "out of range leaves the gauge";
+    EXPECT_FLOAT_EQ(c.dialogs().RateusFill->fillAmount(), 0.79f) << "out of range leaves the gauge";
 
     c.RateUsHandler(5);
-    EXPECT_FLOAT_EQ(c.RateusFill->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(c.dialogs().RateusFill->fillAmount(), 1.0f);
     EXPECT_EQ(keys::rateUs.get(), "Yes");
-    EXPECT_EQ(engine::Application::takeOpenedLinks(), std::vector<std::string>{c.StorePageLink});
+    EXPECT_EQ(engine::Application::takeOpenedLinks(), std::vector<std::string>{c.dialogs().StorePageLink});
 }
 
 TEST_F(RewardsTest, OpenLinkOpensOnlyWebAddresses) {
@@ -194,7 +194,7 @@ TEST_F(RewardsTest, TheSpinPrizeIsGrantedOnceAtStartUp) {
             EXPECT_EQ(backpack(), std::vector<std::string>{c.item});
         else
             EXPECT_TRUE(backpack().empty());
-        EXPECT_FALSE(shown(gc().HelpDialoug)) << "a prize shows no first-time help";
+        EXPECT_FALSE(shown(gc().dialogs().HelpDialoug)) << "a prize shows no first-time help";
     }
 }
 
@@ -210,24 +210,24 @@ TEST_F(RewardsTest, TheInGameSettingsStoreWhatTheyChange) {
     c.SoundControl("On");
     EXPECT_EQ(keys::sound.get(), 0);
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_TRUE(shown(c.AudioBirdVoice)) << "music on shows the birds whatever the mission";
+    EXPECT_TRUE(shown(c.world().AudioBirdVoice)) << "music on shows the birds whatever the mission";
 
-    c.Volumeslider->setValue(0);
+    c.dialogs().Volumeslider->setValue(0);
     EXPECT_FLOAT_EQ(keys::volume.get(), 0);
     EXPECT_FLOAT_EQ(music.volume(), 0);
-    EXPECT_TRUE(shown(c.AudioBirdVoice)) << "before mission 5 the volume leaves the birds alone";
+    EXPECT_TRUE(shown(c.world().AudioBirdVoice)) << "before mission 5 the volume leaves the birds alone";
 
-    c.ControlHandler->setValue(1);
+    c.dialogs().ControlHandler->setValue(1);
     EXPECT_EQ(keys::mode.get(), "First");
-    EXPECT_FALSE(c.ChangeMode->isThirdPerson());
-    c.ControlHandler->setValue(0);
+    EXPECT_FALSE(c.player().ChangeMode->isThirdPerson());
+    c.dialogs().ControlHandler->setValue(0);
     EXPECT_EQ(keys::mode.get(), "Second");
-    EXPECT_TRUE(c.ChangeMode->isThirdPerson());
+    EXPECT_TRUE(c.player().ChangeMode->isThirdPerson());
 
-    c.PasueDlg->setActive(true);
-    engine::EventSystem::current()->click(c.dropdwn->gameObject());
+    c.dialogs().PasueDlg->setActive(true);
+    engine::EventSystem::current()->click(c.dialogs().dropdwn->gameObject());
     GameObject* fantastic =
-        c.dropdwn->gameObject()->transform().find("Dropdown List/Item 4: Fantastic")->gameObject();
+        c.dialogs().dropdwn->gameObject()->transform().find("Dropdown List/Item 4: Fantastic")->gameObject();
     engine::EventSystem::current()->click(fantastic);
     EXPECT_EQ(keys::graphic.get(), 5);
     EXPECT_EQ(engine::QualitySettings::level(), 5);
@@ -236,24 +236,24 @@ TEST_F(RewardsTest, TheInGameSettingsStoreWhatTheyChange) {
 TEST_F(RewardsTest, FromMission5SilenceAndMusicOffHideTheBirdsAndTheVolumeScalesThem) {
     enter(kWithoutWorld);
     GameController& c = gc();
-    const engine::AudioSource& birds = *c.AudioBirdVoice->getComponent<engine::AudioSource>();
-    c.Volumeslider->setValue(0);
-    EXPECT_FALSE(shown(c.AudioBirdVoice));
-    c.Volumeslider->setValue(0.5f);
-    EXPECT_TRUE(shown(c.AudioBirdVoice));
+    const engine::AudioSource& birds = *c.world().AudioBirdVoice->getComponent<engine::AudioSource>();
+    c.dialogs().Volumeslider->setValue(0);
+    EXPECT_FALSE(shown(c.world().AudioBirdVoice));
+    c.dialogs().Volumeslider->setValue(0.5f);
+    EXPECT_TRUE(shown(c.world().AudioBirdVoice));
     EXPECT_FLOAT_EQ(birds.volume(), 0.5f);
     c.SoundControl("Off");
-    c.Volumeslider->setValue(0.8f);
-    EXPECT_FALSE(shown(c.AudioBirdVoice)) << "the slider does not bring the birds back";
+    c.dialogs().Volumeslider->setValue(0.8f);
+    EXPECT_FALSE(shown(c.world().AudioBirdVoice)) << "the slider does not bring the birds back";
     c.SoundControl("On");
-    EXPECT_TRUE(shown(c.AudioBirdVoice));
+    EXPECT_TRUE(shown(c.world().AudioBirdVoice));
     EXPECT_FLOAT_EQ(birds.volume(), 0.8f);
 }
 
 TEST_F(RewardsTest, ThePauseDialogPausesTheGameTwoSecondsAfterItOpens) {
     enter(kWithoutWorld);
     gc().GernericFun("Pause");
-    GameObject* cover = gc().PasueDlg->transform().find("Loading")->gameObject();
+    GameObject* cover = gc().dialogs().PasueDlg->transform().find("Loading")->gameObject();
     EXPECT_TRUE(cover->activeSelf());
     engine.runFrames(123);  // game time stops at 2 s
     EXPECT_FALSE(cover->activeSelf());

@@ -13,9 +13,9 @@ using engine::GameObject;
 
 // Walks the player into mission 4's end point.
 void reachMission4EndPoint(GameController& c) {
-    GameObject* setup = scene_layout::missionSetup(c.Missions.get(), 4);
+    GameObject* setup = scene_layout::missionSetup(c.world().Missions.get(), 4);
     GameObject* endPoint = setup->transform().find("EndPoint")->gameObject();
-    c.PlayerObj->getComponent<engine::PlayerMovement>()->teleport(endPoint->transform().position());
+    c.player().PlayerObj->getComponent<engine::PlayerMovement>()->teleport(endPoint->transform().position());
 }
 
 TEST_F(GamePlayTest, AMissionChangeFadesThenShowsTheLoadingScreenThenLoads) {
@@ -24,14 +24,14 @@ TEST_F(GamePlayTest, AMissionChangeFadesThenShowsTheLoadingScreenThenLoads) {
     enter();
     GameController& c = gc();
     c.EndResultNextMission();
-    EXPECT_TRUE(shown(c.Fadebackground));
+    EXPECT_TRUE(shown(c.dialogs().Fadebackground));
     run(1.4);
-    EXPECT_FALSE(shown(c.LoadingImage));
+    EXPECT_FALSE(shown(c.dialogs().LoadingImage));
     run(0.2);
-    ASSERT_TRUE(shown(c.LoadingImage));
-    const std::string picture = c.LoadingImage->spriteName();
+    ASSERT_TRUE(shown(c.dialogs().LoadingImage));
+    const std::string picture = c.dialogs().LoadingImage->spriteName();
     EXPECT_THAT(picture, testing::AnyOf("Loading/1", "Loading/2", "Loading/3", "Loading/4"));
-    EXPECT_EQ(c.HintTextLoading->text, GameController::loadingHint(picture.back() - '0'));
+    EXPECT_EQ(c.dialogs().HintTextLoading->text, GameController::loadingHint(picture.back() - '0'));
     const double took = runUntilNewController(3);
     EXPECT_GT(took, 1.85) << "the load starts 2 s after the loading screen shows";
     EXPECT_LT(took, 2.2);
@@ -46,7 +46,7 @@ TEST_F(GamePlayTest, TheLoadingBarFollowsTheLoadUpToFull) {
     float last = -1;
     std::vector<float> fills;
     while (sceneName() == "GamePlay") {
-        const float fill = c.LoadingFill->fillAmount();
+        const float fill = c.dialogs().LoadingFill->fillAmount();
         if (fill != last) fills.push_back(fill);
         last = fill;
         engine.frame(kFrame);
@@ -78,7 +78,7 @@ TEST_F(GamePlayTest, LeavingAPausedGameForTheMenuReachesTheMenu) {
         for (int frame = 0; frame < static_cast<int>(pausedFor * 60); ++frame) engine.frame(kFrame);
         EXPECT_EQ(engine::Time::timeScale(), pausedFor > 2 ? 0 : 1);
         c.GernericFun("MainMenu");
-        EXPECT_FALSE(shown(c.PasueDlg));
+        EXPECT_FALSE(shown(c.dialogs().PasueDlg));
         for (int frame = 0; frame < 6 * 60 && sceneName() != "MainMenu"; ++frame) engine.frame(kFrame);
         EXPECT_EQ(sceneName(), "MainMenu");
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the menu runs in normal time";
@@ -92,7 +92,7 @@ TEST_F(GamePlayTest, Mission4EndsInTheInterludeOnceAndTheInterludeReturnsToTheGa
     reachMission4EndPoint(gc());
     run(0.1);
     EXPECT_EQ(keys::mission.get(), 5);
-    EXPECT_TRUE(shown(gc().Fadebackground));
+    EXPECT_TRUE(shown(gc().dialogs().Fadebackground));
     ASSERT_GT(runUntilScene("TutorialScene", 6), 0);
     EXPECT_EQ(keys::tutorialScene.get(), "No");
 
@@ -133,15 +133,15 @@ TEST_F(GamePlayTest, Mission4OnASlotThatSawTheInterludeGoesStraightBackToTheGame
 TEST_F(GamePlayTest, LoadingHintsOutsideOneToFiveLeaveTheHint) {
     enter(kWithoutWorld);
     GameController& c = gc();
-    c.HintTextLoading->text = "before";
+    c.dialogs().HintTextLoading->text = "before";
     for (int val : {0, 6, -1}) {
         c.HintsLoading(val);
-        EXPECT_EQ(c.HintTextLoading->text, "before") << val;
+        EXPECT_EQ(c.dialogs().HintTextLoading->text, "before") << val;
     }
     c.HintsLoading(5);
-    EXPECT_EQ(c.HintTextLoading->text, "提示：-纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。");
+    EXPECT_EQ(c.dialogs().HintTextLoading->text, "提示：-纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。");
     c.HintsLoading(2);
-    EXPECT_EQ(c.HintTextLoading->text, "提示：-椰子！吃椰子解渴。你可以割椰子树得到椰子。");
+    EXPECT_EQ(c.dialogs().HintTextLoading->text, "提示：-椰子！吃椰子解渴。你可以割椰子树得到椰子。");
 }
 
 TEST_F(GamePlayTest, TheStoryPauseAndTaskButtons) {
@@ -150,32 +150,32 @@ TEST_F(GamePlayTest, TheStoryPauseAndTaskButtons) {
     enter(kWithoutWorld);
     GameController& c = gc();
     ASSERT_TRUE(c.callOperation("GernericFun", std::string("Pause")));
-    EXPECT_TRUE(shown(c.PasueDlg));
+    EXPECT_TRUE(shown(c.dialogs().PasueDlg));
     engine::Time::setTimeScale(0);
     c.GernericFun("Resume");
-    EXPECT_FALSE(shown(c.PasueDlg));
+    EXPECT_FALSE(shown(c.dialogs().PasueDlg));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
     engine::Time::setTimeScale(0);
     c.GernericFun("Skip");
-    EXPECT_FALSE(shown(c.StoryPannel));
+    EXPECT_FALSE(shown(c.dialogs().StoryPannel));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 
-    c.TaskDoneDlg->setActive(true);
+    c.dialogs().TaskDoneDlg->setActive(true);
     c.GernericFun("TaskDone");
-    EXPECT_FALSE(shown(c.TaskDoneDlg));
-    EXPECT_TRUE(shown(c.Fadebackground));
+    EXPECT_FALSE(shown(c.dialogs().TaskDoneDlg));
+    EXPECT_TRUE(shown(c.dialogs().Fadebackground));
 }
 
 TEST_F(GamePlayTest, Mission1IsSwumByTowingThePartnerAshore) {
     keys::mission.set(1);
     enter();
     GameController& c = gc();
-    GameObject* setup = scene_layout::missionSetup(c.Missions.get(), 1);
+    GameObject* setup = scene_layout::missionSetup(c.world().Missions.get(), 1);
     GameObject* shore = setup->transform().find("EndPoint")->gameObject();
     GameObject* way = setup->transform().find("WayAshore")->gameObject();
     GameObject* partner = setup->transform().find(TowedPartner::kTowName)->gameObject();
-    auto* swim = c.PlayerObj->getComponent<engine::PlayerMovement>();
+    auto* swim = c.player().PlayerObj->getComponent<engine::PlayerMovement>();
     EXPECT_FALSE(way->activeSelf());
 
     swim->teleport(partner->transform().position());
@@ -187,7 +187,7 @@ TEST_F(GamePlayTest, Mission1IsSwumByTowingThePartnerAshore) {
         << "she is towed along";
     run(0.1);
     EXPECT_EQ(keys::mission.get(), 2);
-    EXPECT_FALSE(shown(c.Canvess));
+    EXPECT_FALSE(shown(c.hud().Canvess));
     EXPECT_GT(runUntilNewController(6), 0);
 }
 
@@ -197,8 +197,8 @@ TEST_F(GamePlayTest, TheIntroBoatStrikesTheRockAndTheSlotMovesToMission1) {
     ASSERT_GT(runUntilNewController(40), 0);
     EXPECT_EQ(keys::mission.get(), 1);
     run(0.1);
-    EXPECT_TRUE(gc().PlayerObj->activeSelf());
-    EXPECT_TRUE(scene_layout::missionSetup(gc().Missions.get(), 1)->activeSelf());
+    EXPECT_TRUE(gc().player().PlayerObj->activeSelf());
+    EXPECT_TRUE(scene_layout::missionSetup(gc().world().Missions.get(), 1)->activeSelf());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_P(StoredNumberOnLoad, IsClampedWithALogLineOrLeftAloneInRange) {
     EXPECT_EQ(c.key->get(), c.loaded);
     EXPECT_EQ(log.contains("is outside"), c.stored != c.loaded);
     const int mission = keys::mission.get();
-    EXPECT_TRUE(scene_layout::missionSetup(gc().Missions.get(), mission)->activeSelf());
+    EXPECT_TRUE(scene_layout::missionSetup(gc().world().Missions.get(), mission)->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, StoredNumberOnLoad,
@@ -88,7 +88,7 @@ TEST_F(StoredNumbersTest, CompletingTheLastMissionLeadsToTheMenuNotToAMission26)
     gc().OpenTaskDone();  // as any task completion does, e.g. a structure built at mission 25
     EXPECT_EQ(keys::mission.get(), 25);
     EXPECT_EQ(keys::lastMission.get(), 25);
-    EXPECT_TRUE(shown(gc().TaskDoneDlg));
+    EXPECT_TRUE(shown(gc().dialogs().TaskDoneDlg));
     gc().GernericFun("TaskDone");
     EXPECT_GT(runUntilScene("MainMenu", 6), 0);
     EXPECT_EQ(keys::mission.get(), 25);

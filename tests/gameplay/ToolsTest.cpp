@@ -17,7 +17,7 @@ struct StoredTool {
     const char* name;
     const StringKey* owned;
     const IntKey* uses;
-    engine::Ref<engine::Image> GameController::*gauge;
+    engine::Ref<engine::Image> GameHud::*gauge;
     bool GameController::*flag;
     int storedUses;
     float gaugeAtStart;
@@ -33,13 +33,13 @@ protected:
 
 TEST_F(ToolsTest, StoredToolsComeBackOnTheToolBarWithTheirWear) {
     const StoredTool tools[] = {
-        {"Axe", &keys::axeHave, &keys::axeCount, &GameController::Axe_Fill, &GameController::axeflag, 2,
+        {"Axe", &keys::axeHave, &keys::axeCount, &GameHud::Axe_Fill, &GameController::axeflag, 2,
          0.6f},
-        {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, &GameController::PickAxe_Fill,
+        {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, &GameHud::PickAxe_Fill,
          &GameController::pickaxeflag, 0, 1.0f},
-        {"Knife", &keys::knifeHave, &keys::knifeCount, &GameController::Knife_Fill, &GameController::knifflag,
+        {"Knife", &keys::knifeHave, &keys::knifeCount, &GameHud::Knife_Fill, &GameController::knifflag,
          2, 1.0f / 3},
-        {"Bow", &keys::bowHave, &keys::bowCount, &GameController::Bow_Fill, &GameController::bowflag, 1,
+        {"Bow", &keys::bowHave, &keys::bowCount, &GameHud::Bow_Fill, &GameController::bowflag, 1,
          0.75f},
     };
     for (const StoredTool& tool : tools) own(*tool.owned, *tool.uses, tool.storedUses);
@@ -49,7 +49,7 @@ TEST_F(ToolsTest, StoredToolsComeBackOnTheToolBarWithTheirWear) {
     for (const StoredTool& tool : tools) {
         SCOPED_TRACE(tool.name);
         EXPECT_TRUE(gc().*tool.flag);
-        EXPECT_NEAR((gc().*tool.gauge)->fillAmount(), tool.gaugeAtStart, 1e-5);
+        EXPECT_NEAR((gc().hud().*tool.gauge)->fillAmount(), tool.gaugeAtStart, 1e-5);
         EXPECT_TRUE(weapon(tool.name)->haveWeapon);
     }
     EXPECT_EQ(GameController::countaxe, 2);
@@ -75,8 +75,8 @@ TEST_F(ToolsTest, RestoringAgainAfterACraftAddsTheNewToolWithoutDoublingTheOther
     own(keys::pickAxeHave, keys::pickAxeCount, 0);
     gc().WeaponStates();
     EXPECT_THAT(toolBar(), ElementsAre("Axe", "PickAxe"));
-    EXPECT_NEAR(gc().Axe_Fill->fillAmount(), 0.8f, 1e-5);
-    EXPECT_FLOAT_EQ(gc().PickAxe_Fill->fillAmount(), 1.0f);
+    EXPECT_NEAR(gc().hud().Axe_Fill->fillAmount(), 0.8f, 1e-5);
+    EXPECT_FLOAT_EQ(gc().hud().PickAxe_Fill->fillAmount(), 1.0f);
 }
 
 TEST_F(ToolsTest, TheKnifeBreaksOnItsThirdKill) {
@@ -88,7 +88,7 @@ TEST_F(ToolsTest, TheKnifeBreaksOnItsThirdKill) {
     kill("Rabbit");
     kill("Stag");
     EXPECT_EQ(keys::knifeCount.get(), 2);
-    EXPECT_NEAR(gc().Knife_Fill->fillAmount(), 1.0f / 3, 1e-5);
+    EXPECT_NEAR(gc().hud().Knife_Fill->fillAmount(), 1.0f / 3, 1e-5);
     EXPECT_THAT(toolBar(), ElementsAre("Knife"));
 
     kill("Rabbit");
@@ -109,7 +109,7 @@ TEST_F(ToolsTest, AKnifeRestoredWornTwiceBreaksOnTheNextKill) {
     kill("Rabbit");
     EXPECT_EQ(keys::knifeHave.get(), "No");
     EXPECT_EQ(keys::knifeCount.get(), 0);
-    EXPECT_FLOAT_EQ(gc().Knife_Fill->fillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(gc().hud().Knife_Fill->fillAmount(), 0.0f);
     EXPECT_EQ(weapons().currentSlot(), kBareHands);
 }
 
@@ -120,7 +120,7 @@ TEST_F(ToolsTest, TheBowBreaksOnItsFourthKill) {
     EXPECT_EQ(fireIcon(), 2);
     for (int i = 0; i < 3; ++i) kill("Stag");
     EXPECT_EQ(keys::bowCount.get(), 3);
-    EXPECT_NEAR(gc().Bow_Fill->fillAmount(), 0.25f, 1e-5);
+    EXPECT_NEAR(gc().hud().Bow_Fill->fillAmount(), 0.25f, 1e-5);
     EXPECT_EQ(keys::bowHave.get(), "Yes");
     kill("Stag");
     EXPECT_EQ(keys::bowHave.get(), "No");
@@ -134,15 +134,15 @@ TEST_F(ToolsTest, AHuntingWeaponsGaugeReadsTheSameInPlayAndAfterARestart) {
         const char* name;
         const StringKey* owned;
         const IntKey* uses;
-        engine::Ref<engine::Image> GameController::*gauge;
+        engine::Ref<engine::Image> GameHud::*gauge;
         int slot;
         int kills;
     };
     const Case cases[] = {
-        {"knife once", &keys::knifeHave, &keys::knifeCount, &GameController::Knife_Fill, kKnifeSlot, 1},
-        {"knife twice", &keys::knifeHave, &keys::knifeCount, &GameController::Knife_Fill, kKnifeSlot, 2},
-        {"bow once", &keys::bowHave, &keys::bowCount, &GameController::Bow_Fill, kBowSlot, 1},
-        {"bow three times", &keys::bowHave, &keys::bowCount, &GameController::Bow_Fill, kBowSlot, 3},
+        {"knife once", &keys::knifeHave, &keys::knifeCount, &GameHud::Knife_Fill, kKnifeSlot, 1},
+        {"knife twice", &keys::knifeHave, &keys::knifeCount, &GameHud::Knife_Fill, kKnifeSlot, 2},
+        {"bow once", &keys::bowHave, &keys::bowCount, &GameHud::Bow_Fill, kBowSlot, 1},
+        {"bow three times", &keys::bowHave, &keys::bowCount, &GameHud::Bow_Fill, kBowSlot, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,9 +150,9 @@ TEST_F(ToolsTest, AHuntingWeaponsGaugeReadsTheSameInPlayAndAfterARestart) {
         play(17);
         takeOut(c.slot);
         for (int i = 0; i < c.kills; ++i) kill("Stag");
-        const float inPlay = (gc().*c.gauge)->fillAmount();
+        const float inPlay = (gc().hud().*c.gauge)->fillAmount();
         play(17);
-        EXPECT_FLOAT_EQ((gc().*c.gauge)->fillAmount(), inPlay);
+        EXPECT_FLOAT_EQ((gc().hud().*c.gauge)->fillAmount(), inPlay);
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(ToolsTest, OneFelledTreeTakesAFifthOfTheAxe) {
     takeOut(kAxeSlot);
     EXPECT_EQ(fireIcon(), 3);
     fellTree();
-    EXPECT_FLOAT_EQ(gc().Axe_Fill->fillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(gc().hud().Axe_Fill->fillAmount(), 0.8f);
     EXPECT_EQ(keys::axeCount.get(), 1);
     EXPECT_THAT(backpack(), ElementsAre("Wood x10"));
 }
@@ -231,12 +231,12 @@ TEST_F(ToolsTest, AToolBarSlotTakesOutItsTool) {
     own(keys::axeHave, keys::axeCount, 0);
     own(keys::pickAxeHave, keys::pickAxeCount, 0);
     play(10);
-    press(gc().ToolBar_Button[1].get());
+    press(gc().hud().ToolBar_Button[1].get());
     run(0.4);
     EXPECT_EQ(weapons().currentSlot(), kPickAxeSlot);
     EXPECT_EQ(weapons().currentWeapon(), weapon("PickAxe"));
     EXPECT_EQ(fireIcon(), 4);
-    press(gc().ToolBar_Button[0].get());
+    press(gc().hud().ToolBar_Button[0].get());
     run(0.4);
     EXPECT_EQ(weapons().currentWeapon(), weapon("Axe"));
     EXPECT_EQ(fireIcon(), 3);
@@ -246,7 +246,7 @@ TEST_F(ToolsTest, ASlotWithoutAToolPictureTakesOutNothing) {
     own(keys::axeHave, keys::axeCount, 0);
     play(10);
     takeOut(kAxeSlot);
-    GameObject* slot = gc().ToolBar_Button[3].get();
+    GameObject* slot = gc().hud().ToolBar_Button[3].get();
     slot->setActive(true);
     press(slot);
     run(0.4);
@@ -277,27 +277,27 @@ TEST_F(ToolsTest, TheFireButtonIconFollowsTheWeaponSlot) {
 
 TEST_F(ToolsTest, TheToolBarTogglesDownAndUp) {
     play(5);
-    Animator& bar = *gc().ToolBarPannal.get();
+    Animator& bar = *gc().hud().ToolBarPannal.get();
     gc().ToolBarOpenClose();
     EXPECT_EQ(bar.currentState(), "ToolDown");
-    EXPECT_TRUE(gc().ToolBarFlag);
+    EXPECT_TRUE(gc().hud().ToolBarFlag);
     gc().ToolBarOpenClose();
     EXPECT_EQ(bar.currentState(), "ToolUp");
-    EXPECT_FALSE(gc().ToolBarFlag);
+    EXPECT_FALSE(gc().hud().ToolBarFlag);
     EXPECT_EQ(bar.playCount(), 2);
 }
 
 TEST_F(ToolsTest, TheSideBarClosesAndOpensAndTurnsItsArrow) {
     play(5);
-    Animator& bar = *gc().OpenBar.get();
+    Animator& bar = *gc().hud().OpenBar.get();
     engine::Transform& arrow = scene_layout::sideBarArrow(bar.gameObject())->transform();
     gc().BarController();
     EXPECT_EQ(bar.currentState(), "CloseBar");
-    EXPECT_TRUE(gc().OpenBarFlag);
+    EXPECT_TRUE(gc().hud().OpenBarFlag);
     EXPECT_FLOAT_EQ(arrow.localScale().x, 1.0f);
     gc().BarController();
     EXPECT_EQ(bar.currentState(), "OpenBar");
-    EXPECT_FALSE(gc().OpenBarFlag);
+    EXPECT_FALSE(gc().hud().OpenBarFlag);
     EXPECT_FLOAT_EQ(arrow.localScale().x, -1.0f);
     EXPECT_FLOAT_EQ(arrow.localScale().y, 1.0f);
 }

@@ -36,7 +36,7 @@ protected:
         run(1.1);
     }
     GameObject* control(const std::string& name) const {
-        for (const auto& c : gc().tutorialButtons)
+        for (const auto& c : gc().hud().tutorialButtons)
             if (c && c->name() == name) return c.get();
         ADD_FAILURE() << "no tutorial control " << name;
         return nullptr;
@@ -44,7 +44,7 @@ protected:
     // The names of the tutorial controls shown now, in list order.
     std::vector<std::string> shownControls() const {
         std::vector<std::string> names;
-        for (const auto& c : gc().tutorialButtons)
+        for (const auto& c : gc().hud().tutorialButtons)
             if (c && c->activeSelf()) names.push_back(c->name());
         return names;
     }
@@ -91,9 +91,9 @@ TEST_F(TutorialTest, TheSetUpShowsWhatTheSlotsStageNeeds) {
         if (c.tutorial1) keys::tutorial1.set("Yes");
         if (c.tutorial2) keys::tutorial2.set("Yes");
         enterAt(c.mission);
-        EXPECT_EQ(shown(gc().SkipTutorialButton), c.skip);
-        EXPECT_EQ(shown(gc().MiniMapArrowTutorial), c.mapArrow);
-        EXPECT_EQ(shown(gc().JumpArrowTutorial), c.jumpArrow);
+        EXPECT_EQ(shown(gc().hud().SkipTutorialButton), c.skip);
+        EXPECT_EQ(shown(gc().hud().MiniMapArrowTutorial), c.mapArrow);
+        EXPECT_EQ(shown(gc().hud().JumpArrowTutorial), c.jumpArrow);
         EXPECT_EQ(shownControls(), c.controls);
         EXPECT_EQ(gc().knifflag, c.jumpArrow) << "stage 2 hands the player the knife";
     }
@@ -152,11 +152,11 @@ TEST_F(TutorialTest, StageOneLeadsFromTheMapThroughLookingToWalking) {
     EXPECT_TRUE(partShown(scene_layout::walkStick(walk))) << "the joystick shows";
     EXPECT_FALSE(hintShown(look));
     EXPECT_FALSE(keys::tutorial1.exists());
-    EXPECT_TRUE(shown(c.SkipTutorialButton));
+    EXPECT_TRUE(shown(c.hud().SkipTutorialButton));
 
     hold("Joystick");
     EXPECT_EQ(keys::tutorial1.get(), "Yes");
-    EXPECT_FALSE(shown(c.SkipTutorialButton));
+    EXPECT_FALSE(shown(c.hud().SkipTutorialButton));
     EXPECT_FALSE(walk->getComponent<TutorialHandler>()->enabled());
 }
 
@@ -165,7 +165,7 @@ TEST_F(TutorialTest, TheWalkingStepFiresWhateverStepTheChainIsAt) {
     control("Joystick-Walk-Region")->setActive(true);
     hold("Joystick");
     EXPECT_EQ(keys::tutorial1.get(), "Yes");
-    EXPECT_FALSE(shown(gc().SkipTutorialButton));
+    EXPECT_FALSE(shown(gc().hud().SkipTutorialButton));
 }
 
 TEST_F(TutorialTest, TheMapStepsDoNotFireOnceStageOneIsDone) {
@@ -208,7 +208,7 @@ TEST_F(TutorialTest, StageTwoLeadsThroughPressesThenClicksToThePickUpButton) {
     click(backpack);
     EXPECT_TRUE(crafting->activeSelf());
     EXPECT_TRUE(hintShown(crafting));
-    EXPECT_TRUE(shown(c.InvArrowTutorial));
+    EXPECT_TRUE(shown(c.hud().InvArrowTutorial));
     EXPECT_FALSE(hintShown(backpack));
 
     click(crafting);
@@ -221,7 +221,7 @@ TEST_F(TutorialTest, StageTwoLeadsThroughPressesThenClicksToThePickUpButton) {
     click(autoPick);
     EXPECT_EQ(keys::tutorial2.get(), "Yes");
     EXPECT_FALSE(hintShown(autoPick));
-    EXPECT_FALSE(shown(c.SkipTutorialButton));
+    EXPECT_FALSE(shown(c.hud().SkipTutorialButton));
     EXPECT_EQ(keys::mission.get(), 2) << "finishing stage 2 leaves the mission alone";
 }
 
@@ -230,7 +230,7 @@ TEST_F(TutorialTest, Mission2HandedInBeforeStageTwoEndsClosesTheStageAndNoAppleC
     enterAt(2);
     ASSERT_THAT(backpack(), testing::ElementsAre("Apple x1")) << "the stage's apple";
     StorageInventory::storageflag = true;
-    gc()._inventory->addItemToInventory(36, 10);
+    gc().player()._inventory->addItemToInventory(36, 10);
     EXPECT_EQ(keys::mission.get(), 3);
     EXPECT_EQ(keys::tutorial2.get(), "Yes");
     ASSERT_GT(runUntilNewController(), 0);
@@ -265,13 +265,13 @@ TEST_F(TutorialTest, SkipStoresBothStagesMovesToMission4AndReloads) {
         engine::Prefs::deleteAll();
         if (c.mission > 1) keys::tutorial1.set("Yes");
         enterAt(c.mission);
-        click(gc().SkipTutorialButton.get());
+        click(gc().hud().SkipTutorialButton.get());
         EXPECT_EQ(keys::tutorial1.get(), "Yes");
         EXPECT_EQ(keys::tutorial2.get(), "Yes");
         EXPECT_EQ(keys::mission.get(), 4);
-        EXPECT_FALSE(shown(gc().SkipTutorialButton));
-        EXPECT_EQ(shown(gc().MiniMapArrowTutorial), c.mapArrow);
-        EXPECT_TRUE(shown(gc().Fadebackground)) << "the reload is under way";
+        EXPECT_FALSE(shown(gc().hud().SkipTutorialButton));
+        EXPECT_EQ(shown(gc().hud().MiniMapArrowTutorial), c.mapArrow);
+        EXPECT_TRUE(shown(gc().dialogs().Fadebackground)) << "the reload is under way";
         if (c.mission == 1) {
             EXPECT_FALSE(control("Button-FullMap")->activeSelf());
             EXPECT_TRUE(control("Joystick-Walk-Region")->activeSelf());
@@ -304,8 +304,8 @@ TEST_F(TutorialTest, TheRunButtonShowsWithTheJumpButtonAndIsThePlayersRunButton)
         EXPECT_EQ(run->gameObject()->activeInHierarchy(), c.shown);
         auto* button = run->gameObject()->getComponent<engine::RunButton>();
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(gc().PlayerObj->getComponent<engine::PlayerMovement>()->runButton.get(), button);
-        for (const auto& step : gc().tutorialButtons) EXPECT_NE(step.get(), run->gameObject());
+        EXPECT_EQ(gc().player().PlayerObj->getComponent<engine::PlayerMovement>()->runButton.get(), button);
+        for (const auto& step : gc().hud().tutorialButtons) EXPECT_NE(step.get(), run->gameObject());
         if (!c.shown) continue;
         tap("Button-Run");
         EXPECT_TRUE(button->latched()) << "a tap keeps the player running";

@@ -38,7 +38,7 @@ TEST_F(ConsumeItemTest, ARightClickUsesUpOneUnit) {
 }
 
 TEST_F(ConsumeItemTest, FoodUsedUpFromAViewFeedsThePlayer) {
-    controller->playerVitals = vitals;
+    controller->player().playerVitals = vitals;
     vitals->setHungerLevel(50);
     give(main, 0, Apple, 2);
     give(main, 1, Wood, 2);
@@ -254,7 +254,7 @@ TEST_F(ConsumeItemTest, AFullBackpackTakesTheCraftedResultOnlyOntoAStackWithRoom
         SCOPED_TRACE(c.what);
         main->deleteAllItems();
         craft->deleteAllItems();
-        controller->ItemCraftNotificationdlg->setActive(false);
+        controller->dialogs().ItemCraftNotificationdlg->setActive(false);
         step();
         for (int i = 0; i < static_cast<int>(main->slots().size()); ++i)
             put(main, i, i == 0 && c.boards > 0 ? WoodBoard : Meat, i == 0 && c.boards > 0 ? c.boards : 10);
@@ -274,7 +274,7 @@ TEST_F(ConsumeItemTest, AFullBackpackTakesTheCraftedResultOnlyOntoAStackWithRoom
             EXPECT_EQ(backpack[0], "WoodBoard x" + std::to_string(c.taken ? limit : c.boards));
         }
         EXPECT_EQ(stacks(craft), c.taken ? std::vector<std::string>{} : std::vector<std::string>{"Wood x2"});
-        EXPECT_EQ(controller->ItemCraftNotificationdlg->activeSelf(), !c.taken);
+        EXPECT_EQ(controller->dialogs().ItemCraftNotificationdlg->activeSelf(), !c.taken);
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(DragItemTest, AStackHeldInADragKeepsItsSlotAndItsRecord) {
     EXPECT_THAT(record("DataInventory1"), ElementsAre("Apple x3", "Wood x4", "Stone x2"));
 
     // The player walks out of the box's reach while dragging from it.
-    StorageInventory* box = controller->StorageBox->getComponent<StorageInventory>();
+    StorageInventory* box = controller->world().StorageBox->getComponent<StorageInventory>();
     player->transform().setPosition(box->transform().position());
     box->showStorage = true;
     storage->gameObject()->setActive(true);

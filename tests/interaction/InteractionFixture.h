@@ -56,10 +56,10 @@ class InteractionTest : public invtest::InventoryTest {
 protected:
     InteractionTest() {
         GameObject::create("EventSystem")->addComponent<engine::EventSystem>();
-        controller->ItemCraftNotificationdlg = dialog("Notification");
+        controller->dialogs().ItemCraftNotificationdlg = dialog("Notification");
         main = mainPanel();
         main->gameObject()->setName("Panel - Inventory(Clone)");
-        controller->Inventories.emplace_back(main->gameObject());
+        controller->backpack().Inventories.emplace_back(main->gameObject());
         storage = panel("Panel", "Storage");
         engine::RectTransform::of(*main->gameObject()).setAnchoredPosition({-320, 0});
         engine::RectTransform::of(*storage->gameObject()).setAnchoredPosition({320, 0});
@@ -67,15 +67,15 @@ protected:
         player = GameObject::create("Player");
         player->setTag("Player");
         player->transform().setPosition({3, 0, 10});
-        player->addComponent<PlayerInventory>(controller->Inventories);
+        player->addComponent<PlayerInventory>(controller->backpack().Inventories);
         vitals = player->addComponent<engine::Vitals>();
-        controller->PlayerObj = player;
+        controller->player().PlayerObj = player;
 
         GamePlayHud hud;
         hud.canvas = canvas;
         hud.storagePanel = storage->gameObject();
         GameObject* box = GameObject::create("StorageBox");
-        controller->StorageBox = box;
+        controller->world().StorageBox = box;
         auto* storageBox = box->addComponent<StorageInventory>();
         storageBox->inventory = storage->gameObject();
         buildInventoryInteraction(*controller, GamePlayLayout{}, hud, player);

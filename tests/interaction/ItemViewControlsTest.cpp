@@ -31,16 +31,16 @@ TEST_F(ItemViewControlsTest, PressingAStackSelectsItForSplitAndDrop) {
     give(main, 0, Meat, 7);
     give(main, 1, Wood, 1);
     press(main, 0);
-    EXPECT_EQ(controller->_SplitItemSpecfication, itemAt(main, 0));
-    EXPECT_EQ(controller->_SplitItemDelete.get(), viewAt(main, 0));
-    EXPECT_TRUE(controller->DropItem_Button->activeSelf());
-    EXPECT_TRUE(controller->SplitItem_Button->activeSelf());
-    controller->splitPart = 3;
+    EXPECT_EQ(controller->backpack()._SplitItemSpecfication, itemAt(main, 0));
+    EXPECT_EQ(controller->backpack()._SplitItemDelete.get(), viewAt(main, 0));
+    EXPECT_TRUE(controller->backpack().DropItem_Button->activeSelf());
+    EXPECT_TRUE(controller->backpack().SplitItem_Button->activeSelf());
+    controller->backpack().splitPart = 3;
     press(main, 1);  // a single item can be dropped, not split
-    EXPECT_TRUE(controller->DropItem_Button->activeSelf());
-    EXPECT_FALSE(controller->SplitItem_Button->activeSelf());
+    EXPECT_TRUE(controller->backpack().DropItem_Button->activeSelf());
+    EXPECT_FALSE(controller->backpack().SplitItem_Button->activeSelf());
     press(main, 0);
-    EXPECT_EQ(controller->splitPart, 0);
+    EXPECT_EQ(controller->backpack().splitPart, 0);
     EXPECT_EQ(DragItem::temp, itemAt(main, 0));
     // The split refreshes the main inventory's labels unless the view names another inventory.
     EXPECT_EQ(viewAt(main, 0)->getComponent<SplitItem>()->inv.get(), main);
@@ -117,11 +117,11 @@ TEST_F(ItemViewControlsTest, TheResultSlotShowsTheChosenResultOrNothing) {
 }
 
 TEST_F(ItemViewControlsTest, ClosingTheBackpackClosesTheStorageBoxAndTheItemControls) {
-    auto* box = controller->StorageBox->getComponent<StorageInventory>();
+    auto* box = controller->world().StorageBox->getComponent<StorageInventory>();
     box->showStorage = true;
-    controller->SplitItem_Button->setActive(true);
-    controller->DropItem_Button->setActive(true);
-    controller->Buttons_ICIPannel->setActive(true);
+    controller->backpack().SplitItem_Button->setActive(true);
+    controller->backpack().DropItem_Button->setActive(true);
+    controller->backpack().Buttons_ICIPannel->setActive(true);
     GameObject* close = main->transform().find("Close")->gameObject();
     engine::EventSystem::current()->click(close, engine::PointerButton::Secondary);
     EXPECT_TRUE(main->gameObject()->activeSelf()) << "only the primary button closes";
@@ -130,9 +130,9 @@ TEST_F(ItemViewControlsTest, ClosingTheBackpackClosesTheStorageBoxAndTheItemCont
     EXPECT_FALSE(main->gameObject()->activeSelf());
     EXPECT_FALSE(storage->gameObject()->activeSelf());
     EXPECT_FALSE(box->showStorage);
-    EXPECT_FALSE(controller->SplitItem_Button->activeSelf());
-    EXPECT_FALSE(controller->DropItem_Button->activeSelf());
-    EXPECT_FALSE(controller->Buttons_ICIPannel->activeSelf());
+    EXPECT_FALSE(controller->backpack().SplitItem_Button->activeSelf());
+    EXPECT_FALSE(controller->backpack().DropItem_Button->activeSelf());
+    EXPECT_FALSE(controller->backpack().Buttons_ICIPannel->activeSelf());
 }
 
 TEST_F(ItemViewControlsTest, DraggingAHeaderKeepsThePointOnThePanel) {

@@ -66,15 +66,15 @@ protected:
 
         GameObject* host = GameObject::create("GameController");
         controller = host->addComponent<GameController>();
-        controller->TaskDoneDlg = dialog("TaskDoneDlg");
-        GameObject* frame = GameObject::create("Frame", &controller->TaskDoneDlg->transform());
+        controller->dialogs().TaskDoneDlg = dialog("TaskDoneDlg");
+        GameObject* frame = GameObject::create("Frame", &controller->dialogs().TaskDoneDlg->transform());
         GameObject::create("Banner", &frame->transform())->setActive(false);
-        controller->HelpDialoug = dialog("HelpDialoug");
-        controller->Buttons_ICIPannel = dialog("Buttons_ICIPannel");
-        controller->SplitItem_Button = dialog("SplitItem_Button");
-        controller->DropItem_Button = dialog("DropItem_Button");
-        controller->Canvess = dialog("Canvess");
-        controller->Canvess->setActive(true);
+        controller->dialogs().HelpDialoug = dialog("HelpDialoug");
+        controller->backpack().Buttons_ICIPannel = dialog("Buttons_ICIPannel");
+        controller->backpack().SplitItem_Button = dialog("SplitItem_Button");
+        controller->backpack().DropItem_Button = dialog("DropItem_Button");
+        controller->hud().Canvess = dialog("Canvess");
+        controller->hud().Canvess->setActive(true);
     }
     ~InventoryTest() override { engine::Prefs::shutdown(); }
 
@@ -96,7 +96,7 @@ protected:
     // The main inventory panel, made the controller's current one.
     Inventory* mainPanel() {
         Inventory* inv = panel("MainInventory");
-        controller->InventoryPannel = inv->gameObject();
+        controller->backpack().InventoryPannel = inv->gameObject();
         return inv;
     }
 

@@ -218,10 +218,10 @@ TEST_F(InventoryTest, TheStorageBoxOpensAtTheFirstPress) {
     auto* box = boxObject->addComponent<StorageInventory>();
     box->StorageButton = dialog("StorageButton");
     box->inventory = storage->gameObject();
-    controller->StorageBox = boxObject;
+    controller->world().StorageBox = boxObject;
     GameObject* player = GameObject::create("Player");
     player->transform().setPosition({1, 0, 0});
-    controller->PlayerObj = player;
+    controller->player().PlayerObj = player;
     engine::LogCapture log;
     step();
     runSeconds(0.6f);

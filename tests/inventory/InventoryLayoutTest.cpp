@@ -163,7 +163,7 @@ TEST_F(InventoryTest, AllInventoriesClosedIsRaisedOnlyWhenNoPanelUnderTheCanvasI
     int raised = 0;
     const int id = Inventory::AllInventoriesClosed.add([&] { ++raised; });
     Inventory* inv = panel();
-    for (GameObject* d : {controller->TaskDoneDlg.get(), controller->HelpDialoug.get()}) d->setActive(true);
+    for (GameObject* d : {controller->dialogs().TaskDoneDlg.get(), controller->dialogs().HelpDialoug.get()}) d->setActive(true);
 
     inv->checkIfAllInventoryClosed();
     EXPECT_EQ(raised, 0) << "an open panel stops the check";
@@ -192,14 +192,14 @@ TEST_F(InventoryTest, ClosingHidesTheButtonBarAndTheMainPanelsActionAreas) {
     main->InventoryPannel = main->gameObject();
     other->InventoryPannel = main->gameObject();
     for (GameObject* area : panel_layout::itemActionAreas(main->gameObject())) area->setActive(true);
-    controller->Buttons_ICIPannel->setActive(true);
+    controller->backpack().Buttons_ICIPannel->setActive(true);
     int opened = 0, closed = 0;
     const int openId = Inventory::InventoryOpen.add([&] { ++opened; });
     const int closeId = Inventory::AllInventoriesClosed.add([&] { ++closed; });
 
     other->closeInventory();
     EXPECT_FALSE(other->gameObject()->activeSelf());
-    EXPECT_FALSE(controller->Buttons_ICIPannel->activeSelf());
+    EXPECT_FALSE(controller->backpack().Buttons_ICIPannel->activeSelf());
     EXPECT_FALSE(panel_layout::consumeArea(main->gameObject())->activeSelf());
     EXPECT_FALSE(panel_layout::deleteArea(main->gameObject())->activeSelf());
     EXPECT_EQ(closed, 0) << "the main panel is still open";
@@ -218,7 +218,7 @@ TEST_F(InventoryTest, StartHidesEveryPanelButTheHotbarAndTakesThePanelsFromTheCo
     box->setActive(false);
     Inventory* storagePanel = panel("Storage", "Panel - Storage");
     box->addComponent<StorageInventory>()->inventory = storagePanel->gameObject();
-    controller->StorageBox = box;
+    controller->world().StorageBox = box;
     Inventory* main = mainPanel();
     Inventory* hotbar = panel();
     hotbar->gameObject()->addComponent<Hotbar>();

@@ -219,7 +219,7 @@ TEST_P(MissionGoals, RunOnEveryRewrite) {
         put(inv, static_cast<int>(i), c.stacks[i].first, c.stacks[i].second);
     inv->updateDataBaseStroage();
     EXPECT_EQ(Prefs::getInt("Mission1"), c.missionAfter);
-    EXPECT_EQ(controller->TaskDoneDlg->activeSelf(), c.taskDoneShown);
+    EXPECT_EQ(controller->dialogs().TaskDoneDlg->activeSelf(), c.taskDoneShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,16 +247,16 @@ TEST_F(InventoryTest, MissionCountersRunOnAcrossRewritesAndOtherItemsLeaveThemAl
     put(inv, 0, 49, 5);
     inv->updateDataBaseStroage();
     EXPECT_EQ(Prefs::getInt("LastMission1"), 25);
-    GameObject* banner = scene_layout::taskDoneBanner(controller->TaskDoneDlg.get());
+    GameObject* banner = scene_layout::taskDoneBanner(controller->dialogs().TaskDoneDlg.get());
     EXPECT_TRUE(banner->activeSelf());
     EXPECT_EQ(inv->applecount, 5);
 
-    controller->TaskDoneDlg->setActive(false);
+    controller->dialogs().TaskDoneDlg->setActive(false);
     itemAt(inv, 0)->itemValue = 1;
     put(inv, 1, 45, 9);
     inv->updateDataBaseStroage();
     EXPECT_EQ(inv->applecount, 6) << "not reset after the goal; Wood leaves it alone";
-    EXPECT_TRUE(controller->TaskDoneDlg->activeSelf());
+    EXPECT_TRUE(controller->dialogs().TaskDoneDlg->activeSelf());
 
     itemAt(inv, 0)->itemValue = 1;
     inv->applecount = 0;
@@ -272,7 +272,7 @@ TEST_F(InventoryTest, HandInsFillTheVitalAndClearTheControllersCount) {
     inv->updateDataBaseStroage();
     EXPECT_EQ(GameController::AppleCount, 0);
     EXPECT_EQ(Prefs::getFloat("Hunger1"), 100.0f);
-    EXPECT_FALSE(controller->Canvess->activeSelf());
+    EXPECT_FALSE(controller->hud().Canvess->activeSelf());
 }
 
 // ---- first-pickup help ----
@@ -281,28 +281,28 @@ TEST_F(InventoryTest, TheFirstNewStackFromTheGroundShowsItsHelpOncePerSlot) {
     GameController::dailyrewardflg = true;
     Inventory* inv = mainPanel();
     inv->addItemToInventory(45, 2);
-    EXPECT_TRUE(controller->HelpDialoug->activeSelf());
+    EXPECT_TRUE(controller->dialogs().HelpDialoug->activeSelf());
     EXPECT_EQ(Prefs::getString("WoodHelp1"), "Done");
 
-    controller->HelpDialoug->setActive(false);
+    controller->dialogs().HelpDialoug->setActive(false);
     inv->addItemToInventory(45, 2);
     inv->addToExistingStack(45, 1);
     inv->updateDataBaseStroage();
-    EXPECT_FALSE(controller->HelpDialoug->activeSelf());
+    EXPECT_FALSE(controller->dialogs().HelpDialoug->activeSelf());
 
     inv->addItemToInventory(44, 1);  // no help card for it
-    EXPECT_FALSE(controller->HelpDialoug->activeSelf());
+    EXPECT_FALSE(controller->dialogs().HelpDialoug->activeSelf());
 
     MainMenuController::slotvalue = 2;
     inv->addItemToInventory(45, 1);
-    EXPECT_TRUE(controller->HelpDialoug->activeSelf());
+    EXPECT_TRUE(controller->dialogs().HelpDialoug->activeSelf());
     EXPECT_EQ(Prefs::getString("WoodHelp2"), "Done");
 }
 
 TEST_F(InventoryTest, ItemsNotFromTheGroundAskForNoHelp) {
     Inventory* inv = mainPanel();
     inv->addItemToInventory(36, 1);
-    EXPECT_FALSE(controller->HelpDialoug->activeSelf());
+    EXPECT_FALSE(controller->dialogs().HelpDialoug->activeSelf());
     EXPECT_FALSE(Prefs::hasKey("AppleHelp1"));
 }
 

@@ -33,12 +33,12 @@ protected:
         craft = panel("CraftSystem");
         craft->gameObject()->addComponent<CraftGrid>();
         craft->getPrefabs();
-        controller->InventoryPannel = small->gameObject();
+        controller->backpack().InventoryPannel = small->gameObject();
 
         playerObject = GameObject::create("Player");
         playerObject->setTag("Player");
         playerObject->transform().setPosition({10, 0, 5});
-        controller->PlayerObj = playerObject;
+        controller->player().PlayerObj = playerObject;
         player = playerObject->addComponent<PlayerInventory>(
             std::vector<engine::Ref<GameObject>>{small->gameObject(), large->gameObject()});
         player->characterSystem = equipment->gameObject();

@@ -28,11 +28,11 @@ protected:
         box->inventory = storagePanel->gameObject();
         box->distanceToOpenStorage = 3;
         box->timeToOpenStorage = 0.5f;
-        controller->StorageBox = boxObject;
+        controller->world().StorageBox = boxObject;
         playerObject = GameObject::create("Player");
         playerObject->setTag("Player");
         playerObject->transform().setPosition({1, 0, 0});
-        controller->PlayerObj = playerObject;
+        controller->player().PlayerObj = playerObject;
         step();
         runSeconds(0.5f);
     }
@@ -114,7 +114,7 @@ TEST_F(StorageTest, WalkingAwayHidesThePanelAndKeepsItsItemsButLeavesTheMainInve
 TEST_F(StorageTest, ASecondPressClosesTheBoxAndTheInventoryControls) {
     openAndWait();
     for (auto* ref :
-         {&controller->Buttons_ICIPannel, &controller->SplitItem_Button, &controller->DropItem_Button})
+         {&controller->backpack().Buttons_ICIPannel, &controller->backpack().SplitItem_Button, &controller->backpack().DropItem_Button})
         (*ref)->setActive(true);
     storagePanel->deleteItemFromInventoryWithGameObject(itemAt(storagePanel, 1));
     step();
@@ -123,7 +123,7 @@ TEST_F(StorageTest, ASecondPressClosesTheBoxAndTheInventoryControls) {
     EXPECT_FALSE(storagePanel->gameObject()->activeSelf());
     EXPECT_FALSE(main->gameObject()->activeSelf());
     for (auto* ref :
-         {&controller->Buttons_ICIPannel, &controller->SplitItem_Button, &controller->DropItem_Button})
+         {&controller->backpack().Buttons_ICIPannel, &controller->backpack().SplitItem_Button, &controller->backpack().DropItem_Button})
         EXPECT_FALSE((*ref)->activeSelf());
     ASSERT_EQ(box->storageItems.size(), 3u) << "the wood taken out, the apples in two stacks";
     EXPECT_EQ(box->storageItems[1]->itemName, "Apple");

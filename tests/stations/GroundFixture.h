@@ -29,9 +29,9 @@ protected:
         reach = trigger->addComponent<TargetsInRange>();
 
         button = hidden("PickUpButton");
-        controller->Pickup_Button = button;
-        controller->PickUpButton = button;
-        controller->HelpDialoug = hidden("HelpDialoug");
+        controller->hud().Pickup_Button = button;
+        controller->hud().PickUpButton = button;
+        controller->dialogs().HelpDialoug = hidden("HelpDialoug");
         database = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
         step();
     }

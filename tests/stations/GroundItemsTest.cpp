@@ -110,16 +110,16 @@ TEST_F(Ground, AutomaticModeCollectsOnEntryAndShowsTheFirstWoodsHelpOncePerSlot)
     EXPECT_EQ(held("Wood"), 1);
     EXPECT_FALSE(buttonShown());
     EXPECT_TRUE(reach->targets.empty());
-    EXPECT_TRUE(controller->HelpDialoug->activeSelf()) << "the first wood picked up shows its card";
+    EXPECT_TRUE(controller->dialogs().HelpDialoug->activeSelf()) << "the first wood picked up shows its card";
     EXPECT_EQ(keys::woodHelp.get(), "Done");
 
     // Once the stack is gone, the next wood makes a new stack again, but the card stays hidden.
-    controller->HelpDialoug->setActive(false);
+    controller->dialogs().HelpDialoug->setActive(false);
     inventory->deleteAllItems();
     step();
     walkOver(groundItem(45));
     EXPECT_EQ(held("Wood"), 1);
-    EXPECT_FALSE(controller->HelpDialoug->activeSelf());
+    EXPECT_FALSE(controller->dialogs().HelpDialoug->activeSelf());
 }
 
 TEST_F(Ground, AFullBackpackLeavesTheItemOnTheGroundAndSwitchesToManual) {

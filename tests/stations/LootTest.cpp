@@ -172,7 +172,7 @@ TEST_F(LootTest, AChestKeepsItsLootAndOpensItInTheChestPanel) {
     EXPECT_NE(loot, std::vector<std::string>{"Stone x5"}) << "the chest is not a copy of the storage box";
 
     player->transform().setPosition(chest->transform().position());
-    controller->PlayerObj = player;
+    controller->player().PlayerObj = player;
     chest->player = player;
     step();
     EXPECT_TRUE(chest->StorageButton->activeSelf());

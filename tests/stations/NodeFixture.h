@@ -63,16 +63,16 @@ protected:
         GameObject* host = GameObject::create("GameController");
         host->setActive(false);
         controller = host->addComponent<GameController>();
-        controller->PlayerObj = player;
-        controller->InventoryPannel = panel;
-        controller->_inventory = inventory;
-        controller->TaskDoneDlg = hidden("TaskDoneDlg");
-        controller->ItemCraftNotificationdlg = hidden("ItemCraftNotificationdlg");
-        controller->Wood_Animated = hidden("Wood_Animated");
-        controller->Cocnut_Animated = hidden("Cocnut_Animated");
-        controller->Stone_Animated = hidden("Stone_Animated");
-        controller->Axe_Fill = hidden("Axe_Fill")->addComponent<engine::Image>();
-        controller->PickAxe_Fill = hidden("PickAxe_Fill")->addComponent<engine::Image>();
+        controller->player().PlayerObj = player;
+        controller->backpack().InventoryPannel = panel;
+        controller->player()._inventory = inventory;
+        controller->dialogs().TaskDoneDlg = hidden("TaskDoneDlg");
+        controller->dialogs().ItemCraftNotificationdlg = hidden("ItemCraftNotificationdlg");
+        controller->hud().Wood_Animated = hidden("Wood_Animated");
+        controller->hud().Cocnut_Animated = hidden("Cocnut_Animated");
+        controller->hud().Stone_Animated = hidden("Stone_Animated");
+        controller->hud().Axe_Fill = hidden("Axe_Fill")->addComponent<engine::Image>();
+        controller->hud().PickAxe_Fill = hidden("PickAxe_Fill")->addComponent<engine::Image>();
         host->setActive(true);
 
         axe = weapon("Axe");

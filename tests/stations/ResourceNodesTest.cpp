@@ -90,11 +90,11 @@ TEST_F(Nodes, FiveHitsFellATreeTwoWoodEach) {
         EXPECT_EQ(held("Wood"), 2 * i) << "after hit " << i;
         EXPECT_EQ(GameController::countaxe, i < 5 ? 0 : 1) << "after hit " << i;
     }
-    EXPECT_TRUE(controller->Wood_Animated->activeSelf());
+    EXPECT_TRUE(controller->hud().Wood_Animated->activeSelf());
     EXPECT_EQ(GameController::MissionCountTree, 1);
     EXPECT_EQ(keys::axeCount.get(), 1);
-    EXPECT_FLOAT_EQ(controller->Axe_Fill->fillAmount(), 0.8f);
-    EXPECT_FLOAT_EQ(controller->PickAxe_Fill->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(controller->hud().PickAxe_Fill->fillAmount(), 1.0f);
 }
 
 TEST_F(Nodes, AFelledTreeFallsWithAPushAndIsGoneSixSecondsLater) {
@@ -126,7 +126,7 @@ TEST_F(Nodes, HitsOnAFallingTreeOnlyPushItAgain) {
     EXPECT_EQ(held("Wood"), 10);
     EXPECT_EQ(GameController::countaxe, 1);
     EXPECT_EQ(GameController::MissionCountTree, 1);
-    EXPECT_FLOAT_EQ(controller->Axe_Fill->fillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 0.8f);
     EXPECT_FLOAT_EQ(bodyOf(tree)->velocity.z, -400.0f);
 }
 
@@ -152,16 +152,16 @@ TEST_F(Nodes, TheFirstTwoStoneHitsGiveNothingTheThirdBreaksTheRock) {
     hit(rock, pickAxe);
     EXPECT_EQ(rock->hitcount, 2);
     EXPECT_EQ(held("Stone"), 0);
-    EXPECT_FALSE(controller->Stone_Animated->activeSelf());
+    EXPECT_FALSE(controller->hud().Stone_Animated->activeSelf());
 
     hit(rock, pickAxe);
     EXPECT_EQ(held("Stone"), 2);
-    EXPECT_TRUE(controller->Stone_Animated->activeSelf());
+    EXPECT_TRUE(controller->hud().Stone_Animated->activeSelf());
     EXPECT_EQ(GameController::pickaxecount, 1);
     EXPECT_EQ(keys::pickAxeCount.get(), 1);
     EXPECT_EQ(GameController::MissionCountStone, 1);
-    EXPECT_FLOAT_EQ(controller->PickAxe_Fill->fillAmount(), 0.8f);
-    EXPECT_FLOAT_EQ(controller->Axe_Fill->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(controller->hud().PickAxe_Fill->fillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 1.0f);
 
     runSeconds(0.5f);
     hit(rock, pickAxe);
@@ -210,9 +210,9 @@ TEST_F(Nodes, ThreeHitsCutAPalmWearingTheAxeOnce) {
     EXPECT_EQ(GameController::countaxe, 1);
     EXPECT_EQ(keys::axeCount.get(), 1);
     EXPECT_EQ(GameController::MissionCountTree, 1);
-    EXPECT_FLOAT_EQ(controller->Axe_Fill->fillAmount(), 0.8f);
-    EXPECT_TRUE(controller->Wood_Animated->activeSelf());
-    EXPECT_TRUE(controller->Cocnut_Animated->activeSelf());
+    EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 0.8f);
+    EXPECT_TRUE(controller->hud().Wood_Animated->activeSelf());
+    EXPECT_TRUE(controller->hud().Cocnut_Animated->activeSelf());
 
     runSeconds(0.2f);
     EXPECT_FALSE(bodyOf(palm)->isKinematic);
@@ -226,10 +226,10 @@ TEST_F(Nodes, ThePalmsPopUpOperationsHideThePopUps) {
     auto* palm = node<CoconutCut>("Coconut");
     for (int i = 0; i < 3; ++i) hit(palm, axe);
     palm->callOperation("Wood");
-    EXPECT_FALSE(controller->Wood_Animated->activeSelf());
-    EXPECT_TRUE(controller->Cocnut_Animated->activeSelf());
+    EXPECT_FALSE(controller->hud().Wood_Animated->activeSelf());
+    EXPECT_TRUE(controller->hud().Cocnut_Animated->activeSelf());
     palm->callOperation("Coconut");
-    EXPECT_FALSE(controller->Cocnut_Animated->activeSelf());
+    EXPECT_FALSE(controller->hud().Cocnut_Animated->activeSelf());
 }
 
 // ---- missions ----
@@ -254,7 +254,7 @@ TEST_F(Nodes, AFellOrBreakCompletesOnlyTheTaskItFinishes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         keys::mission.set(c.mission);
-        controller->TaskDoneDlg->setActive(false);
+        controller->dialogs().TaskDoneDlg->setActive(false);
         GameController::MissionCountTree = c.kind == Rock ? 0 : c.countBefore;
         GameController::MissionCountStone = c.kind == Rock ? c.countBefore : 0;
         if (c.kind == Tree) {
@@ -271,7 +271,7 @@ TEST_F(Nodes, AFellOrBreakCompletesOnlyTheTaskItFinishes) {
         EXPECT_EQ(keys::mission.get(), c.mission) << "no task completes before the fall or break";
         runSeconds(0.7f);
         EXPECT_EQ(keys::mission.get(), c.completes ? c.mission + 1 : c.mission);
-        EXPECT_EQ(controller->TaskDoneDlg->activeSelf(), c.completes);
+        EXPECT_EQ(controller->dialogs().TaskDoneDlg->activeSelf(), c.completes);
     }
 }
 

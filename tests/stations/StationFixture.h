@@ -27,7 +27,7 @@ protected:
     StationTest() {
         stations_content::registerStationTemplates();
         player->addComponent<PlayerInventory>(
-            std::vector<engine::Ref<GameObject>>{controller->InventoryPannel});
+            std::vector<engine::Ref<GameObject>>{controller->backpack().InventoryPannel});
         player->transform().setPosition({0, 0, 50});
         ui = stations_content::buildStationInterface(*canvas, loadGamePlayLayout());
         campfire = stations_content::equipCampfire(*GameObject::create("Campfire"), ui);

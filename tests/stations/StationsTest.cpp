@@ -69,7 +69,7 @@ TEST_F(Stations, TooFewIngredientsShowTheMissingNoticeAndTakeNothing) {
         EXPECT_EQ(held("Wood"), c.wood);
         EXPECT_EQ(held("Meat"), c.meat);
         EXPECT_TRUE(FireCampHandler::flag);
-        EXPECT_EQ(controller->woodcount + controller->meatcount, 0) << "the counters are cleared";
+        EXPECT_EQ(controller->counts().woodcount + controller->counts().meatcount, 0) << "the counters are cleared";
         runSeconds(2);
         EXPECT_TRUE(notices().empty()) << "the notice closes after 2 s";
         inventory->deleteAllItems();
@@ -153,7 +153,7 @@ TEST_F(Stations, TheProductJoinsAStackWithRoomAndIsLostWhenTheBackpackIsFull) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         inventory->deleteAllItems();
-        controller->ItemCraftNotificationdlg->setActive(false);
+        controller->dialogs().ItemCraftNotificationdlg->setActive(false);
         step();
         if (c.cookedBefore) grant(48, c.cookedBefore);
         if (c.fill)
@@ -162,7 +162,7 @@ TEST_F(Stations, TheProductJoinsAStackWithRoomAndIsLostWhenTheBackpackIsFull) {
         campfire->additem();
         step();
         EXPECT_EQ(held("CookedMeat"), c.cookedAfter);
-        EXPECT_EQ(controller->ItemCraftNotificationdlg->activeSelf(), c.fullNotice);
+        EXPECT_EQ(controller->dialogs().ItemCraftNotificationdlg->activeSelf(), c.fullNotice);
         EXPECT_EQ(notices(), std::vector<std::string>{"FoodCooked"});
     }
 }
@@ -324,7 +324,7 @@ TEST_F(Stations, CookingAndTanningRunTogetherEachWithItsBarAndKey) {
 TEST_F(Stations, AnItemDroppedAtTheDropPointStaysOutOfReachUntilThePlayerStepsToIt) {
     player->addComponent<engine::Rigidbody>()->isKinematic = true;
     stations_content::equipPickUpTrigger(*player, *controller);
-    controller->PickUpButton = controller->Pickup_Button = hidden("PickUpButton");
+    controller->hud().PickUpButton = controller->hud().Pickup_Button = hidden("PickUpButton");
     keys::pickItemMode.set("Auto");
     begin();
     const float dropPointAhead = loadGamePlayLayout().dropPointAhead;

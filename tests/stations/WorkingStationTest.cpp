@@ -17,7 +17,7 @@ class WorkingStationTest : public NodeTest {
 protected:
     WorkingStationTest() {
         player->addComponent<PlayerInventory>(
-            std::vector<engine::Ref<GameObject>>{controller->InventoryPannel});
+            std::vector<engine::Ref<GameObject>>{controller->backpack().InventoryPannel});
         auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Panel - Inventory");
         grid = engine::instantiate(*prefab, &canvas->transform());
         grid->setName("CraftGrid");

@@ -1,19 +1,20 @@
 #include "app/console/ConsoleCommand.h"
 #include "app/console/Targets.h"
-#include "gameplay/GameController.h"
+#include "gameplay/PlayerParts.h"
 #include "items/Inventory.h"
 #include "items/InventoryReadout.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace {
 
-// The main inventory: the active panel tagged "MainInventory", else the game controller's (which
+// The main inventory: the active panel tagged "MainInventory", else the player's of the running scene (which
 // stays reachable while the in-game canvas is hidden), else an inactive panel with the tag.
 Inventory* mainInventory() {
     if (auto* panel = engine::GameObject::findWithTag("MainInventory"))
         if (auto* inventory = panel->getComponent<Inventory>()) return inventory;
-    if (GameController* gc = GameController::_instance.get())
-        if (Inventory* inventory = gc->_inventory.get()) return inventory;
+    if (PlayerParts* player = engine::activeScenePart<PlayerParts>())
+        if (Inventory* inventory = player->_inventory.get()) return inventory;
     Inventory* found = nullptr;
     engine::GameObject::forEachRoot([&](engine::GameObject& root) {
         root.visit(true, [&](engine::GameObject& g) {

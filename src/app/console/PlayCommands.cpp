@@ -4,10 +4,12 @@
 #include "app/console/ConsoleCommand.h"
 #include "app/console/ConsoleFormat.h"
 #include "app/console/Targets.h"
-#include "gameplay/GameController.h"
+#include "gameplay/Gathering.h"
+#include "gameplay/PlayerParts.h"
 #include "items/Inventory.h"
 #include "items/ItemDataBaseList.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Resources.h"
 #include "platform/packages/character/Animal.h"
 #include "platform/packages/character/PlayerMovement.h"
@@ -26,8 +28,8 @@ namespace {
 using engine::GameObject;
 
 engine::WeaponManager* playerWeapons() {
-    if (GameController* gc = GameController::_instance.get())
-        if (engine::WeaponManager* wm = gc->weaponManager.get()) return wm;
+    if (PlayerParts* player = engine::activeScenePart<PlayerParts>())
+        if (engine::WeaponManager* wm = player->weaponManager.get()) return wm;
     return GameObject::findObjectOfType<engine::WeaponManager>();
 }
 
@@ -37,12 +39,13 @@ bool grantCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     auto amount = parseIntWord(args[1].text);
     if (!id || !amount || *amount <= 0)
         return ctx.fail("grant needs an item id and an amount from 1 to " + std::to_string(kMaxIntWord));
-    GameController* gc = GameController::_instance.get();
-    if (!gc) return ctx.fail("no game controller in this scene");
+    Gathering* gathering = engine::activeScenePart<Gathering>();
+    PlayerParts* player = engine::activeScenePart<PlayerParts>();
+    if (!gathering || !player) return ctx.fail("no game controller in this scene");
     auto database = engine::Resources::load<ItemDataBaseList>("ItemDatabase");
     if (!database || !database->getItemByID(*id)) return ctx.fail("no item " + std::to_string(*id));
-    if (!gc->_inventory) return ctx.fail("the game controller has no main inventory");
-    const int lost = std::clamp(gc->additeminventory(*id, *amount), 0, *amount);
+    if (!player->_inventory) return ctx.fail("the game controller has no main inventory");
+    const int lost = std::clamp(gathering->grant(*id, *amount), 0, *amount);
     ctx.out << "granted " << *id << " x" << (*amount - lost);
     if (lost > 0) ctx.out << " lost " << lost;
     ctx.out << '\n';
@@ -162,8 +165,8 @@ bool tpCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
 }
 
 engine::Vitals* playerVitals() {
-    if (GameController* gc = GameController::_instance.get())
-        if (engine::Vitals* v = gc->playerVitals.get()) return v;
+    if (PlayerParts* player = engine::activeScenePart<PlayerParts>())
+        if (engine::Vitals* v = player->playerVitals.get()) return v;
     GameObject* player = GameObject::findWithTag("Player");
     return player ? player->getComponentInChildren<engine::Vitals>(true) : nullptr;
 }

@@ -274,29 +274,29 @@ GameObject* dressFirstPersonArms(GameObject& camera, const CharacterRig& rig,
 }
 
 void dressPlayers(GameController& controller) {
-    GameObject* player = controller.PlayerObj.get();
+    GameObject* player = controller.player().PlayerObj.get();
     if (!player) return;
     CharacterRig rig;
     rig.movement = player->getComponent<engine::PlayerMovement>();
     rig.vitals = player->getComponent<engine::Vitals>();
     rig.weapons = player->getComponentInChildren<engine::WeaponManager>(true);
-    for (size_t i = 0; i < controller.PlayerModels.size(); ++i) {
-        GameObject* model = controller.PlayerModels[i].get();
+    for (size_t i = 0; i < controller.player().PlayerModels.size(); ++i) {
+        GameObject* model = controller.player().PlayerModels[i].get();
         if (!model) continue;
         rig.clothes =
-            i < controller.PlayerModels_Material.size() ? controller.PlayerModels_Material[i] : nullptr;
+            i < controller.player().PlayerModels_Material.size() ? controller.player().PlayerModels_Material[i] : nullptr;
         dress(*model, model->name(), rig);
     }
-    if (engine::CameraRig* camera = controller.ChangeMode.get()) {
+    if (engine::CameraRig* camera = controller.player().ChangeMode.get()) {
         std::vector<OutfitLook::Source> outfits;
-        for (size_t i = 0; i < controller.PlayerModels.size() && i < controller.PlayerModels_Material.size();
+        for (size_t i = 0; i < controller.player().PlayerModels.size() && i < controller.player().PlayerModels_Material.size();
              ++i)
-            outfits.push_back({controller.PlayerModels[i], controller.PlayerModels_Material[i]});
+            outfits.push_back({controller.player().PlayerModels[i], controller.player().PlayerModels_Material[i]});
         GameObject* arms = dressFirstPersonArms(*camera->gameObject(), rig, std::move(outfits));
         auto* view = arms->addComponent<EyesOrFigure>();
         view->rig = camera;
         view->arms = arms->transform().find("Arms")->gameObject();
-        for (const auto& model : controller.PlayerModels)
+        for (const auto& model : controller.player().PlayerModels)
             if (GameObject* m = model.get())
                 for (engine::MeshRenderer* r : m->getComponentsInChildren<engine::MeshRenderer>(true))
                     view->figures.emplace_back(r);

@@ -8,6 +8,7 @@
 #include "content/scenes/GamePlayTutorial.h"
 #include "content/scenes/HudLook.h"
 #include "content/scenes/ModalShade.h"
+#include "content/scenes/TemplatePanel.h"
 #include "content/scenes/UiKit.h"
 #include "content/world/BarSlide.h"
 #include "gameplay/CraftRecipe.h"
@@ -61,23 +62,8 @@ engine::Button* buttonOf(GameObject* object) {
 // A backpack or storage panel from the inventory template, `width` × `height` slots, hidden.
 GameObject* inventoryPanel(const std::string& name, const std::string& tag, GameObject* canvas,
                            Vector2 position, int width, int height) {
-    auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Panel - Inventory");
-    if (!prefab) {
-        engine::Log::error("game scene: the inventory panel template is missing; no \"" + name + "\"");
-        return nullptr;
-    }
-    GameObject* panel = engine::instantiate(*prefab, &canvas->transform());
-    panel->setName(name);
-    panel->setTag(tag);
-    engine::RectTransform::of(*panel).setAnchoredPosition(position);
-    if (auto* inventory = panel->getComponent<Inventory>()) {
-        inventory->mainInventory = tag == "MainInventory";
-        inventory->width = width;
-        inventory->height = height;
-        inventory->updateSlotAmount();
-        inventory->adjustInventorySize();
-    }
-    panel->setActive(false);
+    GameObject* panel = makeTemplatePanel(*canvas, {name, tag, position, width, height});
+    if (panel) panel->setActive(false);
     return panel;
 }
 
@@ -90,7 +76,7 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
         GameObject* panel =
             inventoryPanel(names[i], "MainInventory", canvas, at, sizes[i].first, sizes[i].second);
         if (!panel) continue;
-        c.Inventories.emplace_back(panel);
+        c.backpack().Inventories.emplace_back(panel);
         if (auto* b = buttonOf(panel_layout::consumeArea(panel)))
             ui::bind(b, &c, "HandleConsumeItems", std::string("Consume"));
         if (auto* b = buttonOf(panel_layout::deleteArea(panel)))
@@ -110,17 +96,17 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     const float s = layout.smallButtonSize;
     GameObject* split = hiddenPanel("SplitControls", canvas, {-layout.referenceWidth / 4, -300}, {4 * s, s});
     ui::button("Min", split, "-", {-1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Min"));
-    c.Split_additionText = ui::label("Amount", split, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
-    c.Split_totalText = ui::label("Total", split, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
+    c.backpack().Split_additionText = ui::label("Amount", split, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
+    c.backpack().Split_totalText = ui::label("Total", split, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
     ui::button("Plus", split, "+", {1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Plus"));
     ui::button("Split", split, tr("hud.split"), {0, s}, {2 * s, s * 0.8f}, &c, "SplitItems",
                std::string("Split"));
-    c.SplitItem_Button = split;
-    c.DropItem_Button =
+    c.backpack().SplitItem_Button = split;
+    c.backpack().DropItem_Button =
         ui::button("DropButton", canvas, tr("hud.drop"), {-layout.referenceWidth / 4 + 3 * s, -300}, {s, s},
                    &c, "DropItemFromInventory")
             ->gameObject();
-    c.DropItem_Button->setActive(false);
+    c.backpack().DropItem_Button->setActive(false);
 
     GameObject* tabs = hiddenPanel(
         "InventoryCraftTabs", canvas,
@@ -131,7 +117,7 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
                {layout.textButtonWidth, layout.textButtonHeight}, &c, "ActiveInventoryDlg");
     ui::button("CraftTab", tabs, tr("hud.craft"), {layout.textButtonWidth / 2, 0},
                {layout.textButtonWidth, layout.textButtonHeight}, &c, "CraftPanelActive");
-    c.Buttons_ICIPannel = tabs;
+    c.backpack().Buttons_ICIPannel = tabs;
 }
 
 // The crafting panel: its background (child 0), the recipe buttons, one card per recipe, the
@@ -139,7 +125,7 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
 void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
     GameObject* dlg = ui::rect("CraftPanel", canvas, {0, 0}, {layout.sidePanelWidth * 2, layout.panelHeight});
     ui::paint(ui::stretched("Background", dlg), kPanel);
-    c.CraftDlg = dlg;
+    c.craft().CraftDlg = dlg;
 
     const float rowHeight = layout.recipeButtonHeight;
     const float columnX = -layout.sidePanelWidth / 2;
@@ -159,7 +145,7 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
         text->alignment = engine::TextAnchor::MiddleCenter;
         text->raycastTarget = false;
         text->bestFit = true;
-        c.CraftItems_Button.emplace_back(b);
+        c.craft().CraftItems_Button.emplace_back(b);
     }
 
     const float cardX = layout.sidePanelWidth / 2;
@@ -174,12 +160,12 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
                   {layout.sidePanelWidth * 0.8f, 60});
         card->setActive(false);
     }
-    c.CraftItemDetail = cards;
+    c.craft().CraftItemDetail = cards;
 
     GameObject* available = ui::rect("Available", dlg, {cardX, -20}, {layout.sidePanelWidth * 0.9f, 40});
     for (int i = 0; i < 4; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * layout.sidePanelWidth * 0.2f;
-        c.ItemAvail.emplace_back(
+        c.craft().ItemAvail.emplace_back(
             ui::label("Count" + std::to_string(i), available, "", layout.bodyFontSize, {x, 0}, {70, 36}));
     }
 
@@ -189,17 +175,17 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
     engine::Image* fill = craft->gameObject()->getComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
-    c.Craft_Action_Fill = fill;
+    c.craft().Craft_Action_Fill = fill;
 
     const float s = layout.smallButtonSize;
     GameObject* batch =
         ui::rect("BatchControl", dlg, {cardX, -layout.panelHeight / 2 + 50 + s + 10}, {4 * s, s});
     ui::button("Min", batch, "-", {-1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Min"));
-    c.Craft_additionText = ui::label("Amount", batch, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
-    c.Craft_totalText = ui::label("Total", batch, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
+    c.craft().Craft_additionText = ui::label("Amount", batch, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
+    c.craft().Craft_totalText = ui::label("Total", batch, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
     ui::button("Plus", batch, "+", {1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Plus"));
     batch->setActive(false);
-    c._CraftMultpleButton = batch;
+    c.craft()._CraftMultpleButton = batch;
 
     ui::button("Close", dlg, "X", {layout.sidePanelWidth - s / 2, layout.panelHeight / 2 - s / 2}, {s, s}, &c,
                "CraftPanelDisable");
@@ -211,7 +197,7 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
 void buildTaskPanel(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
     GameObject* dlg = ui::rect("TaskPanel", canvas, {0, 0}, {layout.sidePanelWidth * 2, layout.panelHeight});
     ui::paint(dlg, kPanel);
-    c.TaskDlg = dlg;
+    c.dialogs().TaskDlg = dlg;
     const float w = layout.sidePanelWidth;
     const float h = layout.panelHeight;
 
@@ -229,9 +215,9 @@ void buildTaskPanel(GameController& c, const GamePlayLayout& layout, GameObject*
                   layout.bodyFontSize, {0, 0}, {layout.textButtonWidth, layout.textButtonHeight});
     }
 
-    c.MissionTextButton =
+    c.dialogs().MissionTextButton =
         ui::label("MissionTitle", dlg, "", layout.titleFontSize, {-w / 2, h / 2 - 90}, {w - 20, 56});
-    c.MissionTextDescription =
+    c.dialogs().MissionTextDescription =
         ui::label("MissionDescription", dlg, "", layout.bodyFontSize, {-w / 2, h / 2 - 180}, {w - 20, 120});
 
     GameObject* entries = ui::rect("Entries", dlg, {-w / 2, -h / 4}, {w - 20, h / 2 - 20});
@@ -247,9 +233,9 @@ void buildTaskPanel(GameController& c, const GamePlayLayout& layout, GameObject*
     }
 
     GameObject* detail = ui::rect("TaskDetail", dlg, {w / 2, 0}, {w - 20, h - 120});
-    c.TaskTextButton =
+    c.dialogs().TaskTextButton =
         ui::label("TaskTitle", detail, "", layout.titleFontSize, {0, (h - 120) / 2 - 30}, {w - 40, 40});
-    c.TaskTextDescription =
+    c.dialogs().TaskTextDescription =
         ui::label("TaskDescription", detail, "", layout.bodyFontSize, {0, 0}, {w - 40, h - 220});
 
     const float s = layout.smallButtonSize;
@@ -265,23 +251,23 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
     const Vector2 textButton{layout.textButtonWidth, layout.textButtonHeight};
 
     GameObject* notification = hiddenPanel("Notification", canvas, {0, 180}, {layout.dialogWidth, 160});
-    c.NotifcationTitleText = ui::label("Title", notification, "", layout.titleFontSize, {0, 40}, wide);
-    c.NotifcationText = ui::label("Text", notification, "", layout.bodyFontSize, {0, -20}, wide);
-    c.ItemCraftNotificationdlg = notification;
+    c.dialogs().NotifcationTitleText = ui::label("Title", notification, "", layout.titleFontSize, {0, 40}, wide);
+    c.dialogs().NotifcationText = ui::label("Text", notification, "", layout.bodyFontSize, {0, -20}, wide);
+    c.dialogs().ItemCraftNotificationdlg = notification;
 
     GameObject* station = hiddenPanel("StationNotification", canvas, {0, 260}, {layout.dialogWidth, 90});
-    c.Tanning_Fire_TextDes = ui::label("Text", station, "", layout.bodyFontSize, {0, 0}, wide);
-    c.Tanning_Fire_Pannel_Noti = station;
+    c.dialogs().Tanning_Fire_TextDes = ui::label("Text", station, "", layout.bodyFontSize, {0, 0}, wide);
+    c.dialogs().Tanning_Fire_Pannel_Noti = station;
 
     GameObject* help = hiddenPanel("HelpCard", canvas, {0, 0}, dialog);
-    c.HelpImage =
+    c.dialogs().HelpImage =
         ui::paint(ui::rect("Picture", help, {-layout.dialogWidth / 3, 20}, {160, 160}), Color::white());
-    c.HelpText = ui::label("Text", help, "", layout.bodyFontSize, {layout.dialogWidth / 6, 20},
+    c.dialogs().HelpText = ui::label("Text", help, "", layout.bodyFontSize, {layout.dialogWidth / 6, 20},
                            {layout.dialogWidth / 2, layout.dialogHeight - 120});
     ui::hidesOnClick(ui::button("Close", help, tr("help.ok"), {0, -layout.dialogHeight / 2 + 40}, textButton,
                                 &c, "ButtonSounds"),
                      help);
-    c.HelpDialoug = help;
+    c.dialogs().HelpDialoug = help;
 
     GameObject* done = hiddenPanel("TaskDone", canvas, {0, 0}, dialog);
     GameObject* frame = ui::stretched("Frame", done);
@@ -292,7 +278,7 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
     ui::label("Title", done, tr("task.done"), layout.titleFontSize, {0, 40}, wide);
     ui::button("Continue", done, tr("task.continue"), {0, -layout.dialogHeight / 2 + 50}, textButton, &c,
                "GernericFun", std::string("TaskDone"));
-    c.TaskDoneDlg = done;
+    c.dialogs().TaskDoneDlg = done;
 
     GameObject* pause = hiddenPanel("PauseDialog", canvas, {0, 0}, {layout.dialogWidth, layout.panelHeight});
     const float top = layout.panelHeight / 2;
@@ -300,14 +286,14 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
                &c, "GernericFun", std::string("Resume"));
     ui::button("MainMenu", pause, tr("pause.mainMenu"), {layout.textButtonWidth / 2 + 10, top - 50},
                textButton, &c, "GernericFun", std::string("MainMenu"));
-    c.Volumeslider = ui::slider("Volume", pause, {0, top - 130}, {300, 30}, 0, 1, false);
-    c.Volumeslider->onValueChanged.addCall(&c, "SoundControl", std::string("Volume"));
+    c.dialogs().Volumeslider = ui::slider("Volume", pause, {0, top - 130}, {300, 30}, 0, 1, false);
+    c.dialogs().Volumeslider->onValueChanged.addCall(&c, "SoundControl", std::string("Volume"));
     ui::button("MusicOn", pause, tr("pause.musicOn"), {-layout.textButtonWidth / 2 - 10, top - 190},
                textButton, &c, "SoundControl", std::string("On"));
     ui::button("MusicOff", pause, tr("pause.musicOff"), {layout.textButtonWidth / 2 + 10, top - 190},
                textButton, &c, "SoundControl", std::string("Off"));
-    c.ControlHandler = ui::slider("Control", pause, {0, top - 250}, {120, 30}, 0, 1, true);
-    c.ControlHandler->onValueChanged.addCall(&c, "OnControlSetting");
+    c.dialogs().ControlHandler = ui::slider("Control", pause, {0, top - 250}, {120, 30}, 0, 1, true);
+    c.dialogs().ControlHandler->onValueChanged.addCall(&c, "OnControlSetting");
     // The language choice, either side of the camera switch.
     const engine::Vector2 choiceSize{150, 40};
     const float choiceX = layout.dialogWidth / 2 - choiceSize.x / 2 - 10;
@@ -315,9 +301,9 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
                "SetLanguage", std::string("zh"));
     ui::button("LanguageEn", pause, engine::tr("language.en"), {choiceX, top - 250}, choiceSize, &c,
                "SetLanguage", std::string("en"));
-    c.dropdwn = ui::dropdown("Quality", pause, {0, top - 310}, {300, 40}, ui::qualityOptions(),
+    c.dialogs().dropdwn = ui::dropdown("Quality", pause, {0, top - 310}, {300, 40}, ui::qualityOptions(),
                              ui::qualityOptionIds());
-    c.dropdwn->onValueChanged.addCall(&c, "OnGraphicSetting");
+    c.dialogs().dropdwn->onValueChanged.addCall(&c, "OnGraphicSetting");
 
     GameObject* saves = ui::rect("SaveSlots", pause, {0, -top + 90}, {layout.dialogWidth - 40, 140});
     auto* saved = saves->addComponent<SavedGame>();
@@ -328,29 +314,29 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
         engine::Text* date = ui::label("Date" + std::to_string(slot), saves, "", layout.bodyFontSize,
                                        {x, -30}, {layout.textButtonWidth + 40, 30});
         date->bestFit = true;
-        (slot == 1 ? c.SaveSlot1_Text : c.SaveSlot2_Text) = date;
+        (slot == 1 ? c.dialogs().SaveSlot1_Text : c.dialogs().SaveSlot2_Text) = date;
     }
     GameObject* saving =
         ui::label("Saving", saves, tr("pause.saving"), layout.bodyFontSize, {0, -60}, {200, 30})
             ->gameObject();
     saving->setActive(false);
-    c.SaveGameLoading = saving;
-    saved->SaveSlot1_Text = c.SaveSlot1_Text;
-    saved->SaveSlot2_Text = c.SaveSlot2_Text;
+    c.dialogs().SaveGameLoading = saving;
+    saved->SaveSlot1_Text = c.dialogs().SaveSlot1_Text;
+    saved->SaveSlot2_Text = c.dialogs().SaveSlot2_Text;
     saved->SaveGameLoading = saving;
-    c.PasueDlg = pause;
+    c.dialogs().PasueDlg = pause;
 
     GameObject* rate = hiddenPanel("RateUs", canvas, {0, 0}, dialog);
-    c.RateusFill = ui::gauge("Stars", rate, {0, 40}, {300, 50}, Color{1, 0.8f, 0.1f, 1},
+    c.dialogs().RateusFill = ui::gauge("Stars", rate, {0, 40}, {300, 50}, Color{1, 0.8f, 0.1f, 1},
                              engine::Image::FillMethod::Horizontal);
-    c.RateusFill->setFillAmount(0);
+    c.dialogs().RateusFill->setFillAmount(0);
     for (int star = 1; star <= 5; ++star)
         ui::button("Star" + std::to_string(star), rate, "", {(static_cast<float>(star) - 3) * 60, 40},
                    {56, 50}, &c, "RateUsHandler", star)
             ->gameObject()
             ->getComponent<engine::Image>()
             ->color = Color::clear();
-    c.RateUsDialoug = rate;
+    c.dialogs().RateUsDialoug = rate;
 }
 
 // A touch control named `name`: its hint marker as child 0.
@@ -379,7 +365,7 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     hud_look::pin(mapObject, topRight, {-10 - mapSize / 2, -belowBanner - mapSize / 2});
     ui::paint(mapObject, Color{0.2f, 0.35f, 0.25f, 0.8f});
     auto* minimap = mapObject->addComponent<engine::Minimap>();
-    c.MiniMap = mapObject;
+    c.hud().MiniMap = mapObject;
 
     const float column = -10 - s / 2;  // the right-hand column of small buttons
     const float underMap = -belowBanner - mapSize - 10 - s / 2;
@@ -434,43 +420,43 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     GameObject* autoPick = control("AutoButton", canvas, {0, 0}, s);
     hud_look::pin(autoPick, topRight, {column - 2 * (s + 10), underMap});
     ui::bind(autoPick->addComponent<engine::Button>(), &c, "AutoPickItemHandler");
-    c.AutoImage = autoPick->getComponent<engine::Image>();
+    c.hud().AutoImage = autoPick->getComponent<engine::Image>();
 
     for (GameObject* g :
          {fullMap, mapClose, look, walkRegion, jump, fire, backpack, crafting, tasks, autoPick})
-        c.tutorialButtons.emplace_back(g);
+        c.hud().tutorialButtons.emplace_back(g);
 
-    c.SkipTutorialButton =
+    c.hud().SkipTutorialButton =
         ui::button("SkipTutorial", canvas, tr("hud.skipTutorial"), {0, 0},
                    {layout.textButtonWidth, layout.textButtonHeight * 0.8f}, &c, "skiptutorial")
             ->gameObject();
-    hud_look::pin(c.SkipTutorialButton.get(), {0.5f, 1}, {-60, -40});
-    c.SkipTutorialButton->setActive(false);
-    c.MiniMapArrowTutorial = ui::marker("MiniMapArrow", canvas, kHint);
-    c.JumpArrowTutorial = ui::marker("JumpArrow", canvas, kHint);
-    c.InvArrowTutorial = ui::marker("InventoryArrow", canvas, kHint);
-    c.ConArrowTutorial = ui::marker("ConsumeArrow", canvas, kHint);
+    hud_look::pin(c.hud().SkipTutorialButton.get(), {0.5f, 1}, {-60, -40});
+    c.hud().SkipTutorialButton->setActive(false);
+    c.hud().MiniMapArrowTutorial = ui::marker("MiniMapArrow", canvas, kHint);
+    c.hud().JumpArrowTutorial = ui::marker("JumpArrow", canvas, kHint);
+    c.hud().InvArrowTutorial = ui::marker("InventoryArrow", canvas, kHint);
+    c.hud().ConArrowTutorial = ui::marker("ConsumeArrow", canvas, kHint);
 
     // The tool bar: four slots showing the owned tools, their wear gauges and the toggle.
     GameObject* toolBar = ui::rect("ToolBar", canvas, {0, -topY + s}, {4 * (s + 10), s});
-    c.ToolBarPannal = toolBar->addComponent<Animator>();
-    BarSlide::attach(*toolBar, *c.ToolBarPannal, {{"ToolUp", {0, 0}}, {"ToolDown", {0, -(2 * s + 30)}}});
+    c.hud().ToolBarPannal = toolBar->addComponent<Animator>();
+    BarSlide::attach(*toolBar, *c.hud().ToolBarPannal, {{"ToolUp", {0, 0}}, {"ToolDown", {0, -(2 * s + 30)}}});
     for (int i = 0; i < 4; ++i) {
         engine::Button* slot =
             ui::button("ToolSlot" + std::to_string(i + 1), toolBar, "",
                        {(static_cast<float>(i) - 1.5f) * (s + 10), 0}, {s, s}, &c, "SwitchWeapon_ToolBar");
         slot->gameObject()->setActive(false);
-        c.ToolBar_Button.emplace_back(slot->gameObject());
+        c.hud().ToolBar_Button.emplace_back(slot->gameObject());
     }
     GameObject* gauges = ui::rect("Gauges", toolBar, {0, s / 2 + 8}, {4 * (s + 10), 8});
-    const std::array<engine::Ref<engine::Image>*, 4> gaugeFields{&c.Axe_Fill, &c.PickAxe_Fill, &c.Knife_Fill,
-                                                                 &c.Bow_Fill};
+    const std::array<engine::Ref<engine::Image>*, 4> gaugeFields{&c.hud().Axe_Fill, &c.hud().PickAxe_Fill, &c.hud().Knife_Fill,
+                                                                 &c.hud().Bow_Fill};
     const std::array<const char*, 4> tools{"Axe", "PickAxe", "Knife", "Bow"};
     for (size_t i = 0; i < tools.size(); ++i) {
         *gaugeFields[i] =
             ui::gauge(std::string(tools[i]) + "Gauge", gauges, {(static_cast<float>(i) - 1.5f) * (s + 10), 0},
                       {s, 8}, Color{0.3f, 0.9f, 0.3f, 1}, engine::Image::FillMethod::Horizontal);
-        c.ToolBar_Sprite.push_back(engine::Sprite::solid(tools[i], 8, 8, Color{0.7f, 0.6f, 0.4f, 1}));
+        c.hud().ToolBar_Sprite.push_back(engine::Sprite::solid(tools[i], 8, 8, Color{0.7f, 0.6f, 0.4f, 1}));
     }
     // Beside the bar rather than above it, where the hotbar would cover it.
     ui::button("ToolBarToggle", canvas, "▲", {-2 * (s + 10) - s / 2, -topY + s}, {s / 2, s}, &c,
@@ -478,8 +464,8 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
 
     GameObject* sideBar = ui::rect("SideBar", canvas, {0, 0}, {120, 300});
     hud_look::pin(sideBar, {0, 0.5f}, {60, 0});
-    c.OpenBar = sideBar->addComponent<Animator>();
-    BarSlide::attach(*sideBar, *c.OpenBar, {{"OpenBar", {0, 0}}, {"CloseBar", {-110, 0}}});
+    c.hud().OpenBar = sideBar->addComponent<Animator>();
+    BarSlide::attach(*sideBar, *c.hud().OpenBar, {{"OpenBar", {0, 0}}, {"CloseBar", {-110, 0}}});
     ui::paint(ui::stretched("Panel", sideBar), kShade);
     GameObject* toggle =
         ui::button("Toggle", sideBar, "", {70, 0}, {s / 2, s}, &c, "BarController")->gameObject();
@@ -499,34 +485,34 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "PickupItemOnGround")
             ->gameObject();
     pickUp->setActive(false);
-    c.PickUpButton = pickUp;
-    c.Pickup_Button = pickUp;
+    c.hud().PickUpButton = pickUp;
+    c.hud().Pickup_Button = pickUp;
     hud_look::pin(
         ui::button("PauseButton", canvas, "II", {0, 0}, {s, s}, &c, "GernericFun", std::string("Pause"))
             ->gameObject(),
         {0, 1}, {140, -60});
 
-    c.CharacterImage1 = ui::paint(ui::rect("Portrait", canvas, {0, 0}, {s, s}), Color::white());
-    hud_look::pin(c.CharacterImage1->gameObject(), {0, 1}, {230, -60});
+    c.hud().CharacterImage1 = ui::paint(ui::rect("Portrait", canvas, {0, 0}, {s, s}), Color::white());
+    hud_look::pin(c.hud().CharacterImage1->gameObject(), {0, 1}, {230, -60});
 
     // Short animations of items gained.
-    const std::array<std::pair<const char*, engine::Ref<GameObject> GameController::*>, 10> gained{{
-        {"WoodGained", &GameController::Wood_Animated},
-        {"CoconutGained", &GameController::Cocnut_Animated},
-        {"MeatGained", &GameController::Meat_Animated},
-        {"StoneGained", &GameController::Stone_Animated},
-        {"WoodPickedUp", &GameController::Wood_Pickup_Animated},
-        {"FiberPickedUp", &GameController::Fiber_Pickup_Animated},
-        {"StonePickedUp", &GameController::Stone_Pickup_Animated},
-        {"ApplePickedUp", &GameController::Apple_Pickup_Animated},
-        {"CoconutPickedUp", &GameController::Cocnut_Pickup_Animated},
-        {"MetalPickedUp", &GameController::Metal_Pickup_Animated},
+    const std::array<std::pair<const char*, engine::Ref<GameObject> GameHud::*>, 10> gained{{
+        {"WoodGained", &GameHud::Wood_Animated},
+        {"CoconutGained", &GameHud::Cocnut_Animated},
+        {"MeatGained", &GameHud::Meat_Animated},
+        {"StoneGained", &GameHud::Stone_Animated},
+        {"WoodPickedUp", &GameHud::Wood_Pickup_Animated},
+        {"FiberPickedUp", &GameHud::Fiber_Pickup_Animated},
+        {"StonePickedUp", &GameHud::Stone_Pickup_Animated},
+        {"ApplePickedUp", &GameHud::Apple_Pickup_Animated},
+        {"CoconutPickedUp", &GameHud::Cocnut_Pickup_Animated},
+        {"MetalPickedUp", &GameHud::Metal_Pickup_Animated},
     }};
     GameObject* animations = ui::rect("ItemAnimations", canvas, {0, 120}, {s, s});
     for (const auto& [name, field] : gained) {
         GameObject* popup = ui::marker(name, animations, Color{1, 1, 1, 0.8f});
         popup->addComponent<PopUpAnimation>();
-        c.*field = popup;
+        c.hud().*field = popup;
     }
 }
 
@@ -536,23 +522,23 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
     GameObject* story =
         ui::rect("StoryPanel", canvas, {0, 0}, {layout.dialogWidth + 200, layout.dialogHeight + 80});
     ui::paint(story, kPanel);
-    c.StoryImage =
+    c.dialogs().StoryImage =
         ui::paint(ui::rect("Picture", story, {-layout.dialogWidth / 2 + 40, 20}, {200, 200}), Color::white());
-    c.CharacterImage = ui::paint(ui::rect("Portrait", story, {-layout.dialogWidth / 2 + 40, -120}, {80, 80}),
+    c.hud().CharacterImage = ui::paint(ui::rect("Portrait", story, {-layout.dialogWidth / 2 + 40, -120}, {80, 80}),
                                  Color::white());
-    c.StoryPannelText = ui::label("Text", story, "", layout.bodyFontSize, {100, 20},
+    c.dialogs().StoryPannelText = ui::label("Text", story, "", layout.bodyFontSize, {100, 20},
                                   {layout.dialogWidth - 100, layout.dialogHeight - 80});
     engine::Button* next =
         ui::button("Continue", story, "", {layout.dialogWidth / 2, -layout.dialogHeight / 2},
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "GernericFun", std::string("Skip"));
-    c.TapToContinueText = ui::label("Text", next->gameObject(), tr("story.continue"), layout.bodyFontSize,
+    c.dialogs().TapToContinueText = ui::label("Text", next->gameObject(), tr("story.continue"), layout.bodyFontSize,
                                     {0, 0}, {layout.textButtonWidth, layout.textButtonHeight});
-    c.StoryPannel = story;
+    c.dialogs().StoryPannel = story;
     shadeBehind(story, canvas);
 
     for (int portrait = 0; portrait < 5; ++portrait) {
         const std::string path = "Portraits/" + std::to_string(portrait);
-        c._CharacterImages.push_back(
+        c.hud()._CharacterImages.push_back(
             engine::Resources::exists(path)
                 ? engine::Sprite::load(path)
                 : engine::Sprite::solid(path, 8, 8,
@@ -571,28 +557,28 @@ void buildLoadingCanvas(GameController& c, const GamePlayLayout& layout) {
     GameObject* fade = ui::stretched("Fadebackground", canvas);
     ui::paint(fade, Color::black());
     fade->setActive(false);
-    c.Fadebackground = fade;
+    c.dialogs().Fadebackground = fade;
     GameObject* death = ui::label("DeathMessage", fade, engine::tr("death.wounds"), layout.titleFontSize,
                                   {0, 0}, {layout.referenceWidth - 200, 200})
                             ->gameObject();
     death->setActive(false);
-    c.DeathMessage = death;
+    c.dialogs().DeathMessage = death;
 
     GameObject* loading = ui::stretched("LoadingImage", canvas);
-    c.LoadingImage = ui::paint(loading, Color::white());
+    c.dialogs().LoadingImage = ui::paint(loading, Color::white());
     ui::paint(ui::rect("HintPlate", loading, {0, -layout.referenceHeight / 2 + 140},
                        {layout.loadingBarWidth + 40, 76}),
               kPanel)
         ->raycastTarget = false;
-    c.HintTextLoading = ui::label("Hint", loading, "", layout.bodyFontSize,
+    c.dialogs().HintTextLoading = ui::label("Hint", loading, "", layout.bodyFontSize,
                                   {0, -layout.referenceHeight / 2 + 140}, {layout.loadingBarWidth, 60});
-    c.HintTextLoading->color = Color{0.949f, 0.902f, 0.788f, 1};  // cream, readable on the pictures
+    c.dialogs().HintTextLoading->color = Color{0.949f, 0.902f, 0.788f, 1};  // cream, readable on the pictures
     GameObject* bar = ui::rect("Bar", loading, {0, -layout.referenceHeight / 2 + 80},
                                {layout.loadingBarWidth, layout.loadingBarHeight});
     ui::paint(bar, kShade);
-    c.LoadingFill = ui::gauge("Fill", bar, {0, 0}, {layout.loadingBarWidth, layout.loadingBarHeight},
+    c.dialogs().LoadingFill = ui::gauge("Fill", bar, {0, 0}, {layout.loadingBarWidth, layout.loadingBarHeight},
                               Color{0.95f, 0.75f, 0.2f, 1}, engine::Image::FillMethod::Horizontal);
-    c.LoadingFill->setFillAmount(0);
+    c.dialogs().LoadingFill->setFillAmount(0);
     loading->setActive(false);
 }
 
@@ -602,7 +588,7 @@ GamePlayHud buildGamePlayHud(GameController& controller, const GamePlayLayout& l
     GamePlayHud hud;
     GameObject* canvas = ui::canvas("Canvas", layout, 0);
     canvas->setTag("Canvas");
-    controller.Canvess = canvas;
+    controller.hud().Canvess = canvas;
     hud.canvas = canvas;
     buildBackpacks(controller, layout, canvas, hud);
     buildCraftPanel(controller, layout, canvas);

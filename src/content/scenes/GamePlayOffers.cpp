@@ -62,23 +62,23 @@ void showsOnClick(engine::Button* button, const engine::Ref<GameObject>& object)
 
 void buildOffers(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
     const GamePlayLinks links = loadLinks();
-    c.StorePageLink = links.storePage;
+    c.dialogs().StorePageLink = links.storePage;
 
     const Vector2 side{80, layout.textButtonHeight};
     const Vector2 textButton{layout.textButtonWidth, layout.textButtonHeight};
-    if (GameObject* pause = c.PasueDlg.get()) {
+    if (GameObject* pause = c.dialogs().PasueDlg.get()) {
         const float x = layout.dialogWidth / 2 - side.x / 2 - 5;
         const float top = layout.panelHeight / 2;
         videoButton(c, pause, {x, top - 50}, side, "Rawhide");
         engine::Button* rate = ui::button("RateButton", pause, engine::tr("pause.rate"), {x, top - 130}, side,
                                           &c, "ButtonSounds");
-        showsOnClick(rate, c.RateUsDialoug);
+        showsOnClick(rate, c.dialogs().RateUsDialoug);
         ui::button("MoreGames", pause, engine::tr("pause.more"), {x, top - 190}, side, &c, "OpenLink",
                    links.moreGames);
         pause->addComponent<PauseCompleteDlg>()->Loading = loadingCover(pause);
     }
 
-    if (GameObject* rating = c.RateUsDialoug.get())
+    if (GameObject* rating = c.dialogs().RateUsDialoug.get())
         ui::button("Later", rating, engine::tr("rate.later"), {0, -layout.dialogHeight / 2 + 50}, textButton,
                    &c, "Rate");
 

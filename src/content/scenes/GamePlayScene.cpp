@@ -81,7 +81,7 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
                         GameObject* camera) {
     GameObject* player = worldObject("Player", nullptr, layout.missionStart(0));
     player->setTag("Player");
-    player->addComponent<PlayerInventory>(controller.Inventories);
+    player->addComponent<PlayerInventory>(controller.backpack().Inventories);
     player->addComponent<engine::Vitals>();
     auto* movement = player->addComponent<engine::PlayerMovement>();
     movement->joystick = hud.walk;
@@ -89,15 +89,15 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
 
     for (const char* name : {"Eric", "Sophia"}) {
         GameObject* model = worldObject(name, player, player->transform().position());
-        controller.PlayerModels.emplace_back(model);
+        controller.player().PlayerModels.emplace_back(model);
         auto material = std::make_shared<Material>();
         material->name = std::string(name) + " Skin";
         material->mainTexture = std::make_shared<Texture>(Texture{std::string(name) + " Shirt"});
-        controller.PlayerModels_Material.push_back(material);
-        controller.PlayerModels_Texture.push_back(
+        controller.player().PlayerModels_Material.push_back(material);
+        controller.player().PlayerModels_Texture.push_back(
             std::make_shared<Texture>(Texture{std::string(name) + " Outfit"}));
     }
-    controller.PlayerModels[1]->setActive(false);
+    controller.player().PlayerModels[1]->setActive(false);
 
     GameObject* weapons = worldObject("Weapons", player, player->transform().position());
     auto* manager = weapons->addComponent<engine::WeaponManager>();
@@ -124,7 +124,7 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
         manager->setSlot(tool.slot, weapon);
     }
     applyWeaponKinds(*manager);
-    controller.weaponManager = manager;
+    controller.player().weaponManager = manager;
 
     // The water tube the player tows the partner with in mission 1, shown once she is reached.
     GameObject* tube =
@@ -137,8 +137,8 @@ GameObject* buildPlayer(GameController& controller, const GamePlayLayout& layout
 
     GameObject* drop = worldObject("DropPoint", player,
                                    player->transform().position() + Vector3{0, 0.5f, layout.dropPointAhead});
-    controller.DropItemTransform = drop;
-    controller.PlayerObj = player;
+    controller.player().DropItemTransform = drop;
+    controller.player().PlayerObj = player;
     player->setActive(false);
     return player;
 }
@@ -217,23 +217,23 @@ void buildStructures(GameController& controller, const GamePlayLayout& layout, c
     GameObject* group = worldObject("Structures", nullptr, Vector3::zero());
     struct Structure {
         const char* name;
-        engine::Ref<GameObject> GameController::*field;
+        engine::Ref<GameObject> WorldObjects::*field;
         Vector3 size;
     };
     const std::array<Structure, 5> kStructures{{
-        {"Campfire", &GameController::Campfire, {1.5f, 1, 1.5f}},
-        {"StorageBox", &GameController::StorageBox, {1.2f, 1, 0.8f}},
-        {"TanningRack", &GameController::TanningRack, {2, 2, 0.6f}},
-        {"Boat", &GameController::Boat, {3, 1.5f, 7}},
-        {"Shelter", &GameController::Shelter, {4, 3, 4}},
+        {"Campfire", &WorldObjects::Campfire, {1.5f, 1, 1.5f}},
+        {"StorageBox", &WorldObjects::StorageBox, {1.2f, 1, 0.8f}},
+        {"TanningRack", &WorldObjects::TanningRack, {2, 2, 0.6f}},
+        {"Boat", &WorldObjects::Boat, {3, 1.5f, 7}},
+        {"Shelter", &WorldObjects::Shelter, {4, 3, 4}},
     }};
     for (size_t i = 0; i < kStructures.size(); ++i) {
         GameObject* object = worldObject(kStructures[i].name, group, layout.structure(static_cast<int>(i)));
         engine::addBoxCollider(object, kStructures[i].size);
-        controller.*kStructures[i].field = object;
+        controller.world().*kStructures[i].field = object;
         object->setActive(false);
     }
-    auto* storage = controller.StorageBox->addComponent<StorageInventory>();
+    auto* storage = controller.world().StorageBox->addComponent<StorageInventory>();
     storage->inventory = hud.storagePanel;
     storage->StorageButton = hud.storageButton;
     if (auto* open = hud.storageButton ? hud.storageButton->getComponent<engine::Button>() : nullptr)
@@ -267,27 +267,27 @@ void buildGamePlaySceneParts(engine::Scene&, GamePlaySceneParts parts) {
     wireJump(*player, hud.canvas);
     addRunButton(*player, hud.canvas);
     hud_look::dress(*controller, hud.canvas, player);
-    controller->ChangeMode = rig;
+    controller->player().ChangeMode = rig;
 
     if (parts.world) {
         installGamePlayGround(layout);
-        controller->Env = buildEnvironment();
-        buildIsland(*controller->Env);
+        controller->world().Env = buildEnvironment();
+        buildIsland(*controller->world().Env);
     }
     engine::Transform* tube = player->transform().find("WaterTube");
-    controller->Missions =
+    controller->world().Missions =
         buildMissions(layout, hud, tube ? tube->gameObject()->getComponent<engine::Rigidbody>() : nullptr);
     buildStructures(*controller, layout, hud);
     if (parts.world) stations_content::buildStations(*controller, layout, *hud.canvas);
     buildInventoryInteraction(*controller, layout, hud, player);
     if (parts.world) {
         settleGamePlayObjects(
-            controller->Missions.get(),
-            controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
+            controller->world().Missions.get(),
+            controller->world().Campfire ? controller->world().Campfire->transform().parent()->gameObject() : nullptr);
         buildWorldScripts(*controller, *camera);
         models::dressGamePlayScene(
-            controller->Missions.get(),
-            controller->Campfire ? controller->Campfire->transform().parent()->gameObject() : nullptr);
+            controller->world().Missions.get(),
+            controller->world().Campfire ? controller->world().Campfire->transform().parent()->gameObject() : nullptr);
         character_models::dressPlayers(*controller);
     }
 
@@ -297,7 +297,7 @@ void buildGamePlaySceneParts(engine::Scene&, GamePlaySceneParts parts) {
     birdSong->setLoop(true);
     birdSong->setPlayOnAwake(true);
     birds->setActive(false);
-    controller->AudioBirdVoice = birds;
+    controller->world().AudioBirdVoice = birds;
     if (parts.world) dressGamePlayWorld(camera, player);
 }
 

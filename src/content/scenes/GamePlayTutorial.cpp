@@ -31,7 +31,7 @@ void pointAt(const engine::Ref<GameObject>& arrow, GameObject* target, Vector2 o
 }
 
 GameObject* named(GameController& c, const std::string& name) {
-    for (const auto& control : c.tutorialButtons)
+    for (const auto& control : c.hud().tutorialButtons)
         if (control && control->name() == name) return control.get();
     return nullptr;
 }
@@ -39,14 +39,14 @@ GameObject* named(GameController& c, const std::string& name) {
 }  // namespace
 
 void wireTutorialChain(GameController& c) {
-    const size_t count = c.tutorialButtons.size();
+    const size_t count = c.hud().tutorialButtons.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject* control = c.tutorialButtons[i].get();
+        GameObject* control = c.hud().tutorialButtons[i].get();
         if (!control) continue;
         auto* handler = control->addComponent<TutorialHandler>();
         // Each stage ends at its last control; the set-up enables the handlers of the stage under way.
         const bool lastOfStage = i + 1 == 4 || i + 1 == count;
-        if (!lastOfStage) handler->NextButton = c.tutorialButtons[i + 1];
+        if (!lastOfStage) handler->NextButton = c.hud().tutorialButtons[i + 1];
         handler->setEnabled(false);
         if (auto* button = control->getComponent<engine::Button>();
             button && (control->name() == "Button-InevDlg" || control->name() == "Button-CraftingDlg" ||
@@ -55,18 +55,18 @@ void wireTutorialChain(GameController& c) {
     }
 
     // The full map's close control runs the map step on its own handler.
-    if (GameObject* mapClose = c.tutorialButtons.size() > 1 ? c.tutorialButtons[1].get() : nullptr)
-        if (auto* minimap = c.MiniMap ? c.MiniMap->getComponent<engine::Minimap>() : nullptr)
+    if (GameObject* mapClose = c.hud().tutorialButtons.size() > 1 ? c.hud().tutorialButtons[1].get() : nullptr)
+        if (auto* minimap = c.hud().MiniMap ? c.hud().MiniMap->getComponent<engine::Minimap>() : nullptr)
             minimap->onTutorialStep.add(
                 [step = engine::Ref<TutorialHandler>(mapClose->getComponent<TutorialHandler>())](
                     engine::Minimap&) { TutorialHandler::mapTutorialStep(step.get()); });
 
-    pointAt(c.MiniMapArrowTutorial, named(c, "Button-FullMap"), {-kArrowSize * 1.2f, 0});
-    pointAt(c.JumpArrowTutorial, named(c, "Button-Jump"), {0, kArrowSize * 1.4f});
+    pointAt(c.hud().MiniMapArrowTutorial, named(c, "Button-FullMap"), {-kArrowSize * 1.2f, 0});
+    pointAt(c.hud().JumpArrowTutorial, named(c, "Button-Jump"), {0, kArrowSize * 1.4f});
     // Once the backpack is open the arrows point at its items, then below it at its buttons.
-    if (GameObject* backpack = c.Inventories.empty() ? nullptr : c.Inventories.front().get()) {
+    if (GameObject* backpack = c.backpack().Inventories.empty() ? nullptr : c.backpack().Inventories.front().get()) {
         const Vector2 size = engine::RectTransform::of(*backpack).sizeDelta();
-        pointAt(c.InvArrowTutorial, backpack, {size.x / 2 + kArrowSize, 0});
-        pointAt(c.ConArrowTutorial, backpack, {0, -size.y / 2 - kArrowSize});
+        pointAt(c.hud().InvArrowTutorial, backpack, {size.x / 2 + kArrowSize, 0});
+        pointAt(c.hud().ConArrowTutorial, backpack, {0, -size.y / 2 - kArrowSize});
     }
 }

@@ -117,7 +117,7 @@ void dressControls(GameObject* canvas) {
 // The tool bar's pictures of the owned tools, in the controller's tool order. A slot knows its tool
 // by the name of the picture it shows, so each keeps the tool's name.
 void dressToolBar(GameController& c) {
-    for (auto& shown : c.ToolBar_Sprite) {
+    for (auto& shown : c.hud().ToolBar_Sprite) {
         if (!shown) continue;
         auto icon = picture("Hud/Icon/" + shown->name);
         if (!icon) continue;

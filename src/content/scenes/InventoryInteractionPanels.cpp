@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/ModalShade.h"
+#include "content/scenes/TemplatePanel.h"
 #include "content/scenes/UiKit.h"
 #include "gameplay/GameController.h"
 #include "interaction/CloseInventory.h"
@@ -48,41 +48,6 @@ namespace {
 constexpr int kHotbarSlots = 6;
 constexpr float kHeader = 30;
 
-// A panel from the inventory template with its own kind: `setUp` adds the marking component
-// before the grid is sized to `width` × `height`.
-template <class SetUp>
-GameObject* kindPanel(const std::string& name, const std::string& tag, GameObject* canvas, Vector2 at,
-                      int width, int height, SetUp&& setUp) {
-    auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Panel - Inventory");
-    if (!prefab) {
-        engine::Log::error("game scene: the inventory panel template is missing; no \"" + name + "\"");
-        return nullptr;
-    }
-    GameObject* panel = engine::instantiate(*prefab, &canvas->transform());
-    panel->setName(name);
-    panel->setTag(tag);
-    setUp(*panel);
-    auto* inventory = panel->getComponent<Inventory>();
-    inventory->setDefaultSettings();
-    inventory->width = width;
-    inventory->height = height;
-    inventory->updateSlotAmount();
-    inventory->adjustInventorySize();
-    inventory->updateSlotSize();
-    inventory->updatePadding();
-    const float side = static_cast<float>(inventory->slotSize);
-    const float w = static_cast<float>(width) * side +
-                    static_cast<float>((width - 1) * inventory->paddingBetweenX + inventory->paddingLeft +
-                                       inventory->paddingRight);
-    const float h = static_cast<float>(height) * side +
-                    static_cast<float>((height - 1) * inventory->paddingBetweenY + inventory->paddingTop +
-                                       inventory->paddingBottom);
-    auto& rect = engine::RectTransform::of(*panel);
-    rect.setSizeDelta({std::max(w, 160.0f), h});
-    rect.setAnchoredPosition(at);
-    return panel;
-}
-
 // Names the panel `title` and shows the table's text of `titleId` (nothing for an empty id) in its header.
 void retitle(GameObject* panel, const std::string& title, const std::string& titleId) {
     if (engine::GameObject* child = panel_layout::title(panel))
@@ -112,13 +77,13 @@ void addPanelControls(GameObject* panel, bool closable) {
 }
 
 GameObject* buildHotbar(GameObject* canvas, const GamePlayLayout& layout) {
-    GameObject* panel = kindPanel("Panel - Hotbar", "Hotbar", canvas, {0, -layout.referenceHeight / 2 + 150},
-                                  kHotbarSlots, 1, [](GameObject& p) {
-                                      auto* hotbar = p.addComponent<Hotbar>();
-                                      for (int i = 0; i < kHotbarSlots; ++i)
-                                          hotbar->keyCodesForSlots[static_cast<size_t>(i)] = '1' + i;
-                                      hotbar->slotsInTotal = kHotbarSlots;
-                                  });
+    GameObject* panel = makeTemplatePanel(
+        *canvas, {"Panel - Hotbar", "Hotbar", {0, -layout.referenceHeight / 2 + 150}, kHotbarSlots, 1},
+        [](GameObject& p) {
+            auto* hotbar = p.addComponent<Hotbar>();
+            for (int i = 0; i < kHotbarSlots; ++i) hotbar->keyCodesForSlots[static_cast<size_t>(i)] = '1' + i;
+            hotbar->slotsInTotal = kHotbarSlots;
+        });
     if (panel) retitle(panel, "", "");
     return panel;
 }
@@ -126,7 +91,7 @@ GameObject* buildHotbar(GameObject* canvas, const GamePlayLayout& layout) {
 GameObject* buildEquipment(GameObject* canvas) {
     static constexpr std::array<ItemType, 3> kSlots{ItemType::Backpack, ItemType::Weapon, ItemType::Chest};
     GameObject* panel =
-        kindPanel("Panel - Equipment", "EquipmentSystem", canvas, {0, 200}, 3, 1, [](GameObject& p) {
+        makeTemplatePanel(*canvas, {"Panel - Equipment", "EquipmentSystem", {0, 200}, 3, 1}, [](GameObject& p) {
             auto* equipment = p.addComponent<EquipmentSystem>();
             for (size_t i = 0; i < kSlots.size(); ++i) equipment->itemTypeOfSlots[i] = kSlots[i];
             equipment->slotsInTotal = static_cast<int>(kSlots.size());
@@ -138,11 +103,11 @@ GameObject* buildEquipment(GameObject* canvas) {
 // The craft grid: the result slot (tagged "ResultSlot", panel_layout::craftResultSlot) in place of
 // the action areas, then the two arrows beside it.
 GameObject* buildCraftGrid(GameObject* canvas, const GamePlayLayout& layout) {
-    GameObject* panel = kindPanel("Panel - Craft", "CraftSystem", canvas, {layout.referenceWidth / 4, 0}, 3,
-                                  3, [](GameObject& p) {
-                                      p.addComponent<CraftGrid>()->blueprintDatabase =
-                                          engine::Resources::load<BlueprintDatabase>("BlueprintDatabase");
-                                  });
+    GameObject* panel = makeTemplatePanel(
+        *canvas, {"Panel - Craft", "CraftSystem", {layout.referenceWidth / 4, 0}, 3, 3}, [](GameObject& p) {
+            p.addComponent<CraftGrid>()->blueprintDatabase =
+                engine::Resources::load<BlueprintDatabase>("BlueprintDatabase");
+        });
     if (!panel) return nullptr;
     retitle(panel, "Craft", "panel.craft");
     while (GameObject* area = panel_layout::craftResultSlot(panel)) GameObject::destroyImmediate(area);
@@ -199,7 +164,7 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
         // opening of the box keeps it shown.
         storage->setActive(true);
     }
-    for (const auto& backpack : controller.Inventories) addPanelControls(backpack.get(), true);
+    for (const auto& backpack : controller.backpack().Inventories) addPanelControls(backpack.get(), true);
     Hotbar::fire = useHotbarView;
     Inventory::onViewRemoved = [](GameObject& view) { itemviews::destroyTwin(&view); };
     GameObject* hotbar = buildHotbar(canvas, layout);
@@ -214,7 +179,7 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     if (auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr)
         binding->characterSystem = equipment;
     // The craft grid opens at the built campfire only.
-    if (GameObject* campfire = controller.Campfire.get()) {
+    if (GameObject* campfire = controller.world().Campfire.get()) {
         auto* station = campfire->addComponent<WorkingStation>();
         station->craftSystem = craft;
         if (auto keys = engine::Resources::load<KeyBindings>("InputManager"))
@@ -231,24 +196,24 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     toTop(hud.storageButton);
     if (engine::Transform* stationButtons = canvas->transform().find("StationButtons"))
         toTop(stationButtons->gameObject());
-    for (const auto& backpack : controller.Inventories) toTop(backpack.get());
+    for (const auto& backpack : controller.backpack().Inventories) toTop(backpack.get());
     toTop(hotbar);  // over the backpack, so that a stack dragged out of it can be let go over a shortcut
     for (GameObject* panel :
-         {hud.storagePanel, equipment, craft, controller.SplitItem_Button.get(),
-          controller.DropItem_Button.get(), controller.CraftDlg.get(), controller.TaskDlg.get()})
+         {hud.storagePanel, equipment, craft, controller.backpack().SplitItem_Button.get(),
+          controller.backpack().DropItem_Button.get(), controller.craft().CraftDlg.get(), controller.dialogs().TaskDlg.get()})
         toTop(panel);
     if (engine::Transform* tabs = canvas->transform().find("InventoryCraftTabs")) toTop(tabs->gameObject());
     GameObject* failed = nullptr;
     if (engine::Transform* t = canvas->transform().find("FailedDialog")) failed = t->gameObject();
-    for (GameObject* dialog : {controller.HelpDialoug.get(), controller.TaskDoneDlg.get(),
-                               controller.PasueDlg.get(), controller.RateUsDialoug.get(), failed}) {
+    for (GameObject* dialog : {controller.dialogs().HelpDialoug.get(), controller.dialogs().TaskDoneDlg.get(),
+                               controller.dialogs().PasueDlg.get(), controller.dialogs().RateUsDialoug.get(), failed}) {
         if (!dialog) continue;
         toTop(dialog);
         shadeBehind(dialog, canvas);
     }
     // A notice only tells: the pointer passes through it to whatever it lies over.
     for (GameObject* notice :
-         {controller.ItemCraftNotificationdlg.get(), controller.Tanning_Fire_Pannel_Noti.get()}) {
+         {controller.dialogs().ItemCraftNotificationdlg.get(), controller.dialogs().Tanning_Fire_Pannel_Noti.get()}) {
         if (!notice) continue;
         toTop(notice);
         for (engine::Graphic* g : notice->getComponentsInChildren<engine::Graphic>(true))

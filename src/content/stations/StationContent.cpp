@@ -148,7 +148,7 @@ TargetsInRange* equipPickUpTrigger(GameObject& player, GameController& controlle
     trigger->transform().setLocalPosition({0, 0.5f, 0});
     engine::addSphereCollider(trigger, kPickUpRadius, true);
     auto* reach = trigger->addComponent<TargetsInRange>();
-    GameObject* button = controller.Pickup_Button.get();
+    GameObject* button = controller.hud().Pickup_Button.get();
     auto* b = button ? button->getComponent<engine::Button>() : nullptr;
     if (b)
         ui::bind(b, reach, "PickItemsFromGround");
@@ -159,10 +159,10 @@ TargetsInRange* equipPickUpTrigger(GameObject& player, GameController& controlle
 
 void buildStations(GameController& controller, const GamePlayLayout& layout, GameObject& canvas) {
     const StationInterface ui = buildStationInterface(canvas, layout);
-    if (GameObject* campfire = controller.Campfire.get()) equipCampfire(*campfire, ui);
-    if (GameObject* rack = controller.TanningRack.get()) equipTanningRack(*rack, ui);
-    if (GameObject* player = controller.PlayerObj.get()) equipPickUpTrigger(*player, controller);
-    if (GameObject* environment = controller.Env.get())
+    if (GameObject* campfire = controller.world().Campfire.get()) equipCampfire(*campfire, ui);
+    if (GameObject* rack = controller.world().TanningRack.get()) equipTanningRack(*rack, ui);
+    if (GameObject* player = controller.player().PlayerObj.get()) equipPickUpTrigger(*player, controller);
+    if (GameObject* environment = controller.world().Env.get())
         placeScatterers(*environment,
                         engine::Physics::terrain() ? engine::Physics::terrain() : shoreTerrain());
 }

@@ -76,7 +76,7 @@ void strawTargets(GameController& controller, GameObject& root) {
         target->addComponent<Enemy>()->me = target;
         models::dress(*target, "StrawTarget");
     }
-    for (const auto& modelRef : controller.PlayerModels) {
+    for (const auto& modelRef : controller.player().PlayerModels) {
         GameObject* model = modelRef.get();
         if (!model) continue;
         auto* rig = model->addComponent<AimManager>();

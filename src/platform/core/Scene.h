@@ -106,4 +106,19 @@ public:
     static Scene& persistentScene();
 };
 
+// The part T of the scene `object` is in; nullptr when the object is in no scene or the scene has
+// no such part.
+template <class T>
+T* partOf(const GameObject& object) {
+    Scene* scene = object.scene();
+    return scene ? scene->part<T>() : nullptr;
+}
+
+// The part T of the running scene; nullptr before the first load or when it has none.
+template <class T>
+T* activeScenePart() {
+    Scene* scene = SceneManager::activeScene();
+    return scene ? scene->part<T>() : nullptr;
+}
+
 }  // namespace engine

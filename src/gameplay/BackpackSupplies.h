@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-// What the cooking and tanning stations ask of the game scene's backpack: how much of an item it
+// What the stations and the item views ask of the game scene's backpack: how much of an item it
 // holds, taking the ingredients of a process, the notice that it is full, and writing its record.
-// The game scene's controller provides it as a part of its scene (Scene::part<StationSupplies>()).
-class StationSupplies {
+// The game scene's controller provides it as a part of its scene (Scene::part<BackpackSupplies>()).
+class BackpackSupplies {
 public:
     // The units of the item named `itemName` in the backpack.
     virtual int unitsInBackpack(std::string_view itemName) = 0;
@@ -18,7 +18,9 @@ public:
     virtual void showBackpackFull() = 0;
     // Writes the backpack's record as it stands.
     virtual void saveBackpack() = 0;
+    // Runs at once the write of the backpack's record that still waits for its delay, if any.
+    virtual void finishPendingWrite() = 0;
 
 protected:
-    ~StationSupplies() = default;
+    ~BackpackSupplies() = default;
 };
