@@ -6,9 +6,9 @@
 
 const std::vector<FoodHandIn>& foodHandIns() {
     static const std::vector<FoodHandIn> table{
-        {2, "Apple", 10, &Inventory::applecount, &GameController::AppleCount, &keys::hunger,
+        {2, "Apple", 10, &Inventory::applecount, &MissionState::AppleCount, &keys::hunger,
          &engine::Vitals::setHungerLevel},
-        {3, "Coconut", 4, &Inventory::coconutcount, &GameController::coconucount, &keys::thirst,
+        {3, "Coconut", 4, &Inventory::coconutcount, &MissionState::coconucount, &keys::thirst,
          &engine::Vitals::setThirstLevel},
     };
     return table;

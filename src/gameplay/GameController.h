@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gameplay/Animator.h"
+#include "gameplay/BackpackSupplies.h"
 #include "gameplay/BackpackScreen.h"
 #include "gameplay/CraftScreen.h"
 #include "gameplay/GameDialogs.h"
@@ -14,10 +15,11 @@
 #include "gameplay/GroundPickUp.h"
 #include "gameplay/HuntingRewards.h"
 #include "gameplay/MissionProgress.h"
+#include "gameplay/MissionState.h"
 #include "gameplay/ModelLook.h"
 #include "gameplay/PlayerParts.h"
 #include "gameplay/ResourceCounts.h"
-#include "gameplay/BackpackSupplies.h"
+#include "gameplay/ToolState.h"
 #include "gameplay/WorldObjects.h"
 #include "items/Item.h"
 #include "items/ItemDataBaseList.h"
@@ -81,35 +83,20 @@ public:
     const GameDialogs& dialogs() const { return dialogs_; }
     // The resource counters of the recipes and tasks.
     ResourceCounts& counts() { return counts_; }
+    // The tools held and their uses; what the running mission has counted.
+    ToolState& toolState() { return tools_; }
+    MissionState& missionState() { return mission_; }
 
     // The backpack's working list ("InventoryStorage") and the item database ("ItemDatabase"),
     // loaded when empty.
     std::shared_ptr<ItemDataBaseList> inventoryRecord, itemDatabase;
 
     // ---- state ----
-    bool axeflag = false, pickaxeflag = false, knifflag = false, bowflag = false;
-    bool mission2flag = true;
-    bool handInDone = false;  // an apple or coconut hand-in ran in this scene
-    int32_t tempcount = 0;
     bool FreeSpaceFLag = false;
 
-    // Declared for the scene and used by no operation.
-    int32_t addit = 0, missionno = 0;
-    int32_t na = 0;
-
     // ---- class-wide state ----
-    static inline engine::ClassWide<int32_t> AppleCount{0};
-    static inline engine::ClassWide<int32_t> coconucount{0};
     static inline engine::ClassWide<bool> pickupitemflag{false};
     static inline engine::ClassWide<bool> Campfireflag{false};
-    // Trees felled and rocks broken since the scene started.
-    static inline engine::ClassWide<int32_t> MissionCountTree{0};
-    static inline engine::ClassWide<int32_t> MissionCountStone{0};
-    // Tool uses, loaded from the slot at every start-up.
-    static inline engine::ClassWide<int32_t> countaxe{0};
-    static inline engine::ClassWide<int32_t> pickaxecount{0};
-    static inline engine::ClassWide<int32_t> bowcountattack{0};
-    static inline engine::ClassWide<int32_t> knifecountattack{0};
     // True while items being added come from the ground, so first-time help cards may show.
     static inline engine::ClassWide<bool> dailyrewardflg{true};
     static inline engine::ClassWide<bool> automoveflag{false};
@@ -150,9 +137,11 @@ public:
     void showBackpackFull() override { InventoryFullDialoug(); }
     void saveBackpack() override { UpdateInventoryUser(); }
     void finishPendingWrite() override { finishPendingWrites(); }
-    // The scene's ground pick-up: itemDatabase, Pickup_Button and additeminventoryforPickup.
+    // The scene's ground pick-up: itemDatabase, Pickup_Button, dailyrewardflg and
+    // additeminventoryforPickup.
     std::shared_ptr<ItemDataBaseList> groundItemDatabase() override { return itemDatabase; }
     void showPickUpButton(bool shown) override;
+    void expectGroundItems() override { dailyrewardflg = true; }
     void pickUp(const std::shared_ptr<Item>& item, engine::GameObject& ground) override {
         additeminventoryforPickup(item, &ground);
     }
@@ -393,6 +382,8 @@ private:
     GameHud hud_;
     GameDialogs dialogs_;
     ResourceCounts counts_;
+    ToolState tools_;
+    MissionState mission_;
     engine::Scene* partsScene_ = nullptr;  // the scene it provides its parts to, from its making on
     template <class Visit>
     void visitParts(Visit&& visit);
@@ -418,9 +409,6 @@ private:
     // Shows the first-pickup help of an item once per save slot, while items come from the ground.
     void onHelpWanted(const std::string& itemName);
 
-    // Set once a task is done in this scene: the slot then names the next mission already, whose
-    // goals wait for its own scene.
-    bool taskDoneInScene_ = false;
     // The mission whose goals count now: the slot's mission until a task is done in this scene,
     // then -1.
     int runningMission() const;

@@ -49,10 +49,10 @@ int unitsAffordable(GameController& c, const CraftRecipe& recipe) {
 
 // The tool's owned flag in memory.
 bool* toolFlag(GameController& c, std::string_view tool) {
-    if (tool == "Axe") return &c.axeflag;
-    if (tool == "PickAxe") return &c.pickaxeflag;
-    if (tool == "Knife") return &c.knifflag;
-    if (tool == "Bow") return &c.bowflag;
+    if (tool == "Axe") return &c.toolState().axeflag;
+    if (tool == "PickAxe") return &c.toolState().pickaxeflag;
+    if (tool == "Knife") return &c.toolState().knifflag;
+    if (tool == "Bow") return &c.toolState().bowflag;
     return nullptr;
 }
 
@@ -282,8 +282,8 @@ void GameController::CraftingItems() {
     setitemavailble();
     if (mission == 9 || mission == 21) {
         CountTotalitems();
-        tempcount = mission == 9 ? counts_.ropecount : counts_.thickclothecount;
-        if (tempcount + 1 >= 5) completeTaskSoon();
+        mission_.tempcount = mission == 9 ? counts_.ropecount : counts_.thickclothecount;
+        if (mission_.tempcount + 1 >= 5) completeTaskSoon();
         ResetAllCounter();
     }
     setitemavailble();

@@ -77,7 +77,7 @@ void GameController::clampStoredProgress() {
 }
 
 int GameController::runningMission() const {
-    return taskDoneInScene_ ? -1 : keys::mission.get();
+    return mission_.taskDoneInScene ? -1 : keys::mission.get();
 }
 
 void GameController::OpenTaskDone() {
@@ -91,7 +91,7 @@ void GameController::recordTaskDone() {
     engine::Analytics::customEvent(std::to_string(currentSlot()) + "Level" + std::to_string(mission));
     // There is no mission after the last: completing it ends the chain, and the next scene change
     // leads to the menu.
-    taskDoneInScene_ = true;
+    mission_.taskDoneInScene = true;
     if (mission >= kLastMission)
         keys::lastMission.set(kLastMission);
     else
@@ -105,16 +105,16 @@ void GameController::showTaskDone() {
 
 void GameController::MissionsHandler(int quantity) {
     if (keys::allCounter.get() < quantity) return;
-    mission2flag = false;
+    mission_.mission2flag = false;
     keys::allCounter.set(0);
     OpenTaskDone();
     engine::Log::info("Task Complete");
 }
 
 void GameController::handInFood(const FoodHandIn& handIn) {
-    if (handInDone) return;
-    handInDone = true;
-    taskDoneInScene_ = true;
+    if (mission_.handInDone) return;
+    mission_.handInDone = true;
+    mission_.taskDoneInScene = true;
     // The food handed in, the vital it fills and the mission raised are one save.
     engine::PrefsTransaction save;
     *handIn.picked = 0;

@@ -177,12 +177,12 @@ void GameController::start() {
             toggle->color = engine::Color{0, 1, 0, 1};
     }
 
-    countaxe = keys::axeCount.get();
-    pickaxecount = keys::pickAxeCount.get();
-    bowcountattack = keys::bowCount.get();
-    knifecountattack = keys::knifeCount.get();
-    MissionCountTree = 0;
-    MissionCountStone = 0;
+    ToolState::countaxe = keys::axeCount.get();
+    ToolState::pickaxecount = keys::pickAxeCount.get();
+    ToolState::bowcountattack = keys::bowCount.get();
+    ToolState::knifecountattack = keys::knifeCount.get();
+    MissionState::MissionCountTree = 0;
+    MissionState::MissionCountStone = 0;
 
     setGamePlaySound();
     invoke("TutorialSystemHandleFunction", 1.0f);

@@ -26,7 +26,7 @@ struct ToolSpec {
     const IntKey* uses;
     int lasts;
     engine::Ref<engine::Image> GameHud::*gauge;
-    bool GameController::*flag;
+    bool ToolState::*flag;
     engine::ClassWide<int32_t>* counter;
     size_t sprite;
     int weaponSlot;
@@ -34,14 +34,14 @@ struct ToolSpec {
 
 const std::array<ToolSpec, 4>& tools() {
     static const std::array<ToolSpec, 4> table{{
-        {"Axe", &keys::axeHave, &keys::axeCount, 5, &GameHud::Axe_Fill, &GameController::axeflag,
-         &GameController::countaxe, 0, 15},
+        {"Axe", &keys::axeHave, &keys::axeCount, 5, &GameHud::Axe_Fill, &ToolState::axeflag,
+         &ToolState::countaxe, 0, 15},
         {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, 5, &GameHud::PickAxe_Fill,
-         &GameController::pickaxeflag, &GameController::pickaxecount, 1, 16},
+         &ToolState::pickaxeflag, &ToolState::pickaxecount, 1, 16},
         {"Knife", &keys::knifeHave, &keys::knifeCount, 3, &GameHud::Knife_Fill,
-         &GameController::knifflag, &GameController::knifecountattack, 2, 1},
-        {"Bow", &keys::bowHave, &keys::bowCount, 4, &GameHud::Bow_Fill, &GameController::bowflag,
-         &GameController::bowcountattack, 3, 8},
+         &ToolState::knifflag, &ToolState::knifecountattack, 2, 1},
+        {"Bow", &keys::bowHave, &keys::bowCount, 4, &GameHud::Bow_Fill, &ToolState::bowflag,
+         &ToolState::bowcountattack, 3, 8},
     }};
     return table;
 }
@@ -79,7 +79,7 @@ void GameController::WeaponStates() {
     for (const auto& slot : hud_.ToolBar_Button) setShown(slot, false);
     for (const ToolSpec& tool : tools()) {
         if (tool.owned->get() != "Yes") continue;
-        this->*tool.flag = true;
+        tools_.*tool.flag = true;
         ToolBarHandler(std::string(tool.name));
         if (engine::Image* gauge = (hud_.*tool.gauge).get())
             gauge->setFillAmount(gaugeLeft(tool, tool.uses->get()));
@@ -106,7 +106,7 @@ void GameController::setweapons() {
         engine::Weapon* weapon = ref.get();
         if (!weapon) continue;
         const ToolSpec* tool = toolNamed(weapon->name());
-        if (tool && this->*tool->flag) weapon->haveWeapon = true;
+        if (tool && tools_.*tool->flag) weapon->haveWeapon = true;
     }
 }
 
@@ -137,7 +137,7 @@ void GameController::Weapons_Reset() {
         }
     }
     if (!worn) return;
-    this->*worn->flag = false;
+    tools_.*worn->flag = false;
     *worn->counter = 0;
     worn->owned->set("No");
     worn->uses->set(0);

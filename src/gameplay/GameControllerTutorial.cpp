@@ -49,7 +49,7 @@ void GameController::TutorialSystemHandleFunction() {
     }
 
     if (mission == 2 && !keys::tutorial2.exists()) {
-        knifflag = true;
+        tools_.knifflag = true;
         setweapons();
         setShown(hud_.JumpArrowTutorial, true);
         makeOpaque(backpack_.InventoryPannel.get());

@@ -16,6 +16,8 @@ public:
     virtual std::shared_ptr<ItemDataBaseList> groundItemDatabase() = 0;
     // Shows or hides the pick-up button; a scene without one is left alone.
     virtual void showPickUpButton(bool shown) = 0;
+    // Marks the items that come next as found on the ground, so that a first find shows its help.
+    virtual void expectGroundItems() = 0;
     // Grants `item` from the ground object `ground` to the backpack and takes `ground` away; what a
     // full backpack cannot take stays where it lies.
     virtual void pickUp(const std::shared_ptr<Item>& item, engine::GameObject& ground) = 0;

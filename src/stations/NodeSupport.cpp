@@ -1,6 +1,7 @@
 #include "stations/NodeSupport.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/MissionState.h"
+#include "gameplay/ToolState.h"
 #include "gameplay/Gathering.h"
 #include "gameplay/MissionProgress.h"
 #include "persistence/PrefKeys.h"
@@ -45,15 +46,15 @@ void fall(engine::GameObject& node, bool push, float removeAfter) {
 }
 
 void recordFelledByAxe(Gathering* gathering) {
-    GameController::countaxe += 1;
-    keys::axeCount.set(GameController::countaxe);
-    GameController::MissionCountTree += 1;
+    ToolState::countaxe += 1;
+    keys::axeCount.set(ToolState::countaxe);
+    MissionState::MissionCountTree += 1;
     if (gathering) gathering->wearTool(Gathering::Tool::Axe, kGaugeStep);
 }
 
 bool checkTreeTask(const engine::GameObject& node) {
     const int mission = keys::mission.get();
-    const int felled = GameController::MissionCountTree;
+    const int felled = MissionState::MissionCountTree;
     if (!((mission == 5 && felled == 3) || (mission == 8 && felled == 5))) return false;
     MissionProgress* progress = missionProgressOf(node, "tree task");
     if (!progress) return false;
@@ -63,7 +64,7 @@ bool checkTreeTask(const engine::GameObject& node) {
 
 bool checkStoneTask(const engine::GameObject& node) {
     const int mission = keys::mission.get();
-    const int broken = GameController::MissionCountStone;
+    const int broken = MissionState::MissionCountStone;
     if (!((mission == 6 && broken == 3) || (mission == 10 && broken == 10))) return false;
     MissionProgress* progress = missionProgressOf(node, "stone task");
     if (!progress) return false;

@@ -1,6 +1,7 @@
 #include "stations/StoneCut.h"
 
-#include "gameplay/GameController.h"
+#include "gameplay/MissionState.h"
+#include "gameplay/ToolState.h"
 #include "gameplay/Gathering.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/minimap/Minimap.h"
@@ -30,9 +31,9 @@ void StoneCut::increaseCounter() {
     }
     if (hitcount != kHits) return;
 
-    GameController::pickaxecount += 1;
-    keys::pickAxeCount.set(GameController::pickaxecount);
-    GameController::MissionCountStone += 1;
+    ToolState::pickaxecount += 1;
+    keys::pickAxeCount.set(ToolState::pickaxecount);
+    MissionState::MissionCountStone += 1;
     if (gathering) {
         gathering->wearTool(Gathering::Tool::PickAxe, nodes::kGaugeStep);
         gathering->restWeapons();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "gameplay/GameController.h"
 #include "gameplay/GroundPickUp.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
@@ -18,8 +17,7 @@ bool automaticMode() {
 
 // Shows or hides the pick-up button of `trigger`'s scene.
 void showPickupButton(const engine::GameObject& trigger, bool shown) {
-    engine::Scene* scene = trigger.scene();
-    if (GroundPickUp* ground = scene ? scene->part<GroundPickUp>() : nullptr) ground->showPickUpButton(shown);
+    if (GroundPickUp* ground = engine::partOf<GroundPickUp>(trigger)) ground->showPickUpButton(shown);
 }
 
 // True when `obj` leaves the world this frame (destroyed or switched off) instead of moving away.
@@ -53,7 +51,7 @@ void TargetsInRange::onTriggerEnter(engine::Collider& other) {
     PickUpItem* ground = groundItemOf(other.gameObject());
     if (!ground) return;
     if (automaticMode()) {
-        GameController::dailyrewardflg = true;
+        if (GroundPickUp* pickUp = engine::partOf<GroundPickUp>(*gameObject())) pickUp->expectGroundItems();
         ground->Test_Pickup();
         return;
     }

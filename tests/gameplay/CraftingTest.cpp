@@ -108,7 +108,7 @@ TEST_F(CraftingTest, TheAxeAtMissionFiveTakesItsIngredientsAndIsOwned) {
     select("Axe");
     gc().CraftingItems();
     EXPECT_EQ(keys::axeHave.get(), "Yes");
-    EXPECT_TRUE(gc().axeflag);
+    EXPECT_TRUE(gc().toolState().axeflag);
     EXPECT_EQ(keys::axeCount.get(), 0);
     std::vector<std::string> toolBar;
     for (const auto& slot : gc().hud().ToolBar_Button)
@@ -422,7 +422,7 @@ TEST_P(HeldTaskTest, AnyCraftPressCompletesTheTaskOnceEnoughIsHeld) {
     select("Axe");
     gc().CraftingItems();  // refused for want of wood: the check runs all the same
     EXPECT_EQ(notification(), kNotEnough);
-    EXPECT_EQ(gc().tempcount, h.counted);
+    EXPECT_EQ(gc().missionState().tempcount, h.counted);
     EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
     run(1.8);
     EXPECT_EQ(keys::mission.get(), h.completes ? h.mission + 1 : h.mission);
@@ -450,12 +450,12 @@ TEST_F(CraftingTest, MissionNineCompletesOnceWhenTheCraftIsPressedTwiceInTheWait
     gc().MultipleCraftItems("Plus");
     gc().MultipleCraftItems("Plus");
     gc().CraftingItems();
-    EXPECT_EQ(gc().tempcount, 3);
+    EXPECT_EQ(gc().missionState().tempcount, 3);
     run(kFillSeconds);
     select("Rope");
     gc().MultipleCraftItems("Plus");
     gc().CraftingItems();
-    EXPECT_EQ(gc().tempcount, 4);
+    EXPECT_EQ(gc().missionState().tempcount, 4);
     gc().CraftingItems();
     run(1.8);
     EXPECT_EQ(keys::mission.get(), 10);

@@ -65,7 +65,7 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
     keys::volume.set(0.25f);
     keys::graphic.set(4);
     keys::pickItemMode.set("Auto");
-    GameController::MissionCountTree = 4;
+    MissionState::MissionCountTree = 4;
     enter();
     GameController& c = gc();
 
@@ -87,9 +87,9 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
     EXPECT_FALSE(shown(c.world().TanningRack));
     EXPECT_FALSE(shown(c.world().StorageBox));
 
-    EXPECT_EQ(GameController::countaxe, 3);
-    EXPECT_EQ(GameController::knifecountattack, 2);
-    EXPECT_EQ(GameController::MissionCountTree, 0);
+    EXPECT_EQ(ToolState::countaxe, 3);
+    EXPECT_EQ(ToolState::knifecountattack, 2);
+    EXPECT_EQ(MissionState::MissionCountTree, 0);
     EXPECT_FALSE(c.player().ChangeMode->isThirdPerson());
     EXPECT_FLOAT_EQ(c.dialogs().Volumeslider->value(), 0.25f);
     EXPECT_EQ(c.dialogs().dropdwn->value(), 3);

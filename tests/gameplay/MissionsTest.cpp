@@ -134,7 +134,7 @@ TEST_F(MissionsTest, AtMission5TheThirdFelledTreeCompletesTheTaskAndContinueLoad
     EXPECT_EQ(sceneName(), "GamePlay");
     run(0.1);
     EXPECT_EQ(gc().dialogs().MissionTextButton->text, engine::texts::get(missionTable()->find(6)->titleId()));
-    EXPECT_EQ(GameController::MissionCountTree, 0);
+    EXPECT_EQ(MissionState::MissionCountTree, 0);
     EXPECT_TRUE(shown(scene_layout::missionSetup(gc().world().Missions.get(), 6)));
 }
 

@@ -18,7 +18,7 @@ struct StoredTool {
     const StringKey* owned;
     const IntKey* uses;
     engine::Ref<engine::Image> GameHud::*gauge;
-    bool GameController::*flag;
+    bool ToolState::*flag;
     int storedUses;
     float gaugeAtStart;
 };
@@ -33,13 +33,13 @@ protected:
 
 TEST_F(ToolsTest, StoredToolsComeBackOnTheToolBarWithTheirWear) {
     const StoredTool tools[] = {
-        {"Axe", &keys::axeHave, &keys::axeCount, &GameHud::Axe_Fill, &GameController::axeflag, 2,
+        {"Axe", &keys::axeHave, &keys::axeCount, &GameHud::Axe_Fill, &ToolState::axeflag, 2,
          0.6f},
         {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, &GameHud::PickAxe_Fill,
-         &GameController::pickaxeflag, 0, 1.0f},
-        {"Knife", &keys::knifeHave, &keys::knifeCount, &GameHud::Knife_Fill, &GameController::knifflag,
+         &ToolState::pickaxeflag, 0, 1.0f},
+        {"Knife", &keys::knifeHave, &keys::knifeCount, &GameHud::Knife_Fill, &ToolState::knifflag,
          2, 1.0f / 3},
-        {"Bow", &keys::bowHave, &keys::bowCount, &GameHud::Bow_Fill, &GameController::bowflag, 1,
+        {"Bow", &keys::bowHave, &keys::bowCount, &GameHud::Bow_Fill, &ToolState::bowflag, 1,
          0.75f},
     };
     for (const StoredTool& tool : tools) own(*tool.owned, *tool.uses, tool.storedUses);
@@ -48,13 +48,13 @@ TEST_F(ToolsTest, StoredToolsComeBackOnTheToolBarWithTheirWear) {
     EXPECT_THAT(toolBar(), ElementsAre("Axe", "PickAxe", "Knife", "Bow"));
     for (const StoredTool& tool : tools) {
         SCOPED_TRACE(tool.name);
-        EXPECT_TRUE(gc().*tool.flag);
+        EXPECT_TRUE(gc().toolState().*tool.flag);
         EXPECT_NEAR((gc().hud().*tool.gauge)->fillAmount(), tool.gaugeAtStart, 1e-5);
         EXPECT_TRUE(weapon(tool.name)->haveWeapon);
     }
-    EXPECT_EQ(GameController::countaxe, 2);
-    EXPECT_EQ(GameController::knifecountattack, 2);
-    EXPECT_EQ(GameController::bowcountattack, 1);
+    EXPECT_EQ(ToolState::countaxe, 2);
+    EXPECT_EQ(ToolState::knifecountattack, 2);
+    EXPECT_EQ(ToolState::bowcountattack, 1);
 }
 
 TEST_F(ToolsTest, BrokenAndNeverMadeToolsStayOffTheBarAndOutOfHand) {
@@ -62,7 +62,7 @@ TEST_F(ToolsTest, BrokenAndNeverMadeToolsStayOffTheBarAndOutOfHand) {
     own(keys::bowHave, keys::bowCount, 0);
     play(17);
     EXPECT_THAT(toolBar(), ElementsAre("Bow"));
-    EXPECT_FALSE(gc().axeflag);
+    EXPECT_FALSE(gc().toolState().axeflag);
     EXPECT_FALSE(weapon("Axe")->haveWeapon);
     EXPECT_FALSE(weapon("Knife")->haveWeapon);
     EXPECT_FALSE(weapons().switchToSlot(kAxeSlot));
@@ -94,8 +94,8 @@ TEST_F(ToolsTest, TheKnifeBreaksOnItsThirdKill) {
     kill("Rabbit");
     EXPECT_EQ(keys::knifeHave.get(), "No");
     EXPECT_EQ(keys::knifeCount.get(), 0);
-    EXPECT_EQ(GameController::knifecountattack, 0);
-    EXPECT_FALSE(gc().knifflag);
+    EXPECT_EQ(ToolState::knifecountattack, 0);
+    EXPECT_FALSE(gc().toolState().knifflag);
     EXPECT_FALSE(weapon("Knife")->haveWeapon);
     EXPECT_THAT(toolBar(), IsEmpty());
     EXPECT_EQ(weapons().currentSlot(), kBareHands);
@@ -173,7 +173,7 @@ TEST_F(ToolsTest, AKillWithNeitherKnifeNorBowInHandWearsNothing) {
     play(17);
     takeOut(kAxeSlot);
     // An axe at its limit that nothing has broken yet shows whether the kill asked for a break.
-    GameController::countaxe = 5;
+    ToolState::countaxe = 5;
     kill("Stag");
     takeOut(kBareHands);
     kill("Rabbit");
@@ -190,7 +190,7 @@ TEST_F(ToolsTest, AxeAndPickAxeBothWornOutBreakOnePerReset) {
     gc().Weapons_Reset();
     EXPECT_EQ(keys::axeHave.get(), "No");
     EXPECT_EQ(keys::pickAxeHave.get(), "Yes");
-    EXPECT_EQ(GameController::pickaxecount, 5);
+    EXPECT_EQ(ToolState::pickaxecount, 5);
     EXPECT_THAT(toolBar(), ElementsAre("PickAxe"));
     EXPECT_FALSE(weapon("Axe")->haveWeapon);
     EXPECT_TRUE(weapon("PickAxe")->haveWeapon);

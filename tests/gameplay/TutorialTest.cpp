@@ -95,7 +95,7 @@ TEST_F(TutorialTest, TheSetUpShowsWhatTheSlotsStageNeeds) {
         EXPECT_EQ(shown(gc().hud().MiniMapArrowTutorial), c.mapArrow);
         EXPECT_EQ(shown(gc().hud().JumpArrowTutorial), c.jumpArrow);
         EXPECT_EQ(shownControls(), c.controls);
-        EXPECT_EQ(gc().knifflag, c.jumpArrow) << "stage 2 hands the player the knife";
+        EXPECT_EQ(gc().toolState().knifflag, c.jumpArrow) << "stage 2 hands the player the knife";
     }
 }
 

@@ -266,11 +266,11 @@ TEST_F(InventoryTest, MissionCountersRunOnAcrossRewritesAndOtherItemsLeaveThemAl
 
 TEST_F(InventoryTest, HandInsFillTheVitalAndClearTheControllersCount) {
     Prefs::setInt("Mission1", 2);
-    GameController::AppleCount = 4;
+    MissionState::AppleCount = 4;
     Inventory* inv = mainPanel();
     put(inv, 0, 36, 10);
     inv->updateDataBaseStroage();
-    EXPECT_EQ(GameController::AppleCount, 0);
+    EXPECT_EQ(MissionState::AppleCount, 0);
     EXPECT_EQ(Prefs::getFloat("Hunger1"), 100.0f);
     EXPECT_FALSE(controller->hud().Canvess->activeSelf());
 }

@@ -139,7 +139,7 @@ TEST_F(Ground, AToolOnTheGroundIsPickedUpAsTheToolAndAnOwnedOneStays) {
     walkOver(pickaxe.get());
     EXPECT_EQ(keys::pickAxeHave.get(), "Yes");
     EXPECT_EQ(keys::pickAxeCount.get(), 0) << "unworn";
-    EXPECT_TRUE(controller->pickaxeflag);
+    EXPECT_TRUE(controller->toolState().pickaxeflag);
     EXPECT_EQ(held("PickAxe"), 0) << "a tool, not an item in the backpack";
     EXPECT_TRUE(!pickaxe || pickaxe->isDestroying()) << "taken from the ground";
 

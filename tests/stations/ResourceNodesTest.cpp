@@ -88,10 +88,10 @@ TEST_F(Nodes, FiveHitsFellATreeTwoWoodEach) {
     for (int i = 1; i <= 5; ++i) {
         hit(tree, axe);
         EXPECT_EQ(held("Wood"), 2 * i) << "after hit " << i;
-        EXPECT_EQ(GameController::countaxe, i < 5 ? 0 : 1) << "after hit " << i;
+        EXPECT_EQ(ToolState::countaxe, i < 5 ? 0 : 1) << "after hit " << i;
     }
     EXPECT_TRUE(controller->hud().Wood_Animated->activeSelf());
-    EXPECT_EQ(GameController::MissionCountTree, 1);
+    EXPECT_EQ(MissionState::MissionCountTree, 1);
     EXPECT_EQ(keys::axeCount.get(), 1);
     EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 0.8f);
     EXPECT_FLOAT_EQ(controller->hud().PickAxe_Fill->fillAmount(), 1.0f);
@@ -124,8 +124,8 @@ TEST_F(Nodes, HitsOnAFallingTreeOnlyPushItAgain) {
     runSeconds(0.2f);
     EXPECT_EQ(tree->hitcount, 6);
     EXPECT_EQ(held("Wood"), 10);
-    EXPECT_EQ(GameController::countaxe, 1);
-    EXPECT_EQ(GameController::MissionCountTree, 1);
+    EXPECT_EQ(ToolState::countaxe, 1);
+    EXPECT_EQ(MissionState::MissionCountTree, 1);
     EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 0.8f);
     EXPECT_FLOAT_EQ(bodyOf(tree)->velocity.z, -400.0f);
 }
@@ -157,17 +157,17 @@ TEST_F(Nodes, TheFirstTwoStoneHitsGiveNothingTheThirdBreaksTheRock) {
     hit(rock, pickAxe);
     EXPECT_EQ(held("Stone"), 2);
     EXPECT_TRUE(controller->hud().Stone_Animated->activeSelf());
-    EXPECT_EQ(GameController::pickaxecount, 1);
+    EXPECT_EQ(ToolState::pickaxecount, 1);
     EXPECT_EQ(keys::pickAxeCount.get(), 1);
-    EXPECT_EQ(GameController::MissionCountStone, 1);
+    EXPECT_EQ(MissionState::MissionCountStone, 1);
     EXPECT_FLOAT_EQ(controller->hud().PickAxe_Fill->fillAmount(), 0.8f);
     EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 1.0f);
 
     runSeconds(0.5f);
     hit(rock, pickAxe);
     EXPECT_EQ(held("Stone"), 4);
-    EXPECT_EQ(GameController::pickaxecount, 1);
-    EXPECT_EQ(GameController::MissionCountStone, 1);
+    EXPECT_EQ(ToolState::pickaxecount, 1);
+    EXPECT_EQ(MissionState::MissionCountStone, 1);
     ASSERT_TRUE(object);
     runSeconds(0.35f);
     EXPECT_FALSE(object);
@@ -207,9 +207,9 @@ TEST_F(Nodes, ThreeHitsCutAPalmWearingTheAxeOnce) {
     for (int i = 0; i < 4; ++i) hit(palm, axe);
     EXPECT_EQ(held("Wood"), 6);
     EXPECT_EQ(held("Coconut"), 12);
-    EXPECT_EQ(GameController::countaxe, 1);
+    EXPECT_EQ(ToolState::countaxe, 1);
     EXPECT_EQ(keys::axeCount.get(), 1);
-    EXPECT_EQ(GameController::MissionCountTree, 1);
+    EXPECT_EQ(MissionState::MissionCountTree, 1);
     EXPECT_FLOAT_EQ(controller->hud().Axe_Fill->fillAmount(), 0.8f);
     EXPECT_TRUE(controller->hud().Wood_Animated->activeSelf());
     EXPECT_TRUE(controller->hud().Cocnut_Animated->activeSelf());
@@ -255,8 +255,8 @@ TEST_F(Nodes, AFellOrBreakCompletesOnlyTheTaskItFinishes) {
         SCOPED_TRACE(c.what);
         keys::mission.set(c.mission);
         controller->dialogs().TaskDoneDlg->setActive(false);
-        GameController::MissionCountTree = c.kind == Rock ? 0 : c.countBefore;
-        GameController::MissionCountStone = c.kind == Rock ? c.countBefore : 0;
+        MissionState::MissionCountTree = c.kind == Rock ? 0 : c.countBefore;
+        MissionState::MissionCountStone = c.kind == Rock ? c.countBefore : 0;
         if (c.kind == Tree) {
             auto* tree = node<TreeCut>("Wood");
             for (int i = 0; i < 5; ++i) hit(tree, axe);
@@ -276,7 +276,7 @@ TEST_F(Nodes, AFellOrBreakCompletesOnlyTheTaskItFinishes) {
 }
 
 TEST_F(Nodes, AFallingTreeHitAgainDoesNotCompleteTheTaskTwice) {
-    GameController::MissionCountTree = 2;
+    MissionState::MissionCountTree = 2;
     auto* tree = node<TreeCut>("Wood");
     for (int i = 0; i < 5; ++i) hit(tree, axe);
     runSeconds(0.3f);
@@ -296,13 +296,13 @@ TEST_F(Nodes, FiveFelledTreesWearTheAxeOutAndBreakIt) {
         auto* tree = node<TreeCut>("Wood");
         for (int i = 0; i < 5; ++i) hit(tree, axe);
         if (t < 4) {
-            EXPECT_EQ(GameController::countaxe, t + 1);
+            EXPECT_EQ(ToolState::countaxe, t + 1);
         }
     }
     EXPECT_EQ(keys::axeHave.get(), "No");
     EXPECT_EQ(keys::axeCount.get(), 0);
-    EXPECT_EQ(GameController::countaxe, 0);
-    EXPECT_FALSE(controller->axeflag);
+    EXPECT_EQ(ToolState::countaxe, 0);
+    EXPECT_FALSE(controller->toolState().axeflag);
 }
 
 // ---- without a scene ----
