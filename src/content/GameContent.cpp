@@ -82,6 +82,7 @@ void emptyCraftGrid(CraftGrid& grid) {
 
 void runPendingSaves() {
     for (CraftGrid* grid : engine::GameObject::findObjectsOfType<CraftGrid>(true)) emptyCraftGrid(*grid);
-    if (BackpackSupplies* backpack = engine::activeScenePart<BackpackSupplies>()) backpack->finishPendingWrite();
+    if (BackpackSupplies* backpack = engine::activeScenePart<BackpackSupplies>())
+        backpack->finishPendingWrite();
     finishPendingInventoryWrites();
 }

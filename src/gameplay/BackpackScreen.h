@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::GameObject> SplitItem_Button, DropItem_Button;
     engine::Ref<engine::GameObject> Buttons_ICIPannel;  // the backpack/craft tabs
     engine::Ref<engine::Text> Split_totalText, Split_additionText;
-    std::shared_ptr<Item> _SplitItemSpecfication;  // the selected stack
+    std::shared_ptr<Item> _SplitItemSpecfication;      // the selected stack
     engine::Ref<engine::GameObject> _SplitItemDelete;  // the view of the selected stack
     bool _splititemflag = false;
     int32_t splitPart = 0;  // the amount to split off

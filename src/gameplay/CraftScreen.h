@@ -14,13 +14,13 @@
 // the materials it takes and the batch amount. The scene sets the widgets.
 struct CraftScreen {
     engine::Ref<engine::GameObject> CraftDlg;
-    engine::Ref<engine::GameObject> CraftItemDetail;  // one recipe card per child
+    engine::Ref<engine::GameObject> CraftItemDetail;   // one recipe card per child
     std::vector<engine::Ref<engine::Text>> ItemAvail;  // 4 texts
     engine::Ref<engine::Text> Craft_totalText, Craft_additionText;
     std::vector<engine::Ref<engine::Button>> CraftItems_Button;
     engine::Ref<engine::GameObject> _CraftMultpleButton;
     engine::Ref<engine::Image> Craft_Action_Fill;
-    std::string CraftItemName;  // the recipe selected on the crafting panel; "" until one is
+    std::string CraftItemName;          // the recipe selected on the crafting panel; "" until one is
     std::vector<std::string> listitem;  // the materials of the craft under way
     std::vector<int32_t> listitemamount;
     int32_t additioncraftPart = 0, How_muchCraft = 0;  // the batch amount and its most

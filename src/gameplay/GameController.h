@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gameplay/Animator.h"
-#include "gameplay/BackpackSupplies.h"
 #include "gameplay/BackpackScreen.h"
+#include "gameplay/BackpackSupplies.h"
 #include "gameplay/CraftScreen.h"
 #include "gameplay/GameDialogs.h"
 #include "gameplay/GameHud.h"
@@ -233,7 +233,8 @@ public:
     // of the knife or bow in hand. Names that are no game animal only wear the weapon. Meat and
     // rawhide that do not fit into the backpack lie on the ground at `where` (the carcass; beside
     // the player without one).
-    void animalKilled(const std::string& animalName, std::optional<engine::Vector3> where = std::nullopt) override;
+    void animalKilled(const std::string& animalName,
+                      std::optional<engine::Vector3> where = std::nullopt) override;
     // Shows the task panel for "Open", hides it for any other text.
     void TaskDialougFun(const std::string& work);
     // The panel's pressed tab: "Mission" refills the mission texts, "DailyTask" shows the daily

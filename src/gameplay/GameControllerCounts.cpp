@@ -68,7 +68,8 @@ void GameController::HandleInventoryToCraftThings(const std::vector<std::string>
         }
     }
     // A lowered stack shows its new amount at once.
-    if (Inventory* backpack = backpack_.InventoryPannel ? backpack_.InventoryPannel->getComponent<Inventory>() : nullptr)
+    if (Inventory* backpack =
+            backpack_.InventoryPannel ? backpack_.InventoryPannel->getComponent<Inventory>() : nullptr)
         backpack->stackableSettings();
 }
 
@@ -100,7 +101,8 @@ void GameController::setitemavailble() {
     else if (recipe == "Clothes")
         texts = {n(counts_.fibercount), n(counts_.thickclothecount), n(counts_.leathercount), ""};
     else if (recipe == "Boat")
-        texts = {n(counts_.woodboardcount), n(counts_.ropecount), n(counts_.screwcount), n(counts_.thickclothecount)};
+        texts = {n(counts_.woodboardcount), n(counts_.ropecount), n(counts_.screwcount),
+                 n(counts_.thickclothecount)};
     else
         known = false;
     if (known)

@@ -77,8 +77,9 @@ namespace {
 
 // The craft button shares its object with craft_.Craft_Action_Fill.
 void setCraftButtonPressable(GameController& c, bool pressable) {
-    engine::Button* button =
-        c.craft().Craft_Action_Fill ? c.craft().Craft_Action_Fill->gameObject()->getComponent<engine::Button>() : nullptr;
+    engine::Button* button = c.craft().Craft_Action_Fill
+                                 ? c.craft().Craft_Action_Fill->gameObject()->getComponent<engine::Button>()
+                                 : nullptr;
     if (button) button->setInteractable(pressable);
 }
 
@@ -98,7 +99,8 @@ int stackLimit(GameController& c, int id) {
 
 void GameController::CraftPanelActive() {
     playClickSound();
-    if (Inventory* backpack = backpack_.InventoryPannel ? backpack_.InventoryPannel->getComponent<Inventory>() : nullptr)
+    if (Inventory* backpack =
+            backpack_.InventoryPannel ? backpack_.InventoryPannel->getComponent<Inventory>() : nullptr)
         backpack->closeInventory();
     setShown(craft_.CraftDlg, true);
     setShown(backpack_.Buttons_ICIPannel, true);
@@ -161,7 +163,8 @@ void GameController::MultipleCraftItems(const std::string& Act) {
     if (Act == "Plus") {
         if (craft_.additioncraftPart < craft_.How_muchCraft) {
             ++craft_.additioncraftPart;
-            if (craft_.Craft_additionText) craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
+            if (craft_.Craft_additionText)
+                craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
             setCraftButtonPressable(*this, true);
         }
     } else if (Act == "Min") {
@@ -170,7 +173,8 @@ void GameController::MultipleCraftItems(const std::string& Act) {
             return;
         }
         --craft_.additioncraftPart;
-        if (craft_.Craft_additionText) craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
+        if (craft_.Craft_additionText)
+            craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
     }
     if (craft_.additioncraftPart <= 0) setCraftButtonPressable(*this, false);
 }

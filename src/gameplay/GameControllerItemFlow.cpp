@@ -72,7 +72,8 @@ void consumeSelected(GameController& c) {
     // The split amount chosen before must still leave something in the stack.
     if (c.backpack().splitPart > std::max(0, item.itemValue - 1)) {
         c.backpack().splitPart = std::max(0, item.itemValue - 1);
-        if (engine::Text* amount = c.backpack().Split_additionText.get()) amount->text = std::to_string(c.backpack().splitPart);
+        if (engine::Text* amount = c.backpack().Split_additionText.get())
+            amount->text = std::to_string(c.backpack().splitPart);
     }
 }
 
@@ -202,7 +203,8 @@ void GameController::SplitItems(const std::string& Act) {
     if (Act == "Plus" || Act == "Min") {
         if (Act == "Plus" && backpack_.splitPart < amount - 1) backpack_.splitPart += 1;
         if (Act == "Min" && backpack_.splitPart > 0) backpack_.splitPart -= 1;
-        if (engine::Text* shown = backpack_.Split_additionText.get()) shown->text = std::to_string(backpack_.splitPart);
+        if (engine::Text* shown = backpack_.Split_additionText.get())
+            shown->text = std::to_string(backpack_.splitPart);
     } else if (Act == "Split" && backpack_.splitPart > 0) {
         AddSplitItem(backpack_._SplitItemSpecfication->itemID, backpack_.splitPart);
         setShown(backpack_.SplitItem_Button, false);
@@ -361,7 +363,8 @@ engine::Routine GameController::BagIncreaseSett() {
 
 void GameController::ItemDetailOnClick(int no) {
     engine::GameObject* slot =
-        no >= 0 ? panel_layout::childAt(panel_layout::slotContainer(backpack_.InventoryPannel.get()), no) : nullptr;
+        no >= 0 ? panel_layout::childAt(panel_layout::slotContainer(backpack_.InventoryPannel.get()), no)
+                : nullptr;
     if (!slot) {
         engine::Log::warning("GameController: the backpack has no slot " + std::to_string(no));
         return;

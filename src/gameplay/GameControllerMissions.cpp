@@ -54,14 +54,17 @@ void GameController::TasklistHandler() {
         engine::Log::error("GameController: the mission table has no mission " + std::to_string(mission));
         return;
     }
-    if (dialogs_.MissionTextButton) engine::texts::show(*dialogs_.MissionTextButton, engine::tr(entry->titleId()));
-    if (dialogs_.MissionTextDescription) engine::texts::show(*dialogs_.MissionTextDescription, engine::tr(entry->descriptionId()));
-    const size_t unlocked = entry->buttons < 0
-                                ? craft_.CraftItems_Button.size()
-                                : std::min(craft_.CraftItems_Button.size(), static_cast<size_t>(entry->buttons));
+    if (dialogs_.MissionTextButton)
+        engine::texts::show(*dialogs_.MissionTextButton, engine::tr(entry->titleId()));
+    if (dialogs_.MissionTextDescription)
+        engine::texts::show(*dialogs_.MissionTextDescription, engine::tr(entry->descriptionId()));
+    const size_t unlocked =
+        entry->buttons < 0 ? craft_.CraftItems_Button.size()
+                           : std::min(craft_.CraftItems_Button.size(), static_cast<size_t>(entry->buttons));
     for (size_t i = 0; i < unlocked; ++i)
         if (craft_.CraftItems_Button[i]) craft_.CraftItems_Button[i]->setInteractable(true);
-    if (dialogs_.StoryPannelText) engine::texts::show(*dialogs_.StoryPannelText, engine::tr(entry->descriptionId()));
+    if (dialogs_.StoryPannelText)
+        engine::texts::show(*dialogs_.StoryPannelText, engine::tr(entry->descriptionId()));
     // The story's picture: one of the island's scenes, a different one from mission to mission.
     if (engine::Image* picture = dialogs_.StoryImage.get()) {
         const std::string path = "Loading/" + std::to_string(1 + mission % 4);
@@ -207,7 +210,8 @@ void GameController::MissionTaskbutton() {
         setShown(engine::Ref<engine::GameObject>(
                      scene_layout::highlight(scene_layout::taskTab(tabs, scene_layout::TaskTab::Mission))),
                  false);
-        if (dialogs_.TaskTextDescription) engine::texts::show(*dialogs_.TaskTextDescription, engine::tr("task.dailyTask"));
+        if (dialogs_.TaskTextDescription)
+            engine::texts::show(*dialogs_.TaskTextDescription, engine::tr("task.dailyTask"));
     }
 }
 
@@ -228,7 +232,8 @@ void GameController::DetailTaskHandler(const std::string& Item_Name) {
     }
     const std::string card = missionTable()->helpCardId(Item_Name);
     if (!card.empty()) {
-        if (dialogs_.TaskTextDescription) engine::texts::show(*dialogs_.TaskTextDescription, engine::tr(card));
+        if (dialogs_.TaskTextDescription)
+            engine::texts::show(*dialogs_.TaskTextDescription, engine::tr(card));
         setShown(dialogs_.HelpDialoug, true);
         const std::string picture = "Hints/" + Item_Name;
         if (dialogs_.HelpImage) {

@@ -24,7 +24,8 @@ void GameController::SoundControl(const std::string& soundaction) {
     if (soundaction == "On" || soundaction == "Off") {
         switchMusic(soundaction == "On", world_.AudioBirdVoice.get());
     } else if (soundaction == "Volume") {
-        if (storeVolume(dialogs_.Volumeslider.get())) applyAmbience(world_.AudioBirdVoice.get(), keys::mission.get() > 4);
+        if (storeVolume(dialogs_.Volumeslider.get()))
+            applyAmbience(world_.AudioBirdVoice.get(), keys::mission.get() > 4);
     }
 }
 

@@ -119,7 +119,8 @@ void GameController::awake() {
 
     if (dialogs_.Volumeslider) dialogs_.Volumeslider->setValueWithoutNotify(storedVolume());
     if (dialogs_.dropdwn) dialogs_.dropdwn->setValueWithoutNotify(storedQualityLevel() - 1);
-    if (dialogs_.ControlHandler) dialogs_.ControlHandler->setValueWithoutNotify(thirdPersonStored() ? 0.0f : 1.0f);
+    if (dialogs_.ControlHandler)
+        dialogs_.ControlHandler->setValueWithoutNotify(thirdPersonStored() ? 0.0f : 1.0f);
 }
 
 void GameController::bindPlayerVitals() {
@@ -190,7 +191,8 @@ void GameController::start() {
 
     IndexofModel = 0;
     for (size_t i = 0; i < player_.PlayerModels.size(); ++i)
-        if (player_.PlayerModels[i] && player_.PlayerModels[i]->activeSelf()) IndexofModel = static_cast<int32_t>(i);
+        if (player_.PlayerModels[i] && player_.PlayerModels[i]->activeSelf())
+            IndexofModel = static_cast<int32_t>(i);
 }
 
 void GameController::applyCharacterModel(int mission) {

@@ -38,8 +38,8 @@ const std::array<ToolSpec, 4>& tools() {
          &ToolState::countaxe, 0, 15},
         {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, 5, &GameHud::PickAxe_Fill,
          &ToolState::pickaxeflag, &ToolState::pickaxecount, 1, 16},
-        {"Knife", &keys::knifeHave, &keys::knifeCount, 3, &GameHud::Knife_Fill,
-         &ToolState::knifflag, &ToolState::knifecountattack, 2, 1},
+        {"Knife", &keys::knifeHave, &keys::knifeCount, 3, &GameHud::Knife_Fill, &ToolState::knifflag,
+         &ToolState::knifecountattack, 2, 1},
         {"Bow", &keys::bowHave, &keys::bowCount, 4, &GameHud::Bow_Fill, &ToolState::bowflag,
          &ToolState::bowcountattack, 3, 8},
     }};
@@ -204,6 +204,7 @@ void GameController::BarController() {
     const bool wasOpen = hud_.OpenBarFlag;
     if (hud_.OpenBar) hud_.OpenBar->play(wasOpen ? "OpenBar" : "CloseBar");
     hud_.OpenBarFlag = !wasOpen;
-    if (engine::GameObject* arrow = scene_layout::sideBarArrow(hud_.OpenBar ? hud_.OpenBar->gameObject() : nullptr))
+    if (engine::GameObject* arrow =
+            scene_layout::sideBarArrow(hud_.OpenBar ? hud_.OpenBar->gameObject() : nullptr))
         arrow->transform().setLocalScale({wasOpen ? -1.0f : 1.0f, 1.0f, 1.0f});
 }

@@ -25,7 +25,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> ToolBar_Sprite;  // axe, pickaxe, knife, bow
     engine::Ref<Animator> OpenBar, ToolBarPannal;
     bool OpenBarFlag = false, ToolBarFlag = false;
-    engine::Ref<engine::GameObject> MiniMapArrowTutorial, JumpArrowTutorial, InvArrowTutorial, ConArrowTutorial;
+    engine::Ref<engine::GameObject> MiniMapArrowTutorial, JumpArrowTutorial, InvArrowTutorial,
+        ConArrowTutorial;
     engine::Ref<engine::GameObject> SkipTutorialButton;
     std::vector<engine::Ref<engine::GameObject>> tutorialButtons;  // 0..3 stage 1, 4 and up stage 2
     engine::Ref<engine::Image> CharacterImage, CharacterImage1;

@@ -10,7 +10,6 @@
 #include "platform/core/Scene.h"
 #include "services/SoundManager.h"
 
-
 void CloseInventory::start() {
     if (engine::GameObject* panel = gameObject()->parentObject()) inv = panel->getComponent<Inventory>();
 }
@@ -21,7 +20,8 @@ void CloseInventory::onPointerDown(engine::PointerEventData& data) {
     if (SoundManager* sound = SoundManager::Instance()) sound->ButtonSound();
     if (!keys::tutorial2.exists())
         if (GameHud* hud = engine::partOf<GameHud>(*gameObject())) hud->hideBackpackArrows();
-    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject())) screen->hideTabsAndStackButtons();
+    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject()))
+        screen->hideTabsAndStackButtons();
     WorldObjects* world = engine::partOf<WorldObjects>(*gameObject());
     engine::GameObject* box = world ? world->StorageBox.get() : nullptr;
     auto* storage = box ? box->getComponent<StorageInventory>() : nullptr;

@@ -1,7 +1,7 @@
 #include "interaction/ConsumeItem.h"
 
-#include "gameplay/Consumables.h"
 #include "gameplay/BackpackSupplies.h"
+#include "gameplay/Consumables.h"
 #include "gameplay/PlayerParts.h"
 #include "interaction/CraftResultSlot.h"
 #include "interaction/ItemViews.h"
@@ -228,7 +228,8 @@ void ConsumeItem::takeCraftedResult() {
         main->hasStackWithRoom(item->itemID, item->itemValue) ||
         static_cast<int>(main->ItemsInInventory.size()) < static_cast<int>(main->slots().size());
     if (!room || main->grant(item->itemID, item->itemValue) == item->itemValue) {
-        if (BackpackSupplies* backpack = engine::partOf<BackpackSupplies>(*gameObject())) backpack->showBackpackFull();
+        if (BackpackSupplies* backpack = engine::partOf<BackpackSupplies>(*gameObject()))
+            backpack->showBackpackFull();
         return;
     }
     craft->deleteItems(item);

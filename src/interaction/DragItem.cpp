@@ -61,7 +61,8 @@ void DragItem::bind() {
         draggedItemBox = box;
         rectTransformSlot = &engine::RectTransform::of(*box);
     }
-    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject())) inventory = screen->panelInUse();
+    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject()))
+        inventory = screen->panelInUse();
 }
 
 void DragItem::hideItemActions(bool buttonsToo) {

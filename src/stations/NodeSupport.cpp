@@ -1,9 +1,9 @@
 #include "stations/NodeSupport.h"
 
-#include "gameplay/MissionState.h"
-#include "gameplay/ToolState.h"
 #include "gameplay/Gathering.h"
 #include "gameplay/MissionProgress.h"
+#include "gameplay/MissionState.h"
+#include "gameplay/ToolState.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

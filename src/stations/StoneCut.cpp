@@ -1,8 +1,8 @@
 #include "stations/StoneCut.h"
 
+#include "gameplay/Gathering.h"
 #include "gameplay/MissionState.h"
 #include "gameplay/ToolState.h"
-#include "gameplay/Gathering.h"
 #include "persistence/PrefKeys.h"
 #include "platform/packages/minimap/Minimap.h"
 #include "stations/NodeSupport.h"

@@ -40,8 +40,9 @@ struct FuzzScene {
         engine::GameObject* host = engine::GameObject::create("GameController");
         controller = host->addComponent<GameController>();
         for (auto* field :
-             {&controller->dialogs().TaskDoneDlg, &controller->dialogs().HelpDialoug, &controller->backpack().Buttons_ICIPannel,
-              &controller->backpack().SplitItem_Button, &controller->backpack().DropItem_Button, &controller->hud().Canvess}) {
+             {&controller->dialogs().TaskDoneDlg, &controller->dialogs().HelpDialoug,
+              &controller->backpack().Buttons_ICIPannel, &controller->backpack().SplitItem_Button,
+              &controller->backpack().DropItem_Button, &controller->hud().Canvess}) {
             engine::GameObject* g = engine::GameObject::create("Dialog", &canvas->transform());
             g->setActive(false);
             *field = g;

@@ -218,10 +218,19 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    [](ActionKillTest& t) { t.openBox(); },
                    [](ActionKillTest& t) { t.drag(t.box(), 0, t.bag(), 1); }},
-        ActionCase{"anAxePutOn", 12, kBare, [] { keys::dataInventory.set(record({{Wood, 3}, {Axe, 1}})); },
-                   [](ActionKillTest& t) { t.gc().ActiveInventoryDlg(); t.run(1.0); },
+        ActionCase{"anAxePutOn", 12, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 3}, {Axe, 1}}));
+                   },
+                   [](ActionKillTest& t) {
+                       t.gc().ActiveInventoryDlg();
+                       t.run(1.0);
+                   },
                    [](ActionKillTest& t) { t.rightClick(t.bag(), 1); }},
-        ActionCase{"anAxeTakenOff", 12, kBare, [] { keys::dataInventory.set(record({{Wood, 3}, {Axe, 1}})); },
+        ActionCase{"anAxeTakenOff", 12, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 3}, {Axe, 1}}));
+                   },
                    [](ActionKillTest& t) {
                        t.gc().ActiveInventoryDlg();
                        t.run(1.0);
@@ -235,15 +244,24 @@ INSTANTIATE_TEST_SUITE_P(
                        t.run(0.05);
                        t.drag(panel, t.firstStack(panel), t.bag(), 5);
                    }},
-        ActionCase{"aStackDeleted", 12, kBare, [] { keys::dataInventory.set(record({{Wood, 3}, {Stone, 5}})); },
-                   [](ActionKillTest& t) { t.gc().ActiveInventoryDlg(); t.run(1.0); },
+        ActionCase{"aStackDeleted", 12, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 3}, {Stone, 5}}));
+                   },
+                   [](ActionKillTest& t) {
+                       t.gc().ActiveInventoryDlg();
+                       t.run(1.0);
+                   },
                    [](ActionKillTest& t) { t.pressStackThen(1, &panel_layout::deleteArea); }},
         ActionCase{"anAppleEaten", 12, kBare,
                    [] {
                        keys::dataInventory.set(record({{Apple, 3}}));
                        keys::hunger.set(40.0f);
                    },
-                   [](ActionKillTest& t) { t.gc().ActiveInventoryDlg(); t.run(1.0); },
+                   [](ActionKillTest& t) {
+                       t.gc().ActiveInventoryDlg();
+                       t.run(1.0);
+                   },
                    [](ActionKillTest& t) { t.pressStackThen(0, &panel_layout::consumeArea); }},
         ActionCase{"anAppleEatenFromTheHotbar", 12, kBare,
                    [] {
@@ -256,13 +274,21 @@ INSTANTIATE_TEST_SUITE_P(
                        t.drag(t.bag(), 1, GameObject::find("Panel - Hotbar"), 0);
                    },
                    [](ActionKillTest& t) { t.rightClick(GameObject::find("Panel - Hotbar"), 0); }},
-        ActionCase{"theBiggerBackpack", 12, kBare, [] { keys::dataInventory.set(record({{Wood, 3}, {Stone, 2}})); },
+        ActionCase{"theBiggerBackpack", 12, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 3}, {Stone, 2}}));
+                   },
                    nullptr, [](ActionKillTest& t) { t.press(GameObject::find("BiggerBackpack")); }},
         ActionCase{"theStorageBoxCrafted", 11, kBare,
-                   [] { keys::dataInventory.set(record({{Wood, 10}, {Rope, 5}, {Fiber, 5}, {Stone, 1}})); },
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 10}, {Rope, 5}, {Fiber, 5}, {Stone, 1}}));
+                   },
                    [](ActionKillTest& t) { t.chooseRecipe("StorageBox"); },
                    [](ActionKillTest& t) { t.pressCraft(); }},
-        ActionCase{"ropesCrafted", 9, kBare, [] { keys::dataInventory.set(record({{Fiber, 20}, {Rope, 4}})); },
+        ActionCase{"ropesCrafted", 9, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Fiber, 20}, {Rope, 4}}));
+                   },
                    [](ActionKillTest& t) {
                        t.chooseRecipe("Rope");
                        t.gc().MultipleCraftItems("Plus");
@@ -281,13 +307,22 @@ INSTANTIATE_TEST_SUITE_P(
                        t.pressCraft();
                    },
                    24},
-        ActionCase{"tenApplesHandedIn", 2, kBare, [] { keys::dataInventory.set(record({{Apple, 6}, {Wood, 2}})); },
+        ActionCase{"tenApplesHandedIn", 2, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Apple, 6}, {Wood, 2}}));
+                   },
                    nullptr, [](ActionKillTest& t) { t.gc().additeminventory(Apple, 4); }},
-        ActionCase{"fourCoconutsHandedIn", 3, kBare, [] { keys::dataInventory.set(record({{Coconut, 3}})); },
+        ActionCase{"fourCoconutsHandedIn", 3, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Coconut, 3}}));
+                   },
                    nullptr, [](ActionKillTest& t) { t.gc().additeminventory(Coconut, 1); }},
-        ActionCase{"theSpinPrizeAtTheStart", 12, kBare, [] { keys::dataInventory.set(record({{Wood, 3}})); },
-                   [](ActionKillTest&) { keys::spinValue.set(4); },
-                   [](ActionKillTest& t) { t.enter(kBare); }, nullptr, 0, true},
+        ActionCase{"theSpinPrizeAtTheStart", 12, kBare,
+                   [] {
+                       keys::dataInventory.set(record({{Wood, 3}}));
+                   },
+                   [](ActionKillTest&) { keys::spinValue.set(4); }, [](ActionKillTest& t) { t.enter(kBare); },
+                   nullptr, 0, true},
         ActionCase{"aTreeFelledWearsTheAxe", 12, kBare,
                    [] {
                        keys::axeHave.set("Yes");

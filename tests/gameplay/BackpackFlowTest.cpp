@@ -137,7 +137,8 @@ protected:
         c.backpack()._SplitItemSpecfication = view->getComponent<ItemOnObject>()->item;
         c.backpack()._SplitItemDelete = view;
         c.backpack().splitPart = 0;
-        for (GameObject* area : panel_layout::itemActionAreas(c.backpack().InventoryPannel.get())) area->setActive(true);
+        for (GameObject* area : panel_layout::itemActionAreas(c.backpack().InventoryPannel.get()))
+            area->setActive(true);
         c.backpack().SplitItem_Button->setActive(true);
         c.backpack().DropItem_Button->setActive(true);
     }
@@ -171,7 +172,8 @@ protected:
     }
     engine::Vitals& vitals() const { return *gc().player().playerVitals.get(); }
     bool notified() const {
-        return shown(gc().dialogs().ItemCraftNotificationdlg) && gc().dialogs().NotifcationTitleText->text == "注意" &&
+        return shown(gc().dialogs().ItemCraftNotificationdlg) &&
+               gc().dialogs().NotifcationTitleText->text == "注意" &&
                gc().dialogs().NotifcationText->text == "背包已满！";
     }
 };
@@ -513,7 +515,8 @@ TEST_P(LargeBackpackTest, ComesWithAVideoAdAndKeepsTheBackpacksContents) {
     engine::HouseAds::dismiss();
     enter(kWithoutWorld);
     run(0.6);
-    EXPECT_EQ(gc().backpack().InventoryPannel.get(), gc().backpack().Inventories[1].get()) << "the large backpack is kept";
+    EXPECT_EQ(gc().backpack().InventoryPannel.get(), gc().backpack().Inventories[1].get())
+        << "the large backpack is kept";
     EXPECT_THAT(backpack(), ElementsAre("Wood x4", "Apple x1"));
 }
 
@@ -561,12 +564,9 @@ TEST_F(BackpackFlowTest, GainedItemAnimationsAndTheCoconutSound) {
         engine::Ref<GameObject> GameHud::*field;
     };
     const std::vector<PopUp> popUps{
-        {"Apple", &GameHud::Apple_Pickup_Animated},
-        {"Fiber", &GameHud::Fiber_Pickup_Animated},
-        {"Metal", &GameHud::Metal_Pickup_Animated},
-        {"Stone", &GameHud::Stone_Pickup_Animated},
-        {"Wood", &GameHud::Wood_Pickup_Animated},
-        {"Coconut", &GameHud::Cocnut_Pickup_Animated},
+        {"Apple", &GameHud::Apple_Pickup_Animated}, {"Fiber", &GameHud::Fiber_Pickup_Animated},
+        {"Metal", &GameHud::Metal_Pickup_Animated}, {"Stone", &GameHud::Stone_Pickup_Animated},
+        {"Wood", &GameHud::Wood_Pickup_Animated},   {"Coconut", &GameHud::Cocnut_Pickup_Animated},
     };
     auto shownPopUps = [&] {
         std::vector<std::string> names;

@@ -74,7 +74,9 @@ TEST_F(GamePlayTest, TheSlotsKeysChooseBackpackMissionStructuresAndSettings) {
     EXPECT_THAT(shownMissionSetups(c), ElementsAre(7));
     ASSERT_TRUE(c.player().PlayerObj->activeSelf());
     const engine::Vector3 start =
-        scene_layout::startPoint(scene_layout::missionSetup(c.world().Missions.get(), 7))->transform().position();
+        scene_layout::startPoint(scene_layout::missionSetup(c.world().Missions.get(), 7))
+            ->transform()
+            .position();
     EXPECT_FLOAT_EQ(c.player().PlayerObj->transform().position().x, start.x);
     EXPECT_FLOAT_EQ(c.player().PlayerObj->transform().position().z, start.z);
     EXPECT_TRUE(shown(c.dialogs().StoryPannel));
@@ -138,7 +140,8 @@ TEST_F(GamePlayTest, TheCameraSeesTheFigureFromBehindAndOnlyTheArmsFromTheEyes) 
         engine::Transform* torso = gc().player().PlayerModels[0]->transform().find("Torso");
         ASSERT_NE(torso, nullptr);
         EXPECT_EQ(torso->gameObject()->getComponent<engine::MeshRenderer>()->enabled(), !c.eyes);
-        EXPECT_TRUE(gc().player().PlayerModels[0]->activeSelf()) << "the model on show stays on show for the game";
+        EXPECT_TRUE(gc().player().PlayerModels[0]->activeSelf())
+            << "the model on show stays on show for the game";
     }
 }
 
@@ -173,8 +176,10 @@ TEST_P(CharacterModelTest, TheMissionAndTheOutfitsPickModelPortraitAndTexture) {
     const auto& portrait = c.hud()._CharacterImages[static_cast<size_t>(m.portrait)];
     EXPECT_EQ(c.hud().CharacterImage->sprite, portrait);
     EXPECT_EQ(c.hud().CharacterImage1->sprite, portrait);
-    EXPECT_EQ(c.player().PlayerModels_Material[0]->mainTexture == c.player().PlayerModels_Texture[0], m.firstDressed);
-    EXPECT_EQ(c.player().PlayerModels_Material[1]->mainTexture == c.player().PlayerModels_Texture[1], m.secondDressed);
+    EXPECT_EQ(c.player().PlayerModels_Material[0]->mainTexture == c.player().PlayerModels_Texture[0],
+              m.firstDressed);
+    EXPECT_EQ(c.player().PlayerModels_Material[1]->mainTexture == c.player().PlayerModels_Texture[1],
+              m.secondDressed);
     // The model on show wears it: its shirt, or its outfit once dressed.
     const auto shown = static_cast<size_t>(m.shownModel);
     engine::Transform* torso = c.player().PlayerModels[shown]->transform().find("Torso");
@@ -280,7 +285,8 @@ TEST_F(GamePlayTest, TheDeathMessageSaysWhatKilledThePlayer) {
         vitals.damage(1000);
         run(0.1);
         ASSERT_TRUE(shown(gc().dialogs().DeathMessage));
-        EXPECT_EQ(gc().dialogs().DeathMessage->getComponent<engine::Text>()->text, engine::texts::get(c.message));
+        EXPECT_EQ(gc().dialogs().DeathMessage->getComponent<engine::Text>()->text,
+                  engine::texts::get(c.message));
         EXPECT_NE(engine::texts::get(c.message), c.message) << "the table has the message";
     }
 }
@@ -340,7 +346,8 @@ TEST_F(GamePlayTest, TheSceneWithoutItsWorldWiresEveryFieldButTheEnvironment) {
     EXPECT_EQ(engine::GameObject::findObjectOfType<BloodScreenEffect>(true), nullptr) << "no world scripts";
     EXPECT_EQ(engine::Physics::groundHeight(0, 0), std::nullopt) << "no ground";
     EXPECT_TRUE(gc().player().PlayerObj->compareTag("Player"));
-    EXPECT_EQ(gc().player().PlayerObj->getComponent<PlayerInventory>()->inventorys, gc().backpack().Inventories);
+    EXPECT_EQ(gc().player().PlayerObj->getComponent<PlayerInventory>()->inventorys,
+              gc().backpack().Inventories);
     EXPECT_EQ(gc().world().Missions->transform().childCount(), 26);
     EXPECT_NE(engine::EventSystem::current(), nullptr);
 }

@@ -85,7 +85,9 @@ public:
         gc().CraftItemDesicion(recipe);
     }
     void pressCraft() { press(gc().craft().Craft_Action_Fill->gameObject()); }
-    GameObject* box() const { return gc().world().StorageBox->getComponent<StorageInventory>()->inventory.get(); }
+    GameObject* box() const {
+        return gc().world().StorageBox->getComponent<StorageInventory>()->inventory.get();
+    }
     // Opens the storage box, standing at it.
     void openBox() {
         standAt(gc().world().StorageBox);

@@ -36,12 +36,15 @@ protected:
         enter(kWithoutWorld);
         for (int frame = 0; frame < 600 && !bannerShown(); ++frame) engine.frame(kFrame);
         // The mission's story panel covers the interface until it is read.
-        for (int shown = 0; shown < 5 && gc().dialogs().StoryPannel && gc().dialogs().StoryPannel->activeInHierarchy(); ++shown) {
+        for (int shown = 0;
+             shown < 5 && gc().dialogs().StoryPannel && gc().dialogs().StoryPannel->activeInHierarchy();
+             ++shown) {
             engine::Transform* next = gc().dialogs().StoryPannel->transform().find("Continue");
             ASSERT_NE(next, nullptr);
             click(boxOf(*next->gameObject()).centre());
         }
-        ASSERT_FALSE(gc().dialogs().StoryPannel && gc().dialogs().StoryPannel->activeInHierarchy()) << "the story panel stays";
+        ASSERT_FALSE(gc().dialogs().StoryPannel && gc().dialogs().StoryPannel->activeInHierarchy())
+            << "the story panel stays";
     }
     static GameObject* bannerPanel() { return GameObject::find("HouseAdBanner/Panel"); }
     static bool bannerShown() {

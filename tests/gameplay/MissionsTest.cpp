@@ -94,7 +94,8 @@ TEST_F(MissionsTest, ANewLanguageRedrawsTheTaskPanelAndTheStoryAtOnce) {
     EXPECT_EQ(gc().dialogs().HelpText->text, engine::texts::get("help.Wood"));
     engine::texts::setLanguage(engine::Language::Chinese);
     EXPECT_EQ(gc().dialogs().MissionTextButton->text, "制作石斧，砍3棵树。");
-    EXPECT_EQ(gc().dialogs().HelpText->text, "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。");
+    EXPECT_EQ(gc().dialogs().HelpText->text,
+              "木头！木头有助于营火和储藏箱。你可以在地上找到木头，也可以砍树。");
 }
 
 TEST_F(MissionsTest, OutsideTheChainTheRecipesLockAndTheTextsStay) {
@@ -362,7 +363,8 @@ TEST_F(MissionsTest, ScrewsHeldWhenTheLastWolfFallsWaitForMission25sOwnScene) {
     ASSERT_GT(runUntilNewController(), 0);
     EXPECT_EQ(sceneName(), "GamePlay");
     run(0.6);
-    EXPECT_EQ(gc().dialogs().MissionTextButton->text, engine::texts::get(missionTable()->find(25)->titleId()));
+    EXPECT_EQ(gc().dialogs().MissionTextButton->text,
+              engine::texts::get(missionTable()->find(25)->titleId()));
     EXPECT_FALSE(keys::lastMission.exists());
     pickUp(49, 1);
     EXPECT_EQ(keys::lastMission.get(), 25);
@@ -423,7 +425,8 @@ TEST_F(MissionsTest, TheMissionEntryHidesTheDetailAndNamesWithoutACardShowNoCard
     GameObject* mission = taskPanelObject("Entries/Mission");
     press(mission);
     EXPECT_TRUE(scene_layout::entryHighlight(mission)->activeSelf());
-    EXPECT_FALSE(gc().dialogs().TaskTextDescription->gameObject()->transform().parent()->gameObject()->activeSelf());
+    EXPECT_FALSE(
+        gc().dialogs().TaskTextDescription->gameObject()->transform().parent()->gameObject()->activeSelf());
     EXPECT_FALSE(shown(gc().dialogs().HelpDialoug));
 
     gc().dialogs().TaskTextDescription->text = "kept";

@@ -139,7 +139,8 @@ TEST_F(GamePlayTest, LoadingHintsOutsideOneToFiveLeaveTheHint) {
         EXPECT_EQ(c.dialogs().HintTextLoading->text, "before") << val;
     }
     c.HintsLoading(5);
-    EXPECT_EQ(c.dialogs().HintTextLoading->text, "提示：-纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。");
+    EXPECT_EQ(c.dialogs().HintTextLoading->text,
+              "提示：-纤维！它有助于制造绳索。寻找纤维的好来源是在开阔地上。");
     c.HintsLoading(2);
     EXPECT_EQ(c.dialogs().HintTextLoading->text, "提示：-椰子！吃椰子解渴。你可以割椰子树得到椰子。");
 }

@@ -33,14 +33,12 @@ protected:
 
 TEST_F(ToolsTest, StoredToolsComeBackOnTheToolBarWithTheirWear) {
     const StoredTool tools[] = {
-        {"Axe", &keys::axeHave, &keys::axeCount, &GameHud::Axe_Fill, &ToolState::axeflag, 2,
-         0.6f},
-        {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, &GameHud::PickAxe_Fill,
-         &ToolState::pickaxeflag, 0, 1.0f},
-        {"Knife", &keys::knifeHave, &keys::knifeCount, &GameHud::Knife_Fill, &ToolState::knifflag,
-         2, 1.0f / 3},
-        {"Bow", &keys::bowHave, &keys::bowCount, &GameHud::Bow_Fill, &ToolState::bowflag, 1,
-         0.75f},
+        {"Axe", &keys::axeHave, &keys::axeCount, &GameHud::Axe_Fill, &ToolState::axeflag, 2, 0.6f},
+        {"PickAxe", &keys::pickAxeHave, &keys::pickAxeCount, &GameHud::PickAxe_Fill, &ToolState::pickaxeflag,
+         0, 1.0f},
+        {"Knife", &keys::knifeHave, &keys::knifeCount, &GameHud::Knife_Fill, &ToolState::knifflag, 2,
+         1.0f / 3},
+        {"Bow", &keys::bowHave, &keys::bowCount, &GameHud::Bow_Fill, &ToolState::bowflag, 1, 0.75f},
     };
     for (const StoredTool& tool : tools) own(*tool.owned, *tool.uses, tool.storedUses);
     play(13);

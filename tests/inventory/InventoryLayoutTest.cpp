@@ -163,7 +163,8 @@ TEST_F(InventoryTest, AllInventoriesClosedIsRaisedOnlyWhenNoPanelUnderTheCanvasI
     int raised = 0;
     const int id = Inventory::AllInventoriesClosed.add([&] { ++raised; });
     Inventory* inv = panel();
-    for (GameObject* d : {controller->dialogs().TaskDoneDlg.get(), controller->dialogs().HelpDialoug.get()}) d->setActive(true);
+    for (GameObject* d : {controller->dialogs().TaskDoneDlg.get(), controller->dialogs().HelpDialoug.get()})
+        d->setActive(true);
 
     inv->checkIfAllInventoryClosed();
     EXPECT_EQ(raised, 0) << "an open panel stops the check";

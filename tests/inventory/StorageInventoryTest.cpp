@@ -113,8 +113,8 @@ TEST_F(StorageTest, WalkingAwayHidesThePanelAndKeepsItsItemsButLeavesTheMainInve
 
 TEST_F(StorageTest, ASecondPressClosesTheBoxAndTheInventoryControls) {
     openAndWait();
-    for (auto* ref :
-         {&controller->backpack().Buttons_ICIPannel, &controller->backpack().SplitItem_Button, &controller->backpack().DropItem_Button})
+    for (auto* ref : {&controller->backpack().Buttons_ICIPannel, &controller->backpack().SplitItem_Button,
+                      &controller->backpack().DropItem_Button})
         (*ref)->setActive(true);
     storagePanel->deleteItemFromInventoryWithGameObject(itemAt(storagePanel, 1));
     step();
@@ -122,8 +122,8 @@ TEST_F(StorageTest, ASecondPressClosesTheBoxAndTheInventoryControls) {
     step();
     EXPECT_FALSE(storagePanel->gameObject()->activeSelf());
     EXPECT_FALSE(main->gameObject()->activeSelf());
-    for (auto* ref :
-         {&controller->backpack().Buttons_ICIPannel, &controller->backpack().SplitItem_Button, &controller->backpack().DropItem_Button})
+    for (auto* ref : {&controller->backpack().Buttons_ICIPannel, &controller->backpack().SplitItem_Button,
+                      &controller->backpack().DropItem_Button})
         EXPECT_FALSE((*ref)->activeSelf());
     ASSERT_EQ(box->storageItems.size(), 3u) << "the wood taken out, the apples in two stacks";
     EXPECT_EQ(box->storageItems[1]->itemName, "Apple");

@@ -69,7 +69,8 @@ TEST_F(Stations, TooFewIngredientsShowTheMissingNoticeAndTakeNothing) {
         EXPECT_EQ(held("Wood"), c.wood);
         EXPECT_EQ(held("Meat"), c.meat);
         EXPECT_TRUE(FireCampHandler::flag);
-        EXPECT_EQ(controller->counts().woodcount + controller->counts().meatcount, 0) << "the counters are cleared";
+        EXPECT_EQ(controller->counts().woodcount + controller->counts().meatcount, 0)
+            << "the counters are cleared";
         runSeconds(2);
         EXPECT_TRUE(notices().empty()) << "the notice closes after 2 s";
         inventory->deleteAllItems();

@@ -283,15 +283,18 @@ void dressPlayers(GameController& controller) {
     for (size_t i = 0; i < controller.player().PlayerModels.size(); ++i) {
         GameObject* model = controller.player().PlayerModels[i].get();
         if (!model) continue;
-        rig.clothes =
-            i < controller.player().PlayerModels_Material.size() ? controller.player().PlayerModels_Material[i] : nullptr;
+        rig.clothes = i < controller.player().PlayerModels_Material.size()
+                          ? controller.player().PlayerModels_Material[i]
+                          : nullptr;
         dress(*model, model->name(), rig);
     }
     if (engine::CameraRig* camera = controller.player().ChangeMode.get()) {
         std::vector<OutfitLook::Source> outfits;
-        for (size_t i = 0; i < controller.player().PlayerModels.size() && i < controller.player().PlayerModels_Material.size();
+        for (size_t i = 0; i < controller.player().PlayerModels.size() &&
+                           i < controller.player().PlayerModels_Material.size();
              ++i)
-            outfits.push_back({controller.player().PlayerModels[i], controller.player().PlayerModels_Material[i]});
+            outfits.push_back(
+                {controller.player().PlayerModels[i], controller.player().PlayerModels_Material[i]});
         GameObject* arms = dressFirstPersonArms(*camera->gameObject(), rig, std::move(outfits));
         auto* view = arms->addComponent<EyesOrFigure>();
         view->rig = camera;

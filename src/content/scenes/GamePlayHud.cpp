@@ -96,8 +96,10 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     const float s = layout.smallButtonSize;
     GameObject* split = hiddenPanel("SplitControls", canvas, {-layout.referenceWidth / 4, -300}, {4 * s, s});
     ui::button("Min", split, "-", {-1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Min"));
-    c.backpack().Split_additionText = ui::label("Amount", split, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
-    c.backpack().Split_totalText = ui::label("Total", split, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
+    c.backpack().Split_additionText =
+        ui::label("Amount", split, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
+    c.backpack().Split_totalText =
+        ui::label("Total", split, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
     ui::button("Plus", split, "+", {1.5f * s, 0}, {s, s}, &c, "SplitItems", std::string("Plus"));
     ui::button("Split", split, tr("hud.split"), {0, s}, {2 * s, s * 0.8f}, &c, "SplitItems",
                std::string("Split"));
@@ -181,7 +183,8 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
     GameObject* batch =
         ui::rect("BatchControl", dlg, {cardX, -layout.panelHeight / 2 + 50 + s + 10}, {4 * s, s});
     ui::button("Min", batch, "-", {-1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Min"));
-    c.craft().Craft_additionText = ui::label("Amount", batch, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
+    c.craft().Craft_additionText =
+        ui::label("Amount", batch, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
     c.craft().Craft_totalText = ui::label("Total", batch, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
     ui::button("Plus", batch, "+", {1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Plus"));
     batch->setActive(false);
@@ -251,7 +254,8 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
     const Vector2 textButton{layout.textButtonWidth, layout.textButtonHeight};
 
     GameObject* notification = hiddenPanel("Notification", canvas, {0, 180}, {layout.dialogWidth, 160});
-    c.dialogs().NotifcationTitleText = ui::label("Title", notification, "", layout.titleFontSize, {0, 40}, wide);
+    c.dialogs().NotifcationTitleText =
+        ui::label("Title", notification, "", layout.titleFontSize, {0, 40}, wide);
     c.dialogs().NotifcationText = ui::label("Text", notification, "", layout.bodyFontSize, {0, -20}, wide);
     c.dialogs().ItemCraftNotificationdlg = notification;
 
@@ -263,7 +267,7 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
     c.dialogs().HelpImage =
         ui::paint(ui::rect("Picture", help, {-layout.dialogWidth / 3, 20}, {160, 160}), Color::white());
     c.dialogs().HelpText = ui::label("Text", help, "", layout.bodyFontSize, {layout.dialogWidth / 6, 20},
-                           {layout.dialogWidth / 2, layout.dialogHeight - 120});
+                                     {layout.dialogWidth / 2, layout.dialogHeight - 120});
     ui::hidesOnClick(ui::button("Close", help, tr("help.ok"), {0, -layout.dialogHeight / 2 + 40}, textButton,
                                 &c, "ButtonSounds"),
                      help);
@@ -302,7 +306,7 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
     ui::button("LanguageEn", pause, engine::tr("language.en"), {choiceX, top - 250}, choiceSize, &c,
                "SetLanguage", std::string("en"));
     c.dialogs().dropdwn = ui::dropdown("Quality", pause, {0, top - 310}, {300, 40}, ui::qualityOptions(),
-                             ui::qualityOptionIds());
+                                       ui::qualityOptionIds());
     c.dialogs().dropdwn->onValueChanged.addCall(&c, "OnGraphicSetting");
 
     GameObject* saves = ui::rect("SaveSlots", pause, {0, -top + 90}, {layout.dialogWidth - 40, 140});
@@ -328,7 +332,7 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
 
     GameObject* rate = hiddenPanel("RateUs", canvas, {0, 0}, dialog);
     c.dialogs().RateusFill = ui::gauge("Stars", rate, {0, 40}, {300, 50}, Color{1, 0.8f, 0.1f, 1},
-                             engine::Image::FillMethod::Horizontal);
+                                       engine::Image::FillMethod::Horizontal);
     c.dialogs().RateusFill->setFillAmount(0);
     for (int star = 1; star <= 5; ++star)
         ui::button("Star" + std::to_string(star), rate, "", {(static_cast<float>(star) - 3) * 60, 40},
@@ -440,7 +444,8 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     // The tool bar: four slots showing the owned tools, their wear gauges and the toggle.
     GameObject* toolBar = ui::rect("ToolBar", canvas, {0, -topY + s}, {4 * (s + 10), s});
     c.hud().ToolBarPannal = toolBar->addComponent<Animator>();
-    BarSlide::attach(*toolBar, *c.hud().ToolBarPannal, {{"ToolUp", {0, 0}}, {"ToolDown", {0, -(2 * s + 30)}}});
+    BarSlide::attach(*toolBar, *c.hud().ToolBarPannal,
+                     {{"ToolUp", {0, 0}}, {"ToolDown", {0, -(2 * s + 30)}}});
     for (int i = 0; i < 4; ++i) {
         engine::Button* slot =
             ui::button("ToolSlot" + std::to_string(i + 1), toolBar, "",
@@ -449,8 +454,8 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
         c.hud().ToolBar_Button.emplace_back(slot->gameObject());
     }
     GameObject* gauges = ui::rect("Gauges", toolBar, {0, s / 2 + 8}, {4 * (s + 10), 8});
-    const std::array<engine::Ref<engine::Image>*, 4> gaugeFields{&c.hud().Axe_Fill, &c.hud().PickAxe_Fill, &c.hud().Knife_Fill,
-                                                                 &c.hud().Bow_Fill};
+    const std::array<engine::Ref<engine::Image>*, 4> gaugeFields{&c.hud().Axe_Fill, &c.hud().PickAxe_Fill,
+                                                                 &c.hud().Knife_Fill, &c.hud().Bow_Fill};
     const std::array<const char*, 4> tools{"Axe", "PickAxe", "Knife", "Bow"};
     for (size_t i = 0; i < tools.size(); ++i) {
         *gaugeFields[i] =
@@ -524,15 +529,16 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
     ui::paint(story, kPanel);
     c.dialogs().StoryImage =
         ui::paint(ui::rect("Picture", story, {-layout.dialogWidth / 2 + 40, 20}, {200, 200}), Color::white());
-    c.hud().CharacterImage = ui::paint(ui::rect("Portrait", story, {-layout.dialogWidth / 2 + 40, -120}, {80, 80}),
-                                 Color::white());
+    c.hud().CharacterImage = ui::paint(
+        ui::rect("Portrait", story, {-layout.dialogWidth / 2 + 40, -120}, {80, 80}), Color::white());
     c.dialogs().StoryPannelText = ui::label("Text", story, "", layout.bodyFontSize, {100, 20},
-                                  {layout.dialogWidth - 100, layout.dialogHeight - 80});
+                                            {layout.dialogWidth - 100, layout.dialogHeight - 80});
     engine::Button* next =
         ui::button("Continue", story, "", {layout.dialogWidth / 2, -layout.dialogHeight / 2},
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "GernericFun", std::string("Skip"));
-    c.dialogs().TapToContinueText = ui::label("Text", next->gameObject(), tr("story.continue"), layout.bodyFontSize,
-                                    {0, 0}, {layout.textButtonWidth, layout.textButtonHeight});
+    c.dialogs().TapToContinueText =
+        ui::label("Text", next->gameObject(), tr("story.continue"), layout.bodyFontSize, {0, 0},
+                  {layout.textButtonWidth, layout.textButtonHeight});
     c.dialogs().StoryPannel = story;
     shadeBehind(story, canvas);
 
@@ -570,14 +576,16 @@ void buildLoadingCanvas(GameController& c, const GamePlayLayout& layout) {
                        {layout.loadingBarWidth + 40, 76}),
               kPanel)
         ->raycastTarget = false;
-    c.dialogs().HintTextLoading = ui::label("Hint", loading, "", layout.bodyFontSize,
-                                  {0, -layout.referenceHeight / 2 + 140}, {layout.loadingBarWidth, 60});
+    c.dialogs().HintTextLoading =
+        ui::label("Hint", loading, "", layout.bodyFontSize, {0, -layout.referenceHeight / 2 + 140},
+                  {layout.loadingBarWidth, 60});
     c.dialogs().HintTextLoading->color = Color{0.949f, 0.902f, 0.788f, 1};  // cream, readable on the pictures
     GameObject* bar = ui::rect("Bar", loading, {0, -layout.referenceHeight / 2 + 80},
                                {layout.loadingBarWidth, layout.loadingBarHeight});
     ui::paint(bar, kShade);
-    c.dialogs().LoadingFill = ui::gauge("Fill", bar, {0, 0}, {layout.loadingBarWidth, layout.loadingBarHeight},
-                              Color{0.95f, 0.75f, 0.2f, 1}, engine::Image::FillMethod::Horizontal);
+    c.dialogs().LoadingFill =
+        ui::gauge("Fill", bar, {0, 0}, {layout.loadingBarWidth, layout.loadingBarHeight},
+                  Color{0.95f, 0.75f, 0.2f, 1}, engine::Image::FillMethod::Horizontal);
     c.dialogs().LoadingFill->setFillAmount(0);
     loading->setActive(false);
 }

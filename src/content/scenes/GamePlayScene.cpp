@@ -281,13 +281,15 @@ void buildGamePlaySceneParts(engine::Scene&, GamePlaySceneParts parts) {
     if (parts.world) stations_content::buildStations(*controller, layout, *hud.canvas);
     buildInventoryInteraction(*controller, layout, hud, player);
     if (parts.world) {
-        settleGamePlayObjects(
-            controller->world().Missions.get(),
-            controller->world().Campfire ? controller->world().Campfire->transform().parent()->gameObject() : nullptr);
+        settleGamePlayObjects(controller->world().Missions.get(),
+                              controller->world().Campfire
+                                  ? controller->world().Campfire->transform().parent()->gameObject()
+                                  : nullptr);
         buildWorldScripts(*controller, *camera);
-        models::dressGamePlayScene(
-            controller->world().Missions.get(),
-            controller->world().Campfire ? controller->world().Campfire->transform().parent()->gameObject() : nullptr);
+        models::dressGamePlayScene(controller->world().Missions.get(),
+                                   controller->world().Campfire
+                                       ? controller->world().Campfire->transform().parent()->gameObject()
+                                       : nullptr);
         character_models::dressPlayers(*controller);
     }
 

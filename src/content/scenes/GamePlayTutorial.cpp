@@ -55,7 +55,8 @@ void wireTutorialChain(GameController& c) {
     }
 
     // The full map's close control runs the map step on its own handler.
-    if (GameObject* mapClose = c.hud().tutorialButtons.size() > 1 ? c.hud().tutorialButtons[1].get() : nullptr)
+    if (GameObject* mapClose =
+            c.hud().tutorialButtons.size() > 1 ? c.hud().tutorialButtons[1].get() : nullptr)
         if (auto* minimap = c.hud().MiniMap ? c.hud().MiniMap->getComponent<engine::Minimap>() : nullptr)
             minimap->onTutorialStep.add(
                 [step = engine::Ref<TutorialHandler>(mapClose->getComponent<TutorialHandler>())](
@@ -64,7 +65,8 @@ void wireTutorialChain(GameController& c) {
     pointAt(c.hud().MiniMapArrowTutorial, named(c, "Button-FullMap"), {-kArrowSize * 1.2f, 0});
     pointAt(c.hud().JumpArrowTutorial, named(c, "Button-Jump"), {0, kArrowSize * 1.4f});
     // Once the backpack is open the arrows point at its items, then below it at its buttons.
-    if (GameObject* backpack = c.backpack().Inventories.empty() ? nullptr : c.backpack().Inventories.front().get()) {
+    if (GameObject* backpack =
+            c.backpack().Inventories.empty() ? nullptr : c.backpack().Inventories.front().get()) {
         const Vector2 size = engine::RectTransform::of(*backpack).sizeDelta();
         pointAt(c.hud().InvArrowTutorial, backpack, {size.x / 2 + kArrowSize, 0});
         pointAt(c.hud().ConArrowTutorial, backpack, {0, -size.y / 2 - kArrowSize});

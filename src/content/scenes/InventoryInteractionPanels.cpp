@@ -21,8 +21,8 @@
 #include "items/CraftGrid.h"
 #include "items/EquipmentSystem.h"
 #include "items/Hotbar.h"
-#include "items/KeyBindings.h"
 #include "items/Inventory.h"
+#include "items/KeyBindings.h"
 #include "items/PanelLayout.h"
 #include "items/PlayerInventory.h"
 #include "items/Tooltip.h"
@@ -90,12 +90,13 @@ GameObject* buildHotbar(GameObject* canvas, const GamePlayLayout& layout) {
 
 GameObject* buildEquipment(GameObject* canvas) {
     static constexpr std::array<ItemType, 3> kSlots{ItemType::Backpack, ItemType::Weapon, ItemType::Chest};
-    GameObject* panel =
-        makeTemplatePanel(*canvas, {"Panel - Equipment", "EquipmentSystem", {0, 200}, 3, 1}, [](GameObject& p) {
-            auto* equipment = p.addComponent<EquipmentSystem>();
-            for (size_t i = 0; i < kSlots.size(); ++i) equipment->itemTypeOfSlots[i] = kSlots[i];
-            equipment->slotsInTotal = static_cast<int>(kSlots.size());
-        });
+    GameObject* panel = makeTemplatePanel(*canvas, {"Panel - Equipment", "EquipmentSystem", {0, 200}, 3, 1},
+                                          [](GameObject& p) {
+                                              auto* equipment = p.addComponent<EquipmentSystem>();
+                                              for (size_t i = 0; i < kSlots.size(); ++i)
+                                                  equipment->itemTypeOfSlots[i] = kSlots[i];
+                                              equipment->slotsInTotal = static_cast<int>(kSlots.size());
+                                          });
     if (panel) retitle(panel, "Equipment", "panel.equipment");
     return panel;
 }
@@ -200,20 +201,22 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     toTop(hotbar);  // over the backpack, so that a stack dragged out of it can be let go over a shortcut
     for (GameObject* panel :
          {hud.storagePanel, equipment, craft, controller.backpack().SplitItem_Button.get(),
-          controller.backpack().DropItem_Button.get(), controller.craft().CraftDlg.get(), controller.dialogs().TaskDlg.get()})
+          controller.backpack().DropItem_Button.get(), controller.craft().CraftDlg.get(),
+          controller.dialogs().TaskDlg.get()})
         toTop(panel);
     if (engine::Transform* tabs = canvas->transform().find("InventoryCraftTabs")) toTop(tabs->gameObject());
     GameObject* failed = nullptr;
     if (engine::Transform* t = canvas->transform().find("FailedDialog")) failed = t->gameObject();
-    for (GameObject* dialog : {controller.dialogs().HelpDialoug.get(), controller.dialogs().TaskDoneDlg.get(),
-                               controller.dialogs().PasueDlg.get(), controller.dialogs().RateUsDialoug.get(), failed}) {
+    for (GameObject* dialog :
+         {controller.dialogs().HelpDialoug.get(), controller.dialogs().TaskDoneDlg.get(),
+          controller.dialogs().PasueDlg.get(), controller.dialogs().RateUsDialoug.get(), failed}) {
         if (!dialog) continue;
         toTop(dialog);
         shadeBehind(dialog, canvas);
     }
     // A notice only tells: the pointer passes through it to whatever it lies over.
-    for (GameObject* notice :
-         {controller.dialogs().ItemCraftNotificationdlg.get(), controller.dialogs().Tanning_Fire_Pannel_Noti.get()}) {
+    for (GameObject* notice : {controller.dialogs().ItemCraftNotificationdlg.get(),
+                               controller.dialogs().Tanning_Fire_Pannel_Noti.get()}) {
         if (!notice) continue;
         toTop(notice);
         for (engine::Graphic* g : notice->getComponentsInChildren<engine::Graphic>(true))

@@ -18,9 +18,9 @@ void fitToGrid(engine::GameObject& panel, Inventory& inventory) {
     inventory.updatePadding();
     const float side = static_cast<float>(inventory.slotSize);
     const int width = inventory.width, height = inventory.height;
-    const float w = static_cast<float>(width) * side +
-                    static_cast<float>((width - 1) * inventory.paddingBetweenX + inventory.paddingLeft +
-                                       inventory.paddingRight);
+    const float w =
+        static_cast<float>(width) * side + static_cast<float>((width - 1) * inventory.paddingBetweenX +
+                                                              inventory.paddingLeft + inventory.paddingRight);
     const float h = static_cast<float>(height) * side +
                     static_cast<float>((height - 1) * inventory.paddingBetweenY + inventory.paddingTop +
                                        inventory.paddingBottom);

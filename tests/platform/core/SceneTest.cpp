@@ -277,6 +277,11 @@ TEST_F(CoreTest, AScenePartIsThereWhileItsHolderLivesAndGoesWithItsScene) {
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part, &GameObject::find("Holder")->getComponent<TallyHolder>()->tally);
     EXPECT_EQ(GameObject::find("Child")->scene()->part<Tally>(), part) << "any object of the scene finds it";
+    EXPECT_EQ(engine::partOf<Tally>(*GameObject::find("Child")), part);
+    EXPECT_EQ(engine::activeScenePart<Tally>(), part);
+    GameObject* kept = GameObject::create("Kept");
+    GameObject::dontDestroyOnLoad(kept);
+    EXPECT_EQ(engine::partOf<Tally>(*kept), nullptr) << "an object kept across loads is in another scene";
 
     // A second holder takes over; the first going leaves the second's part in place.
     GameObject* first = GameObject::find("Holder");
@@ -297,6 +302,7 @@ TEST_F(CoreTest, AScenePartIsThereWhileItsHolderLivesAndGoesWithItsScene) {
     ASSERT_TRUE(SceneManager::loadScene("Menu"));
     step(2);
     EXPECT_EQ(SceneManager::activeScene()->part<Tally>(), nullptr);
+    EXPECT_EQ(engine::activeScenePart<Tally>(), nullptr);
 }
 
 }  // namespace
