@@ -6,8 +6,8 @@
 #include "platform/core/Object.h"
 
 class Inventory;
-class Material;
-class Texture;
+struct Material;
+struct Texture;
 namespace engine {
 class CameraRig;
 class Vitals;
