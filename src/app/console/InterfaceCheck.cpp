@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "app/console/FrameContrast.h"
 #include "content/scenes/ModalShade.h"
@@ -198,20 +199,31 @@ std::vector<std::string> interfaceFaults(const engine::FramePixels& withTexts,
         faults.push_back(pathOf(image->gameObject()) + " shows a blank square where a picture belongs");
     }
 
-    // The HUD drawn over an open panel or dialog.
-    for (const auto& panelItem : items) {
-        GameObject* panel = panelItem.graphic->gameObject();
-        if (!isPanel(*panel) || panelItem.alpha <= 0) continue;
-        const ScreenBox panelBox = screenBoxOf(*panel);
-        std::set<const GameObject*> named;
-        for (const auto& item : items) {
-            GameObject* g = item.graphic->gameObject();
-            if (item.depth <= panelItem.depth || item.alpha <= 0 || engine::isAtOrBelow(g, panel) ||
-                !isHud(g))
+    // The HUD drawn over an open panel or dialog: over any graphic that belongs to the panel, its
+    // own or its frame's and slots' (a backpack draws nothing of itself).
+    auto drawn = [](const engine::Canvas::DrawItem& item) {
+        return item.alpha * item.graphic->color.a > 0.02f;
+    };
+    auto panelAbove = [](const GameObject* g) -> const GameObject* {
+        for (; g; g = g->parentObject())
+            if (isPanel(*g)) return g;
+        return nullptr;
+    };
+    std::vector<ScreenBox> boxes;
+    boxes.reserve(items.size());
+    for (const auto& item : items) boxes.push_back(screenBoxOf(*item.graphic->gameObject()));
+    std::set<std::pair<const GameObject*, const GameObject*>> named;
+    for (size_t p = 0; p < items.size(); ++p) {
+        const GameObject* panel = panelAbove(items[p].graphic->gameObject());
+        if (!panel || !drawn(items[p]) || !boxes[p].inFront) continue;
+        for (size_t h = p + 1; h < items.size(); ++h) {
+            GameObject* g = items[h].graphic->gameObject();
+            if (!drawn(items[h]) || !boxes[h].inFront || engine::isAtOrBelow(g, panel) || !isHud(g) ||
+                !boxes[h].overlaps(boxes[p]))
                 continue;
             GameObject* root = g;
             while (root->parentObject() && isHud(root->parentObject())) root = root->parentObject();
-            if (screenBoxOf(*g).overlaps(panelBox) && named.insert(root).second)
+            if (named.insert({root, panel}).second)
                 faults.push_back(pathOf(root) + " (HUD) draws over the open " + pathOf(panel));
         }
     }

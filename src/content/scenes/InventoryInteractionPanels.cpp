@@ -197,8 +197,9 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
     toTop(hud.storageButton);
     if (engine::Transform* stationButtons = canvas->transform().find("StationButtons"))
         toTop(stationButtons->gameObject());
+    // The hotbar is part of the HUD: every panel draws over it.
+    toTop(hotbar);
     for (const auto& backpack : controller.backpack().Inventories) toTop(backpack.get());
-    toTop(hotbar);  // over the backpack, so that a stack dragged out of it can be let go over a shortcut
     for (GameObject* panel :
          {hud.storagePanel, equipment, craft, controller.backpack().SplitItem_Button.get(),
           controller.backpack().DropItem_Button.get(), controller.craft().CraftDlg.get(),
