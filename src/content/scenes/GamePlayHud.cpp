@@ -529,6 +529,9 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
     ui::paint(story, kPanel);
     c.dialogs().StoryImage =
         ui::paint(ui::rect("Picture", story, {-layout.dialogWidth / 2 + 40, 20}, {200, 200}), Color::white());
+    // A picture from the start; each mission's story then shows its own.
+    if (engine::Resources::exists("Loading/1"))
+        c.dialogs().StoryImage->sprite = engine::Sprite::load("Loading/1");
     c.hud().CharacterImage = ui::paint(
         ui::rect("Portrait", story, {-layout.dialogWidth / 2 + 40, -120}, {80, 80}), Color::white());
     c.dialogs().StoryPannelText = ui::label("Text", story, "", layout.bodyFontSize, {100, 20},
