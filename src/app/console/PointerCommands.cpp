@@ -31,12 +31,6 @@ GameObject* aimOf(const TargetLookup& t) {
     return icon ? icon : t.object;
 }
 
-using engine::isAtOrBelow;
-
-std::string nameOf(const GameObject* object) {
-    return object ? quoteText(object->name()) : std::string("nothing");
-}
-
 // Moves the pointer to `at` and runs the move.
 void pointAt(engine::EventSystem& events, Vector2 at) {
     events.pointerMove(at);
@@ -52,27 +46,19 @@ bool dragCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (!view) return ctx.fail("slot " + args[0].text + " is empty");
     GameObject* grip = aimOf(from);
     if (std::string why = unreachableReason(*grip, args[0].text); !why.empty()) return ctx.fail(why);
+    // The drop target is reached as a press reaches it (shown, on the screen, on top at its centre),
+    // checked before anything moves so that a refused drag changes nothing.
     GameObject* aim = nullptr;
     if (args[1].text != "ground" || args[1].quoted) {
         TargetLookup to = resolveTarget(args[1].text);
         if (!to.object) return ctx.fail(to.error);
         aim = aimOf(to);
-        if (!aim->activeInHierarchy()) return ctx.fail(args[1].text + " is not shown");
+        if (std::string why = unreachableReason(*aim, args[1].text); !why.empty()) return ctx.fail(why);
     }
     engine::EventSystem& events = engine::EventSystem::ensure();
     engine::Canvas::layoutAll();
     const Vector2 start = screenCentreOf(*grip);
     const Vector2 end = aim ? screenCentreOf(*aim) : kNowhere;
-    // Both ends are checked first, so that a covered one changes nothing.
-    if (aim) {
-        GameObject* atEnd = nullptr;
-        for (const engine::RaycastResult& hit : engine::EventSystem::raycastAll(end))
-            if (GameObject* g = hit.gameObject.get(); g && !isAtOrBelow(g, view)) {
-                atEnd = g;
-                break;
-            }
-        if (!isAtOrBelow(atEnd, aim)) return ctx.fail(args[1].text + " is covered by " + nameOf(atEnd));
-    }
     events.pointerMove(start);
     events.pointerDown(engine::PointerButton::Primary, start);
     for (int i = 1; i <= kDragSteps; ++i)
