@@ -149,7 +149,12 @@ void PlayerInventory::update() {
     };
     toggle(inputManagerDatabase->CharacterSystemKeyCode, characterSystem.get(),
            characterSystemInventory.get());
-    toggle(inputManagerDatabase->InventoryKeyCode, inventory.get(), mainInventory.get());
+    engine::GameObject* main = inventory.get();
+    if (main && !main->activeSelf() && openMainInventory) {
+        if (engine::Input::getKeyDown(inputManagerDatabase->InventoryKeyCode)) openMainInventory();
+    } else {
+        toggle(inputManagerDatabase->InventoryKeyCode, main, mainInventory.get());
+    }
 
     engine::GameObject* craft = craftSystem.get();
     Inventory* craftGrid = craftSystemInventory.get();

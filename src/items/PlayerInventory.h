@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     engine::Ref<Inventory> characterSystemInventory;
     engine::Ref<Tooltip> toolTip;
     std::shared_ptr<KeyBindings> inputManagerDatabase;
+    // What the inventory key does to open the closed main inventory: by default the grid opens
+    // itself; a scene with a backpack button presses it instead, so that everything the button
+    // does follows the key too.
+    std::function<void()> openMainInventory;
 
     float maxHealth = 100, maxMana = 100, maxDamage = 0, maxArmor = 0;
     float currentHealth = 60, currentMana = 100, currentDamage = 0, currentArmor = 0;

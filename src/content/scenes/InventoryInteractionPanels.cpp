@@ -31,6 +31,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/data/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
@@ -177,8 +178,22 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
             equipment->getComponent<Inventory>();
     GameObject* craft = buildCraftGrid(canvas, layout);
     addPanelControls(craft, true);
-    if (auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr)
+    if (auto* binding = player ? player->getComponent<PlayerInventory>() : nullptr) {
         binding->characterSystem = equipment;
+        // The I key (and the pad's Y) opens the backpack by its HUD button, so that the tutorial's
+        // backpack step and the panel tabs follow; without the button shown the backpack opens itself.
+        engine::Ref<GameObject> backpackButton;
+        if (engine::Transform* t = canvas->transform().find("Button-InevDlg")) backpackButton = t->gameObject();
+        binding->openMainInventory = [backpackButton, binding = engine::Ref<PlayerInventory>(binding)] {
+            engine::EventSystem* events = engine::EventSystem::current();
+            GameObject* button = backpackButton.get();
+            if (events && button && button->activeInHierarchy()) {
+                events->click(button);
+            } else if (PlayerInventory* p = binding.get()) {
+                if (Inventory* grid = p->mainInventory.get()) grid->openInventory();
+            }
+        };
+    }
     // The craft grid opens at the built campfire only.
     if (GameObject* campfire = controller.world().Campfire.get()) {
         auto* station = campfire->addComponent<WorkingStation>();
