@@ -155,7 +155,7 @@ int runClientMain(const std::vector<std::string>& args) {
         // A script's run needs only the frames it looks at; a person at the window sees each one.
         if (options->script) gr->setDrawEvery(drawEvery);
         app.boot();
-        auto observe = [&overlay](const SDL_Event& e) { overlay.processEvent(e); };
+        auto observe = [&overlay](const SDL_Event& e) { return overlay.processEvent(e); };
         // The sound goes quiet while the window is in the background.
         auto obey = [sound](const engine::WindowRequests& r) {
             if (r.focusChanged && sound) sound->setMuted(!r.focused);

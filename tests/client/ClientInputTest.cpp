@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "client/ClientRun.h"
 
 // The desktop client's input read from the window's own event queue: mouse and key events posted
 // into SDL's queue by the script's `mouse` and `window-key` lines reach the game along the road a
@@ -19,8 +17,8 @@ const char* const kPanel = "\"*Backpack Small\"";
 class ClientInput : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new support::TempDir();
-        std::ofstream script(dir_->path() / "input.txt");
+        run_ = new client::ClientRun();
+        std::ostringstream script;
         script
             << "frames 2\ncall $PrivcyController Privcy\nseconds 2.5\n"
             << "pref set Mission1 int 5\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\n"
@@ -53,54 +51,33 @@ protected:
             << "seconds 0.5\nwhere\nfinger down 1 *Button-Jump\nfinger up 1 *Button-Jump\nframes "
                "12\nwhere\nseconds 0.5\n"
             << "where\nfinger up 0 *Joystick 0 60\nframes 3\nwhere\n";
-        script.close();
-        std::string command =
-            "xvfb-run -a -s '-screen 0 1600x900x24' env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "
-            "'" CASTAWAY_BINARY "' --window 1280x720 --data '" +
-            (dir_->path() / "data").string() + "' --script '" + (dir_->path() / "input.txt").string() +
-            "' > '" + (dir_->path() / "out.txt").string() + "' 2>&1";
-        status_ = std::system(command.c_str());
-        std::ifstream in(dir_->path() / "out.txt");
-        for (std::string line; std::getline(in, line);) lines_.push_back(line);
+        run_->start(script.str(), "1280x720", "1600x900");
+        lines_ = run_->lines;
+        status_ = run_->status;
     }
     static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
+        delete run_;
+        run_ = nullptr;
     }
-    static std::string output() {
-        std::string all;
-        for (const auto& l : lines_) all += l + '\n';
-        return all;
-    }
-    // The index of the first line at or after `from` that starts with `prefix`, or lines_.size().
-    static size_t find(const std::string& prefix, size_t from = 0) {
-        for (size_t i = from; i < lines_.size(); ++i)
-            if (lines_[i].rfind(prefix, 0) == 0) return i;
-        return lines_.size();
-    }
+    static std::string output() { return run_->output(); }
+    static size_t find(const std::string& prefix, size_t from = 0) { return run_->find(prefix, from); }
     static bool hasLine(const std::string& line, size_t from, size_t to) {
         for (size_t i = from; i < to && i < lines_.size(); ++i)
             if (lines_[i] == line) return true;
         return false;
     }
-    // The position of an "at X Y Z" line.
-    static std::vector<double> positionOf(size_t line) {
-        std::istringstream in(lines_[line].substr(3));
-        double x = 0, y = 0, z = 0;
-        in >> x >> y >> z;
-        return {x, y, z};
-    }
+    static std::vector<double> positionOf(size_t line) { return run_->positionOf(line); }
     // How far the player went on the ground between two "at" lines.
     static double walked(size_t from, size_t to) {
         auto a = positionOf(from), b = positionOf(to);
         return std::hypot(b[0] - a[0], b[2] - a[2]);
     }
-    static support::TempDir* dir_;
+    static client::ClientRun* run_;
     static int status_;
     static std::vector<std::string> lines_;
 };
 
-support::TempDir* ClientInput::dir_ = nullptr;
+client::ClientRun* ClientInput::run_ = nullptr;
 int ClientInput::status_ = -1;
 std::vector<std::string> ClientInput::lines_;
 

@@ -58,9 +58,11 @@ std::optional<engine::Vector2> windowPointOf(ConsoleContext& ctx, engine::Window
     return at;
 }
 
-// `mouse down|move|up X Y` or `mouse down|move|up TARGET [DX DY]`: a left-button event posted into
-// the window's event queue, then one frame runs.
-bool mouseCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
+// `mouse [right] down|move|up X Y` or `mouse [right] down|move|up TARGET [DX DY]`: a mouse event
+// of the left (or right) button posted into the window's event queue, then one frame runs.
+bool mouseCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& all) {
+    const bool right = !all.empty() && all[0].text == "right" && !all[0].quoted;
+    const std::vector<ConsoleWord> args(all.begin() + (right ? 1 : 0), all.end());
     if (args.size() < 2 || args.size() > 4) return false;
     const auto action = actionNamed(args[0].text);
     if (!action) return false;
@@ -68,9 +70,10 @@ bool mouseCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
     if (!window) return ctx.fail(std::string("mouse") + kNeedsWindow);
     const auto at = windowPointOf(ctx, *window, "mouse", {args.begin() + 1, args.end()});
     if (!at) return true;
-    window->postMouse(*action, *at);
+    window->postMouse(*action, *at, right ? engine::MouseButton::Right : engine::MouseButton::Left);
     ctx.app.runFrames(1);
-    ctx.out << "mouse " << args[0].text << " at " << formatFloat(at->x) << ' ' << formatFloat(at->y) << '\n';
+    ctx.out << "mouse " << (right ? "right " : "") << args[0].text << " at " << formatFloat(at->x) << ' '
+            << formatFloat(at->y) << '\n';
     return true;
 }
 
@@ -173,9 +176,10 @@ bool windowKeyCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args)
 }  // namespace
 
 void addWindowInputCommands(ConsoleCommandTable& table) {
-    table["mouse"] = {"mouse down|move|up X Y | mouse down|move|up TARGET [DX DY]", mouseCommand,
-                      "Posts a left-button mouse event into the window's event queue at window pixel "
-                      "(X, Y) or the target's centre (moved DX DY), then runs a frame (desktop client only).",
+    table["mouse"] = {"mouse [right] down|move|up X Y | mouse [right] down|move|up TARGET [DX DY]", mouseCommand,
+                      "Posts a mouse event of the left (or right) button into the window's event queue at "
+                      "window pixel (X, Y) or the target's centre (moved DX DY), then runs a frame (desktop "
+                      "client only).",
                       "mouse down #MainInventory:0"};
     table["window-key"] = {"window-key NAME", windowKeyCommand,
                            "Presses and releases the key NAME (\"I\", \"F11\") through the window's "

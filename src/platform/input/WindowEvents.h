@@ -7,6 +7,7 @@
 namespace engine {
 
 enum class MouseAction { Down, Move, Up };
+enum class MouseButton { Left, Right };
 enum class Stick { Left, Right };
 
 // The window as the client sees it now.
@@ -26,8 +27,9 @@ public:
     virtual ~WindowEvents() = default;
     // The window point (pixels from the top-left) over the screen point `screen` (y up).
     virtual Vector2 windowPointOf(Vector2 screen) const = 0;
-    // Queues a left-button mouse event at the window point and reads the queue as the client does.
-    virtual void postMouse(MouseAction action, Vector2 window) = 0;
+    // Queues a mouse event of `button` (a move: with the buttons held so far) at the window point
+    // and reads the queue as the client does.
+    virtual void postMouse(MouseAction action, Vector2 window, MouseButton button = MouseButton::Left) = 0;
     // Queues a press (down or up) of the key with that name (as SDL names keys: "I", "F11") and
     // reads the queue; false when no key has that name.
     virtual bool postKey(const std::string& name, bool down) = 0;

@@ -109,12 +109,12 @@ int keyCodeFromSdl(int key) {
     }
 }
 
-WindowRequests pumpSdlEvents(GlWindow& window, const std::function<void(const SDL_Event&)>& observer) {
+WindowRequests pumpSdlEvents(GlWindow& window, const std::function<bool(const SDL_Event&)>& observer) {
     WindowRequests requests;
     static bool padSystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (observer) observer(e);
+        if (observer && observer(e)) continue;
         switch (e.type) {
             case SDL_QUIT:
                 requests.quit = true;

@@ -27,7 +27,7 @@ public:
         return {screen.x * sx, (static_cast<float>(window_.height()) - screen.y) * sy};
     }
 
-    void postMouse(MouseAction action, Vector2 at) override {
+    void postMouse(MouseAction action, Vector2 at, MouseButton button) override {
         SDL_Event e{};
         int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
         Uint32 id = SDL_GetWindowID(window_.sdlWindow());
@@ -36,15 +36,19 @@ public:
             e.motion.windowID = id;
             e.motion.x = x, e.motion.y = y;
             e.motion.xrel = x - lastX_, e.motion.yrel = y - lastY_;
-            e.motion.state = buttonHeld_ ? SDL_BUTTON_LMASK : 0;
+            e.motion.state = buttonsHeld_;
         } else {
+            const Uint8 sdlButton = button == MouseButton::Right ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
             e.type = action == MouseAction::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             e.button.windowID = id;
-            e.button.button = SDL_BUTTON_LEFT;
+            e.button.button = sdlButton;
             e.button.state = action == MouseAction::Down ? SDL_PRESSED : SDL_RELEASED;
             e.button.clicks = 1;
             e.button.x = x, e.button.y = y;
-            buttonHeld_ = action == MouseAction::Down;
+            if (action == MouseAction::Down)
+                buttonsHeld_ |= SDL_BUTTON(sdlButton);
+            else
+                buttonsHeld_ &= ~SDL_BUTTON(sdlButton);
         }
         lastX_ = x, lastY_ = y;
         post(e);
@@ -161,7 +165,7 @@ private:
     GlWindow& window_;
     SdlWindowHooks hooks_;
     int lastX_ = 0, lastY_ = 0;
-    bool buttonHeld_ = false;
+    Uint32 buttonsHeld_ = 0;  // SDL_BUTTON masks of the posted buttons still down
     bool focused_ = true;
     SDL_Joystick* pad_ = nullptr;
 };

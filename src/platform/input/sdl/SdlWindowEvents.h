@@ -14,7 +14,7 @@ struct WindowRequests;
 
 // What the client's window loop does around reading the events, so that posted events meet it too.
 struct SdlWindowHooks {
-    std::function<void(const SDL_Event&)> observer;         // sees each event first
+    std::function<bool(const SDL_Event&)> observer;         // sees each event first; true: taken
     std::function<void(const WindowRequests&)> onRequests;  // acts on what the window asked
     std::function<bool()> muted;                            // whether the client's sound is muted
 };

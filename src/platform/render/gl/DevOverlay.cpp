@@ -35,8 +35,25 @@ DevOverlay::~DevOverlay() {
     ImGui::DestroyContext();
 }
 
-void DevOverlay::processEvent(const SDL_Event& event) {
-    if (visible_) ImGui_ImplSDL2_ProcessEvent(&event);
+bool DevOverlay::processEvent(const SDL_Event& event) {
+    const bool mouse = event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                       event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL;
+    if (event.type == SDL_MOUSEMOTION) {
+        pointerKnown_ = true;
+        pointerX_ = static_cast<float>(event.motion.x), pointerY_ = static_cast<float>(event.motion.y);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        pointerKnown_ = true;
+        pointerX_ = static_cast<float>(event.button.x), pointerY_ = static_cast<float>(event.button.y);
+        const int index = event.button.button == SDL_BUTTON_LEFT    ? 0
+                          : event.button.button == SDL_BUTTON_RIGHT ? 1
+                          : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                     : -1;
+        if (index >= 0) buttonsHeld_[index] = event.type == SDL_MOUSEBUTTONDOWN;
+    }
+    if (!visible_) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    // Over the overlay's window (as the last drawn frame placed it) the mouse is the overlay's.
+    return mouse && ImGui::GetIO().WantCaptureMouse;
 }
 
 void DevOverlay::drawTree(GameObject& object) {
@@ -101,8 +118,12 @@ void DevOverlay::draw(const FrameStats& stats, double frameMilliseconds) {
     if (!visible_) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
-    ImGui::GetIO().DisplaySize =
-        ImVec2(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(window_.width()), static_cast<float>(window_.height()));
+    if (pointerKnown_) {
+        io.MousePos = ImVec2(pointerX_, pointerY_);
+        for (int i = 0; i < 3; ++i) io.MouseDown[i] = io.MouseDown[i] || buttonsHeld_[i];
+    }
     ImGui::NewFrame();
 
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
