@@ -501,23 +501,31 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     hud_look::pin(c.hud().CharacterImage1->gameObject(), {0, 1}, {230, -60});
 
     // Short animations of items gained.
-    const std::array<std::pair<const char*, engine::Ref<GameObject> GameHud::*>, 10> gained{{
-        {"WoodGained", &GameHud::Wood_Animated},
-        {"CoconutGained", &GameHud::Cocnut_Animated},
-        {"MeatGained", &GameHud::Meat_Animated},
-        {"StoneGained", &GameHud::Stone_Animated},
-        {"WoodPickedUp", &GameHud::Wood_Pickup_Animated},
-        {"FiberPickedUp", &GameHud::Fiber_Pickup_Animated},
-        {"StonePickedUp", &GameHud::Stone_Pickup_Animated},
-        {"ApplePickedUp", &GameHud::Apple_Pickup_Animated},
-        {"CoconutPickedUp", &GameHud::Cocnut_Pickup_Animated},
-        {"MetalPickedUp", &GameHud::Metal_Pickup_Animated},
+    struct Gained {
+        const char* name;
+        const char* item;  // the icon it shows
+        engine::Ref<GameObject> GameHud::*field;
+    };
+    const std::array<Gained, 10> gained{{
+        {"WoodGained", "Wood", &GameHud::Wood_Animated},
+        {"CoconutGained", "Coconut", &GameHud::Cocnut_Animated},
+        {"MeatGained", "Meat", &GameHud::Meat_Animated},
+        {"StoneGained", "Stone", &GameHud::Stone_Animated},
+        {"WoodPickedUp", "Wood", &GameHud::Wood_Pickup_Animated},
+        {"FiberPickedUp", "Fiber", &GameHud::Fiber_Pickup_Animated},
+        {"StonePickedUp", "Stone", &GameHud::Stone_Pickup_Animated},
+        {"ApplePickedUp", "Apple", &GameHud::Apple_Pickup_Animated},
+        {"CoconutPickedUp", "Coconut", &GameHud::Cocnut_Pickup_Animated},
+        {"MetalPickedUp", "Metal", &GameHud::Metal_Pickup_Animated},
     }};
     GameObject* animations = ui::rect("ItemAnimations", canvas, {0, 120}, {s, s});
-    for (const auto& [name, field] : gained) {
-        GameObject* popup = ui::marker(name, animations, Color{1, 1, 1, 0.8f});
+    for (const Gained& g : gained) {
+        GameObject* popup = ui::marker(g.name, animations, Color::white());
+        const std::string icon = std::string("Icons/") + g.item;
+        if (engine::Resources::exists(icon))
+            popup->getComponent<engine::Image>()->sprite = engine::Sprite::load(icon);
         popup->addComponent<PopUpAnimation>();
-        c.hud().*field = popup;
+        c.hud().*g.field = popup;
     }
 }
 

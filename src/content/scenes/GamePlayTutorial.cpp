@@ -1,6 +1,8 @@
+#include <cmath>
 #include <string>
 
 #include "content/scenes/GamePlayTutorial.h"
+#include "content/scenes/HudPictures.h"
 #include "gameplay/GameController.h"
 #include "gameplay/TutorialHandler.h"
 #include "platform/core/GameObject.h"
@@ -15,10 +17,10 @@ using engine::Vector2;
 namespace {
 
 constexpr float kArrowSize = 56;
-constexpr engine::Color kArrow{1, 0.55f, 0.1f, 0.95f};
 
-// Moves the pointer overlay `arrow` beside `target` (`offset` from the target's centre) and sizes
-// it as a small marker instead of a cover over the whole canvas.
+// Moves the pointer overlay `arrow` beside `target` (`offset` from the target's centre), sizes it
+// as a small marker instead of a cover over the whole canvas, and draws it as an arrow pointing
+// back at the target.
 void pointAt(const engine::Ref<GameObject>& arrow, GameObject* target, Vector2 offset) {
     if (!arrow || !target) return;
     engine::RectTransform& from = engine::RectTransform::of(*target);
@@ -27,7 +29,12 @@ void pointAt(const engine::Ref<GameObject>& arrow, GameObject* target, Vector2 o
     rect.setPivot({0.5f, 0.5f});
     rect.setSizeDelta({kArrowSize, kArrowSize});
     rect.setAnchoredPosition(from.anchoredPosition() + offset);
-    if (auto* image = arrow->getComponent<engine::Image>()) image->color = kArrow;
+    const char* way = std::abs(offset.x) >= std::abs(offset.y) ? (offset.x > 0 ? "Left" : "Right")
+                                                               : (offset.y > 0 ? "Down" : "Up");
+    if (auto* image = arrow->getComponent<engine::Image>()) {
+        image->sprite = hud_pictures::picture(std::string("Hud/Pointer/") + way);
+        image->color = engine::Color::white();
+    }
 }
 
 GameObject* named(GameController& c, const std::string& name) {

@@ -266,6 +266,18 @@ Icon hide() {
 Icon arrow() {
     return {{polygon({{0.66f, 0.18f}, {0.66f, 0.82f}, {0.3f, 0.5f}}), kCream}};
 }
+// The tutorial's pointer: a bold orange arrow, turned `degrees` clockwise from pointing right.
+Icon pointer(float degrees) {
+    const float a = degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+    auto turned = [cs, sn](Distance d) {
+        return [d, cs, sn](P p) {
+            const P q = p - P{0.5f, 0.5f};
+            return d(P{q.x * cs + q.y * sn, -q.x * sn + q.y * cs} + P{0.5f, 0.5f});
+        };
+    };
+    return {{turned(box({0.33f, 0.5f}, {0.22f, 0.1f}, 0.03f)), kOrange},
+            {turned(polygon({{0.5f, 0.14f}, {0.9f, 0.5f}, {0.5f, 0.86f}})), kOrange}};
+}
 Icon play() {
     return {{circle({0.5f, 0.5f}, 0.4f), kRed},
             {polygon({{0.4f, 0.3f}, {0.72f, 0.5f}, {0.4f, 0.7f}}), kCream}};
@@ -455,6 +467,10 @@ const std::map<std::string, Maker>& makers() {
         {"Hud/Icon/Hide", alone(hide)},
         {"Hud/Icon/Video", alone(play)},
         {"Hud/Icon/Arrow", alone(arrow)},
+        {"Hud/Pointer/Right", {kIconSize, [](Canvas& canvas) { bare(canvas, pointer(0)); }}},
+        {"Hud/Pointer/Down", {kIconSize, [](Canvas& canvas) { bare(canvas, pointer(90)); }}},
+        {"Hud/Pointer/Left", {kIconSize, [](Canvas& canvas) { bare(canvas, pointer(180)); }}},
+        {"Hud/Pointer/Up", {kIconSize, [](Canvas& canvas) { bare(canvas, pointer(270)); }}},
         {"Hud/Icon/Run", alone(run)},
         {"Hud/Icon/PickUp", alone(pickUp)},
         {"Hud/StickRing", {160, stickRing}},
