@@ -13,6 +13,7 @@
 #include "platform/data/Resources.h"
 #include "platform/packages/character/Animal.h"
 #include "platform/packages/character/AnimalMotion.h"
+#include "platform/packages/character/CameraKeepOut.h"
 #include "platform/packages/minimap/MinimapMarker.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -67,6 +68,11 @@ GameObject* makeTree(GameObject* parent, Vector3 position) {
     fallingBody(tree, kTreeMass);
     tree->addComponent<TreeCut>();
     models::dress(*tree, "Tree");
+    // The camera keeps out of the canopy, standing or felled (the cones of the tree's model).
+    auto* canopy = tree->addComponent<engine::CameraKeepOut>();
+    canopy->base = {0, 3.2f, 0};
+    canopy->radius = 2.2f;
+    canopy->height = 5.8f;
     return tree;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HeightField.h"
+#include "platform/packages/character/CameraKeepOut.h"
 #include "platform/packages/character/CameraRig.h"
 #include "platform/packages/character/PlayerMovement.h"
 #include "platform/packages/character/Vitals.h"
@@ -220,3 +222,44 @@ TEST_F(PlayerMovementTest, TheThirdPersonCameraStaysAboveTheGroundAndInFrontOfWa
 }
 
 }  // namespace
+
+TEST_F(PlayerMovementTest, TheThirdPersonCameraKeepsOutOfATreesCanopyStandingOrFelled) {
+    // The player at the origin faces +z and looks down at 30 degrees, so the camera rises behind
+    // them to 4.1 above the ground, 4.3 back. Each case puts a canopy (a cone of radius 2, its base
+    // 3 up its tree and its tip 3 higher) somewhere, and says how far back the camera may be.
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Vector3 turn;  // degrees
+        float nearest, farthest;
+    };
+    const std::vector<Case> cases{
+        {"no canopy near the way back", {6, 0, -5}, {}, 4.2f, 4.4f},
+        {"a standing canopy where the camera would be", {0, 0, -4.5f}, {}, 1.5f, 2.6f},
+        {"a felled canopy lying across the way back", {-3, 2.5f, -3}, {0, 0, -90}, 0.3f, 1.5f},
+    };
+    ground([](float, float) { return 0.0f; });
+    spawn({0, 0, 0});
+    auto* rig = GameObject::create("Camera")->addComponent<engine::CameraRig>();
+    rig->target = walker->gameObject();
+    rig->setThirdPerson(true);
+    rig->setZoomDistance(5);
+    rig->look({0, -30});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* tree = GameObject::create("Tree");
+        tree->transform().setPosition(c.at);
+        tree->transform().setRotation(engine::Quaternion::euler(c.turn.x, c.turn.y, c.turn.z));
+        auto* canopy = tree->addComponent<engine::CameraKeepOut>();
+        canopy->base = {0, 3, 0};
+        canopy->radius = 2;
+        canopy->height = 3;
+        run(0.1f);
+        const Vector3 camera = rig->transform().position();
+        const float back = -camera.z;
+        EXPECT_GE(back, c.nearest);
+        EXPECT_LE(back, c.farthest);
+        EXPECT_FALSE(canopy->contains(camera, 0)) << "the camera is inside the canopy";
+        GameObject::destroyImmediate(tree);
+    }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/packages/character/CameraKeepOut.h"
 #include "platform/packages/touch/TrackPad.h"
 #include "platform/physics/Physics.h"
 
@@ -25,6 +26,21 @@ Vector3 CameraRig::behind(Vector3 eyes, Vector3 forward) const {
     if (auto hit =
             Physics::sphereCast(eyes, kClearance, back, zoom_, TriggerQuery::Ignore, &target->transform()))
         distance = std::max(0.0f, hit->distance);
+    // Nor inside a volume it keeps out of (a tree's canopy): stopped where the way from the eyes
+    // first enters one. Eyes already inside one leave the way as it is.
+    const auto& keepOuts = CameraKeepOut::all();
+    auto blocked = [&keepOuts](Vector3 p) {
+        return std::any_of(keepOuts.begin(), keepOuts.end(),
+                           [p](const CameraKeepOut* k) { return k->contains(p, kClearance); });
+    };
+    if (!keepOuts.empty() && !blocked(eyes)) {
+        constexpr float kStep = 0.1f;
+        for (float d = kStep; d < distance + kStep; d += kStep)
+            if (blocked(eyes + back * std::min(d, distance))) {
+                distance = std::max(0.0f, d - kStep);
+                break;
+            }
+    }
     Vector3 at = eyes + back * distance;
     // And never under the ground: moved in along the way until it is above it.
     for (int i = 0; i < 8; ++i) {

@@ -10,8 +10,8 @@ class TrackPad;
 enum class CameraMode { FirstPerson, ThirdPerson };
 
 // The player's camera, on the camera's object: at the player's eyes in first person, or
-// `zoomDistance` behind them in third person, pulled in front of solid colliders in the way and
-// kept above the ground. Looking around turns the view; the player turns with the view's heading.
+// `zoomDistance` behind them in third person, pulled in front of solid colliders in the way and of
+// the volumes it keeps out of (CameraKeepOut), and kept above the ground. Looking around turns the view; the player turns with the view's heading.
 class CameraRig : public Behaviour {
 public:
     static constexpr TypeName<CameraRig> kTypeName{"CameraRig"};
