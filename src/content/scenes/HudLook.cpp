@@ -72,6 +72,13 @@ void dressControls(GameObject* canvas) {
         {"MiniMap", "Hud/MiniMap"},
     }};
     for (const auto& [name, path] : controls) show(child(canvas, name), path);
+    // The tutorial's highlight of the control to use next: a ring round it, not a square over it.
+    for (const char* name : {"Button-FullMap", "Button-MapClose", "Button-Jump", "Button-Fire", "Button-InevDlg",
+                             "Button-CraftingDlg", "Button-MissionAndTask", "AutoButton"})
+        if (GameObject* control = child(canvas, name))
+            for (int i = 0; i < control->transform().childCount(); ++i)
+                if (GameObject* hint = control->transform().getChild(i)->gameObject(); hint->name() == "Hint")
+                    show(hint, "Hud/Highlight");
     iconOnly(child(canvas, "PauseButton"), "Hud/Pause");
     iconOnly(child(canvas, "BiggerBackpack"), "Hud/BagPlus");
     // The run button beside the jump button: its icon over the face its latch tints (faint while

@@ -405,6 +405,14 @@ void lookHint(Canvas& canvas) {
         canvas.fill(polygon({tip, base + side * 0.04f, base - side * 0.04f}), faint);
     }
 }
+// The tutorial's highlight round a control: a glowing ring of warm yellow, clear in the middle so
+// that the control's own picture shows through.
+void highlight(Canvas& canvas) {
+    const P c{0.5f, 0.5f};
+    const Color glow = rgb(0xFFD166);
+    canvas.fill(ring(c, 0.45f, 0.1f), Color{glow.r, glow.g, glow.b, 0.35f});
+    canvas.fill(ring(c, 0.45f, 0.05f), glow);
+}
 // The minimap: the island seen from above, sand ring, grass, rocky heights, in shallows and deep
 // sea, framed in wood with a north mark.
 void islandMap(Canvas& canvas) {
@@ -476,6 +484,7 @@ const std::map<std::string, Maker>& makers() {
         {"Hud/StickRing", {160, stickRing}},
         {"Hud/StickKnob", {kButtonSize, stickKnob}},
         {"Hud/LookHint", {kButtonSize, lookHint}},
+        {"Hud/Highlight", {kButtonSize, highlight}},
         {"Hud/MiniMap", {160, islandMap}},
     };
     return all;
