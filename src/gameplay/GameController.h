@@ -316,9 +316,12 @@ public:
     void AutoPickItemHandler();
     // Marks the items that follow as picked up from the ground.
     void PickupItemOnGround();
-    // Online with a video ad ready: shows the ad and switches to the large backpack for good;
-    // otherwise changes nothing.
+    // Online with a video ad ready: shows the ad, and when it has been watched to its end switches
+    // to the large backpack for good; a failed or skipped video, no connection or no video changes
+    // nothing.
     void BagPackIncrease();
+    // Switches to the large backpack for good and opens it 0.7 s later (the bigger-backpack video's reward).
+    void wearLargeBackpack();
     // Logs "Call" and sets PickUpIncreaseflag 1 s later.
     engine::Routine BagIncreaseSett();
     // Opens the backpack panel in use with the backpack/craft tabs; hides the crafting panel.

@@ -320,8 +320,21 @@ void GameController::BagPackIncrease() {
     }
     AdsController* ads = AdsController::Instance();
     if (!ads || !ads->CheckInternet() || !engine::VideoAds::isReady()) return;
-    engine::VideoAds::show();
+    // Only a video watched to its end gives the bigger bag; the answer comes when it closes.
+    engine::VideoAds::show("", [self = engine::Ref<GameController>(this)](engine::ShowResult result) {
+        GameController* controller = self.get();
+        if (!controller) return;
+        if (result == engine::ShowResult::Finished) {
+            controller->wearLargeBackpack();
+            return;
+        }
+        engine::Log::info(std::string("bigger-backpack video ") +
+                          (result == engine::ShowResult::Skipped ? "skipped" : "failed") + ": the backpack stays");
+    });
+}
 
+void GameController::wearLargeBackpack() {
+    if (backpack_.Inventories.size() < 2 || !backpack_.Inventories[1]) return;
     finishPendingWrites();
     Inventory* smaller = player_._inventory.get();
     if (smaller) smaller->closeInventory();

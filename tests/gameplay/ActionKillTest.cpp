@@ -14,6 +14,8 @@
 #include "frontend/MainMenuController.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SavedGame.h"
+#include "platform/packages/ads/HouseAds.h"
+#include "platform/packages/ads/VideoAds.h"
 #include "support/CommitLogStore.h"
 
 namespace {
@@ -278,7 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                        keys::dataInventory.set(record({{Wood, 3}, {Stone, 2}}));
                    },
-                   nullptr, [](ActionKillTest& t) { t.press(GameObject::find("BiggerBackpack")); }},
+                   nullptr,
+                   [](ActionKillTest& t) {
+                       // The bag comes with the video watched to its end: the player closes it there.
+                       engine::VideoAds::setNextOutcome(engine::ShowResult::Finished);
+                       t.press(GameObject::find("BiggerBackpack"));
+                       engine::HouseAds::dismiss();
+                   }},
         ActionCase{"theStorageBoxCrafted", 11, kBare,
                    [] {
                        keys::dataInventory.set(record({{Wood, 10}, {Rope, 5}, {Fiber, 5}, {Stone, 1}}));

@@ -475,7 +475,7 @@ struct BagCase {
 
 class LargeBackpackTest : public BackpackFlowTest, public ::testing::WithParamInterface<BagCase> {};
 
-TEST_P(LargeBackpackTest, ComesWithAVideoAdAndKeepsTheBackpacksContents) {
+TEST_P(LargeBackpackTest, ComesWithAWatchedVideoAdAndKeepsTheBackpacksContents) {
     const BagCase& c = GetParam();
     play();
     run(1.1);  // the video-ad SDK has its first video
@@ -500,6 +500,9 @@ TEST_P(LargeBackpackTest, ComesWithAVideoAdAndKeepsTheBackpacksContents) {
         return;
     }
     EXPECT_THAT(shownAds, ElementsAre("video"));
+    EXPECT_FALSE(keys::bagPack.exists()) << "nothing before the video has run to its end";
+    EXPECT_EQ(gc().backpack().InventoryPannel.get(), small);
+    run(engine::HouseAds::kShowSeconds + 0.1);
     EXPECT_EQ(keys::bagPack.get(), 2);
     EXPECT_EQ(gc().backpack().InventoryPannel.get(), large);
     EXPECT_EQ(gc().player()._inventory.get(), large->getComponent<Inventory>());

@@ -103,11 +103,12 @@ TEST_F(BackpackRestoreTest, AGrantInTheFrameOfTheBagSwitchJoinsTheBackpack) {
     enter(kWithoutWorld);
     run(1.1);  // restored, and the video ad SDK has its first video
     ASSERT_THAT(backpack(), ElementsAre("Wood x3", "Stone x2"));
+    engine::VideoAds::setNextOutcome(engine::ShowResult::Finished);
     ASSERT_TRUE(gc().callOperation("BagPackIncrease", {}));
+    engine::HouseAds::dismiss();  // closed with the video watched: the bag switches now
     ASSERT_EQ(gc().backpack().InventoryPannel.get(), gc().backpack().Inventories[1].get());
     gc().additeminventory(36, 1);
     EXPECT_THAT(backpack(), ElementsAre("Wood x3", "Stone x2", "Apple x1"));
-    engine::HouseAds::dismiss();
     run(1.0);
     EXPECT_THAT(backpack(), ElementsAre("Wood x3", "Stone x2", "Apple x1"));
     EXPECT_THAT(record(), ElementsAre("Wood x3", "Stone x2", "Apple x1"));

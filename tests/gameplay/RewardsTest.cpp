@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ TEST_F(RewardsTest, AVideoWatchedToItsEndGrantsItsRewardWhenItCloses) {
     }
 }
 
-TEST_F(RewardsTest, TheRawhideVideoAddsOneRawhideOnlyWhenWatchedToTheEnd) {
+TEST_F(RewardsTest, TheRawhideAndTheBiggerBagComeOnlyWithAVideoWatchedToTheEnd) {
     struct Case {
         const char* name;
         std::optional<engine::ShowResult> outcome;
@@ -91,19 +92,37 @@ TEST_F(RewardsTest, TheRawhideVideoAddsOneRawhideOnlyWhenWatchedToTheEnd) {
         {"skipped", engine::ShowResult::Skipped, false},
         {"finished", engine::ShowResult::Finished, true},
     };
+    struct Offer {
+        const char* name;
+        std::function<void()> ask;
+        std::function<bool()> granted;
+    };
+    const Offer offers[] = {
+        {"rawhide", [this] { gc().WatchVideoAdded("Rawhide"); },
+         [this] { return backpack() == std::vector<std::string>{"Rawhide x1"}; }},
+        {"bigger bag", [this] { gc().BagPackIncrease(); },
+         [this] { return keys::bagPack.get() == 2 && gc().backpack().InventoryPannel.get() == gc().backpack().Inventories[1].get(); }},
+    };
+    // One game for all: each offer's finished case comes last, after which it stays granted.
     enterWithVideoReady();
-    engine::HouseAds::takeShown();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::VideoAds::setNextOutcome(c.outcome);
-        gc().WatchVideoAdded("Rawhide");
-        run(engine::HouseAds::kShowSeconds + 0.1);
-        engine::HouseAds::dismiss();
-        run(engine::HouseAds::kLoadSeconds + 0.1);  // the next video is ready
-        EXPECT_EQ(backpack(), c.rewarded ? std::vector<std::string>{"Rawhide x1"} : std::vector<std::string>{});
+    for (const Offer& offer : offers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(offer.name) + " " + c.name);
+            engine::HouseAds::takeShown();
+            engine::VideoAds::setNextOutcome(c.outcome);
+            offer.ask();
+            EXPECT_FALSE(offer.granted()) << "nothing before the video closes";
+            run(engine::HouseAds::kShowSeconds + 0.1);
+            engine::HouseAds::dismiss();
+            run(engine::HouseAds::kLoadSeconds + 0.1);  // the next video is ready
+            EXPECT_EQ(offer.granted(), c.rewarded);
+            std::vector<std::string> shownAds = engine::HouseAds::takeShown();
+            std::erase(shownAds, "banner");
+            EXPECT_EQ(shownAds, c.outcome == engine::ShowResult::Failed ? std::vector<std::string>{}
+                                                                        : std::vector<std::string>{"video"})
+                << "a failed video shows nothing";
+        }
     }
-    EXPECT_THAT(engine::HouseAds::takeShown(), testing::ElementsAre("video", "video"))
-        << "the failed one showed nothing";
 }
 
 TEST_F(RewardsTest, WithoutAConnectionOrAVideoTheRewardIsRefusedWithANotification) {

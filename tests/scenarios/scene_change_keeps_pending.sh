@@ -88,8 +88,9 @@ for line in '"Meat" x2' '"WoodBoard" x1' '"Wood" x3' 'items=3 slots=12'; do
     grep -q "$line\$" <<<"$out" || fail "after a craft from the grid the backpack is not $line: $out"
 done
 out=$(played "$WORK/bigger" "$grid
+video finished
 call \$GameController BagPackIncrease
-seconds 1
+seconds 4
 inv \"$craft\"
 inv")
 expect_line "$out" 'items=0 slots=9'
