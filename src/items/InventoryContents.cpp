@@ -334,9 +334,8 @@ void Inventory::FetchFromdata() {
     for (size_t i = 0; i < LoadInventoryList.size(); ++i) {
         const Item& entry = *LoadInventoryList[i];
         if (entry.itemValue < 1) {
-            engine::Log::warning("Inventory: record entry " + std::to_string(i) + " (" + entry.itemName +
-                                 ", id " + std::to_string(entry.itemID) + ") holds " +
-                                 std::to_string(entry.itemValue) + " units; skipped");
+            engine::Log::warning("Inventory: record entry " + std::to_string(i) + ", " + entry.logName() +
+                                 ", holds " + std::to_string(entry.itemValue) + " units; skipped");
             continue;
         }
         const int lost = grant(entry.itemID, entry.itemValue, GrantPlacement::NewStacks);

@@ -20,6 +20,11 @@ std::shared_ptr<Item> Item::getCopy() const {
     return std::make_shared<Item>(*this);
 }
 
+std::string Item::logName() const {
+    const std::string id = "id " + std::to_string(itemID);
+    return itemName.empty() ? id : "\"" + itemName + "\" (" + id + ")";
+}
+
 std::shared_ptr<ItemData> ItemData::getCopy() const {
     return std::make_shared<ItemData>(*this);
 }

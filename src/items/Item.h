@@ -34,6 +34,9 @@ public:
 
     // Returns a new record with this one's values; icon, model and the attribute list are shared.
     std::shared_ptr<Item> getCopy() const;
+    // How a log line names the item: "Wood" (id 45), or id 45 alone when it has no name (a stored
+    // entry that gave only its id).
+    std::string logName() const;
 };
 ENGINE_JSON_FIELDS(Item, itemName, itemID, itemDesc, itemIcon, itemModel, itemValue, itemType, itemWeight,
                    maxStack, indexItemInList, rarity, itemAttributes)

@@ -65,9 +65,8 @@ void StorageInventory::start() {
                 storageItems.push_back(item);
                 continue;
             }
-            engine::Log::warning("StorageInventory: a stored " +
-                                 (item ? item->itemName : std::string("entry")) + " holds " +
-                                 std::to_string(item ? item->itemValue : 0) + " units; skipped");
+            engine::Log::warning("StorageInventory: a stored entry" + (item ? " " + item->logName() : "") +
+                                 " holds " + std::to_string(item ? item->itemValue : 0) + " units; skipped");
         }
     }
     if (engine::GameObject* tip = engine::GameObject::findWithTag("Tooltip"))

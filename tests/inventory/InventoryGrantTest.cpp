@@ -195,8 +195,8 @@ TEST_F(InventoryTest, StoredStacksBelowOneUnitAreSkippedAndAboveTheLimitSplit) {
     step();
     runSeconds(0.6f);
     EXPECT_THAT(occupied(inv), ElementsAre("Apple x20", "Apple x10", "Wood x50", "Wood x50", "Wood x1"));
-    EXPECT_TRUE(log.contains("holds -7 units; skipped"));
-    EXPECT_TRUE(log.contains("holds 0 units; skipped"));
+    EXPECT_TRUE(log.contains("record entry 0, id 43, holds -7 units; skipped"));
+    EXPECT_TRUE(log.contains("record entry 1, id 43, holds 0 units; skipped"));
 
     EXPECT_EQ(inv->grant(43, 5), 0);
     EXPECT_THAT(occupied(inv), ::testing::Contains("Stone x5")) << "a later grant does not vanish into them";

@@ -237,12 +237,13 @@ protected:
     EmptyEntriesStorageTest() : StorageTest(recordWithEmptyEntries()) {}
 };
 
-// Stored entries of less than one unit are skipped with a log line when the box starts: they take
-// no slot, so the box still has room, and they are not written back.
+// Stored entries of less than one unit are skipped with a log line that names them when the box
+// starts: they take no slot, so the box still has room, and they are not written back.
 TEST_F(EmptyEntriesStorageTest, EntriesOfNoUnitsAreSkippedAndTakeNoSlot) {
     ASSERT_EQ(storagePanel->slots().size(), 25u);
-    EXPECT_TRUE(log.contains("holds 0 units; skipped"));
-    EXPECT_TRUE(log.contains("holds -3 units; skipped"));
+    // Each line names the entry, by its id where the record gave no name.
+    EXPECT_TRUE(log.contains("a stored entry id 45 holds 0 units; skipped"));
+    EXPECT_TRUE(log.contains("a stored entry id 36 holds -3 units; skipped"));
     EXPECT_EQ(box->addItemToStorage(38, 6), 0);
     const auto record = nlohmann::json::parse(Prefs::getString("DataStorage1")).at("Items");
     ASSERT_EQ(record.size(), 25u);
