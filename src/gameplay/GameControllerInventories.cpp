@@ -48,37 +48,33 @@ void GameController::onInventoryRecordRebuilt(Inventory& panel,
     // A hand-in below writes the record again, which refills the list it was given.
     const std::vector<std::shared_ptr<Item>> items = rebuilt;
     const int mission = runningMission();
-    int32_t applesHeld = 0;
+    // Missions 7, 18 and 25 count what is held, however it is stacked.
+    int32_t applesHeld = 0, leatherHeld = 0, screwsHeld = 0;
     for (const std::shared_ptr<Item>& entry : items) {
         const Item& item = *entry;
         if (item.itemName == "Apple") applesHeld += item.itemValue;
-        // A goal met by one stack of `goal` or more.
-        auto tally = [&](int32_t& counter, int goal, auto&& onGoal) {
-            counter += item.itemValue;
-            if (counter < goal) {
-                counter = 0;
-                return;
-            }
-            onGoal();
-        };
-        if (const FoodHandIn* handIn = foodHandIn(mission)) {
-            if (item.itemName == handIn->item)
-                tally(panel.*handIn->tally, handIn->amount, [this, handIn] { handInFood(*handIn); });
-        } else if (mission == 18 && item.itemName == "Leather") {
-            tally(panel.applecount, 5, [this] { OpenTaskDone(); });
-        } else if (mission == 25 && item.itemName == "Screw") {
-            tally(panel.applecount, 5, [this] {
-                if (engine::GameObject* dialog = dialogs_.TaskDoneDlg.get()) {
-                    if (engine::GameObject* banner = scene_layout::taskDoneBanner(dialog))
-                        banner->setActive(true);
-                    dialog->setActive(true);
-                }
-                keys::lastMission.set(25);
-            });
+        if (item.itemName == "Leather") leatherHeld += item.itemValue;
+        if (item.itemName == "Screw") screwsHeld += item.itemValue;
+        const FoodHandIn* handIn = foodHandIn(mission);
+        if (!handIn || item.itemName != handIn->item) continue;
+        // A hand-in takes one stack of its amount or more.
+        int32_t& counter = panel.*handIn->tally;
+        counter += item.itemValue;
+        if (counter < handIn->amount) {
+            counter = 0;
+            continue;
         }
+        handInFood(*handIn);
     }
-    // Mission 7 counts the apples held, however they are stacked.
     if (mission == 7 && applesHeld >= 20) OpenTaskDone();
+    if (mission == 18 && leatherHeld >= 5) OpenTaskDone();
+    if (mission == 25 && screwsHeld >= 5) {
+        if (engine::GameObject* dialog = dialogs_.TaskDoneDlg.get()) {
+            if (engine::GameObject* banner = scene_layout::taskDoneBanner(dialog)) banner->setActive(true);
+            dialog->setActive(true);
+        }
+        keys::lastMission.set(25);
+    }
 }
 
 void GameController::onHelpWanted(const std::string& itemhelp) {

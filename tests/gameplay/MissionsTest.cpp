@@ -341,6 +341,40 @@ TEST_F(MissionsTest, Mission7CountsTheApplesHeldInAnyStacksAndKeepsThem) {
     EXPECT_EQ(keys::mission.get(), 8) << "the next mission waits for its own scene";
 }
 
+TEST_F(MissionsTest, Missions18And25CountWhatIsHeldInAnyStacks) {
+    struct Case {
+        int mission;
+        int id;
+        const char* name;
+    };
+    for (const Case& c : {Case{18, 39, "Leather"}, Case{25, 49, "Screw"}}) {
+        SCOPED_TRACE(c.name);
+        keys::dataInventory.erase();
+        keys::lastMission.erase();
+        play(c.mission);
+        pickUp(40, 1);  // a stack of another item keeps the two apart
+        StorageInventory::storageflag = false;
+        gc().player()._inventory->addItemToInventory(c.id, 3);
+        StorageInventory::storageflag = true;
+        pickUp(37, 1);
+        pickUp(c.id, 1);
+        EXPECT_FALSE(shown(gc().dialogs().TaskDoneDlg)) << "4 held";
+        pickUp(c.id, 1);
+        int largest = 0;
+        for (const std::string& held : backpack())
+            if (held.starts_with(std::string(c.name) + " x"))
+                largest = std::max(largest, std::stoi(held.substr(std::string(c.name).size() + 2)));
+        EXPECT_EQ(largest, 3) << "5 held, no stack of 5";
+        EXPECT_TRUE(shown(gc().dialogs().TaskDoneDlg));
+        if (c.mission == 25) {
+            EXPECT_EQ(keys::lastMission.get(), 25);
+            EXPECT_TRUE(scene_layout::taskDoneBanner(gc().dialogs().TaskDoneDlg.get())->activeSelf());
+        } else {
+            EXPECT_EQ(keys::mission.get(), 19);
+        }
+    }
+}
+
 TEST_F(MissionsTest, Mission25EndsTheGameOnAStackOfFiveScrews) {
     play(25);
     pickUp(49, 5);
