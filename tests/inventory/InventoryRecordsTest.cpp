@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 #include "gameplay/SceneLayout.h"
 #include "inventory/InventoryFixture.h"
 #include "platform/core/Log.h"
@@ -98,6 +100,32 @@ TEST_F(InventoryTest, AHandWrittenRecordRestoresItsKnownEntries) {
     EXPECT_TRUE(log.contains("no item with id 777"));
     EXPECT_TRUE(log.contains("no item with id 0"));
     EXPECT_TRUE(log.contains("not an item"));
+}
+
+// A newer build's item is not this one's to drop: its entry stays in the backpack record as it
+// was, once, however often the record is written again.
+TEST_F(InventoryTest, AnEntryOfAnItemThisBuildDoesNotKnowStaysInTheBackpackRecord) {
+    Prefs::setString("DataInventory1",
+                     R"({"Items":[{"itemID":45,"itemValue":7},{"itemID":777,"itemValue":2,"colour":"red"}]})");
+    Inventory* inv = mainPanel();
+    step();
+    runSeconds(0.5f);
+    ASSERT_EQ(contents(inv).front(), "Wood x7");
+    put(inv, 1, 43, 3);
+    inv->updateDataBaseStroage();
+    inv->updateDataBaseStroage();
+    const auto record = nlohmann::json::parse(Prefs::getString("DataInventory1")).at("Items");
+    int known = 0;
+    std::vector<nlohmann::json> unknown;
+    for (const auto& entry : record) {
+        if (entry.at("itemID") == 777)
+            unknown.push_back(entry);
+        else
+            ++known;
+    }
+    EXPECT_EQ(known, 2) << record.dump();
+    ASSERT_EQ(unknown.size(), 1u) << record.dump();
+    EXPECT_EQ(unknown[0], nlohmann::json::parse(R"({"itemID":777,"itemValue":2,"colour":"red"})"));
 }
 
 TEST_F(InventoryTest, ADamagedRecordRestoresNothingAndIsKeptAside) {
@@ -241,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalCase{"fourScrewsAtMission25", 25, {{49, 4}}, 25, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InventoryTest, MissionCountersRunOnAcrossRewritesAndOtherItemsLeaveThemAlone) {
+// The last mission's goal is looked at on every rewrite of the record: the screws held, in any
+// stacks; other items do not count.
+TEST_F(InventoryTest, TheLastMissionCountsTheScrewsHeldAtEveryRewrite) {
     Prefs::setInt("Mission1", 25);
     Inventory* inv = mainPanel();
     put(inv, 0, 49, 5);
@@ -249,19 +279,16 @@ TEST_F(InventoryTest, MissionCountersRunOnAcrossRewritesAndOtherItemsLeaveThemAl
     EXPECT_EQ(Prefs::getInt("LastMission1"), 25);
     GameObject* banner = scene_layout::taskDoneBanner(controller->dialogs().TaskDoneDlg.get());
     EXPECT_TRUE(banner->activeSelf());
-    EXPECT_EQ(inv->applecount, 5);
 
     controller->dialogs().TaskDoneDlg->setActive(false);
     itemAt(inv, 0)->itemValue = 1;
     put(inv, 1, 45, 9);
     inv->updateDataBaseStroage();
-    EXPECT_EQ(inv->applecount, 6) << "not reset after the goal; Wood leaves it alone";
-    EXPECT_TRUE(controller->dialogs().TaskDoneDlg->activeSelf());
+    EXPECT_FALSE(controller->dialogs().TaskDoneDlg->activeSelf()) << "one screw held; the wood does not count";
 
-    itemAt(inv, 0)->itemValue = 1;
-    inv->applecount = 0;
+    put(inv, 2, 49, 4);
     inv->updateDataBaseStroage();
-    EXPECT_EQ(inv->applecount, 0) << "a stack short of the goal resets the counter";
+    EXPECT_TRUE(controller->dialogs().TaskDoneDlg->activeSelf()) << "five screws held in two stacks";
 }
 
 TEST_F(InventoryTest, HandInsFillTheVitalAndClearTheControllersCount) {
