@@ -8,6 +8,7 @@
 #include "items/Inventory.h"
 #include "items/PanelLayout.h"
 #include "persistence/PrefKeys.h"
+#include "platform/packages/ads/VideoAds.h"
 #include "platform/packages/character/Vitals.h"
 
 namespace {
@@ -111,7 +112,10 @@ TEST_F(HotbarLinkTest, TheShortcutGoesWithTheLastUnitOfItsStack) {
 
 TEST_F(HotbarLinkTest, TheShortcutStaysTheStacksOwnInTheBiggerBackpack) {
     prepare();
+    // The bigger bag comes with its video watched to the end, closed there.
+    engine::VideoAds::setNextOutcome(engine::ShowResult::Finished);
     press(GameObject::find("BiggerBackpack"));
+    engine::HouseAds::dismiss();
     run(1.5);
     ASSERT_EQ(bagInventory().slots().size(), 24u);
     ASSERT_THAT(backpack(), testing::UnorderedElementsAre("Apple x3", "Wood x2"));
