@@ -9,6 +9,7 @@ struct RenderQuality {
     int shadowMapSize = 0;     // texels a side when shadows are on
     float renderScale = 1;     // the world is drawn at this fraction of the window size
     float terrainDetail = 1;   // 1: full terrain detail near the camera; lower: coarser sooner
+    bool lightEachPixel = true;  // off: meshes with normals are lit at their vertices (no shadows)
 
     // The settings of a level; a level outside 0..5 is clamped.
     static RenderQuality forLevel(int level);

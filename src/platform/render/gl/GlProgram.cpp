@@ -2,14 +2,20 @@
 
 namespace engine {
 
-const char* const kFullScreenTriangleVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vUv = p * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
+// One triangle over the screen at a depth (in normalised device coordinates).
+#define CASTAWAY_SCREEN_TRIANGLE(depth)                                          \
+    "#version 330 core\n"                                                       \
+    "out vec2 vUv;\n"                                                           \
+    "void main() {\n"                                                           \
+    "    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);\n" \
+    "    vUv = p * 0.5 + 0.5;\n"                                                \
+    "    gl_Position = vec4(p, " depth ", 1.0);\n"                              \
+    "}\n"
+
+const char* const kFullScreenTriangleVertex = CASTAWAY_SCREEN_TRIANGLE("0.0");
+const char* const kFarPlaneTriangleVertex = CASTAWAY_SCREEN_TRIANGLE("1.0");
+
+#undef CASTAWAY_SCREEN_TRIANGLE
 
 namespace {
 

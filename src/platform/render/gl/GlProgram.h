@@ -8,6 +8,9 @@ namespace engine {
 // A vertex shader that covers the screen with one triangle (draw 3 vertices, no buffers); it hands
 // the fragment shader vUv, 0..1 across the screen.
 extern const char* const kFullScreenTriangleVertex;
+// The same triangle at the far plane: drawn last with the depth test, it fills only where nothing
+// nearer was drawn.
+extern const char* const kFarPlaneTriangleVertex;
 
 // A linked GLSL 3.30 program; uniforms are looked up by name on each use (the GL caches them).
 class GlProgram {

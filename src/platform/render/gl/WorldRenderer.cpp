@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SeaCover.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TerrainRenderer.h"
 #include "platform/render/gl/GlTexture.h"
@@ -13,7 +15,11 @@
 namespace engine {
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
+// The mesh shaders' variants say what their draws need with these, set before the source:
+// TEXTURED (the material's picture), FLAT (facet normals from the screen's derivatives, for meshes
+// without normals), UNLIT, SHADOWS (the sun's shadow map) and VERTEX_LIT (the light worked out at
+// the vertices: the same on flat-shaded facets, and much less work for each pixel).
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -26,10 +32,15 @@ layout(location = 8) in vec4 iTint;
 uniform mat4 uViewProj;
 uniform float uTime;
 uniform int uSway;
+uniform vec3 uEye;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vLight;
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 w = m * vec4(aPos, 1.0);
@@ -42,32 +53,37 @@ void main() {
     vNormal = mat3(m) * aNormal;
     vColor = aColor * iTint;
     vUv = aUv;
+#ifdef VERTEX_LIT
+    vec3 n = normalize(vNormal);
+    if (dot(n, uEye - vWorld) < 0.0) n = -n;
+    vLight = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0) + vec3(0.06, 0.05, 0.03) * max(n.y, 0.0);
+#else
+    vLight = vec3(1.0);
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vLight;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec4 uMatColor;
-uniform int uUnlit;
-uniform int uFlat;
 uniform sampler2D uTex;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
-uniform int uShadows;
 uniform sampler2D uShadowMap;
 uniform mat4 uLightViewProj;
 out vec4 outColor;
+#ifdef SHADOWS
 // How much sun reaches this point: 1 in the open, down to 0 in full shadow (four taps).
 float sunlight(vec3 n) {
-    if (uShadows == 0) return 1.0;
     vec4 p = uLightViewProj * vec4(vWorld, 1.0);
     vec3 q = p.xyz / p.w * 0.5 + 0.5;
     if (q.x <= 0.0 || q.y <= 0.0 || q.x >= 1.0 || q.y >= 1.0 || q.z >= 1.0) return 1.0;
@@ -80,13 +96,30 @@ float sunlight(vec3 n) {
     }
     return lit * 0.25;
 }
+#else
+float sunlight(vec3 n) { return 1.0; }
+#endif
 void main() {
-    vec3 n = uFlat == 1 ? normalize(cross(dFdx(vWorld), dFdy(vWorld))) : normalize(vNormal);
-    if (dot(n, uEye - vWorld) < 0.0) n = -n;
+#ifdef TEXTURED
     vec4 base = vColor * uMatColor * texture(uTex, vUv);
+#else
+    vec4 base = vColor * uMatColor;
+#endif
+#if defined(UNLIT)
+    vec3 lit = base.rgb;
+#elif defined(VERTEX_LIT)
+    vec3 lit = base.rgb * vLight;
+#else
+#ifdef FLAT
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+#else
+    vec3 n = normalize(vNormal);
+#endif
+    if (dot(n, uEye - vWorld) < 0.0) n = -n;
     vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0) * sunlight(n);
     light += vec3(0.06, 0.05, 0.03) * max(n.y, 0.0);
-    vec3 lit = uUnlit == 1 ? base.rgb : base.rgb * light;
+    vec3 lit = base.rgb * light;
+#endif
     float f = clamp((distance(vWorld, uEye) - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
     outColor = vec4(mix(lit, uFogColor, f * f), base.a);
 }
@@ -167,6 +200,11 @@ void main() {
 )";
 
 constexpr int kChunkCells = 32;
+// The sea: a grid of kSeaCells x kSeaCells squares of the sea's cover, that follows the camera.
+constexpr int kSeaCells = 80;
+constexpr float kSeaCell = SeaCover::kSquare;
+// How far the waves lift the sea above its level, with some to spare.
+constexpr float kWaveHeight = 0.3f;
 
 Color mix(Color a, Color b, float t) {
     t = clamp01(t);
@@ -193,10 +231,14 @@ Color groundColor(const HeightField& f, int c, int r, float seaLevel) {
 }  // namespace
 
 WorldRenderer::WorldRenderer(std::string& error) {
-    meshProgram_ = GlProgram(kMeshVertex, kMeshFragment, error);
-    if (error.empty()) skyProgram_ = GlProgram(kFullScreenTriangleVertex, kSkyFragment, error);
+    // The variant every world has (the ground's) is made now, so that a shader fault shows at once.
+    meshProgram(kFlat, error);
+    if (error.empty()) skyProgram_ = GlProgram(kFarPlaneTriangleVertex, kSkyFragment, error);
     if (error.empty()) seaProgram_ = GlProgram(kSeaVertex, kSeaFragment, error);
-    if (error.empty()) shadowProgram_ = GlProgram(kMeshVertex, kShadowFragment, error);
+    if (error.empty()) {
+        const std::string vertex = std::string("#version 330 core\n") + kMeshVertex;
+        shadowProgram_ = GlProgram(vertex.c_str(), kShadowFragment, error);
+    }
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -212,11 +254,11 @@ WorldRenderer::WorldRenderer(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    // The sea: a grid of 80 x 80 cells that follows the camera.
     Mesh grid;
-    const int n = 80;
+    const int n = kSeaCells;
     for (int z = 0; z <= n; ++z)
-        for (int x = 0; x <= n; ++x) grid.positions.push_back({(x - n / 2.0f) * 8, 0, (z - n / 2.0f) * 8});
+        for (int x = 0; x <= n; ++x)
+            grid.positions.push_back({(x - n / 2.0f) * kSeaCell, 0, (z - n / 2.0f) * kSeaCell});
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
             uint32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
@@ -371,6 +413,9 @@ WorldRenderer::GpuTerrain& WorldRenderer::terrainFor(const std::shared_ptr<const
             }
             t.chunks.push_back(std::move(chunk));
         }
+    // The ground is drawn with every sample, every second or every fourth.
+    t.seaCover = SeaCover(f, 4);
+    t.build = ++terrainBuilds_;
     std::vector<float> heights(f.heights);
     glGenTextures(1, &t.heightTexture);
     glBindTexture(GL_TEXTURE_2D, t.heightTexture);
@@ -396,16 +441,53 @@ void WorldRenderer::setCommonUniforms(const GlProgram& p, const FrameScene& scen
     glUniform2f(p.uniform("uFog"), std::min(s.fogStart, fogEnd * 0.5f), fogEnd);
 }
 
-void WorldRenderer::drawBatches(const std::vector<const DrawBatch*>& batches, float time, FrameStats& stats) {
+const GlProgram& WorldRenderer::meshProgram(int variant, std::string& error) {
+    auto it = meshPrograms_.find(variant);
+    if (it != meshPrograms_.end()) return it->second;
+    std::string defines = "#version 330 core\n";
+    if (variant & kTextured) defines += "#define TEXTURED 1\n";
+    if (variant & kFlat) defines += "#define FLAT 1\n";
+    if (variant & kUnlit) defines += "#define UNLIT 1\n";
+    if (variant & kShadows) defines += "#define SHADOWS 1\n";
+    if (variant & kVertexLit) defines += "#define VERTEX_LIT 1\n";
+    const std::string vertex = defines + kMeshVertex, fragment = defines + kMeshFragment;
+    return meshPrograms_.emplace(variant, GlProgram(vertex.c_str(), fragment.c_str(), error)).first->second;
+}
+
+void WorldRenderer::useMeshProgram(int variant, const FrameScene& scene, const RenderQuality& quality,
+                                   float time) {
+    if (variant == currentVariant_) return;
+    currentVariant_ = variant;
+    std::string error;
+    const GlProgram& p = meshProgram(variant, error);
+    if (!error.empty() && reportedVariants_.insert(variant).second)
+        Log::error("a mesh shader does not build: " + error);
+    p.use();
+    setCommonUniforms(p, scene, quality);
+    glUniform1f(p.uniform("uTime"), time);
+    glUniform1i(p.uniform("uTex"), 0);
+    glUniform1i(p.uniform("uShadowMap"), 1);
+    glUniformMatrix4fv(p.uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
+}
+
+void WorldRenderer::drawBatches(const std::vector<const DrawBatch*>& batches, const FrameScene& scene,
+                                const RenderQuality& quality, float time, FrameStats& stats) {
     for (const DrawBatch* batch : batches) {
         const DrawBatch& b = *batch;
         GpuMesh& g = upload(b.mesh);
         const Material& m = *b.material;
-        glUniform4f(meshProgram_.uniform("uMatColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-        glUniform1i(meshProgram_.uniform("uUnlit"), m.has(Material::Unlit) ? 1 : 0);
-        glUniform1i(meshProgram_.uniform("uSway"), m.has(Material::Sway) ? 1 : 0);
-        glUniform1i(meshProgram_.uniform("uFlat"), b.mesh->normals.empty() ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, m.texture.empty() ? whiteTexture_ : textureFor(m.texture));
+        const GLuint texture = m.texture.empty() ? whiteTexture_ : textureFor(m.texture);
+        const bool flat = b.mesh->normals.empty(), unlit = m.has(Material::Unlit);
+        int variant = (texture != whiteTexture_ ? kTextured : 0) | (flat ? kFlat : 0) | (unlit ? kUnlit : 0);
+        if (quality.shadows)
+            variant |= kShadows;
+        else if (!quality.lightEachPixel && !flat && !unlit)
+            variant |= kVertexLit;
+        useMeshProgram(variant, scene, quality, time);
+        const GlProgram& p = meshPrograms_.at(variant);
+        glUniform4f(p.uniform("uMatColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform1i(p.uniform("uSway"), m.has(Material::Sway) ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, texture);
         if (m.has(Material::DoubleSided))
             glDisable(GL_CULL_FACE);
         else
@@ -420,15 +502,15 @@ void WorldRenderer::drawBatches(const std::vector<const DrawBatch*>& batches, fl
         stats.triangles += g.indexCount / 3 * static_cast<int>(b.instances.size());
         stats.instances += static_cast<int>(b.instances.size());
     }
-    (void)time;
 }
 
 void WorldRenderer::drawSea(const FrameScene& scene, const GpuTerrain* terrain, float time,
                             FrameStats& stats) {
     const RenderSettings& s = RenderSettings::current();
     seaProgram_.use();
+    currentVariant_ = -1;
     glUniformMatrix4fv(seaProgram_.uniform("uViewProj"), 1, GL_FALSE, scene.view.viewProjection.m);
-    float snap = 8;
+    const float snap = kSeaCell;
     glUniform3f(seaProgram_.uniform("uOffset"), std::floor(scene.view.eye.x / snap) * snap, s.seaLevel,
                 std::floor(scene.view.eye.z / snap) * snap);
     glUniform1f(seaProgram_.uniform("uTime"), time);
@@ -453,15 +535,41 @@ void WorldRenderer::drawSea(const FrameScene& scene, const GpuTerrain* terrain, 
         glUniform2f(seaProgram_.uniform("uFieldSize"), 1, 1);
         glBindTexture(GL_TEXTURE_2D, flatHeightTexture_);
     }
+    const int i0 = static_cast<int>(std::floor(scene.view.eye.x / snap)) - kSeaCells / 2;
+    const int j0 = static_cast<int>(std::floor(scene.view.eye.z / snap)) - kSeaCells / 2;
+    placeSea(terrain, i0, j0, s.seaLevel);
+    if (seaIndexCount_ == 0) return;
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(seaGrid_.vao);
-    glDrawElements(GL_TRIANGLES, seaGrid_.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, seaIndexCount_, GL_UNSIGNED_INT, nullptr);
     glDepthMask(GL_TRUE);
     ++stats.drawCalls;
-    stats.triangles += seaGrid_.indexCount / 3;
+    stats.triangles += seaIndexCount_ / 3;
+}
+
+void WorldRenderer::placeSea(const GpuTerrain* terrain, int i0, int j0, float seaLevel) {
+    const SeaPlacement now{terrain ? terrain->build : 0, i0, j0, seaLevel};
+    if (seaPlaced_ && now == *seaPlaced_) return;
+    seaPlaced_ = now;
+    seaIndices_.clear();
+    const uint32_t n = kSeaCells;
+    for (uint32_t z = 0; z < n; ++z)
+        for (uint32_t x = 0; x < n; ++x) {
+            if (terrain && terrain->seaCover.covers(i0 + static_cast<int>(x), j0 + static_cast<int>(z),
+                                                    seaLevel + kWaveHeight))
+                continue;
+            uint32_t a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
+            seaIndices_.insert(seaIndices_.end(), {a, c, d, a, d, b});
+        }
+    seaIndexCount_ = static_cast<GLsizei>(seaIndices_.size());
+    glBindVertexArray(seaGrid_.vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, seaGrid_.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(seaIndices_.size() * sizeof(uint32_t)),
+                 seaIndices_.data(), GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
 }
 
 void WorldRenderer::drawShadows(const FrameScene& scene, const RenderQuality& quality, FrameStats& stats) {
@@ -531,6 +639,66 @@ void WorldRenderer::drawShadows(const FrameScene& scene, const RenderQuality& qu
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
+void WorldRenderer::drawTerrain(const FrameScene& scene, const RenderQuality& quality, float time,
+                                FrameStats& stats, const GpuTerrain*& first) {
+    for (const TerrainRenderer* tr : scene.terrains) {
+        GpuTerrain& t = terrainFor(tr->field, tr->seaLevel);
+        if (!first) first = &t;
+        useMeshProgram(kFlat | (quality.shadows ? kShadows : 0), scene, quality, time);
+        const GlProgram& p = meshPrograms_.at(currentVariant_);
+        Color mc = tr->material ? tr->material->color : Color::white();
+        glUniform4f(p.uniform("uMatColor"), mc.r, mc.g, mc.b, mc.a);
+        glUniform1i(p.uniform("uSway"), 0);
+        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        glEnable(GL_CULL_FACE);
+        MeshInstance identity;
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STREAM_DRAW);
+        // The chunks in view, nearest first, so that the near ground hides the far.
+        visibleChunks_.clear();
+        for (size_t i = 0; i < t.chunks.size(); ++i) {
+            const TerrainChunk& chunk = t.chunks[i];
+            float d = Vector3::distance(chunk.center, scene.view.eye) - chunk.radius;
+            if (d > quality.drawDistance || !scene.view.frustum.intersectsSphere(chunk.center, chunk.radius))
+                continue;
+            visibleChunks_.push_back({d, i});
+        }
+        std::sort(visibleChunks_.begin(), visibleChunks_.end());
+        for (const auto& [d, i] : visibleChunks_) {
+            float detail = std::max(0.1f, quality.terrainDetail);
+            int lod = d < 40 * detail ? 0 : d < 100 * detail ? 1 : 2;
+            const GpuMesh& g = t.chunks[i].lods[lod];
+            glBindVertexArray(g.vao);
+            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+            ++stats.drawCalls;
+            stats.triangles += g.indexCount / 3;
+        }
+    }
+}
+
+void WorldRenderer::drawSky(const FrameScene& scene, FrameStats& stats) {
+    const RenderSettings& s = RenderSettings::current();
+    skyProgram_.use();
+    currentVariant_ = -1;
+    Vector3 fwd = scene.view.rotation * Vector3::forward(), right = scene.view.rotation * Vector3::right(),
+            up = scene.view.rotation * Vector3::up();
+    float ty = std::tan(scene.view.fieldOfView * 3.14159265f / 360.0f);
+    glUniform3f(skyProgram_.uniform("uForward"), fwd.x, fwd.y, fwd.z);
+    glUniform3f(skyProgram_.uniform("uRight"), right.x, right.y, right.z);
+    glUniform3f(skyProgram_.uniform("uUp"), up.x, up.y, up.z);
+    glUniform2f(skyProgram_.uniform("uTan"), ty * scene.view.aspect, ty);
+    glUniform3f(skyProgram_.uniform("uHorizon"), s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b);
+    glUniform3f(skyProgram_.uniform("uZenith"), s.skyZenith.r, s.skyZenith.g, s.skyZenith.b);
+    Vector3 sun = s.sunDirection.normalized();
+    glUniform3f(skyProgram_.uniform("uSunDir"), sun.x, sun.y, sun.z);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats.drawCalls;
+}
+
 void WorldRenderer::draw(const FrameScene& scene, const RenderQuality& quality, float time,
                          FrameStats& stats) {
     const RenderSettings& s = RenderSettings::current();
@@ -541,75 +709,23 @@ void WorldRenderer::draw(const FrameScene& scene, const RenderQuality& quality, 
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    glActiveTexture(GL_TEXTURE0);
-
-    if (s.drawSky) {
-        skyProgram_.use();
-        Vector3 fwd = scene.view.rotation * Vector3::forward(),
-                right = scene.view.rotation * Vector3::right(), up = scene.view.rotation * Vector3::up();
-        float ty = std::tan(scene.view.fieldOfView * 3.14159265f / 360.0f);
-        glUniform3f(skyProgram_.uniform("uForward"), fwd.x, fwd.y, fwd.z);
-        glUniform3f(skyProgram_.uniform("uRight"), right.x, right.y, right.z);
-        glUniform3f(skyProgram_.uniform("uUp"), up.x, up.y, up.z);
-        glUniform2f(skyProgram_.uniform("uTan"), ty * scene.view.aspect, ty);
-        glUniform3f(skyProgram_.uniform("uHorizon"), s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b);
-        glUniform3f(skyProgram_.uniform("uZenith"), s.skyZenith.r, s.skyZenith.g, s.skyZenith.b);
-        Vector3 sun = s.sunDirection.normalized();
-        glUniform3f(skyProgram_.uniform("uSunDir"), sun.x, sun.y, sun.z);
-        glDepthMask(GL_FALSE);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glDepthMask(GL_TRUE);
-        ++stats.drawCalls;
-    }
-
-    meshProgram_.use();
-    setCommonUniforms(meshProgram_, scene, quality);
-    glUniform1f(meshProgram_.uniform("uTime"), time);
-    glUniform1i(meshProgram_.uniform("uTex"), 0);
-    glUniform1i(meshProgram_.uniform("uShadows"), quality.shadows ? 1 : 0);
-    glUniform1i(meshProgram_.uniform("uShadowMap"), 1);
-    glUniformMatrix4fv(meshProgram_.uniform("uLightViewProj"), 1, GL_FALSE, lightViewProj_.m);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, quality.shadows ? shadowTexture_ : whiteTexture_);
     glActiveTexture(GL_TEXTURE0);
+    currentVariant_ = -1;
 
+    // Opaque things nearest first, the ground after them, then the sky where nothing was drawn:
+    // each hides what lies behind it before that is shaded.
+    drawBatches(scene.opaque, scene, quality, time, stats);
     const GpuTerrain* firstTerrain = nullptr;
-    for (const TerrainRenderer* tr : scene.terrains) {
-        GpuTerrain& t = terrainFor(tr->field, tr->seaLevel);
-        if (!firstTerrain) firstTerrain = &t;
-        Color mc = tr->material ? tr->material->color : Color::white();
-        glUniform4f(meshProgram_.uniform("uMatColor"), mc.r, mc.g, mc.b, mc.a);
-        glUniform1i(meshProgram_.uniform("uUnlit"), 0);
-        glUniform1i(meshProgram_.uniform("uSway"), 0);
-        glUniform1i(meshProgram_.uniform("uFlat"), 1);
-        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-        glEnable(GL_CULL_FACE);
-        MeshInstance identity;
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, sizeof identity, &identity, GL_STREAM_DRAW);
-        for (const TerrainChunk& chunk : t.chunks) {
-            float d = Vector3::distance(chunk.center, scene.view.eye) - chunk.radius;
-            if (d > quality.drawDistance || !scene.view.frustum.intersectsSphere(chunk.center, chunk.radius))
-                continue;
-            float detail = std::max(0.1f, quality.terrainDetail);
-            int lod = d < 40 * detail ? 0 : d < 100 * detail ? 1 : 2;
-            const GpuMesh& g = chunk.lods[lod];
-            glBindVertexArray(g.vao);
-            glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, 1);
-            ++stats.drawCalls;
-            stats.triangles += g.indexCount / 3;
-        }
-    }
-
-    drawBatches(scene.opaque, time, stats);
+    drawTerrain(scene, quality, time, stats, firstTerrain);
+    if (s.drawSky) drawSky(scene, stats);
     if (s.drawSea) drawSea(scene, firstTerrain, time, stats);
     if (!scene.transparent.empty()) {
-        meshProgram_.use();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        drawBatches(scene.transparent, time, stats);
+        drawBatches(scene.transparent, scene, quality, time, stats);
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_BLEND);
