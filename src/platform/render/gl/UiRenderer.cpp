@@ -121,27 +121,55 @@ UiRenderer::~UiRenderer() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::useTexture(GLuint texture) {
-    if (texture != batchTexture_) flush();
-    batchTexture_ = texture;
-}
-
-void UiRenderer::flush() {
-    if (vertices_.empty()) return;
-    if (batchTexture_ == atlas_->texture()) atlas_->flush();
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    ++drawCalls_;
-    vertices_.clear();
-}
-
 void UiRenderer::triangle(GLuint texture, Vector2 a, Vector2 b, Vector2 c, Vector2 ta, Vector2 tb, Vector2 tc,
                           Color color) {
-    useTexture(texture);
+    const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+    const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+    auto overlaps = [&](const Batch& batch) {
+        return x0 < batch.x1 && batch.x0 < x1 && y0 < batch.y1 && batch.y0 < y1;
+    };
+    // The triangle joins the latest batch of its texture unless something drawn after that batch
+    // lies under it: drawn earlier, it would then go under what it used to cover.
+    Batch* into = nullptr;
+    for (size_t k = batchesUsed_; k-- > 0;) {
+        Batch& batch = batches_[k];
+        if (batch.texture == texture) {
+            into = &batch;
+            break;
+        }
+        if (overlaps(batch)) break;
+    }
+    if (!into) {
+        if (batchesUsed_ == batches_.size()) batches_.emplace_back();
+        into = &batches_[batchesUsed_++];
+        into->texture = texture;
+        into->vertices.clear();
+        into->x0 = x0, into->x1 = x1, into->y0 = y0, into->y1 = y1;
+    }
+    into->x0 = std::min(into->x0, x0), into->x1 = std::max(into->x1, x1);
+    into->y0 = std::min(into->y0, y0), into->y1 = std::max(into->y1, y1);
     for (auto [p, t] : {std::pair{a, ta}, std::pair{b, tb}, std::pair{c, tc}})
-        vertices_.push_back({p.x, p.y, t.x, t.y, color.r, color.g, color.b, color.a});
+        into->vertices.push_back({p.x, p.y, t.x, t.y, color.r, color.g, color.b, color.a});
+}
+
+void UiRenderer::drawBatches() {
+    vertices_.clear();
+    for (size_t k = 0; k < batchesUsed_; ++k)
+        vertices_.insert(vertices_.end(), batches_[k].vertices.begin(), batches_[k].vertices.end());
+    if (vertices_.empty()) return;
+    atlas_->flush();  // the glyphs first drawn this frame
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    GLint first = 0;
+    for (size_t k = 0; k < batchesUsed_; ++k) {
+        const Batch& batch = batches_[k];
+        const auto count = static_cast<GLsizei>(batch.vertices.size());
+        if (count == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+        ++drawCalls_;
+    }
 }
 
 // corners: bottom-left, top-left, top-right, bottom-right; (u0, v0) is the top-left texel.
@@ -425,7 +453,7 @@ int UiRenderer::draw(int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    batchTexture_ = 0;
+    batchesUsed_ = 0;
     for (const Canvas::DrawItem& item : items) {
         Graphic* g = item.graphic;
         Vector3 corners[4];
@@ -451,7 +479,7 @@ int UiRenderer::draw(int width, int height) {
         }
     next:;
     }
-    flush();
+    drawBatches();
     glBindVertexArray(0);
     // The layouts of texts not drawn for a while are let go.
     constexpr uint64_t kFramesKept = 600;

@@ -67,8 +67,14 @@ private:
               Color color);
     void triangle(GLuint texture, Vector2 a, Vector2 b, Vector2 c, Vector2 ta, Vector2 tb, Vector2 tc,
                   Color color);
-    void useTexture(GLuint texture);
-    void flush();
+    // The triangles of one texture drawn in one call, and the box on the screen around them.
+    struct Batch {
+        GLuint texture = 0;
+        std::vector<Vertex> vertices;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    // Draws this frame's batches in their order, all from one upload.
+    void drawBatches();
     // The rounded skin a plain rectangle is drawn with, nullptr for one drawn square.
     std::shared_ptr<Sprite> skinFor(const Image& image, const Vector3 (&corners)[4]);
     void drawImage(const Image& image, const Vector3 (&corners)[4], Color color);
@@ -78,8 +84,9 @@ private:
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0;
     std::unique_ptr<GlyphAtlas> atlas_;
-    std::vector<Vertex> vertices_;
-    GLuint batchTexture_ = 0;
+    std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their room
+    size_t batchesUsed_ = 0;
+    std::vector<Vertex> vertices_;  // every batch's, in drawing order
     int drawCalls_ = 0;
     int quads_ = 0;
     int width_ = 0, height_ = 0;
