@@ -138,11 +138,16 @@ void GlRenderer::renderFrame() {
     RenderQuality quality = RenderQuality::current();
     int sw = std::max(1, static_cast<int>(std::lround(w * quality.renderScale)));
     int sh = std::max(1, static_cast<int>(std::lround(h * quality.renderScale)));
-    ensureTarget(scene_, sw, sh, true);
     stats_ = {};
+    // The camera's effects say first what they make of the frame: with none, a world drawn at the
+    // window's size goes straight into the window.
+    Image image;
+    runImageEffects(image);
+    const bool straight = image.passes.empty() && sw == w && sh == h;
+    if (!straight) ensureTarget(scene_, sw, sh, true);
 
     const RenderSettings& s = RenderSettings::current();
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, straight ? 0 : scene_.fbo);
     glViewport(0, 0, sw, sh);
     glClearColor(s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -163,8 +168,6 @@ void GlRenderer::renderFrame() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    Image image;
-    runImageEffects(image);
     Target* source = &scene_;
     for (size_t i = 0; i < image.passes.size(); ++i) {
         bool last = i + 1 == image.passes.size();
@@ -178,7 +181,7 @@ void GlRenderer::renderFrame() {
         runPass(image.passes[i], source->color);
         if (target) source = target;
     }
-    if (image.passes.empty()) {
+    if (image.passes.empty() && !straight) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, sw, sh, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);

@@ -23,7 +23,8 @@ struct EffectMaterial;
 
 // The desktop renderer on OpenGL 3.3: the world into an off-screen target at the quality level's
 // render scale, the main camera's image effects as full-screen passes (the last one straight into
-// the window), then the interface on top at the window's size.
+// the window), then the interface on top at the window's size. A world at the window's size with
+// no effect to run is drawn straight into the window.
 class GlRenderer : public Renderer {
 public:
     // Builds the shaders and passes; on failure ok() is false and `error` says why.
