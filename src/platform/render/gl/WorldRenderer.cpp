@@ -231,8 +231,8 @@ Color groundColor(const HeightField& f, int c, int r, float seaLevel) {
 }  // namespace
 
 WorldRenderer::WorldRenderer(std::string& error) {
-    // The variant every world has (the ground's) is made now, so that a shader fault shows at once.
-    meshProgram(kFlat, error);
+    // The variant most draws use is made now, so that a shader fault shows at once.
+    meshProgram(0, error);
     if (error.empty()) skyProgram_ = GlProgram(kFarPlaneTriangleVertex, kSkyFragment, error);
     if (error.empty()) seaProgram_ = GlProgram(kSeaVertex, kSeaFragment, error);
     if (error.empty()) {
@@ -409,7 +409,8 @@ WorldRenderer::GpuTerrain& WorldRenderer::terrainFor(const std::shared_ptr<const
                         uint32_t i00 = rr * w + cc, i10 = i00 + 1, i01 = i00 + w, i11 = i01 + 1;
                         m.indices.insert(m.indices.end(), {i00, i01, i11, i00, i11, i10});
                     }
-                chunk.lods[lod] = uploadMesh(m);
+                // Facets of their own with their normals: lit like any flat-shaded mesh.
+                chunk.lods[lod] = uploadMesh(makeFlatShaded(m));
             }
             t.chunks.push_back(std::move(chunk));
         }
@@ -644,7 +645,7 @@ void WorldRenderer::drawTerrain(const FrameScene& scene, const RenderQuality& qu
     for (const TerrainRenderer* tr : scene.terrains) {
         GpuTerrain& t = terrainFor(tr->field, tr->seaLevel);
         if (!first) first = &t;
-        useMeshProgram(kFlat | (quality.shadows ? kShadows : 0), scene, quality, time);
+        useMeshProgram(quality.shadows ? kShadows : quality.lightEachPixel ? 0 : kVertexLit, scene, quality, time);
         const GlProgram& p = meshPrograms_.at(currentVariant_);
         Color mc = tr->material ? tr->material->color : Color::white();
         glUniform4f(p.uniform("uMatColor"), mc.r, mc.g, mc.b, mc.a);
