@@ -176,6 +176,16 @@ TEST_F(FrameSceneTest, ABrokenMeshIsSkippedAndATerrainNeedsAValidField) {
     field->heights = {0, 0, 0, 0};
     terrain->field = field;
     EXPECT_EQ(collect().terrains.size(), 1u);
+    // Switched off, or its object gone, the ground is not drawn.
+    terrain->setEnabled(false);
+    EXPECT_TRUE(collect().terrains.empty());
+    terrain->setEnabled(true);
+    ground->setActive(false);
+    EXPECT_TRUE(collect().terrains.empty());
+    ground->setActive(true);
+    EXPECT_EQ(collect().terrains.size(), 1u);
+    GameObject::destroyImmediate(ground);
+    EXPECT_TRUE(collect().terrains.empty());
 }
 
 TEST_F(FrameSceneTest, HeadlessRendererCountsBatchesAndRefusesScreenshots) {
