@@ -78,6 +78,7 @@ Transform& Component::transform() const {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    GameObject::noteStructureChange();
     if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) return;
     if (on) {
         if (!awoken_) {

@@ -19,6 +19,20 @@ std::string_view& detail::constructingTypeName() {
     return name;
 }
 
+namespace {
+uint64_t g_structureChanges = 0;
+}  // namespace
+
+uint64_t GameObject::structureVersion() {
+    // Each part only grows, so the sum changes whenever one of them does.
+    return g_structureChanges + Object::createdCount() + Object::destroyedCount() +
+           Transform::hierarchyVersion();
+}
+
+void GameObject::noteStructureChange() {
+    ++g_structureChanges;
+}
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
@@ -92,6 +106,7 @@ void GameObject::collectActivation(bool parentActive, std::vector<Ref<GameObject
     bool active = parentActive && activeSelf_ && !suspended_ && !destroyNotified_ && s && s->running_;
     if (active != activeInHierarchy_) {
         activeInHierarchy_ = active;
+        noteStructureChange();
         for (auto& c : components_) c->ownerActive_ = active;
         changed.emplace_back(this);
     }

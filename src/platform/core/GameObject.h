@@ -149,6 +149,13 @@ public:
     // when marked while a scene is being built.
     static void dontDestroyOnLoad(GameObject* object);
 
+    // A number that changes whenever any object or component anywhere is made or destroyed, an
+    // object becomes active or inactive, gets a new parent or a new place among its siblings, or a
+    // component is enabled or disabled: equal numbers mean the same tree, switched on as it was.
+    static uint64_t structureVersion();
+    // Counts a change of the tree that the numbers structureVersion is made of miss (for the core).
+    static void noteStructureChange();
+
     // The first active object with that name ("a/b/c" is a path from a root), nullptr if none.
     static GameObject* find(std::string_view nameOrPath);
     // The first active object with that tag, nullptr if none.

@@ -58,4 +58,8 @@ uint64_t Object::destroyedCount() {
     return registry().destroyed;
 }
 
+uint64_t Object::createdCount() {
+    return registry().nextInstanceId;
+}
+
 }  // namespace engine

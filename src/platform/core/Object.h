@@ -23,6 +23,8 @@ public:
     // A number that grows whenever any object or component is destroyed; equal numbers mean every
     // handle taken in between still reads the same.
     static uint64_t destroyedCount();
+    // A number that grows whenever any object or component is made.
+    static uint64_t createdCount();
 
 private:
     uint32_t index_;

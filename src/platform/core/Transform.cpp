@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 uint64_t g_hierarchyVersion = 1;
 uint64_t g_changeCount = 1;
+uint64_t g_layoutMoves = 1;
 }  // namespace
 
 Transform::Transform(GameObject* owner) : owner_(owner) {}
@@ -84,6 +85,7 @@ void Transform::setSiblingIndex(int index) {
     auto moving = std::move((*list)[static_cast<size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(moving));
+    GameObject::noteStructureChange();
 }
 
 void Transform::setAsLastSibling() {
@@ -159,8 +161,13 @@ uint64_t Transform::changeCount() {
     return g_changeCount;
 }
 
+uint64_t Transform::layoutMoves() {
+    return g_layoutMoves;
+}
+
 void Transform::touch() {
     ++g_changeCount;
+    if (countedForLayout_) ++g_layoutMoves;
     ++version_;
     for (auto& child : children_) child->transform().touch();
 }

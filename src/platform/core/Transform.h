@@ -59,6 +59,11 @@ public:
     static uint64_t hierarchyVersion();
     // A number that changes whenever any object anywhere moves, turns, scales or gets a new parent.
     static uint64_t changeCount();
+    // Counts this object's moves in layoutMoves() (the rectangles of the interface ask for it).
+    void countMovesForLayout() { countedForLayout_ = true; }
+    // A number that changes whenever an object counted for layout moves, turns, scales or gets a
+    // new parent.
+    static uint64_t layoutMoves();
 
     Vector3 position() const;
     void setPosition(Vector3 worldPosition);
@@ -86,6 +91,7 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
     uint64_t version_ = 1;
+    bool countedForLayout_ = false;
     // The world position, rotation and scale as last worked out, each valid while its stamp equals
     // version_ (they are asked for far more often than objects move).
     mutable Vector3 worldPosition_{};

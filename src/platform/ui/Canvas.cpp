@@ -50,22 +50,83 @@ std::vector<Canvas*> activeRootCanvases() {
     return out;
 }
 
+// The settings of the layout components a pass read, as it read them: they are plain fields, so a
+// change shows only against a copy.
+struct LayoutSettings {
+    struct Grid {
+        const GridLayoutGroup* grid;
+        Vector2 cellSize, spacing;
+        int padding[4];
+        GridLayoutGroup::Corner startCorner;
+        GridLayoutGroup::StartAxis startAxis;
+        TextAnchor childAlignment;
+        GridLayoutGroup::Constraint constraint;
+        int constraintCount;
+        bool operator==(const Grid&) const = default;
+    };
+    struct Fitter {
+        const ContentSizeFitter* fitter;
+        ContentSizeFitter::FitMode horizontal, vertical;
+        bool operator==(const Fitter&) const = default;
+    };
+    struct Element {
+        const LayoutElement* element;
+        bool ignoreLayout;
+        bool operator==(const Element&) const = default;
+    };
+    std::vector<Grid> grids;
+    std::vector<Fitter> fitters;
+    std::vector<Element> elements;
+
+    static Grid of(const GridLayoutGroup& g) {
+        return {&g,
+                g.cellSize,
+                g.spacing,
+                {g.padding.left, g.padding.right, g.padding.top, g.padding.bottom},
+                g.startCorner,
+                g.startAxis,
+                g.childAlignment,
+                g.constraint,
+                g.constraintCount};
+    }
+    static Fitter of(const ContentSizeFitter& f) { return {&f, f.horizontalFit, f.verticalFit}; }
+    static Element of(const LayoutElement& e) { return {&e, e.ignoreLayout}; }
+    // Whether every component read then still has the settings it had (the objects are those
+    // read then: the caller has checked that the tree is the same).
+    bool unchanged() const {
+        for (const Grid& g : grids)
+            if (!(of(*g.grid) == g)) return false;
+        for (const Fitter& f : fitters)
+            if (!(of(*f.fitter) == f)) return false;
+        for (const Element& e : elements)
+            if (!(of(*e.element) == e)) return false;
+        return true;
+    }
+};
+
 // Lays out `node` inside its parent's rectangle, resolved just before (empty when the parent has no
 // RectTransform), then its active children inside its own, so that every rectangle is worked out
-// once per pass.
-void layoutNode(GameObject& node, bool isRoot, const Rect& parentRect) {
+// once per pass. Notes the settings of the layout components it reads.
+void layoutNode(GameObject& node, bool isRoot, const Rect& parentRect, LayoutSettings& read) {
     Rect own{};
     if (RectTransform* rt = node.getComponent<RectTransform>()) {
         if (!isRoot) rt->applyAnchorsWithin(parentRect);
-        if (auto* fitter = node.getComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->fit();
-        if (auto* grid = node.getComponent<GridLayoutGroup>(); grid && grid->enabled())
+        if (auto* fitter = node.getComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
+            read.fitters.push_back(LayoutSettings::of(*fitter));
+            fitter->fit();
+        }
+        if (auto* grid = node.getComponent<GridLayoutGroup>(); grid && grid->enabled()) {
+            read.grids.push_back(LayoutSettings::of(*grid));
             grid->layoutChildren();
+        }
+        if (auto* element = node.getComponent<LayoutElement>())
+            read.elements.push_back(LayoutSettings::of(*element));
         own = isRoot ? rt->rect() : rt->rectWithin(parentRect);
     }
     Transform& t = node.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         GameObject* child = t.getChild(i)->gameObject();
-        if (child->activeInHierarchy()) layoutNode(*child, false, own);
+        if (child->activeInHierarchy()) layoutNode(*child, false, own, read);
     }
 }
 
@@ -120,6 +181,25 @@ void collect(GameObject& g, Walk& walk, size_t group, bool blocks, float alpha, 
 }
 
 }  // namespace
+
+// What a pass reads besides the settings: the tree, the rectangles and their places, and the root
+// rectangle (the screen and the scale).
+struct Canvas::LayoutInputs {
+    uint64_t structure = 0, rects = 0, moves = 0;
+    Rect root{};
+    LayoutSettings settings;
+
+    static LayoutInputs now(const RectTransform& root) {
+        return {GameObject::structureVersion(),
+                RectTransform::changeCount(),
+                Transform::layoutMoves(),
+                root.rect(),
+                {}};
+    }
+    bool sameAs(const LayoutInputs& o) const {
+        return structure == o.structure && rects == o.rects && moves == o.moves && root == o.root;
+    }
+};
 
 Canvas::Canvas() {
     if (gameObject()) RectTransform::of(*gameObject());
@@ -241,7 +321,16 @@ void Canvas::layout() {
     }
     if (!gameObject()->activeInHierarchy()) return;
     placeRoot();
-    layoutNode(*gameObject(), true, Rect{});
+    // Taken before the pass, so that a pass that changes anything is followed by another.
+    LayoutInputs inputs = LayoutInputs::now(rectTransform());
+    if (laidOutFrom_ && laidOutFrom_->sameAs(inputs) && laidOutFrom_->settings.unchanged()) return;
+    if (laidOutFrom_) inputs.settings = std::move(laidOutFrom_->settings);  // its lists' room
+    inputs.settings.grids.clear();
+    inputs.settings.fitters.clear();
+    inputs.settings.elements.clear();
+    layoutNode(*gameObject(), true, Rect{}, inputs.settings);
+    if (!laidOutFrom_) laidOutFrom_ = std::make_unique<LayoutInputs>();
+    *laidOutFrom_ = std::move(inputs);
 }
 
 void Canvas::layoutAll() {

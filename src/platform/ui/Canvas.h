@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -51,7 +52,8 @@ public:
     RectTransform& rectTransform() const;
 
     // Resolves every rectangle under this canvas (anchors, grid layouts, size fitters); a nested
-    // canvas lays out from its root. Leaves inactive subtrees alone.
+    // canvas lays out from its root. Leaves inactive subtrees alone. A pass that would come out as
+    // the last one did (it changed nothing, and nothing it reads has changed since) is not made.
     void layout();
     // Lays out every active root canvas of the loaded scenes; it also runs every frame after
     // lateUpdate.
@@ -81,6 +83,9 @@ public:
 
 private:
     void placeRoot();
+    struct LayoutInputs;
+    // What the last pass was worked out from; nullptr before the first.
+    std::unique_ptr<LayoutInputs> laidOutFrom_;
     Vector2 screenSize_{};
     int systemId_ = 0;
     const Engine* systemEngine_ = nullptr;  // the engine the layout system runs in

@@ -20,12 +20,27 @@ bool finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+uint64_t g_changes = 1;
+
 }  // namespace
 
 RectTransform::RectTransform() {
+    if (gameObject()) transform().countMovesForLayout();
     if (gameObject() && gameObject()->getComponent<RectTransform>())
         Log::warning("'" + gameObject()->name() +
                      "' already has a RectTransform; the new one is not used for layout");
+}
+
+uint64_t RectTransform::changeCount() {
+    return g_changes;
+}
+
+RectTransform::Fields RectTransform::fields() const {
+    return {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_};
+}
+
+void RectTransform::countChangeSince(const Fields& was) const {
+    if (!(fields() == was)) ++g_changes;
 }
 
 RectTransform& RectTransform::of(GameObject& object) {
@@ -102,44 +117,58 @@ void RectTransform::applyAnchorsWithin(const Rect& parentRect) {
 
 void RectTransform::placeWithin(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
                                 Vector2 sizeDelta, Vector2 anchoredPosition) {
+    const Fields was = fields();
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     sizeDelta_ = sizeDelta;
     anchoredPosition_ = anchoredPosition;
     appliedLocal_ = xy(transform().localPosition());  // the anchored position is given, not read
     applyAnchorsWithin(parentRect);
+    countChangeSince(was);
 }
 
 void RectTransform::setAnchorMin(Vector2 v) {
+    const Fields was = fields();
     syncFromTransform();
     anchorMin_ = v;
     applyAnchors();
+    countChangeSince(was);
 }
 void RectTransform::setAnchorMax(Vector2 v) {
+    const Fields was = fields();
     syncFromTransform();
     anchorMax_ = v;
     applyAnchors();
+    countChangeSince(was);
 }
 void RectTransform::setAnchors(Vector2 min, Vector2 max) {
+    const Fields was = fields();
     syncFromTransform();
     anchorMin_ = min;
     anchorMax_ = max;
     applyAnchors();
+    countChangeSince(was);
 }
 void RectTransform::setPivot(Vector2 v) {
+    const Fields was = fields();
     syncFromTransform();
     pivot_ = v;
     applyAnchors();
+    countChangeSince(was);
 }
 void RectTransform::setSizeDelta(Vector2 v) {
+    const Fields was = fields();
     syncFromTransform();
     sizeDelta_ = v;
     applyAnchors();
+    countChangeSince(was);
 }
 void RectTransform::setAnchoredPosition(Vector2 v) {
+    const Fields was = fields();
     syncFromTransform();
     anchoredPosition_ = v;
     applyAnchors();
+    countChangeSince(was);
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {

@@ -97,6 +97,10 @@ public:
     // The nearest Canvas on this object or above it, nullptr when none.
     Canvas* canvas() const;
 
+    // A number that changes whenever the anchors, pivot, sizeDelta or anchored position of any
+    // RectTransform change through its setters.
+    static uint64_t changeCount();
+
     // Moves the local position to the anchored position against the parent rectangle as it is now.
     void applyAnchors();
     // The same two for a layout pass that resolves the parent first and hands its rectangle down
@@ -130,6 +134,14 @@ private:
     Vector2 anchorReferenceWithin(const Rect& parentRect) const;
     void syncFromTransform() const;
     void syncFromTransformWithin(const Rect& parentRect) const;
+
+    struct Fields {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields fields() const;
+    // Counts a change in changeCount when the fields are no longer `was`.
+    void countChangeSince(const Fields& was) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

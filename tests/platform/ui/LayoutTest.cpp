@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "UiFixture.h"
 #include "platform/core/Log.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -134,18 +137,30 @@ TEST(CanvasScalerTest, AWideScreenCanFollowTheHeightAloneSoThatTheReferenceHeigh
 // A 3-column grid as the inventory builds it: cells 50, spacing 5, padding left/right 10, top 35.
 class GridTest : public UiTest {
 protected:
-    GridTest() {
-        container = GameObject::create("Slots", &canvasObject->transform());
-        grid = container->addComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {50, 50};
-        grid->spacing = {5, 5};
-        grid->padding = {10, 10, 35, 10};
-        rect(container).setSizeDelta({3 * 50 + 2 * 5 + 20, 300});
+    struct Grid {
+        GameObject* container;
+        engine::GridLayoutGroup* grid;
+        std::vector<GameObject*> slots;
+    };
+    Grid makeGrid(const std::string& name) {
+        Grid g{GameObject::create(name, &canvasObject->transform()), nullptr, {}};
+        g.grid = g.container->addComponent<engine::GridLayoutGroup>();
+        g.grid->cellSize = {50, 50};
+        g.grid->spacing = {5, 5};
+        g.grid->padding = {10, 10, 35, 10};
+        rect(g.container).setSizeDelta({3 * 50 + 2 * 5 + 20, 300});
         for (int i = 0; i < 8; ++i) {
-            GameObject* slot = GameObject::create(std::to_string(i + 1), &container->transform());
+            GameObject* slot = GameObject::create(std::to_string(i + 1), &g.container->transform());
             rect(slot);
-            slots.push_back(slot);
+            g.slots.push_back(slot);
         }
+        return g;
+    }
+    GridTest() {
+        Grid g = makeGrid("Slots");
+        container = g.container;
+        grid = g.grid;
+        slots = g.slots;
     }
     // The cell (column, row) a slot was placed in, from its top-left corner.
     std::pair<int, int> cellOf(GameObject* slot) {
@@ -205,6 +220,74 @@ TEST_F(GridTest, StartCornerAndConstraintChangeTheOrder) {
         step();
         EXPECT_EQ(cellOf(slots.front()), c.first);
         EXPECT_EQ(cellOf(slots.back()), c.last);
+    }
+}
+
+// Whatever changes once a layout has settled, the next frame places the slots as in a grid built
+// with the change.
+TEST_F(GridTest, ChangesAfterALayoutAreLaidOutAsInAGridBuiltWithThem) {
+    struct Case {
+        const char* what;
+        std::function<void(Grid&)> change;
+    };
+    const Case cases[] = {
+        {"the cell size", [](Grid& g) { g.grid->cellSize = {40, 60}; }},
+        {"the column count",
+         [](Grid& g) {
+             g.grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+             g.grid->constraintCount = 2;
+         }},
+        {"a slot switched off", [](Grid& g) { g.slots[1]->setActive(false); }},
+        {"a slot left out of the layout",
+         [](Grid& g) { g.slots[2]->getComponent<engine::LayoutElement>()->ignoreLayout = true; }},
+        {"a slot put first", [](Grid& g) { g.slots[5]->transform().setAsFirstSibling(); }},
+        {"a slot destroyed",
+         [](Grid& g) {
+             GameObject::destroyImmediate(g.slots[0]);
+             g.slots.erase(g.slots.begin());
+         }},
+        {"a slot added",
+         [](Grid& g) {
+             g.slots.push_back(GameObject::create("9", &g.container->transform()));
+             rect(g.slots.back());
+         }},
+        {"the container resized", [](Grid& g) { rect(g.container).setSizeDelta({120, 300}); }},
+        {"a slot moved by hand", [](Grid& g) { g.slots[4]->transform().setLocalPosition({3, 4, 0}); }},
+        {"the screen resized", [](Grid&) { engine::Screen::setSize(800, 600); }},
+        {"the canvas scaled", [this](Grid&) { canvas->scaleFactor = 2; }},
+    };
+    GameObject::destroyImmediate(container);
+    // Where the grid's laid-out slots are, in order.
+    auto placed = [](const Grid& g) {
+        std::vector<std::array<Vector3, 4>> corners;
+        for (GameObject* slot : g.slots) {
+            auto* element = slot->getComponent<engine::LayoutElement>();
+            if (slot->activeInHierarchy() && !(element && element->ignoreLayout))
+                corners.push_back(rect(slot).worldCorners());
+        }
+        return corners;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid settled = makeGrid("Settled");
+        settled.slots[2]->addComponent<engine::LayoutElement>();
+        step(3);
+        c.change(settled);
+        step();
+        const auto afterTheChange = placed(settled);
+        GameObject::destroyImmediate(settled.container);
+
+        Grid built = makeGrid("Built");
+        built.slots[2]->addComponent<engine::LayoutElement>();
+        c.change(built);
+        step();
+        const auto asBuilt = placed(built);
+        ASSERT_EQ(afterTheChange.size(), asBuilt.size());
+        for (size_t i = 0; i < asBuilt.size(); ++i)
+            for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(near(afterTheChange[i][k], asBuilt[i][k])) << "slot " << i;
+        GameObject::destroyImmediate(built.container);
+        engine::Screen::setSize(1280, 720);
+        canvas->scaleFactor = 1;
     }
 }
 
