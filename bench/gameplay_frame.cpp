@@ -5,6 +5,8 @@
 //     steady frame counted;
 //   - the same frame with half the animals and with none (the others taken out of the scene before
 //     the walk): the cost of one animal per frame, and whether it grows in proportion;
+// The figures compare CPU time: all of it is the main thread's, and on a shared machine the time
+// that passes also counts what other programs ran meanwhile.
 //   - the physics step alone, with the player walking and every animal standing still (nothing
 //     else runs between the steps), against the home-made step it replaced, which tested every
 //     trigger against every collider's world shape each frame, run over the same colliders. The
@@ -266,6 +268,7 @@ BENCHMARK(BM_PhysicsStepHomeMade)->Unit(benchmark::kMicrosecond)->Iterations(kWa
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter;
+    reporter.onCpuTime();  // every benchmark here runs on the main thread alone
     reporter.ratio("gameplay_frame_vs_engine_frame", "BM_GamePlayFrame/100", "BM_EngineFrameSameBehaviours");
     reporter.ratio("bullet_step_animals_still_vs_home_made_step", "BM_PhysicsStepBullet", "BM_PhysicsStepHomeMade");
     reporter.line([](const bench::Times& t) {

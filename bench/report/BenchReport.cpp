@@ -75,7 +75,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
         std::string name = r.run_name.function_name;
         if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-        times_.record(name, r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit), median);
+        const double t = cpuTime_ ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
+        times_.record(name, t / benchmark::GetTimeUnitMultiplier(r.time_unit), median);
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace bench {
 
-// The real time per iteration of each benchmark of a run, in seconds, by name: the function name,
+// The real time (or the CPU time, see RatioReporter::onCpuTime) per iteration of each benchmark of
+// a run, in seconds, by name: the function name,
 // then "/" and the arguments when it has any ("BM_EngineFrame/1000"). With repetitions it keeps the
 // median, else the fastest of the runs; failed runs are left out.
 class Times {
@@ -39,6 +40,10 @@ public:
     void ratio(std::string label, std::string numerator, std::string denominator);
     // After the runs: the line that `make` returns from the times, unless it is empty.
     void line(std::function<std::string(const Times&)> make);
+    // Compares the time the benchmarks' own thread spent on a CPU rather than the time that passed,
+    // for benchmarks that run on that one thread alone: on a busy machine it leaves out the time
+    // that other programs took.
+    void onCpuTime() { cpuTime_ = true; }
 
     const Times& times() const { return times_; }
 
@@ -48,6 +53,7 @@ public:
 private:
     Times times_;
     std::vector<std::function<std::string(const Times&)>> lines_;
+    bool cpuTime_ = false;
 };
 
 // The program's main: runs its benchmarks (after Google Benchmark's own arguments) through
