@@ -7,10 +7,12 @@
 //
 // The cold load, the first of the process (it runs first), is measured on its own: the load, and
 // then the drawing of every picture that the load left waiting to be drawn (the headless game
-// draws none; a load that drew them would have cost both).
+// draws none; a load that drew them would have cost both). Both in the CPU time of the thread,
+// which on a busy machine leaves out what other programs ran meanwhile.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -75,6 +77,13 @@ std::set<const engine::Sprite*> picturesWaiting() {
 
 double g_coldLoad = 0, g_drawingItsPictures = 0;
 
+// The CPU time of this thread so far, in seconds.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_ColdLoad(benchmark::State& state) {
     if (Session::loadedBefore) {
         state.SkipWithError("the cold load must be the first load of the process");
@@ -84,14 +93,14 @@ void BM_ColdLoad(benchmark::State& state) {
         state.PauseTiming();
         auto s = std::make_unique<Session>();
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         s->reload("GamePlay");
-        g_coldLoad = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        g_coldLoad = threadSeconds() - start;
         state.PauseTiming();
         const std::set<const engine::Sprite*> waiting = picturesWaiting();
-        const auto drawStart = std::chrono::steady_clock::now();
+        const double drawStart = threadSeconds();
         for (const engine::Sprite* picture : waiting) benchmark::DoNotOptimize(picture->hasPixels());
-        g_drawingItsPictures = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
+        g_drawingItsPictures = threadSeconds() - drawStart;
         state.counters["pictures_waiting"] = static_cast<double>(waiting.size());
         s.reset();
         state.ResumeTiming();
