@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -262,4 +263,36 @@ TEST_F(PlayerMovementTest, TheThirdPersonCameraKeepsOutOfATreesCanopyStandingOrF
         EXPECT_FALSE(canopy->contains(camera, 0)) << "the camera is inside the canopy";
         GameObject::destroyImmediate(tree);
     }
+}
+
+TEST_F(PlayerMovementTest, ACanopyRuledOutOfTheCamerasWayHasNoPointOfTheWayInside) {
+    // Seeded ways past canopies of every shape, size, scale and tilt: wherever a point of the way
+    // lies inside the grown cone, the quick test must not have ruled the canopy out.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    auto span = [&](float lo, float hi) { return lo + (hi - lo) * unit(random); };
+    int touching = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        GameObject* tree = GameObject::create("Tree");
+        tree->transform().setPosition({span(-3, 3), span(-2, 4), span(-3, 3)});
+        tree->transform().setRotation(engine::Quaternion::euler(span(-90, 90), span(0, 360), span(-90, 90)));
+        const float s = span(0.3f, 3);
+        tree->transform().setLocalScale({s, s * span(0.5f, 2), s});
+        auto* canopy = tree->addComponent<engine::CameraKeepOut>();
+        canopy->base = {span(-1, 1), span(0, 4), span(-1, 1)};
+        canopy->radius = span(0.2f, 3);
+        canopy->height = span(0.2f, 4);
+        const float margin = span(0, 0.5f);
+        const Vector3 from{span(-6, 6), span(-2, 6), span(-6, 6)};
+        const Vector3 to{span(-6, 6), span(-2, 6), span(-6, 6)};
+        bool inside = false;
+        for (int i = 0; i <= 200 && !inside; ++i)
+            inside = canopy->contains(from + (to - from) * (static_cast<float>(i) / 200), margin);
+        if (inside) {
+            ++touching;
+            EXPECT_TRUE(canopy->mayTouchSegment(from, to, margin)) << "trial " << trial;
+        }
+        GameObject::destroyImmediate(tree);
+    }
+    EXPECT_GT(touching, 40) << "too few ways met a canopy for the check to mean anything";
 }

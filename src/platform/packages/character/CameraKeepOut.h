@@ -20,6 +20,10 @@ public:
     // True when the world point lies inside the cone grown by `margin` world units all round.
     bool contains(Vector3 world, float margin) const;
 
+    // False only when no point of the segment from `from` to `to` can lie inside the grown cone:
+    // a cheap test against the cone's bounding sphere, made before stepping along a way.
+    bool mayTouchSegment(Vector3 from, Vector3 to, float margin) const;
+
     // Every enabled volume of an active object, in the order they were enabled.
     static const std::vector<CameraKeepOut*>& all();
 

@@ -28,18 +28,23 @@ Vector3 CameraRig::behind(Vector3 eyes, Vector3 forward) const {
         distance = std::max(0.0f, hit->distance);
     // Nor inside a volume it keeps out of (a tree's canopy): stopped where the way from the eyes
     // first enters one. Eyes already inside one leave the way as it is.
+    // Only the volumes near the way are stepped through; the others cannot stop it.
     const auto& keepOuts = CameraKeepOut::all();
-    auto blocked = [&keepOuts](Vector3 p) {
-        return std::any_of(keepOuts.begin(), keepOuts.end(),
-                           [p](const CameraKeepOut* k) { return k->contains(p, kClearance); });
-    };
-    if (!keepOuts.empty() && !blocked(eyes)) {
+    const bool eyesInside = std::any_of(keepOuts.begin(), keepOuts.end(),
+                                        [eyes](const CameraKeepOut* k) { return k->contains(eyes, kClearance); });
+    if (!eyesInside) {
         constexpr float kStep = 0.1f;
-        for (float d = kStep; d < distance + kStep; d += kStep)
-            if (blocked(eyes + back * std::min(d, distance))) {
-                distance = std::max(0.0f, d - kStep);
-                break;
-            }
+        const Vector3 far = eyes + back * distance;
+        float stop = distance;
+        for (const CameraKeepOut* k : keepOuts) {
+            if (!k->mayTouchSegment(eyes, far, kClearance)) continue;
+            for (float d = kStep; d < distance + kStep; d += kStep)
+                if (k->contains(eyes + back * std::min(d, distance), kClearance)) {
+                    stop = std::min(stop, std::max(0.0f, d - kStep));
+                    break;
+                }
+        }
+        distance = stop;
     }
     Vector3 at = eyes + back * distance;
     // And never under the ground: moved in along the way until it is above it.
