@@ -43,7 +43,7 @@ protected:
 };
 
 // Phones in landscape, from small to wide, and the desktop window.
-TEST_F(MenuBannerTest, TheDailyRewardButtonIsClearOfTheBannerAndTakesAPressWhereItIsSeen) {
+TEST_F(MenuBannerTest, TheDailyRewardButtonAndTheTitleAreClearOfTheBannerAndTheButtonTakesAPressWhereItIsSeen) {
     struct Screen {
         int width, height;
     };
@@ -56,6 +56,12 @@ TEST_F(MenuBannerTest, TheDailyRewardButtonIsClearOfTheBannerAndTakesAPressWhere
         const ScreenBox box = boxOf(*button);
         const ScreenBox banner = boxOf(*bannerPanel());
         EXPECT_FALSE(box.overlaps(banner));
+        GameObject* title = GameObject::find("Canvas/CloseThings/TitlePlate");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(boxOf(*title).overlaps(banner))
+            << "the title (up to " << boxOf(*title).max.x << "," << boxOf(*title).max.y
+            << ") is clear of the banner (from " << banner.min.x << "," << banner.min.y << ")";
+        EXPECT_LE(boxOf(*title).max.y, screen.height);
         EXPECT_GE(box.min.x, 0);
         EXPECT_GE(box.min.y, 0);
         EXPECT_LE(box.max.x, screen.width);

@@ -181,6 +181,9 @@ void buildIsland(GameObject& environment, const IslandLayout& layout) {
         const Vector3 centre{area.x, area.y, area.z};
         for (const IslandGroup& group : area.groups)
             buildGroup(areaObject, centre, group, database.get(), area.name);
+        // What an area marks on the map belongs to the missions it serves.
+        for (engine::MinimapMarker* marker : areaObject->getComponentsInChildren<engine::MinimapMarker>(true))
+            marker->missions = area.missions;
     }
 }
 

@@ -54,10 +54,11 @@ void ensureSoundManager() {
     sound->SparkSound = clip("Spark", 0.8f);
 }
 
-void addSceneServices() {
+GameObject* addSceneServices() {
     GameObject* camera = GameObject::create("Main Camera");
     camera->setTag("MainCamera");
     camera->addComponent<engine::Camera>();
     GameObject::create("EventSystem")->addComponent<engine::EventSystem>();
     GameObject::create("InitializeAds")->addComponent<InitializeAds>();
+    return camera;
 }

@@ -47,5 +47,5 @@ FrontEndLayout loadFrontEndLayout();
 void ensureSoundManager();
 
 // Adds the objects every front-end scene has: a main camera, an event system and the object that
-// makes sure the ad controller exists.
-void addSceneServices();
+// makes sure the ad controller exists. Returns the camera.
+engine::GameObject* addSceneServices();

@@ -7,6 +7,7 @@
 #include "content/scenes/GamePlayParts.h"
 #include "content/scenes/GamePlayTutorial.h"
 #include "content/scenes/HudLook.h"
+#include "content/scenes/MapView.h"
 #include "content/scenes/ModalShade.h"
 #include "content/scenes/TemplatePanel.h"
 #include "content/scenes/UiKit.h"
@@ -42,6 +43,7 @@ constexpr Color kPanel{0.12f, 0.1f, 0.08f, 0.9f};
 constexpr Color kHighlight{1, 0.85f, 0.2f, 0.5f};
 constexpr Color kHint{1, 1, 0.4f, 0.6f};
 constexpr Color kShade{0, 0, 0, 0.6f};
+constexpr Color kSea{0.106f, 0.31f, 0.447f, 1};  // the deep sea a map shows before its picture
 
 // The recipe buttons, in the order the missions unlock them (a mission unlocks the first few).
 constexpr std::array<const char*, 13> kRecipeButtons{
@@ -343,6 +345,38 @@ void buildDialogs(GameController& c, const GamePlayLayout& layout, GameObject* c
     c.dialogs().RateUsDialoug = rate;
 }
 
+// The full map, hidden until the full-map button opens it: the island with its marks and a key to
+// them. It keeps to the left of the minimap, whose close button closes it.
+GameObject* buildFullMap(const GamePlayLayout& layout, GameObject* canvas) {
+    const float side = 540, keyWidth = 200, pad = 24;
+    const Vector2 size{side + keyWidth + 3 * pad, side + 2 * pad};
+    GameObject* panel = ui::rect("FullMap", canvas, {-60, 0}, size);
+    ui::paint(panel, kPanel);
+    GameObject* picture = ui::rect("Picture", panel, {-size.x / 2 + pad + side / 2, 0}, {side, side});
+    ui::paint(picture, kSea)->raycastTarget = false;
+    picture->addComponent<MapView>();
+
+    const float keyX = size.x / 2 - pad - keyWidth / 2;
+    ui::label("Title", panel, tr("map.title"), layout.titleFontSize, {keyX, side / 2 - 30},
+              {keyWidth, layout.titleFontSize * 1.6f});
+    const std::array<std::pair<const char*, const char*>, 3> key{{
+        {"Hud/Map/Player", "map.you"}, {"Hud/Map/Goal", "map.goal"}, {"Hud/Map/Station", "map.stations"}}};
+    const float icon = 36;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const float y = side / 2 - 110 - static_cast<float>(i) * 60;
+        GameObject* row = ui::rect(std::string("Key") + std::to_string(i + 1), panel, {keyX, y}, {keyWidth, 50});
+        engine::Image* mark = ui::paint(ui::rect("Mark", row, {-keyWidth / 2 + icon / 2, 0}, {icon, icon}),
+                                        engine::Color::white());
+        mark->sprite = engine::Resources::load<engine::Sprite>(key[i].first);
+        mark->preserveAspect = true;
+        mark->raycastTarget = false;
+        ui::label("Text", row, tr(key[i].second), layout.bodyFontSize, {-keyWidth / 2 + icon + 60, 0},
+                  {100, 46});
+    }
+    panel->setActive(false);
+    return panel;
+}
+
 // A touch control named `name`: its hint marker as child 0.
 GameObject* control(const std::string& name, GameObject* parent, Vector2 position, float size) {
     GameObject* object = ui::rect(name, parent, position, {size, size});
@@ -370,6 +404,11 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     ui::paint(mapObject, Color{0.2f, 0.35f, 0.25f, 0.8f});
     auto* minimap = mapObject->addComponent<engine::Minimap>();
     c.hud().MiniMap = mapObject;
+    // The island inside the minimap's wooden frame.
+    ui::paint(ui::rect("Picture", mapObject, {0, 0}, {mapSize * 0.84f, mapSize * 0.84f}), kSea)->raycastTarget =
+        false;
+    mapObject->transform().find("Picture")->gameObject()->addComponent<MapView>()->markSize = 18;
+    minimap->fullMapPanel = buildFullMap(layout, canvas);
 
     const float column = -10 - s / 2;  // the right-hand column of small buttons
     const float underMap = -belowBanner - mapSize - 10 - s / 2;

@@ -14,6 +14,7 @@
 #include "content/scenes/GamePlayScenes.h"
 #include "content/scenes/HudLook.h"
 #include "content/scenes/InventoryInteractionPanels.h"
+#include "content/scenes/MapView.h"
 #include "content/scenes/UiKit.h"
 #include "content/stations/StationContent.h"
 #include "content/world/WorldLook.h"
@@ -231,6 +232,7 @@ void buildStructures(GameController& controller, const GamePlayLayout& layout, c
         GameObject* object = worldObject(kStructures[i].name, group, layout.structure(static_cast<int>(i)));
         engine::addBoxCollider(object, kStructures[i].size);
         controller.world().*kStructures[i].field = object;
+        object->addComponent<engine::MinimapMarker>()->icon = kStructures[i].name;
         object->setActive(false);
     }
     auto* storage = controller.world().StorageBox->addComponent<StorageInventory>();
@@ -263,6 +265,7 @@ void buildGamePlaySceneParts(engine::Scene&, GamePlaySceneParts parts) {
     const GamePlayHud hud = buildGamePlayHud(*controller, layout);
     GameObject* player = buildPlayer(*controller, layout, hud, camera);
     rig->target = player;
+    for (MapView* map : hud.canvas->getComponentsInChildren<MapView>(true)) map->player = player;
     rig->lookPad = hud.look;
     wireJump(*player, hud.canvas);
     addRunButton(*player, hud.canvas);

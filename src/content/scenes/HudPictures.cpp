@@ -413,30 +413,30 @@ void highlight(Canvas& canvas) {
     canvas.fill(ring(c, 0.45f, 0.1f), Color{glow.r, glow.g, glow.b, 0.35f});
     canvas.fill(ring(c, 0.45f, 0.05f), glow);
 }
-// The minimap: the island seen from above, sand ring, grass, rocky heights, in shallows and deep
-// sea, framed in wood with a north mark.
-void islandMap(Canvas& canvas) {
-    const P c{0.5f, 0.52f};
-    auto island = [c](float grow) {
-        return [c, grow](P p) {
-            const P d = p - c;
-            const float a = std::atan2(d.y, d.x);
-            return length(d) - (0.27f + grow + 0.035f * std::sin(3 * a + 0.6f) + 0.025f * std::cos(5 * a));
-        };
-    };
+// The minimap's frame: a wooden border with a north mark; the island's picture, drawn from the
+// terrain, lies inside it.
+void mapFrame(Canvas& canvas) {
     const Distance frame = box({0.5f, 0.5f}, {0.48f, 0.48f}, 0.07f);
     canvas.fill(frame, rgb(0x1B4F72));
-    canvas.fill([&](P p) { return std::max(island(0.07f)(p), frame(p)); }, rgb(0x3FA7B5));
-    canvas.fill(island(0.015f), kSandWet);
-    canvas.fill(island(0), kSand);
-    canvas.fill(island(-0.045f), kGreen);
-    canvas.fill(circle({0.58f, 0.44f}, 0.09f), rgb(0x8A8580), true);
-    canvas.fill(circle({0.6f, 0.42f}, 0.035f), rgb(0x6E6A66));
-    canvas.fill(circle({0.4f, 0.58f}, 0.05f), rgb(0x4E7A2A));
-    canvas.fill(circle({0.46f, 0.66f}, 0.04f), rgb(0x4E7A2A));
-    canvas.fill([&](P p) { return std::abs(frame(p) + 0.02f) - 0.02f; }, kWood, true);
-    canvas.fill([&](P p) { return std::abs(frame(p) + 0.042f) - 0.004f; }, kWoodDark);
-    canvas.fill(polygon({{0.5f, 0.02f}, {0.56f, 0.1f}, {0.44f, 0.1f}}), kCream);
+    canvas.fill([&](P p) { return std::abs(frame(p) + 0.03f) - 0.03f; }, kWood, true);
+    canvas.fill([&](P p) { return std::abs(frame(p) + 0.062f) - 0.006f; }, kWoodDark);
+    canvas.fill(polygon({{0.5f, 0.005f}, {0.56f, 0.075f}, {0.44f, 0.075f}}), kCream);
+}
+// The player's mark on the maps: a cream arrow pointing up (north while the player faces north).
+Icon mapPlayer() {
+    return {{polygon({{0.5f, 0.08f}, {0.84f, 0.88f}, {0.5f, 0.68f}, {0.16f, 0.88f}}), kCream},
+            {polygon({{0.5f, 0.08f}, {0.5f, 0.68f}, {0.16f, 0.88f}}), rgb(0xE5C04A)}};
+}
+// The mission's goal: a red flag on a pole.
+Icon mapGoal() {
+    return {{capsule({0.3f, 0.1f}, {0.3f, 0.9f}, 0.05f), kWoodDark},
+            {polygon({{0.33f, 0.1f}, {0.88f, 0.3f}, {0.33f, 0.52f}}), kRed}};
+}
+// A built station: a small wooden hut.
+Icon mapStation() {
+    return {{box({0.5f, 0.64f}, {0.3f, 0.24f}, 0.02f), kWood},
+            {polygon({{0.5f, 0.1f}, {0.92f, 0.44f}, {0.08f, 0.44f}}), kWoodDark},
+            {box({0.5f, 0.74f}, {0.08f, 0.14f}, 0.02f), kPanel}};
 }
 
 // A picture's size (square) and how it is drawn.
@@ -485,7 +485,10 @@ const std::map<std::string, Maker>& makers() {
         {"Hud/StickKnob", {kButtonSize, stickKnob}},
         {"Hud/LookHint", {kButtonSize, lookHint}},
         {"Hud/Highlight", {kButtonSize, highlight}},
-        {"Hud/MiniMap", {160, islandMap}},
+        {"Hud/MiniMap", {160, mapFrame}},
+        {"Hud/Map/Player", alone(mapPlayer)},
+        {"Hud/Map/Goal", alone(mapGoal)},
+        {"Hud/Map/Station", alone(mapStation)},
     };
     return all;
 }

@@ -8,8 +8,9 @@
 // ("Hud/Jump", "Hud/Bag", "Hud/Pause", ...), the bare icons of the weapons and vitals
 // ("Hud/Icon/Axe", "Hud/Icon/Heart", ...), the tutorial's pointer arrows ("Hud/Pointer/Left",
 // "Right", "Up", "Down": the way each points) and highlight ring ("Hud/Highlight"), the joystick's
-// ring and knob, the look pad's hint and the framed island minimap. Each picture is made once per
-// process and shared from then on; its pixels are drawn when it is first shown.
+// ring and knob, the look pad's hint, the minimap's frame and the marks on the maps
+// ("Hud/Map/Player", "Hud/Map/Goal", "Hud/Map/Station"). Each picture is made once per process and
+// shared from then on; its pixels are drawn when it is first shown.
 namespace hud_pictures {
 
 // Makes every "Hud/" picture loadable through Resources.

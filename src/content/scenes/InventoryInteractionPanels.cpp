@@ -214,6 +214,8 @@ void buildInventoryInteraction(GameController& controller, const GamePlayLayout&
         toTop(stationButtons->gameObject());
     // The hotbar is part of the HUD: every panel draws over it.
     toTop(hotbar);
+    // The full map over the HUD it lies on, under the panels that open over everything.
+    if (engine::Transform* fullMap = canvas->transform().find("FullMap")) toTop(fullMap->gameObject());
     for (const auto& backpack : controller.backpack().Inventories) toTop(backpack.get());
     for (GameObject* panel :
          {hud.storagePanel, equipment, craft, controller.backpack().SplitItem_Button.get(),

@@ -6,6 +6,7 @@
 
 #include "content/scenes/FrontEndScenes.h"
 #include "content/scenes/FrontEndUi.h"
+#include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuPictures.h"
 #include "content/scenes/UiKit.h"
 #include "frontend/MainMenuController.h"
@@ -44,9 +45,15 @@ GameObject* dialog(const std::string& name, GameObject* canvas, const FrontEndLa
 }
 
 void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const FrontEndLayout& layout) {
-    ui::label("Title", closeThings, tr("menu.title"), layout.titleFontSize * 2,
-              {0, layout.referenceHeight / 2 - 110}, {layout.referenceWidth, layout.titleFontSize * 3.0f});
     constexpr int rows = 4;
+    // The title on a dark plate just above the buttons, legible over the island and clear of the ad
+    // banner in the top right corner.
+    const Vector2 plate{layout.buttonWidth * 1.6f, layout.titleFontSize * 2.2f};
+    const float top = rowY(layout, 0, rows) + layout.buttonHeight / 2;
+    GameObject* title =
+        ui::rect("TitlePlate", closeThings, {0, top + layout.buttonSpacing * 0.75f + plate.y / 2}, plate);
+    ui::paint(title, kPanel)->raycastTarget = false;
+    ui::label("Title", title, tr("menu.title"), layout.titleFontSize * 2, {0, 0}, plate);
     ui::button("PlayButton", closeThings, tr("menu.play"), layout, {0, rowY(layout, 0, rows)})
         ->onClick.addCall(&menu, "NewGame");
     ui::button("SettingsButton", closeThings, tr("menu.settings"), layout, {0, rowY(layout, 1, rows)})
@@ -231,7 +238,7 @@ void buildLoadingScreen(MainMenuController& menu, GameObject* canvas, const Fron
 void buildMainMenuScene(engine::Scene&) {
     const FrontEndLayout layout = loadFrontEndLayout();
     ensureSoundManager();
-    addSceneServices();
+    GameObject* camera = addSceneServices();
 
     // The countdown comes first on the controller's object, so that it starts before the menu
     // sets it from the daily reward's state.
@@ -253,7 +260,8 @@ void buildMainMenuScene(engine::Scene&) {
     menu->ModelDaily = model;
 
     GameObject* canvas = ui::canvas("Canvas", layout);
-    ui::paint(ui::stretched("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
+    // The island behind the menu where the game is drawn; a plain sea colour in the console.
+    if (!buildMenuBackdrop(*camera)) ui::paint(ui::stretched("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
     GameObject* closeThings = ui::stretched("CloseThings", canvas);
     menu->CloseThings = closeThings;
     buildMenuButtons(*menu, closeThings, layout);

@@ -31,15 +31,24 @@ TEST_F(MinimapTest, TheTutorialStepRunsItsHooksOnlyWhileTheFlagIsSet) {
     EXPECT_EQ(steps, 2);
 }
 
-TEST_F(MinimapTest, TheFullMapOpensAndClosesByItsOperations) {
+TEST_F(MinimapTest, TheFullMapOpensAndClosesByItsOperationsWithItsPanel) {
     Minimap* map = GameObject::create("MiniMap")->addComponent<Minimap>();
+    GameObject* panel = GameObject::create("FullMap");
+    panel->setActive(false);
+    map->fullMapPanel = panel;
     EXPECT_FALSE(map->fullMapShown());
     map->callOperation("ToggleFullMap");
     EXPECT_TRUE(map->fullMapShown());
+    EXPECT_TRUE(panel->activeSelf());
     map->callOperation("OpenFullMap");
     EXPECT_TRUE(map->fullMapShown());
+    EXPECT_TRUE(panel->activeSelf());
     map->callOperation("CloseFullMap");
     EXPECT_FALSE(map->fullMapShown());
+    EXPECT_FALSE(panel->activeSelf());
+    map->callOperation("ToggleFullMap");
+    map->callOperation("ToggleFullMap");
+    EXPECT_FALSE(panel->activeSelf()) << "a second toggle closes it";
 }
 
 TEST_F(MinimapTest, HidingAMarkerTakesItOffTheMap) {

@@ -26,6 +26,11 @@ Minimap::Minimap() {
     bindOperations(classOperations());
 }
 
+void Minimap::showFullMap(bool on) {
+    fullMap_ = on;
+    if (GameObject* panel = fullMapPanel.get()) panel->setActive(on);
+}
+
 void Minimap::tutorialStep() {
     if (g_tutorialFlag) onTutorialStep.invoke(*this);
 }

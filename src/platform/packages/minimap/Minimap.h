@@ -3,6 +3,7 @@
 
 #include "platform/core/CallbackList.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 
@@ -18,10 +19,14 @@ public:
 
     Minimap();
 
+    // The full map's panel, shown exactly while the full map is open (none: the state alone).
+    Ref<GameObject> fullMapPanel;
+
     // Whether the full map is open (the full-map button's state).
     bool fullMapShown() const { return fullMap_; }
-    void showFullMap(bool on) { fullMap_ = on; }
-    void toggleFullMap() { fullMap_ = !fullMap_; }
+    // Opens or closes the full map, showing or hiding its panel.
+    void showFullMap(bool on);
+    void toggleFullMap() { showFullMap(!fullMap_); }
 
     // The tutorial control of the full map: runs the tutorial-step hooks while the tutorial flag is
     // set; does nothing otherwise.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 
@@ -13,6 +14,8 @@ public:
     // What the map draws for it (an icon name of the map's art).
     std::string icon;
     bool shown = true;
+    // The missions it is shown during; during every mission when empty.
+    std::vector<int> missions;
 };
 
 }  // namespace engine
