@@ -8,8 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/packages/character/Animal.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TerrainRenderer.h"
 
 namespace {

@@ -43,11 +43,13 @@ protected:
 };
 
 // Phones in landscape, from small to wide, and the desktop window.
-TEST_F(MenuBannerTest, TheDailyRewardButtonAndTheTitleAreClearOfTheBannerAndTheButtonTakesAPressWhereItIsSeen) {
+TEST_F(MenuBannerTest,
+       TheDailyRewardButtonAndTheTitleAreClearOfTheBannerAndTheButtonTakesAPressWhereItIsSeen) {
     struct Screen {
         int width, height;
     };
-    for (const Screen screen : {Screen{1280, 720}, Screen{800, 480}, Screen{2400, 1080}, Screen{1024, 768}}) {
+    for (const Screen screen :
+         {Screen{1280, 720}, Screen{800, 480}, Screen{2400, 1080}, Screen{1024, 768}, Screen{640, 360}}) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         showMenuOn(screen.width, screen.height);
         ASSERT_TRUE(bannerShown()) << "the banner never came";
@@ -56,10 +58,10 @@ TEST_F(MenuBannerTest, TheDailyRewardButtonAndTheTitleAreClearOfTheBannerAndTheB
         const ScreenBox box = boxOf(*button);
         const ScreenBox banner = boxOf(*bannerPanel());
         EXPECT_FALSE(box.overlaps(banner));
-        GameObject* title = GameObject::find("Canvas/CloseThings/TitlePlate");
+        GameObject* title = GameObject::find("Canvas/CloseThings/MenuPlate");
         ASSERT_NE(title, nullptr);
         EXPECT_FALSE(boxOf(*title).overlaps(banner))
-            << "the title (up to " << boxOf(*title).max.x << "," << boxOf(*title).max.y
+            << "the title's plate (up to " << boxOf(*title).max.x << "," << boxOf(*title).max.y
             << ") is clear of the banner (from " << banner.min.x << "," << banner.min.y << ")";
         EXPECT_LE(boxOf(*title).max.y, screen.height);
         EXPECT_GE(box.min.x, 0);

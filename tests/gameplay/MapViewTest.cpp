@@ -80,7 +80,8 @@ TEST_F(MapViewTest, TheMapsMarkThePlayerTheGoalAndTheBuiltStations) {
     run(0.6);                        // the maps look for markers twice a second
     MapView& map = view("MiniMap/Picture");
     map.refresh();
-    EXPECT_EQ(names(map.shownMarks()), (std::vector<std::string>{"Mark-Player", "Mark-Goal", "Mark-Station"}));
+    EXPECT_EQ(names(map.shownMarks()),
+              (std::vector<std::string>{"Mark-Player", "Mark-Goal", "Mark-Station"}));
     const Vector2 fireAt = shownAt(*map.shownMarks()[2]);
     const Vector2 fireWant = expectedAt(map, gc().world().Campfire->transform().position());
     EXPECT_NEAR(fireAt.x, fireWant.x, 0.01f);

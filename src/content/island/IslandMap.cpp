@@ -25,7 +25,8 @@ engine::Color groundColour(const engine::HeightField& f, float x, float z) {
     if (f.colors.size() != f.heights.size()) return hex(0x6A9A3A);
     const float gx = std::clamp((x - f.origin.x) / f.cellSize, 0.0f, static_cast<float>(f.columns - 1));
     const float gz = std::clamp((z - f.origin.z) / f.cellSize, 0.0f, static_cast<float>(f.rows - 1));
-    const int c = std::min(static_cast<int>(gx), f.columns - 2), r = std::min(static_cast<int>(gz), f.rows - 2);
+    const int c = std::min(static_cast<int>(gx), f.columns - 2),
+              r = std::min(static_cast<int>(gz), f.rows - 2);
     const float u = gx - static_cast<float>(c), v = gz - static_cast<float>(r);
     auto at = [&f](int col, int row) {
         return f.colors[static_cast<size_t>(row) * static_cast<size_t>(f.columns) + static_cast<size_t>(col)];
@@ -77,7 +78,8 @@ std::shared_ptr<engine::Sprite> drawIslandMap(const engine::HeightField& terrain
             const float wx = frame.minX + (static_cast<float>(x) + 0.5f) * step;
             const float wz = frame.minZ + frame.size - (static_cast<float>(y) + 0.5f) * step;
             const bool inside = valid && wx >= terrain.origin.x && wz >= terrain.origin.z &&
-                                wx <= terrain.origin.x + terrain.width() && wz <= terrain.origin.z + terrain.depth();
+                                wx <= terrain.origin.x + terrain.width() &&
+                                wz <= terrain.origin.z + terrain.depth();
             const float h = inside ? terrain.sampleHeight(wx, wz) - seaLevel : -100;
             engine::Color out;
             if (h <= 0) {
@@ -90,7 +92,9 @@ std::shared_ptr<engine::Sprite> drawIslandMap(const engine::HeightField& terrain
                 const engine::Color g = groundColour(terrain, wx, wz);
                 out = {g.r * lit, g.g * lit, g.b * lit, 1};
             }
-            uint8_t* p = &sprite->pixels[(static_cast<size_t>(y) * static_cast<size_t>(pixels) + static_cast<size_t>(x)) * 4];
+            uint8_t* p = &sprite->pixels[(static_cast<size_t>(y) * static_cast<size_t>(pixels) +
+                                          static_cast<size_t>(x)) *
+                                         4];
             p[0] = byte(out.r), p[1] = byte(out.g), p[2] = byte(out.b), p[3] = 255;
         }
     return sprite;

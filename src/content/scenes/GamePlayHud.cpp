@@ -359,12 +359,13 @@ GameObject* buildFullMap(const GamePlayLayout& layout, GameObject* canvas) {
     const float keyX = size.x / 2 - pad - keyWidth / 2;
     ui::label("Title", panel, tr("map.title"), layout.titleFontSize, {keyX, side / 2 - 30},
               {keyWidth, layout.titleFontSize * 1.6f});
-    const std::array<std::pair<const char*, const char*>, 3> key{{
-        {"Hud/Map/Player", "map.you"}, {"Hud/Map/Goal", "map.goal"}, {"Hud/Map/Station", "map.stations"}}};
+    const std::array<std::pair<const char*, const char*>, 3> key{
+        {{"Hud/Map/Player", "map.you"}, {"Hud/Map/Goal", "map.goal"}, {"Hud/Map/Station", "map.stations"}}};
     const float icon = 36;
     for (size_t i = 0; i < key.size(); ++i) {
         const float y = side / 2 - 110 - static_cast<float>(i) * 60;
-        GameObject* row = ui::rect(std::string("Key") + std::to_string(i + 1), panel, {keyX, y}, {keyWidth, 50});
+        GameObject* row =
+            ui::rect(std::string("Key") + std::to_string(i + 1), panel, {keyX, y}, {keyWidth, 50});
         engine::Image* mark = ui::paint(ui::rect("Mark", row, {-keyWidth / 2 + icon / 2, 0}, {icon, icon}),
                                         engine::Color::white());
         mark->sprite = engine::Resources::load<engine::Sprite>(key[i].first);
@@ -405,9 +406,9 @@ void buildControls(GameController& c, const GamePlayLayout& layout, GameObject* 
     auto* minimap = mapObject->addComponent<engine::Minimap>();
     c.hud().MiniMap = mapObject;
     // The island inside the minimap's wooden frame.
-    ui::paint(ui::rect("Picture", mapObject, {0, 0}, {mapSize * 0.84f, mapSize * 0.84f}), kSea)->raycastTarget =
-        false;
-    mapObject->transform().find("Picture")->gameObject()->addComponent<MapView>()->markSize = 18;
+    GameObject* island = ui::rect("Picture", mapObject, {0, 0}, {mapSize * 0.84f, mapSize * 0.84f});
+    ui::paint(island, kSea)->raycastTarget = false;
+    island->addComponent<MapView>()->markSize = 18;
     minimap->fullMapPanel = buildFullMap(layout, canvas);
 
     const float column = -10 - s / 2;  // the right-hand column of small buttons

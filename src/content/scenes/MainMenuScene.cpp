@@ -46,21 +46,30 @@ GameObject* dialog(const std::string& name, GameObject* canvas, const FrontEndLa
 
 void buildMenuButtons(MainMenuController& menu, GameObject* closeThings, const FrontEndLayout& layout) {
     constexpr int rows = 4;
-    // The title on a dark plate just above the buttons, legible over the island and clear of the ad
-    // banner in the top right corner.
-    const Vector2 plate{layout.buttonWidth * 1.6f, layout.titleFontSize * 2.2f};
-    const float top = rowY(layout, 0, rows) + layout.buttonHeight / 2;
-    GameObject* title =
-        ui::rect("TitlePlate", closeThings, {0, top + layout.buttonSpacing * 0.75f + plate.y / 2}, plate);
-    ui::paint(title, kPanel)->raycastTarget = false;
-    ui::label("Title", title, tr("menu.title"), layout.titleFontSize * 2, {0, 0}, plate);
-    ui::button("PlayButton", closeThings, tr("menu.play"), layout, {0, rowY(layout, 0, rows)})
+    // The column sits a little low, so that the plate's top stays below a banner even on a small
+    // window, where the banner takes a larger share of the screen.
+    const float centreY = -2 * layout.buttonSpacing;
+    // The title and the buttons on one dark plate, legible over the island behind them and clear
+    // of the ad banner in the top right corner.
+    const float pad = layout.buttonSpacing;
+    const Vector2 titleSize{layout.buttonWidth * 1.6f, layout.titleFontSize * 2.2f};
+    const float buttonsTop = rowY(layout, 0, rows, centreY) + layout.buttonHeight / 2;
+    const float buttonsBottom = rowY(layout, rows - 1, rows, centreY) - layout.buttonHeight / 2;
+    const float plateTop = buttonsTop + titleSize.y + pad;
+    const Vector2 plateSize{titleSize.x + 2 * pad, plateTop - buttonsBottom + pad};
+    GameObject* plate = ui::rect("MenuPlate", closeThings, {0, plateTop - plateSize.y / 2}, plateSize);
+    ui::paint(plate, kPanel)->raycastTarget = false;
+    ui::label("Title", plate, tr("menu.title"), layout.titleFontSize * 2,
+              {0, plateSize.y / 2 - pad / 2 - titleSize.y / 2}, titleSize);
+    ui::button("PlayButton", closeThings, tr("menu.play"), layout, {0, rowY(layout, 0, rows, centreY)})
         ->onClick.addCall(&menu, "NewGame");
-    ui::button("SettingsButton", closeThings, tr("menu.settings"), layout, {0, rowY(layout, 1, rows)})
+    ui::button("SettingsButton", closeThings, tr("menu.settings"), layout,
+               {0, rowY(layout, 1, rows, centreY)})
         ->onClick.addCall(&menu, "onGraphicDlg", std::string("Open"));
-    ui::button("MoreGamesButton", closeThings, tr("menu.moreGames"), layout, {0, rowY(layout, 2, rows)})
+    ui::button("MoreGamesButton", closeThings, tr("menu.moreGames"), layout,
+               {0, rowY(layout, 2, rows, centreY)})
         ->onClick.addCall(&menu, "OnLink", layout.moreGamesLink);
-    ui::button("ExitButton", closeThings, tr("menu.exit"), layout, {0, rowY(layout, 3, rows)})
+    ui::button("ExitButton", closeThings, tr("menu.exit"), layout, {0, rowY(layout, 3, rows, centreY)})
         ->onClick.addCall(&menu, "OnExit", std::string("Open"));
 
     // In the top left corner of the screen, whatever its shape: the ad banner holds the top right.
@@ -174,7 +183,8 @@ engine::Image* picture(const std::string& name, GameObject* parent, std::shared_
 // The wheel of the six prizes, each on its sector clockwise from the top, the pointer above it and
 // the prize under the pointer in its hub.
 void buildPrizeWheel(MainMenuController& menu, GameObject* d, Vector2 centre, float size) {
-    GameObject* disc = picture("Wheel", d, engine::Sprite::load("Spin/Wheel"), centre, {size, size})->gameObject();
+    GameObject* disc =
+        picture("Wheel", d, engine::Sprite::load("Spin/Wheel"), centre, {size, size})->gameObject();
     menu.Wheel = disc->addComponent<PrizeWheel>();
     const float reach = size * 0.335f, prizeSize = size * 0.25f;
     for (size_t i = 0; i < menu.SpinSprites.size(); ++i) {
@@ -185,8 +195,8 @@ void buildPrizeWheel(MainMenuController& menu, GameObject* d, Vector2 centre, fl
     menu.SpinChangeImage = picture("SpinChangeImage", d, nullptr, centre, {size * 0.3f, size * 0.3f});
     if (!menu.SpinSprites.empty()) menu.SpinChangeImage->sprite = menu.SpinSprites.front();
     const Vector2 pointer{size * 0.16f, size * 0.2f};
-    picture("Pointer", d, engine::Sprite::load("Spin/Pointer"), centre + Vector2{0, size / 2 - pointer.y * 0.2f},
-            pointer);
+    picture("Pointer", d, engine::Sprite::load("Spin/Pointer"),
+            centre + Vector2{0, size / 2 - pointer.y * 0.2f}, pointer);
 }
 
 void buildSpinDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
@@ -261,7 +271,8 @@ void buildMainMenuScene(engine::Scene&) {
 
     GameObject* canvas = ui::canvas("Canvas", layout);
     // The island behind the menu where the game is drawn; a plain sea colour in the console.
-    if (!buildMenuBackdrop(*camera)) ui::paint(ui::stretched("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
+    if (!buildMenuBackdrop(*camera))
+        ui::paint(ui::stretched("Background", canvas), Color{0.05f, 0.32f, 0.4f, 1});
     GameObject* closeThings = ui::stretched("CloseThings", canvas);
     menu->CloseThings = closeThings;
     buildMenuButtons(*menu, closeThings, layout);

@@ -38,7 +38,8 @@ const DrawnMap& drawnMap() {
     if (terrain && terrain != drawn.terrain) {
         drawn.terrain = terrain;
         drawn.frame = island::mapFrameOf(*terrain, island::kSeaLevel);
-        drawn.picture = island::drawIslandMap(*terrain, drawn.frame, island::kSeaLevel, kPicturePixels, "Map/Island");
+        drawn.picture =
+            island::drawIslandMap(*terrain, drawn.frame, island::kSeaLevel, kPicturePixels, "Map/Island");
     }
     return drawn;
 }

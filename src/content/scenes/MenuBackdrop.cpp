@@ -12,8 +12,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -45,8 +45,13 @@ void MenuFlight::place(double seconds) {
     gameObject()->transform().setRotation(engine::Quaternion::euler(pitch, yaw, 0));
 }
 
+void MenuFlight::start() {
+    startedAt_ = engine::Time::time();
+    place(0);
+}
+
 void MenuFlight::update() {
-    place(engine::Time::time());
+    place(engine::Time::time() - startedAt_);
 }
 
 bool buildMenuBackdrop(GameObject& camera) {
@@ -62,7 +67,7 @@ bool buildMenuBackdrop(GameObject& camera) {
         flight->centre = {frame.minX + frame.size / 2, 0, frame.minZ + frame.size / 2};
         flight->radius = frame.size * 0.5f;
     }
-    flight->place(engine::Time::time());
+    flight->place(0);
 
     engine::RenderSettings& look = engine::RenderSettings::current();
     look = engine::RenderSettings{};
