@@ -189,9 +189,9 @@ TEST_F(ClientScreens, PrivacyScreenShowsItsDialogWithText) {
 
 TEST_F(ClientScreens, MainMenuShowsItsButtonsWithLabels) {
     Picture p = shot("menu.png");
-    auto button = p.mean(0.4, 0.27, 0.6, 0.35), gap = p.mean(0.4, 0.36, 0.6, 0.38);
-    EXPECT_GT(button.r, gap.r + 60) << "a sand button sits on the backdrop";
-    EXPECT_GT(p.detail(0.45, 0.27, 0.55, 0.35), 0.03) << "the button has a label";
+    auto button = p.mean(0.4, 0.32, 0.6, 0.4), gap = p.mean(0.4, 0.415, 0.6, 0.435);
+    EXPECT_GT(button.r, gap.r + 60) << "a sand button sits on the menu's dark plate";
+    EXPECT_GT(p.detail(0.45, 0.32, 0.55, 0.4), 0.03) << "the button has a label";
     // The daily reward's button in the top left corner, in the open: the banner holds the top right.
     auto reward = p.mean(0.03, 0.04, 0.24, 0.11), banner = p.mean(0.78, 0.01, 0.98, 0.06);
     EXPECT_GT(reward.r, gap.r + 60) << "the daily reward's button shows in the top left corner";

@@ -28,6 +28,7 @@ press $MainMenuController.DailyRewardButton
 seconds 1
 check "daily spin turning"
 seconds 2
+check "daily spin stopped on its prize"
 press /Canvas/SpinDlg/CloseButton
 press /Canvas/CloseThings/ExitButton
 frames 2
