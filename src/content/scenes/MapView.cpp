@@ -7,9 +7,7 @@
 #include "content/island/IslandTerrain.h"
 #include "persistence/PrefKeys.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/data/Resources.h"
-#include "platform/packages/minimap/Minimap.h"
 #include "platform/packages/minimap/MinimapMarker.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
@@ -23,7 +21,6 @@ using engine::Vector3;
 namespace {
 
 constexpr int kPicturePixels = 512;
-constexpr double kMarkersEvery = 0.5;  // seconds between two looks for the scene's markers
 
 struct DrawnMap {
     std::shared_ptr<const engine::HeightField> terrain;
@@ -51,6 +48,10 @@ bool MapView::isStation(const std::string& icon) {
            icon == "Shelter";
 }
 
+void MapView::start() {
+    mission_ = keys::mission.get();
+}
+
 void MapView::update() {
     if (engine::Renderer::current()) refresh();
 }
@@ -64,15 +65,7 @@ void MapView::refresh() {
         image->color = engine::Color::white();
     }
 
-    const double now = engine::Time::unscaledTime();
-    if (markersFoundAt_ < 0 || now - markersFoundAt_ >= kMarkersEvery || now < markersFoundAt_) {
-        markersFoundAt_ = now;
-        markers_.clear();
-        for (engine::MinimapMarker* m : engine::Minimap::shownMarkers()) markers_.emplace_back(m);
-    }
-
     size_t shown = 0;
-    const int mission = keys::mission.get();
     if (GameObject* p = player.get(); p && p->activeInHierarchy()) {
         GameObject* m = mark(shown++, "Mark-Player", "Hud/Map/Player", playerSize);
         place(*m, p->transform().position());
@@ -81,11 +74,10 @@ void MapView::refresh() {
         const float heading = std::atan2(ahead.x, ahead.z) * 180 / 3.14159265f;
         m->transform().setLocalEulerAngles({0, 0, -heading});
     }
-    for (const auto& ref : markers_) {
-        engine::MinimapMarker* marker = ref.get();
-        if (!marker || !marker->shown || !marker->gameObject()->activeInHierarchy()) continue;
+    for (engine::MinimapMarker* marker : engine::MinimapMarker::all()) {
+        if (!marker->shown || !marker->gameObject()->activeInHierarchy()) continue;
         if (!marker->missions.empty() &&
-            std::find(marker->missions.begin(), marker->missions.end(), mission) == marker->missions.end())
+            std::find(marker->missions.begin(), marker->missions.end(), mission_) == marker->missions.end())
             continue;
         const bool station = isStation(marker->icon);
         GameObject* m = mark(shown++, station ? "Mark-Station" : "Mark-Goal",
@@ -112,15 +104,18 @@ GameObject* MapView::mark(size_t index, const char* name, const char* picture, f
         image->raycastTarget = false;
         image->preserveAspect = true;
         marks_.emplace_back(m);
+        // The player's mark, the first, stays over the others.
+        if (GameObject* first = marks_.front().get(); first && first != m) first->transform().setAsLastSibling();
     }
+    // Nothing changes in a frame where the mark stays what it was.
     GameObject* m = marks_[index].get();
-    m->setName(name);
-    m->setActive(true);
+    if (m->name() != name) m->setName(name);
+    if (!m->activeSelf()) m->setActive(true);
     auto* image = m->getComponent<engine::Image>();
-    if (image->spriteName() != picture) image->sprite = engine::Resources::load<engine::Sprite>(picture);
-    engine::RectTransform::of(*m).setSizeDelta({size, size});
-    // The player's mark over the others.
-    if (std::string(name) == "Mark-Player") m->transform().setAsLastSibling();
+    if (!image->sprite || image->sprite->name != picture)
+        image->sprite = engine::Resources::load<engine::Sprite>(picture);
+    engine::RectTransform& r = engine::RectTransform::of(*m);
+    if (!(r.sizeDelta() == Vector2{size, size})) r.setSizeDelta({size, size});
     return m;
 }
 

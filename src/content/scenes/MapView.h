@@ -16,8 +16,9 @@ class GameObject;
 // the island drawn from the terrain, with a mark for the player turned to the player's heading, one
 // for each built station and one for each goal of the mission under way (the shown minimap markers
 // on active objects). Only a game that is drawn draws it: the picture is drawn once per terrain and
-// shared by every map, and the marks follow in each frame a renderer is installed for; the headless
-// console, which draws nothing, leaves both alone.
+// shared by every map, and the marks follow in each frame a renderer is installed for, taking
+// nothing from the heap once they are made; the headless console, which draws nothing, leaves both
+// alone.
 class MapView : public engine::Behaviour {
 public:
     static constexpr engine::TypeName<MapView> kTypeName{"MapView"};
@@ -40,6 +41,8 @@ public:
     // The icon names of minimap markers that stand for built stations.
     static bool isStation(const std::string& icon);
 
+    // Reads the mission under way: the scene is built again for each mission.
+    void start() override;
     void update() override;
 
 private:
@@ -48,6 +51,5 @@ private:
 
     island::MapFrame frame_;
     std::vector<engine::Ref<engine::GameObject>> marks_;
-    std::vector<engine::Ref<engine::MinimapMarker>> markers_;
-    double markersFoundAt_ = -1;
+    int mission_ = 0;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "PackagesFixture.h"
 #include "platform/core/ClassWide.h"
 #include "platform/packages/minimap/Minimap.h"
@@ -49,6 +51,22 @@ TEST_F(MinimapTest, TheFullMapOpensAndClosesByItsOperationsWithItsPanel) {
     map->callOperation("ToggleFullMap");
     map->callOperation("ToggleFullMap");
     EXPECT_FALSE(panel->activeSelf()) << "a second toggle closes it";
+}
+
+TEST_F(MinimapTest, EveryLiveMarkerIsListedOldestFirstAndADestroyedOneLeavesTheList) {
+    auto* first = GameObject::create("Goal")->addComponent<MinimapMarker>();
+    GameObject* second = GameObject::create("Camp");
+    auto* secondMarker = second->addComponent<MinimapMarker>();
+    auto* third = GameObject::create("Shore")->addComponent<MinimapMarker>();
+    auto listed = [](MinimapMarker* m) {
+        const auto& all = MinimapMarker::all();
+        return std::find(all.begin(), all.end(), m) - all.begin();
+    };
+    EXPECT_LT(listed(first), listed(secondMarker));
+    EXPECT_LT(listed(secondMarker), listed(third));
+    GameObject::destroyImmediate(second);
+    EXPECT_EQ(listed(secondMarker), static_cast<long>(MinimapMarker::all().size())) << "no dangling marker";
+    EXPECT_LT(listed(first), listed(third));
 }
 
 TEST_F(MinimapTest, HidingAMarkerTakesItOffTheMap) {

@@ -1,5 +1,8 @@
 #include "platform/packages/minimap/Minimap.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/ClassWide.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/minimap/MinimapMarker.h"
@@ -8,6 +11,11 @@ namespace engine {
 namespace {
 
 ClassWide<bool> g_tutorialFlag{true};
+
+std::vector<MinimapMarker*>& markers() {
+    static std::vector<MinimapMarker*> live;
+    return live;
+}
 
 }  // namespace
 
@@ -20,6 +28,19 @@ const ClassOperations<Minimap>& Minimap::classOperations() {
         Ops::op("TutorialStep", &Minimap::tutorialStep),
     };
     return ops;
+}
+
+MinimapMarker::MinimapMarker() {
+    markers().push_back(this);
+}
+
+MinimapMarker::~MinimapMarker() {
+    auto& live = markers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+const std::vector<MinimapMarker*>& MinimapMarker::all() {
+    return markers();
 }
 
 Minimap::Minimap() {

@@ -11,6 +11,12 @@ class MinimapMarker : public Component {
 public:
     static constexpr TypeName<MinimapMarker> kTypeName{"MinimapMarker"};
 
+    MinimapMarker();
+    ~MinimapMarker() override;
+
+    // Every marker that exists now, oldest first (a map reads them each frame without a search).
+    static const std::vector<MinimapMarker*>& all();
+
     // What the map draws for it (an icon name of the map's art).
     std::string icon;
     bool shown = true;
