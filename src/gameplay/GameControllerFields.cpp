@@ -42,6 +42,7 @@ void GameController::registerObjectFields() {
     addObjectField("PlayerObj", player_.PlayerObj);
     addObjectField("Fadebackground", dialogs_.Fadebackground);
     addObjectField("DeathMessage", dialogs_.DeathMessage);
+    addObjectField("FailureDialog", dialogs_.FailureDialog);
     addObjectField("Inventories", backpack_.Inventories);
     addObjectField("CraftDlg", craft_.CraftDlg);
     addObjectField("InventoryPannel", backpack_.InventoryPannel);

@@ -126,16 +126,21 @@ void GameController::awake() {
 void GameController::bindPlayerVitals() {
     engine::Vitals* vitals = player_.PlayerObj ? player_.PlayerObj->getComponent<engine::Vitals>() : nullptr;
     if (!vitals) return;
+    // Death stores full vitals at once; the failure dialog then tells the player, and its Retry
+    // reloads the mission. A scene without the dialog reloads at once.
     bindVitalsHooks(*vitals, [] {
         GameController* controller = _instance.get();
         if (!controller) return;
-        // The message says what killed the player before the mission starts again.
+        // The dialog's message says what killed the player.
         if (engine::GameObject* message = controller->dialogs().DeathMessage.get()) {
             engine::Vitals* dead = controller->player().playerVitals.get();
             if (auto* text = message->getComponent<engine::Text>(); text && dead)
                 engine::texts::show(*text, engine::tr(deathMessageId(*dead)));
         }
-        setShown(controller->dialogs().DeathMessage, true);
+        if (controller->dialogs().FailureDialog) {
+            setShown(controller->dialogs().FailureDialog, true);
+            return;
+        }
         controller->EndResultNextMission();
     });
 }

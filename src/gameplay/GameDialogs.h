@@ -13,7 +13,8 @@
 // help and rating dialogs, the notifications and the loading screen. The scene sets them.
 struct GameDialogs {
     engine::Ref<engine::GameObject> Fadebackground;
-    engine::Ref<engine::GameObject> DeathMessage;  // says what happened, over the fade before the reload
+    engine::Ref<engine::GameObject> FailureDialog;  // opens when the player dies; its Retry reloads the mission
+    engine::Ref<engine::GameObject> DeathMessage;   // the failure dialog's text: what killed the player
     engine::Ref<engine::GameObject> TaskDlg, StoryPannel, PasueDlg, TaskDoneDlg, HelpDialoug, RateUsDialoug;
     engine::Ref<engine::GameObject> ItemCraftNotificationdlg, Tanning_Fire_Pannel_Noti, SaveGameLoading;
     engine::Ref<engine::Slider> Volumeslider, ControlHandler;

@@ -3,11 +3,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Camera.h"
 
+engine::Vector3 Canvas3d_Handler::anchorPoint() const {
+    const engine::Transform& over = target ? target->transform() : *transform().root();
+    return over.position() + engine::Vector3::up() * showHeight;
+}
+
 void Canvas3d_Handler::update() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    const engine::Vector3 above = transform().root()->position() + engine::Vector3::up() * showHeight;
-    newPosi = camera->worldToScreenPoint(above);
+    newPosi = camera->worldToScreenPoint(anchorPoint());
     transform().setPosition(newPosi);
     if (newPosi.z < 0)
         transform().setLocalScale(engine::Vector3::zero());

@@ -14,6 +14,7 @@
 #include "platform/packages/character/Weapon.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Text.h"
@@ -239,7 +240,7 @@ TEST_F(GamePlayTest, StoredVitalsComeBackAndEveryReadoutChangeIsStored) {
     EXPECT_NEAR(keys::thirst.get(), 80, 0.1);
 }
 
-TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
+TEST_F(GamePlayTest, DeathOpensTheFailureDialogWhoseRetryReplaysTheSameMissionWithFullVitals) {
     keys::mission.set(9);
     keys::tutorial2.set("Yes");
     keys::health.set(30);
@@ -249,11 +250,22 @@ TEST_F(GamePlayTest, DeathStoresFullVitalsAndReplaysTheSameMission) {
     run(0.1);
     gc().player().playerVitals->damage(1000);
     run(0.1);
-    EXPECT_FLOAT_EQ(keys::health.get(), 100);
+    EXPECT_FLOAT_EQ(keys::health.get(), 100) << "stored at the death, before any choice";
     EXPECT_FLOAT_EQ(keys::hunger.get(), 100);
     EXPECT_FLOAT_EQ(keys::thirst.get(), 100);
-    EXPECT_TRUE(shown(gc().dialogs().Fadebackground));
+    ASSERT_TRUE(shown(gc().dialogs().FailureDialog));
+    // Seven seconds of frames: game time stops two seconds in.
+    for (int frame = 0; frame < 420; ++frame) engine.frame(kFrame);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the dialog pauses the game behind its cover";
+    EXPECT_TRUE(shown(gc().dialogs().FailureDialog)) << "nothing reloads until the player chooses";
+    EXPECT_FALSE(shown(gc().dialogs().Fadebackground));
 
+    engine::Transform* retry = gc().dialogs().FailureDialog->transform().find("Retry");
+    ASSERT_NE(retry, nullptr);
+    retry->gameObject()->getComponent<engine::Button>()->onClick.invoke();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(shown(gc().dialogs().FailureDialog));
+    EXPECT_TRUE(shown(gc().dialogs().Fadebackground));
     ASSERT_GT(runUntilNewController(6), 0) << "the scene is built again";
     EXPECT_EQ(sceneName(), "GamePlay");
     EXPECT_EQ(keys::mission.get(), 9);

@@ -86,7 +86,7 @@ call "/Canvas/Panel - Equipment" closeInventory
 tp @StorageBox
 frames 2
 press /Canvas/StorageButton
-seconds 0.6
+seconds 1
 check "storage box beside the backpack"
 press /Canvas/StorageButton
 seconds 0.6
@@ -138,8 +138,9 @@ seconds 2.5
 check "pause offline"
 press /Canvas/PauseDialog/Resume
 hurt 1000
-seconds 1
-check "death"
+seconds 2.5
+check "mission failed"
+press /Canvas/FailedDialog/Retry
 seconds 8
 call $GameController GernericFun Skip
 call $GameController OpenTaskDone

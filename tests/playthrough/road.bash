@@ -174,7 +174,7 @@ $R"
 # open_storage: walks to the storage box and opens it; $R lists what it holds.
 open_storage() {
     reach @StorageBox
-    play "press /Canvas/StorageButton" "seconds 0.6"
+    play "press /Canvas/StorageButton" "seconds 1"
     shown "$STORAGE_PATH"
     play "inv $STORAGE"
 }

@@ -146,6 +146,19 @@ TEST_F(WorldWidgetTest, TheWidgetFollowsThePointAboveItsTopObject) {
     EXPECT_EQ(widgetObject->transform().localScale(), engine::Vector3::one());
 }
 
+TEST_F(WorldWidgetTest, AWidgetGivenATargetDeeperInTheWorldFollowsItInsteadOfItsTopObject) {
+    world->transform().setPosition({0, -4, 10});
+    GameObject* box = GameObject::create("Box", &world->transform());
+    box->transform().setLocalPosition({3, 0, 5});
+    widget->target = box;
+    widget->showHeight = 1;
+    step();
+    EXPECT_EQ(widget->newPosi, camera->worldToScreenPoint({3, -3, 15}));
+    box->transform().setLocalPosition({-2, 0, 5});
+    step();
+    EXPECT_EQ(widgetObject->transform().position(), camera->worldToScreenPoint({-2, -3, 15})) << "it goes along";
+}
+
 TEST_F(WorldWidgetTest, TheWidgetVanishesBehindTheCameraAndComesBackInFront) {
     world->transform().setPosition({0, 0, -10});
     step();

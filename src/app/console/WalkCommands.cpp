@@ -12,6 +12,7 @@
 #include "platform/packages/character/Weapon.h"
 #include "platform/packages/character/WeaponManager.h"
 #include "platform/physics/Collider.h"
+#include "services/Canvas3d_Handler.h"
 
 namespace {
 
@@ -64,8 +65,10 @@ Vector3 aimPoint(const GameObject& target) {
 void face(engine::CameraRig* rig, GameObject& player, Vector3 point, bool pitchToo) {
     const Vector3 from = player.transform().position() + Vector3::up() * (rig ? rig->eyeHeight : 1.6f);
     const Vector3 d = point - from;
-    if (std::hypot(d.x, d.z) < 1e-4f) return;
-    const float yaw = std::atan2(d.x, d.z) * kDegrees;
+    // Straight above or below the eyes (standing on a chest, say): keep the heading, look up or down.
+    const bool plumb = std::hypot(d.x, d.z) < 1e-4f;
+    if (plumb && (!rig || !pitchToo)) return;
+    const float yaw = plumb ? rig->yaw() : std::atan2(d.x, d.z) * kDegrees;
     if (!rig) {
         player.transform().setRotation(engine::Quaternion::euler(0, yaw, 0));
         return;
@@ -214,7 +217,9 @@ bool lookCommand(ConsoleContext& ctx, const std::vector<ConsoleWord>& args) {
         if (!t.object) return ctx.fail(t.error);
         GameObject* player = GameObject::findWithTag("Player");
         if (!player) return ctx.fail("no active player in this scene");
-        face(rig, *player, t.object->transform().position(), true);
+        // A widget kept on the screen over the world is looked at where it is kept.
+        const auto* over = t.object->getComponentInChildren<Canvas3d_Handler>(true);
+        face(rig, *player, over ? over->anchorPoint() : t.object->transform().position(), true);
     } else {
         auto yaw = parseFloatWord(args[0].text), pitch = parseFloatWord(args[1].text);
         if (!yaw || !pitch) return ctx.fail("look needs a heading and a pitch in degrees");

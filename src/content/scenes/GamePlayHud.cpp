@@ -85,6 +85,8 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
             ui::bind(b, &c, "HandleConsumeItems", std::string("Delete"));
     }
     hud.storagePanel = inventoryPanel("Storage", "Panel", canvas, {layout.referenceWidth / 4, 0}, 5, 5);
+    // It opens beside the backpack, on the right: it comes in from that side.
+    ui::slidesInFromRight(hud.storagePanel);
     // Its Inventory hides the panel when it starts; that must happen before the box first opens it.
     if (hud.storagePanel) hud.storagePanel->setActive(true);
     // Above the hotbar (centred 150 units up, 70 high), which would otherwise take its clicks.
@@ -615,11 +617,6 @@ void buildLoadingCanvas(GameController& c, const GamePlayLayout& layout) {
     ui::paint(fade, Color::black());
     fade->setActive(false);
     c.dialogs().Fadebackground = fade;
-    GameObject* death = ui::label("DeathMessage", fade, engine::tr("death.wounds"), layout.titleFontSize,
-                                  {0, 0}, {layout.referenceWidth - 200, 200})
-                            ->gameObject();
-    death->setActive(false);
-    c.dialogs().DeathMessage = death;
 
     GameObject* loading = ui::stretched("LoadingImage", canvas);
     c.dialogs().LoadingImage = ui::paint(loading, Color::white());

@@ -86,13 +86,16 @@ void buildOffers(GameController& c, const GamePlayLayout& layout, GameObject* ca
     ui::paint(failed, Color{0.12f, 0.1f, 0.08f, 0.9f});
     ui::label("Title", failed, engine::tr("task.failed"), layout.titleFontSize,
               {0, layout.dialogHeight / 2 - 50}, {layout.dialogWidth - 40, 50});
-    const float y = -layout.dialogHeight / 2 + 50;
-    engine::Button* retry =
-        ui::button("Retry", failed, engine::tr("task.retry"), {-layout.textButtonWidth / 2 - 10, y},
-                   textButton, &c, "GernericFun", std::string("Resume"));
+    c.dialogs().DeathMessage = ui::label("DeathMessage", failed, engine::tr("death.wounds"), layout.bodyFontSize, {0, 10},
+                               {layout.dialogWidth - 60, layout.dialogHeight - 200})
+                         ->gameObject();
+    // Retry is the one way on: the player is dead, so nothing a video grants could help here.
+    engine::Button* retry = ui::button("Retry", failed, engine::tr("task.retry"),
+                                       {0, -layout.dialogHeight / 2 + 50}, textButton, &c, "GernericFun",
+                                       std::string("Resume"));
     ui::hidesOnClick(retry, failed);
     ui::bind(retry, &c, "EndResultNextMission");
-    videoButton(c, failed, {layout.textButtonWidth / 2 + 10, y}, textButton, "Health");
     failed->addComponent<FailedDlg>()->Loading = loadingCover(failed);
     failed->setActive(false);
+    c.dialogs().FailureDialog = failed;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/RectTransform.h"
+#include "services/UI_SlideIn.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -110,6 +111,14 @@ void hidesOnClick(engine::Button* button, GameObject* object) {
     button->onClick.addListener([target = engine::Ref<GameObject>(object)] {
         if (target) target->setActive(false);
     });
+}
+
+void slidesInFromRight(GameObject* panel) {
+    if (!panel) return;
+    auto* slide = panel->addComponent<UI_SlideIn>();
+    slide->slideType = SlideType::FromRight;
+    slide->smooth = 0.4f;  // about a third of the distance left on each frame
+    slide->delayTime = 0;
 }
 
 engine::Image* gauge(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, Color color,

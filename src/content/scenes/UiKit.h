@@ -57,6 +57,9 @@ void bind(engine::Button* button, engine::Component* target, const std::string& 
           engine::OpArg arg = {});
 // Makes a click on `button` hide `object`.
 void hidesOnClick(engine::Button* button, engine::GameObject* object);
+// Makes `panel` slide in from the right edge of the screen each time it is shown, to the place it
+// has now; it settles within a quarter of a second.
+void slidesInFromRight(engine::GameObject* panel);
 // A filled image (a gauge or bar) whose fill starts full.
 engine::Image* gauge(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                      engine::Vector2 size, engine::Color color, engine::Image::FillMethod method);

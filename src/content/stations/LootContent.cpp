@@ -23,7 +23,7 @@ namespace {
 constexpr engine::Vector3 kChestSize{1, 0.8f, 0.6f};
 
 // A loot chest: a storage box that falls onto the ground, keeps the loot it is filled with and
-// shows its own open button over it while the player is within reach.
+// shows its own open button on the screen over it while the player is within reach.
 engine::Prefab lootChestTemplate() {
     return {"LootChest", [](GameObject& root) {
                 engine::addBoxCollider(&root, kChestSize)->center = {0, kChestSize.y / 2, 0};
@@ -33,8 +33,11 @@ engine::Prefab lootChestTemplate() {
                 auto* storage = root.addComponent<StorageInventory>();
                 storage->lootChest = true;
                 storage->distanceToOpenStorage = 3;
-                GameObject* open = worldCanvas("OpenButton", root, {0, 1.4f, 0}, {120, 44});
-                ui::button("Open", open, engine::tr("loot.open"), {0, 0}, {120, 44}, storage, "openstorage");
+                // On the screen over the chest, one size at any distance and always facing the player.
+                GameObject* open = screenCanvasOn("OpenButton", root);
+                engine::Button* button = ui::button("Open", open, engine::tr("loot.open"), {0, 0}, {120, 44},
+                                                    storage, "openstorage");
+                keepOver(*button->gameObject(), root, 1.4f);
                 open->setActive(false);
                 storage->StorageButton = open;
             }};

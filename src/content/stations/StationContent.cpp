@@ -85,6 +85,8 @@ GameObject* chestPanel(GameObject& canvas, Vector2 position) {
     // Left shown: the panel's Inventory hides it when it starts, which must happen before the
     // first chest opens it.
     engine::RectTransform::of(*panel).setAnchoredPosition(position);
+    // It opens beside the backpack, on the right: it comes in from that side.
+    ui::slidesInFromRight(panel);
     return panel;
 }
 
