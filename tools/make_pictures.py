@@ -274,6 +274,69 @@ def draw_item(name):
     return outline_and_shadow(cv)
 
 
+# ---- recipe pictures -----------------------------------------------------------------------
+
+# The crafting panel's recipes whose product is an item of the backpack, by that item's name.
+RECIPE_ITEMS = {"Axe": "Axe", "PickAxe": "PickAxe", "Knife": "Knife", "Bow": "Bow", "Rope": "Rope",
+                "WoodBoard": "WoodBoard", "ThickClothes": "Thickclothes"}
+
+
+def draw_structure(name):
+    """The picture of a recipe that builds something at the camp or puts on an outfit."""
+    cv = Canvas(128, 128)
+    if name == "Campfire":
+        for i in range(7):
+            a = math.pi * (0.15 + 0.7 * i / 6)
+            cv.circle(64 + math.cos(a) * 40, 92 + math.sin(a) * 10, 10, ROCK if i % 2 else ROCK_DARK)
+        cv.polygon([(30, 100), (38, 92), (98, 108), (90, 116)], BARK)
+        cv.polygon([(98, 100), (90, 92), (30, 108), (38, 116)], BARK_DARK)
+        cv.polygon([(40, 96), (50, 52), (60, 74), (66, 26), (78, 68), (86, 50), (90, 96)], FIRE)
+        cv.polygon([(52, 96), (60, 72), (66, 50), (74, 76), (78, 96)], FIRE_TIP)
+    elif name == "StorageBox":
+        faceted(cv, [(20, 50), (108, 50), (108, 110), (20, 110)], BARK)
+        cv.polygon([(16, 34), (112, 34), (108, 54), (20, 54)], shade(BARK, 1.15))
+        for x in (20, 100):
+            cv.rect(x, 50, x + 8, 110, BARK_DARK)
+        cv.rect(56, 50, 72, 66, METAL)
+    elif name == "Shelter":
+        cv.polygon([(12, 104), (64, 24), (116, 104)], hexc("#9A6A3C"))
+        cv.polygon([(64, 24), (116, 104), (92, 104)], shade(hexc("#9A6A3C"), 0.8))
+        cv.polygon([(48, 104), (64, 64), (80, 104)], hexc("#3A2816"))
+        for x0, x1 in ((8, 56), (72, 120)):
+            cv.polygon([(x0, 20 if x0 > 60 else 104), (x0 + 6, 20 if x0 > 60 else 104), (x1, 104 if x0 > 60 else 20),
+                        (x1 - 6, 104 if x0 > 60 else 20)], BARK_DARK)
+    elif name == "TanningRack":
+        for x in (26, 96):
+            cv.polygon([(x, 112), (x + 8, 112), (x + 10, 20), (x + 2, 20)], BARK)
+        cv.rect(22, 24, 110, 32, BARK_DARK)
+        cv.polygon([(36, 34), (92, 34), (98, 70), (88, 96), (64, 90), (40, 96), (30, 70)], hexc("#D9A48A"))
+        for x in (40, 64, 88):
+            cv.rect(x - 1, 30, x + 1, 38, hexc("#C9A66B"))
+    elif name == "Boat":
+        cv.polygon([(10, 76), (118, 76), (100, 104), (28, 104)], BARK)
+        cv.polygon([(10, 76), (118, 76), (114, 84), (14, 84)], shade(BARK, 1.2))
+        cv.rect(62, 12, 67, 78, BARK_DARK)
+        cv.polygon([(68, 16), (108, 66), (68, 66)], FOAM)
+        cv.polygon([(60, 22), (60, 66), (28, 66)], shade(FOAM, 0.88))
+    elif name == "Clothes":
+        c = hexc("#6A9A3A")
+        cv.polygon([(40, 24), (52, 20), (64, 30), (76, 20), (88, 24), (112, 48), (98, 62), (90, 54), (90, 110),
+                    (38, 110), (38, 54), (30, 62), (16, 48)], c)
+        cv.polygon([(52, 20), (64, 30), (76, 20), (70, 38), (58, 38)], shade(c, 0.75))
+        cv.rect(38, 76, 90, 84, hexc("#9A6A3C"))
+        cv.rect(60, 74, 68, 86, hexc("#E5C04A"))
+    else:
+        return None
+    return outline_and_shadow(cv)
+
+
+def recipe_picture(name, icons):
+    """The product of a recipe: the item's own icon, or a drawing of what the recipe builds."""
+    if name in RECIPE_ITEMS:
+        return icons.get(RECIPE_ITEMS[name])
+    return draw_structure(name)
+
+
 # ---- scenes --------------------------------------------------------------------------------
 
 def palm(cv, x, y, h, rng):
@@ -506,6 +569,9 @@ def main():
         icons[name] = draw_item(name)
         icons[name].save(os.path.join(OUT, item["itemIcon"]["path"] + ".png"))
         hint(name, icons[name]).save(os.path.join(OUT, "Hints", name + ".png"))
+    for name in ("Axe", "PickAxe", "Rope", "StorageBox", "Campfire", "Knife", "Shelter", "Bow", "TanningRack",
+                 "ThickClothes", "Clothes", "Boat", "WoodBoard"):
+        recipe_picture(name, icons).save(os.path.join(OUT, "Recipes", name + ".png"))
     for n, kind in enumerate((1, 2, 3, 4, 0), start=1):
         scene(kind).save(os.path.join(OUT, "Loading", "%d.png" % n))
     for i in range(5):

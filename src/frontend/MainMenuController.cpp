@@ -53,6 +53,8 @@ const engine::ClassOperations<MainMenuController>& MainMenuController::classOper
         Ops::op("SLotsPannelFun", &MainMenuController::SLotsPannelFun),
         Ops::op("LoadGame", &MainMenuController::LoadGame),
         Ops::op("ResetAllData", &MainMenuController::ResetAllData),
+        Ops::op("AskWipe", &MainMenuController::AskWipe),
+        Ops::op("OnWipe", &MainMenuController::OnWipe),
         Ops::op("LoadingFun", &MainMenuController::LoadingFun),
         Ops::op("OnExit", &MainMenuController::OnExit),
         Ops::op("OnLink", &MainMenuController::OnLink),
@@ -102,6 +104,8 @@ MainMenuController::MainMenuController() {
     registerObjectField("ModelDaily", [this] { return objectOf(ModelDaily); });
     registerObjectField("TPSbutton", [this] { return objectOf(TPSbutton); });
     registerObjectField("FPSbutton", [this] { return objectOf(FPSbutton); });
+    registerObjectField("WipeDlg", [this] { return objectOf(WipeDlg); });
+    registerObjectField("WipeText", [this] { return objectOf(WipeText); });
 }
 
 void MainMenuController::start() {
@@ -213,6 +217,26 @@ void MainMenuController::ResetAllData(int val) {
     slotvalue = val;
     wipeSlot(val);
     NewGame();
+}
+
+void MainMenuController::AskWipe(int val) {
+    playClickSound();
+    if (!isSaveSlot(val)) {
+        engine::Log::warning("main menu: there is no save slot " + std::to_string(val) + " to wipe");
+        return;
+    }
+    askedWipe_ = val;
+    if (WipeText)
+        engine::texts::show(*WipeText, engine::tr("slots.wipeQuestion", {engine::textArg("slot", val)}));
+    setShown(WipeDlg, true);
+}
+
+void MainMenuController::OnWipe(const std::string& answer) {
+    playClickSound();
+    const int slot = askedWipe_;
+    askedWipe_ = 0;
+    setShown(WipeDlg, false);
+    if (answer == "Yes" && slot != 0) ResetAllData(slot);
 }
 
 engine::Routine MainMenuController::LoadingFun(std::string SceneName) {

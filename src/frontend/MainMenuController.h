@@ -55,6 +55,9 @@ public:
     int32_t count = 0;
     int spinPrize = 0;  // the prize the turning wheel stops on (0..5)
     engine::Ref<engine::GameObject> TPSbutton, FPSbutton;
+    // The question asked before a slot is wiped, and its text.
+    engine::Ref<engine::GameObject> WipeDlg;
+    engine::Ref<engine::Text> WipeText;
 
     // Prepares the menu: frame rate, cursor, loading picture and hint, stored settings and the
     // daily reward button. Leaves every stored value alone.
@@ -73,6 +76,12 @@ public:
     // Makes slot `val` (1 or 2) current, deletes its game keys (keeping its time, meat timer and
     // tutorial flags) and refreshes the slots panel; any other slot is logged and changes nothing.
     void ResetAllData(int val);
+    // A slot's delete button: asks whether to wipe slot `val` (1 or 2), wiping nothing yet; any
+    // other slot is logged and asks nothing. Clicks.
+    void AskWipe(int val);
+    // The wipe question's buttons: "Yes" wipes the slot asked about (ResetAllData), any other text
+    // wipes nothing; either closes the question. Clicks.
+    void OnWipe(const std::string& answer);
     // The loading screen: shows it, offers an interstitial, then loads `SceneName` and fills the
     // bar with the load's progress until the scene switches. Writes nothing.
     engine::Routine LoadingFun(std::string SceneName);
@@ -116,6 +125,7 @@ public:
     void DailyRewardAvailable();
 
 private:
+    int askedWipe_ = 0;  // the slot the wipe question is about, 0 while none is asked
     void applyStoredSettings();
     // At menu start: a reward taken on an earlier day is available again; one taken today keeps
     // the button disabled and counts down the rest of the day.

@@ -14,8 +14,8 @@
 // the materials it takes and the batch amount. The scene sets the widgets.
 struct CraftScreen {
     engine::Ref<engine::GameObject> CraftDlg;
-    engine::Ref<engine::GameObject> CraftItemDetail;   // one recipe card per child
-    std::vector<engine::Ref<engine::Text>> ItemAvail;  // 4 texts
+    engine::Ref<engine::GameObject> CraftItemDetail;   // the recipe card (a RecipeCard)
+    std::vector<engine::Ref<engine::Text>> ItemAvail;  // the card's 4 held counts
     engine::Ref<engine::Text> Craft_totalText, Craft_additionText;
     std::vector<engine::Ref<engine::Button>> CraftItems_Button;
     engine::Ref<engine::GameObject> _CraftMultpleButton;

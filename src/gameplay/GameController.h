@@ -170,7 +170,8 @@ public:
     // takes what there is and reports nothing.
     void HandleInventoryToCraftThings(const std::vector<std::string>& Items,
                                       const std::vector<int32_t>& Itemsamount);
-    // Fills ItemAvail with the counts the selected recipe needs ("Axe" when none is selected).
+    // Shows the selected recipe ("Axe" when none is) on the card: ItemAvail gets the backpack's
+    // count of each of its ingredients in the recipe's order, the card the rest.
     void setitemavailble();
     // Sets FreeSpaceFLag: true when `itemvalue` of `itemid` would fit; a full backpack also shows
     // the inventory-full notification.

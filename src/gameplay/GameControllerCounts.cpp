@@ -2,7 +2,10 @@
 #include <array>
 #include <string_view>
 
+#include "gameplay/CraftRecipe.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MissionTable.h"
+#include "gameplay/RecipeCard.h"
 #include "items/Inventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -74,41 +77,28 @@ void GameController::HandleInventoryToCraftThings(const std::vector<std::string>
 }
 
 void GameController::setitemavailble() {
-    CountTotalitems();
     if (craft_.CraftItemName.empty()) craft_.CraftItemName = "Axe";
-    const auto n = [](int32_t count) { return std::to_string(count); };
-    std::array<std::string, 4> texts;
-    bool known = true;
-    const std::string& recipe = craft_.CraftItemName;
-    if (recipe == "Axe" || recipe == "PickAxe" || recipe == "TanningRack")
-        texts = {n(counts_.woodcount), n(counts_.stonecount), n(counts_.fibercount), ""};
-    else if (recipe == "Knife")
-        texts = {n(counts_.woodcount), n(counts_.metalcount), n(counts_.fibercount), ""};
-    else if (recipe == "StorageBox")
-        texts = {n(counts_.woodcount), n(counts_.ropecount), n(counts_.fibercount), ""};
-    else if (recipe == "Shelter")
-        texts = {n(counts_.woodcount), n(counts_.rawhidecount), n(counts_.fibercount), n(counts_.ropecount)};
-    else if (recipe == "Campfire")
-        texts = {n(counts_.woodcount), n(counts_.metalcount), n(counts_.stonecount), n(counts_.ropecount)};
-    else if (recipe == "Rope")
-        texts = {n(counts_.fibercount), "", "", ""};
-    else if (recipe == "WoodBoard")
-        texts = {n(counts_.woodcount), "", "", ""};
-    else if (recipe == "Bow")
-        texts = {n(counts_.woodcount), n(counts_.metalcount), n(counts_.ropecount), ""};
-    else if (recipe == "ThickClothes")
-        texts = {n(counts_.fibercount), n(counts_.leathercount), "", ""};
-    else if (recipe == "Clothes")
-        texts = {n(counts_.fibercount), n(counts_.thickclothecount), n(counts_.leathercount), ""};
-    else if (recipe == "Boat")
-        texts = {n(counts_.woodboardcount), n(counts_.ropecount), n(counts_.screwcount),
-                 n(counts_.thickclothecount)};
-    else
-        known = false;
-    if (known)
-        for (size_t i = 0; i < texts.size() && i < craft_.ItemAvail.size(); ++i)
-            if (craft_.ItemAvail[i]) craft_.ItemAvail[i]->text = texts[i];
-    ResetAllCounter();
+    const CraftRecipe* recipe = findRecipe(craft_.CraftItemName);
+    RecipeCard* card = craft_.CraftItemDetail ? craft_.CraftItemDetail->getComponent<RecipeCard>() : nullptr;
+    if (!recipe) {
+        if (card) card->clear();
+        return;
+    }
+    std::vector<int> have;
+    for (const RecipeIngredient& ingredient : recipe->ingredients)
+        have.push_back(unitsInBackpack(ingredient.itemName));
+    for (size_t i = 0; i < craft_.ItemAvail.size(); ++i)
+        if (craft_.ItemAvail[i]) craft_.ItemAvail[i]->text = i < have.size() ? std::to_string(have[i]) : "";
+    if (!card) return;
+    // A locked recipe's row says which mission unlocks it.
+    int unlockedAt = 0;
+    for (size_t i = 0; i < craft_.CraftItems_Button.size(); ++i) {
+        const auto& button = craft_.CraftItems_Button[i];
+        if (button && button->gameObject()->name() == recipe->name && !button->interactable())
+            unlockedAt = missionTable()->missionUnlocking(i);
+    }
+    const int units = recipe->kind == RecipeKind::Material ? std::max(craft_.additioncraftPart, 1) : 1;
+    card->show(*recipe, have, units, unlockedAt);
 }
 
 void GameController::CheckFreeSpace(int itemid, int itemvalue) {

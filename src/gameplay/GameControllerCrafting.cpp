@@ -119,29 +119,21 @@ void GameController::CraftPanelDisable() {
 
 void GameController::CraftItemDesicion(const std::string& ItemName) {
     setShown(craft_._CraftMultpleButton, false);
-    setCraftButtonPressable(*this, true);
     playClickSound();
     craft_.CraftItemName = ItemName;
-
-    engine::EventSystem* events = engine::EventSystem::current();
-    engine::GameObject* pressed = events ? events->currentSelectedGameObject() : nullptr;
-    engine::Transform* buttons = pressed ? pressed->transform().parent() : nullptr;
     if (!findRecipe(ItemName)) engine::Log::warning("GameController: no recipe named \"" + ItemName + "\"");
-    if (engine::GameObject* cards = craft_.CraftItemDetail.get()) {
-        for (int i = 0; i < cards->transform().childCount(); ++i) {
-            cards->transform().getChild(i)->gameObject()->setActive(false);
-            engine::Transform* button = buttons && i < buttons->childCount() ? buttons->getChild(i) : nullptr;
-            if (engine::GameObject* highlight =
-                    scene_layout::highlight(button ? button->gameObject() : nullptr))
-                highlight->setActive(false);
-        }
-        // The cards are named after their recipes.
-        if (engine::Transform* shown = findRecipe(ItemName) ? cards->transform().find(ItemName) : nullptr)
-            shown->gameObject()->setActive(true);
-    }
-    if (isMaterial(ItemName)) CalculateMultipleItems();
 
-    if (engine::GameObject* highlight = scene_layout::highlight(pressed)) highlight->setActive(true);
+    // The pressed recipe's row is highlighted, locked or not.
+    bool locked = false;
+    for (const auto& button : craft_.CraftItems_Button) {
+        if (!button) continue;
+        const bool chosen = button->gameObject()->name() == ItemName;
+        if (chosen) locked = !button->interactable();
+        if (engine::GameObject* highlight = scene_layout::highlight(button->gameObject()))
+            highlight->setActive(chosen);
+    }
+    setCraftButtonPressable(*this, !locked && findRecipe(ItemName));
+    if (!locked && isMaterial(ItemName)) CalculateMultipleItems();
     setitemavailble();
 }
 
@@ -166,6 +158,7 @@ void GameController::MultipleCraftItems(const std::string& Act) {
             if (craft_.Craft_additionText)
                 craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
             setCraftButtonPressable(*this, true);
+            setitemavailble();
         }
     } else if (Act == "Min") {
         if (craft_.additioncraftPart <= 0) {
@@ -175,6 +168,7 @@ void GameController::MultipleCraftItems(const std::string& Act) {
         --craft_.additioncraftPart;
         if (craft_.Craft_additionText)
             craft_.Craft_additionText->text = std::to_string(craft_.additioncraftPart);
+        setitemavailble();
     }
     if (craft_.additioncraftPart <= 0) setCraftButtonPressable(*this, false);
 }
@@ -312,6 +306,7 @@ engine::Routine GameController::CraftButtonFill() {
     Custome_Notification_Pannel(engine::tr("notice.wellDone"), engine::tr("notice.craftDone"));
     setCraftButtonPressable(*this, true);
     if (isMaterial(craft_.CraftItemName)) CalculateMultipleItems();
+    setitemavailble();
 }
 
 void GameController::craftitemActiveButton(int max) {

@@ -35,6 +35,15 @@ const MissionEntry* MissionTable::find(int number) const {
     return nullptr;
 }
 
+int MissionTable::missionUnlocking(size_t button) const {
+    int first = 0;
+    for (const MissionEntry& entry : missions)
+        if ((entry.buttons < 0 || static_cast<size_t>(entry.buttons) > button) &&
+            (first == 0 || entry.number < first))
+            first = entry.number;
+    return first;
+}
+
 std::string MissionTable::helpCardId(const std::string& item) const {
     for (const HelpCard& card : helpCards)
         if (card.item == item) return "help." + item;

@@ -30,6 +30,8 @@ struct MissionTable {
 
     // Returns the entry of mission `number`, nullptr when the table has none.
     const MissionEntry* find(int number) const;
+    // Returns the first mission that unlocks recipe button `button` (counted from 0), 0 when none does.
+    int missionUnlocking(size_t button) const;
     // Returns the text id of an item name's help card, "" for names without a card.
     std::string helpCardId(const std::string& item) const;
 };

@@ -84,8 +84,11 @@ void DragItem::onPointerDown(engine::PointerEventData& data) {
     if (Inventory* holder = itemviews::inventoryOfView(gameObject()); holder && isMainPanel(holder->gameObject()))
         inventory = holder;
     engine::GameObject* panel = inventory ? inventory->gameObject() : nullptr;
-    const bool main = isMainPanel(panel);
+    // The backpack's controls act on the backpack's stacks alone: a box's item shows none of them.
+    const bool boxItem = itemviews::inStorage(gameObject());
+    const bool main = isMainPanel(panel) && !boxItem;
     if (main) hideItemActions(false);
+    if (boxItem) hideItemActions(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->ButtonSound();
     const auto record = itemviews::itemOfView(gameObject());
     temp = record;

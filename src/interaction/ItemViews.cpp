@@ -5,6 +5,7 @@
 #include "items/Hotbar.h"
 #include "items/Inventory.h"
 #include "items/ItemOnObject.h"
+#include "items/StorageInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -61,6 +62,14 @@ std::shared_ptr<Item> itemOfView(const engine::GameObject* view) {
 bool inHotbar(const engine::GameObject* view) {
     engine::GameObject* panel = panelOfView(view);
     return panel && panel->getComponent<Hotbar>();
+}
+
+bool inStorage(const engine::GameObject* view) {
+    engine::GameObject* panel = panelOfView(view);
+    if (!panel) return false;
+    for (const StorageInventory* storage : engine::GameObject::findObjectsOfType<StorageInventory>(true))
+        if (storage->inventory.get() == panel) return true;
+    return false;
 }
 
 engine::GameObject* twinOf(const engine::GameObject* view) {

@@ -25,6 +25,8 @@ Inventory* inventoryOfView(const engine::GameObject* view);
 std::shared_ptr<Item> itemOfView(const engine::GameObject* view);
 // True when the view lies in a slot of a panel carrying a Hotbar.
 bool inHotbar(const engine::GameObject* view);
+// True when the view lies in the panel of a storage box or chest (a StorageInventory's panel).
+bool inStorage(const engine::GameObject* view);
 
 // The view's live twin (its ConsumeItem::duplication), nullptr when it has none or it is going.
 engine::GameObject* twinOf(const engine::GameObject* view);

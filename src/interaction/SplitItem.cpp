@@ -20,6 +20,12 @@ void SplitItem::start() {
 }
 
 void SplitItem::onPointerDown(engine::PointerEventData&) {
-    if (BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject()))
-        screen->selectStack(itemviews::itemOfView(gameObject()), *gameObject());
+    BackpackScreen* screen = engine::partOf<BackpackScreen>(*gameObject());
+    if (!screen) return;
+    // Dropping and splitting work on the backpack's stacks; a box's item offers neither.
+    if (itemviews::inStorage(gameObject())) {
+        screen->hideStackButtons();
+        return;
+    }
+    screen->selectStack(itemviews::itemOfView(gameObject()), *gameObject());
 }

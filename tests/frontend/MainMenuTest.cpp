@@ -87,7 +87,10 @@ TEST_F(MainMenuTest, ASlotThatDoesNotExistIsRefused) {
         engine::LogCapture log;
         menu->LoadGame(slot);
         menu->ResetAllData(slot);
+        menu->AskWipe(slot);
         EXPECT_TRUE(log.contains("save slot " + std::to_string(slot))) << slot;
+        EXPECT_FALSE(shown(menu->WipeDlg)) << "nothing to ask about slot " << slot;
+        menu->OnWipe("Yes");
     }
     EXPECT_EQ(MainMenuController::slotvalue, 0);
     EXPECT_TRUE(takeEvents().empty());
@@ -115,7 +118,24 @@ TEST_F(MainMenuTest, WipingASlotDeletesItsGameAndKeepsTheRest) {
 
     press("Canvas/CloseThings/PlayButton");
     EXPECT_EQ(menu->Slot1_Text->text, "kept");
+    // Wiping cannot be undone: the delete button asks first, and "No" wipes nothing.
+    auto keysOfSlot1 = [&] {
+        int present = 0;
+        for (const std::string& base : wiped) present += Prefs::hasKey(base + "1") ? 1 : 0;
+        return present;
+    };
     press("Canvas/SlotsPannel/Slot1Reset");
+    ASSERT_TRUE(shown(menu->WipeDlg));
+    EXPECT_EQ(menu->WipeText->textId, "slots.wipeQuestion");
+    EXPECT_EQ(menu->WipeText->text, engine::texts::get("slots.wipeQuestion", {engine::textArg("slot", 1)}));
+    EXPECT_EQ(keysOfSlot1(), static_cast<int>(wiped.size())) << "asking wipes nothing";
+    press("Canvas/WipeDlg/NoButton");
+    EXPECT_FALSE(shown(menu->WipeDlg));
+    EXPECT_EQ(keysOfSlot1(), static_cast<int>(wiped.size()));
+    EXPECT_EQ(menu->Slot1_Text->text, "kept");
+    press("Canvas/SlotsPannel/Slot1Reset");
+    press("Canvas/WipeDlg/YesButton");
+    EXPECT_FALSE(shown(menu->WipeDlg));
 
     for (const std::string& base : wiped) {
         EXPECT_FALSE(Prefs::hasKey(base + "1")) << base;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrontEndFixture.h"
+#include "content/scenes/SwitchLook.h"
 #include "frontend/MainMenuController.h"
 #include "persistence/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -186,6 +187,55 @@ TEST_F(MenuSettingsTest, ControlAndPickUpModes) {
     EXPECT_EQ(keys::pickItemMode.get(), "Auto");
     menu->PickItemHandler->setValue(0);
     EXPECT_EQ(keys::pickItemMode.get(), "Mannual");
+}
+
+// The three switches of the dialog: a tap anywhere on one flips it and stores the setting; each
+// shows its state by its track, its knob's end and, for music and pick-up, a word.
+TEST_F(MenuSettingsTest, EachSwitchFlipsOnATapAndShowsItsState) {
+    openSettings();
+    struct Case {
+        const char* name;
+        engine::Slider* slider;
+        float onValue;
+        const char* onWord;  // "" where the camera's own marks say it
+        const char* offWord;
+    };
+    const std::vector<Case> cases{
+        {"SoundSlider", menu->SoundHandler.get(), 0, "settings.on", "settings.off"},
+        {"ControlSlider", menu->ControlHandler.get(), 1, "", ""},
+        {"PickItemSlider", menu->PickItemHandler.get(), 1, "settings.pickUp.auto", "settings.pickUp.manual"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* tap = GameObject::find(std::string("Canvas/Graphicdlg/") + c.name + "/Tap");
+        ASSERT_NE(tap, nullptr);
+        const SwitchLook* look = tap->getComponent<SwitchLook>();
+        ASSERT_NE(look, nullptr);
+        auto state = [&] {
+            run(kFrame);
+            const bool knobRight = look->knob->anchoredPosition().x > 0;
+            const bool lit = look->track->color == SwitchLook::kOn;
+            std::string word = look->word ? look->word->textId : "";
+            return std::string(lit ? "lit" : "dark") + (knobRight ? " right " : " left ") + word;
+        };
+        const float before = c.slider->value();
+        const std::string wordBefore = before == c.onValue ? c.onWord : c.offWord;
+        EXPECT_EQ(state(), std::string(before == c.onValue ? "lit right " : "dark left ") + wordBefore);
+        press(std::string("Canvas/Graphicdlg/") + c.name + "/Tap");
+        EXPECT_EQ(c.slider->value(), 1 - before) << "a tap flips it, wherever it lands";
+        const std::string wordAfter = before == c.onValue ? c.offWord : c.onWord;
+        EXPECT_EQ(state(), std::string(before == c.onValue ? "dark left " : "lit right ") + wordAfter);
+        c.slider->setValueWithoutNotify(before);
+        EXPECT_EQ(state(), std::string(before == c.onValue ? "lit right " : "dark left ") + wordBefore)
+            << "the look follows a value set by code too";
+    }
+    press("Canvas/Graphicdlg/SoundSlider/Tap");
+    EXPECT_EQ(keys::sound.get(), 1) << "the music is off";
+    press("Canvas/Graphicdlg/ControlSlider/Tap");
+    EXPECT_EQ(keys::mode.get(), "First");
+    EXPECT_TRUE(menu->FPSbutton->activeSelf());
+    press("Canvas/Graphicdlg/PickItemSlider/Tap");
+    EXPECT_EQ(keys::pickItemMode.get(), "Auto");
 }
 
 }  // namespace

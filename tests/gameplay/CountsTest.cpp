@@ -141,11 +141,11 @@ TEST_P(AvailableTest, TheRecipeCardShowsTheCountsItNeeds) {
 INSTANTIATE_TEST_SUITE_P(Recipes, AvailableTest,
                          testing::Values(AvailableCase{"Axe", {"1", "2", "6", ""}},
                                          AvailableCase{"Knife", {"1", "5", "6", ""}},
-                                         AvailableCase{"Shelter", {"1", "4", "6", "3"}},
-                                         AvailableCase{"Campfire", {"1", "5", "2", "3"}},
+                                         AvailableCase{"Shelter", {"1", "3", "6", "4"}},
+                                         AvailableCase{"Campfire", {"1", "3", "5", "2"}},
                                          AvailableCase{"Rope", {"6", "", "", ""}},
-                                         AvailableCase{"Clothes", {"6", "8", "7", ""}},
-                                         AvailableCase{"Boat", {"9", "3", "10", "8"}}),
+                                         AvailableCase{"Clothes", {"7", "6", "8", ""}},
+                                         AvailableCase{"Boat", {"9", "3", "8", "10"}}),
                          [](const testing::TestParamInfo<AvailableCase>& info) { return info.param.recipe; });
 
 TEST_F(CountsTest, NoSelectedRecipeCountsForTheAxeAndAnUnknownOneLeavesTheCard) {

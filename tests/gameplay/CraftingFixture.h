@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GamePlayFixture.h"
+#include "gameplay/RecipeCard.h"
 #include "items/StorageInventory.h"
 #include "persistence/PrefKeys.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,7 @@ protected:
         keys::mission.set(mission);
         keys::tutorial1.set("Yes");
         keys::tutorial2.set("Yes");
+        usePictureFiles();
         enter(kWithoutWorld);
         run(0.7);  // the backpack restores itself from its record 0.5 s after it starts
         gc().GernericFun("Skip");
@@ -60,6 +62,7 @@ protected:
         if (!shown(gc().dialogs().ItemCraftNotificationdlg)) return "";
         return gc().dialogs().NotifcationTitleText->text + " / " + gc().dialogs().NotifcationText->text;
     }
+    RecipeCard& card() const { return *gc().craft().CraftItemDetail->getComponent<RecipeCard>(); }
     engine::Button& craftButton() const {
         return *gc().craft().Craft_Action_Fill->gameObject()->getComponent<engine::Button>();
     }

@@ -293,19 +293,85 @@ TEST_F(CraftingTest, SelectingARecipeShowsItsCardAndTheBatchControlOnlyForMateri
     EXPECT_EQ(c.craft().CraftItemName, "Knife");
     EXPECT_FALSE(shown(c.craft()._CraftMultpleButton));
     EXPECT_TRUE(craftButton().interactable());
-    std::vector<std::string> cards, highlights;
-    for (int i = 0; i < c.craft().CraftItemDetail->transform().childCount(); ++i)
-        if (c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf())
-            cards.push_back(c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->name());
+    std::vector<std::string> highlights;
     for (const auto& button : c.craft().CraftItems_Button)
         if (scene_layout::highlight(button->gameObject())->activeSelf())
             highlights.push_back(button->gameObject()->name());
-    EXPECT_THAT(cards, ElementsAre("Knife"));
+    EXPECT_EQ(card().shownRecipe(), "Knife");
+    EXPECT_EQ(card().title->textId, "recipe.Knife");
+    EXPECT_EQ(card().picture->spriteName(), "Recipes/Knife");
     EXPECT_THAT(highlights, ElementsAre("Knife"));
 
     select("Raft");
-    for (int i = 0; i < c.craft().CraftItemDetail->transform().childCount(); ++i)
-        EXPECT_FALSE(c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->activeSelf());
+    EXPECT_EQ(card().shownRecipe(), "") << "no card is left showing another recipe";
+    for (const auto& line : card().lines) EXPECT_FALSE(line.row->activeSelf());
+    EXPECT_FALSE(craftButton().interactable()) << "there is nothing to craft";
+}
+
+// One line of the card as "ITEM-TEXT-ID HAVE NEED short|enough", "" for a hidden line.
+std::string lineOf(const RecipeCard::Line& line) {
+    if (!line.row->activeSelf()) return "";
+    const bool isShort = line.need->color == RecipeCard::kShort;
+    return line.name->textId + " " + line.have->text + " " + line.need->text +
+           (isShort ? " short" : " enough") + " " + line.picture->spriteName();
+}
+
+TEST_F(CraftingTest, TheCardShowsEachIngredientHeldAndNeededInTheRecipesOrderTheNeedRedWhileShort) {
+    startAt(25);
+    give({{Wood, 7}, {Fiber, 5}, {Wood, 5}, {Rope, 2}});
+    select("StorageBox");
+    std::vector<std::string> lines;
+    for (const auto& line : card().lines) lines.push_back(lineOf(line));
+    EXPECT_THAT(lines, ElementsAre("item.Wood 12 / 10 enough Icons/Wood", "item.Rope 2 / 5 short Icons/Rope",
+                                   "item.Fiber 5 / 5 enough Icons/Fiber", ""));
+    EXPECT_EQ(card().note->textId, "recipe.StorageBox.about");
+
+    // A material's needs follow the batch chosen; the held counts follow the backpack.
+    select("Rope");
+    EXPECT_EQ(lineOf(card().lines[0]), "item.Fiber 5 / 3 enough Icons/Fiber")
+        << "one unit before a batch is chosen";
+    gc().MultipleCraftItems("Plus");
+    EXPECT_EQ(lineOf(card().lines[0]), "item.Fiber 5 / 3 enough Icons/Fiber");
+    give(Fiber, 4);
+    select("Rope");
+    gc().MultipleCraftItems("Plus");
+    gc().MultipleCraftItems("Plus");
+    gc().MultipleCraftItems("Plus");
+    EXPECT_EQ(lineOf(card().lines[0]), "item.Fiber 9 / 9 enough Icons/Fiber");
+    gc().CraftingItems();
+    run(kFillSeconds);
+    EXPECT_EQ(lineOf(card().lines[0]), "item.Fiber 0 / 3 short Icons/Fiber") << "the batch is spent";
+}
+
+TEST_F(CraftingTest, ALockedRecipeAnswersAClickWithItsCardAndTheMissionThatUnlocksIt) {
+    startAt(12);
+    GameController& c = gc();
+    give({{Wood, 12}, {Stone, 6}, {Fiber, 4}});
+    c.CraftPanelActive();
+    auto buttonOf = [&](const std::string& recipe) -> engine::GameObject* {
+        for (const auto& button : c.craft().CraftItems_Button)
+            if (button->gameObject()->name() == recipe) return button->gameObject();
+        return nullptr;
+    };
+    ASSERT_TRUE(engine::EventSystem::ensure().click(buttonOf("Axe")));
+    ASSERT_TRUE(craftButton().interactable());
+    ASSERT_FALSE(buttonOf("Boat")->getComponent<engine::Button>()->interactable())
+        << "the boat is not unlocked";
+
+    ASSERT_TRUE(engine::EventSystem::ensure().click(buttonOf("Boat")));
+    EXPECT_EQ(c.craft().CraftItemName, "Boat");
+    EXPECT_EQ(card().shownRecipe(), "Boat");
+    EXPECT_EQ(card().note->textId, "craft.unlocksAt");
+    EXPECT_EQ(card().note->text, engine::texts::get("craft.unlocksAt", {engine::textArg("mission", 25)}));
+    EXPECT_FALSE(craftButton().interactable());
+    EXPECT_FALSE(scene_layout::highlight(buttonOf("Axe"))->activeSelf());
+    EXPECT_TRUE(scene_layout::highlight(buttonOf("Boat"))->activeSelf());
+
+    ASSERT_TRUE(engine::EventSystem::ensure().click(buttonOf("Knife")));
+    EXPECT_EQ(card().note->text, engine::texts::get("craft.unlocksAt", {engine::textArg("mission", 13)}));
+    ASSERT_TRUE(engine::EventSystem::ensure().click(buttonOf("PickAxe")));
+    EXPECT_EQ(card().note->textId, "recipe.PickAxe.about");
+    EXPECT_TRUE(craftButton().interactable()) << "an unlocked recipe may be crafted again";
 }
 
 TEST_F(CraftingTest, OpeningThePanelClosesTheBackpackAndClosingItHidesTheTabs) {

@@ -29,6 +29,7 @@
 #include "platform/packages/ads/HouseAds.h"
 #include "platform/packages/device/Application.h"
 #include "platform/packages/device/Device.h"
+#include "platform/ui/PictureFiles.h"
 #include "support/TempDir.h"
 
 // The real game scene on slot 1 of an empty preference store: the game's content registered, the
@@ -64,6 +65,12 @@ protected:
         engine::Prefs::shutdown();
         engine::resetClassWideState();
         engine::DataFolder::reset();
+    }
+
+    // Makes the game's own pictures (data/pictures) the sprites of their paths, as the app does,
+    // for a test of what a panel shows; other tests run on the stand-ins.
+    static void usePictureFiles() {
+        engine::registerPictureFiles(engine::Resources::dataRoot() / "pictures");
     }
 
     // Switches to `name` at once and runs its first frame, as a scene change does.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GamePlayFixture.h"
+#include "gameplay/RecipeCard.h"
 #include "gameplay/SceneLayout.h"
 #include "items/PlayerInventory.h"
 #include "persistence/PrefKeys.h"
@@ -320,18 +321,26 @@ void expectFieldsWired(const GameController& c, const std::vector<std::string>& 
 
 TEST_F(GamePlayTest, EveryFieldTheSceneSetsIsWired) {
     keys::mission.set(3);
+    usePictureFiles();
     enter();
     expectFieldsWired(gc(), kSetByPlay);
     GameController& c = gc();
     EXPECT_EQ(c.craft().ItemAvail.size(), 4u);
     EXPECT_EQ(c.hud().ToolBar_Button.size(), 4u);
     EXPECT_EQ(c.hud()._CharacterImages.size(), 5u);
-    std::vector<std::string> cards, buttons, setups;
-    for (int i = 0; i < c.craft().CraftItemDetail->transform().childCount(); ++i)
-        cards.push_back(c.craft().CraftItemDetail->transform().getChild(i)->gameObject()->name());
-    for (const auto& b : c.craft().CraftItems_Button) buttons.push_back(b->gameObject()->name());
-    EXPECT_THAT(cards, ElementsAre("Axe", "PickAxe", "Knife", "StorageBox", "Shelter", "Campfire", "Rope",
-                                   "WoodBoard", "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat"));
+    std::vector<std::string> buttons, setups;
+    const RecipeCard* card = c.craft().CraftItemDetail->getComponent<RecipeCard>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->lines.size(), c.craft().ItemAvail.size());
+    for (size_t i = 0; i < card->lines.size(); ++i)
+        EXPECT_EQ(card->lines[i].have.get(), c.craft().ItemAvail[i].get()) << "the held count of line " << i;
+    for (const auto& b : c.craft().CraftItems_Button) {
+        buttons.push_back(b->gameObject()->name());
+        const engine::Transform* picture = b->gameObject()->transform().find("Picture");
+        const engine::Image* image = picture ? picture->gameObject()->getComponent<engine::Image>() : nullptr;
+        EXPECT_TRUE(image && image->sprite && image->sprite->hasPixels())
+            << "the recipe " << b->gameObject()->name() << " shows its product's picture";
+    }
     EXPECT_THAT(buttons, ElementsAre("Axe", "PickAxe", "Rope", "StorageBox", "Campfire", "Knife", "Shelter",
                                      "Bow", "TanningRack", "ThickClothes", "Clothes", "Boat", "WoodBoard"));
     ASSERT_EQ(c.world().Missions->transform().childCount(), 26);

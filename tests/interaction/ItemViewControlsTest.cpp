@@ -59,6 +59,26 @@ TEST_F(ItemViewControlsTest, PressingShowsTheBackpacksItemActionsByKind) {
     EXPECT_TRUE(deleteArea->activeSelf());
 }
 
+TEST_F(ItemViewControlsTest, ABoxItemShowsNoneOfTheBackpacksControlsAndHidesThoseShown) {
+    give(main, 0, Apple, 7);
+    give(storage, 0, Meat, 5);
+    GameObject* consumeArea = panel_layout::consumeArea(main->gameObject());
+    GameObject* deleteArea = panel_layout::deleteArea(main->gameObject());
+    press(main, 0);
+    ASSERT_TRUE(deleteArea->activeSelf());
+    ASSERT_TRUE(controller->backpack().SplitItem_Button->activeSelf());
+    press(storage, 0);
+    EXPECT_FALSE(consumeArea->activeSelf());
+    EXPECT_FALSE(deleteArea->activeSelf());
+    EXPECT_FALSE(controller->backpack().DropItem_Button->activeSelf());
+    EXPECT_FALSE(controller->backpack().SplitItem_Button->activeSelf());
+    EXPECT_EQ(controller->backpack()._SplitItemSpecfication, itemAt(main, 0))
+        << "the backpack's selection is not the box's";
+    press(main, 0);
+    EXPECT_TRUE(deleteArea->activeSelf()) << "the backpack's own stack shows them again";
+    EXPECT_TRUE(controller->backpack().DropItem_Button->activeSelf());
+}
+
 TEST_F(ItemViewControlsTest, TheAmountTextFollowsTheItemOnTheNextFrame) {
     ItemPtr meat = give(main, 0, Meat, 4);
     auto* shown = viewAt(main, 0)->getComponent<ItemOnObject>();

@@ -12,6 +12,10 @@ check "main menu"
 press /Canvas/CloseThings/PlayButton
 frames 2
 check "save slots"
+press /Canvas/SlotsPannel/Slot1Reset
+frames 2
+check "wipe question"
+press /Canvas/WipeDlg/NoButton
 press /Canvas/SlotsPannel/BackButton
 press /Canvas/CloseThings/SettingsButton
 frames 2
@@ -74,8 +78,12 @@ press /Canvas/Button-CraftingDlg
 frames 2
 check "crafting"
 LINES
-    for recipe in Axe PickAxe Rope StorageBox Campfire Knife Shelter Bow TanningRack ThickClothes Clothes Boat WoodBoard; do
+    # Mission 12 has unlocked the first five recipes; a locked one shows its card all the same.
+    for recipe in Axe PickAxe Rope StorageBox Campfire; do
         printf 'press /Canvas/CraftPanel/RecipeButtons/%s\nframes 1\ncheck "crafting: %s"\n' "$recipe" "$recipe"
+    done
+    for recipe in Knife Shelter Bow TanningRack ThickClothes Clothes Boat WoodBoard; do
+        printf 'press /Canvas/CraftPanel/RecipeButtons/%s\nframes 1\ncheck "crafting: %s, locked"\n' "$recipe" "$recipe"
     done
     cat <<'LINES'
 press /Canvas/CraftPanel/Close

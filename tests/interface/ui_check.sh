@@ -1,7 +1,8 @@
 # Every screen and panel state of the game, drawn in the window at 800x600, 1280x720, 1600x900
 # and 2560x1080, in Chinese and in English, and checked as a player sees it (console `uicheck`);
 # fails on the first size with a fault and lists them all. At 1280x720 each Chinese state is also
-# kept as a captioned picture, and all of them go onto one sheet, DIR/ui-sheet.png.
+# kept as a captioned picture, and all of them go onto one sheet, DIR/ui-sheet.png. UI_LANGS and
+# UI_SIZES narrow the run to some languages or sizes while working on a panel.
 #   bash tests/interface/ui_check.sh PATH/TO/castaway PATH/TO/picture_sheet DIR
 set -euo pipefail
 CASTAWAY=${1:?usage: $0 PATH/TO/castaway PATH/TO/picture_sheet DIR}
@@ -34,7 +35,7 @@ script() {
 
 faults=0
 for lang in ${UI_LANGS:-zh en}; do
-for size in 1280x720 800x600 1600x900 2560x1080; do
+for size in ${UI_SIZES:-1280x720 800x600 1600x900 2560x1080}; do
     for tour in online offline; do
         script "$tour" "$size" "$lang" >"$WORK/$tour.txt"
         rm -rf "$WORK/data"

@@ -14,6 +14,8 @@
 #include "content/world/BarSlide.h"
 #include "gameplay/CraftRecipe.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LockedClick.h"
+#include "gameplay/RecipeCard.h"
 #include "items/Inventory.h"
 #include "items/PanelLayout.h"
 #include "persistence/SavedGame.h"
@@ -44,6 +46,8 @@ constexpr Color kHighlight{1, 0.85f, 0.2f, 0.5f};
 constexpr Color kHint{1, 1, 0.4f, 0.6f};
 constexpr Color kShade{0, 0, 0, 0.6f};
 constexpr Color kSea{0.106f, 0.31f, 0.447f, 1};  // the deep sea a map shows before its picture
+// The crafting panel's card, darker than the panel so that its red stays legible.
+constexpr Color kCard{0.2f, 0.16f, 0.12f, 1};
 
 // The recipe buttons, in the order the missions unlock them (a mission unlocks the first few).
 constexpr std::array<const char*, 13> kRecipeButtons{
@@ -61,11 +65,15 @@ engine::Button* buttonOf(GameObject* object) {
     return object ? object->getComponent<engine::Button>() : nullptr;
 }
 
-// A backpack or storage panel from the inventory template, `width` × `height` slots, hidden.
-GameObject* inventoryPanel(const std::string& name, const std::string& tag, GameObject* canvas,
-                           Vector2 position, int width, int height) {
+// A backpack or storage panel from the inventory template, `width` × `height` slots, titled
+// `title`, hidden.
+GameObject* inventoryPanel(const std::string& name, const std::string& tag, const engine::Caption& title,
+                           GameObject* canvas, Vector2 position, int width, int height) {
     GameObject* panel = makeTemplatePanel(*canvas, {name, tag, position, width, height});
-    if (panel) panel->setActive(false);
+    if (!panel) return nullptr;
+    if (GameObject* heading = panel_layout::title(panel))
+        if (auto* text = heading->getComponent<engine::Text>()) engine::texts::show(*text, title);
+    panel->setActive(false);
     return panel;
 }
 
@@ -76,7 +84,8 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     const std::array<const char*, 2> names{"Backpack Small", "Backpack Large"};
     for (size_t i = 0; i < sizes.size(); ++i) {
         GameObject* panel =
-            inventoryPanel(names[i], "MainInventory", canvas, at, sizes[i].first, sizes[i].second);
+            inventoryPanel(names[i], "MainInventory", tr("panel.inventory"), canvas, at, sizes[i].first,
+                           sizes[i].second);
         if (!panel) continue;
         c.backpack().Inventories.emplace_back(panel);
         if (auto* b = buttonOf(panel_layout::consumeArea(panel)))
@@ -84,7 +93,8 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
         if (auto* b = buttonOf(panel_layout::deleteArea(panel)))
             ui::bind(b, &c, "HandleConsumeItems", std::string("Delete"));
     }
-    hud.storagePanel = inventoryPanel("Storage", "Panel", canvas, {layout.referenceWidth / 4, 0}, 5, 5);
+    hud.storagePanel =
+        inventoryPanel("Storage", "Panel", tr("panel.storage"), canvas, {layout.referenceWidth / 4, 0}, 5, 5);
     // It opens beside the backpack, on the right: it comes in from that side.
     ui::slidesInFromRight(hud.storagePanel);
     // Its Inventory hides the panel when it starts; that must happen before the box first opens it.
@@ -126,58 +136,110 @@ void buildBackpacks(GameController& c, const GamePlayLayout& layout, GameObject*
     c.backpack().Buttons_ICIPannel = tabs;
 }
 
-// The crafting panel: its background (child 0), the recipe buttons, one card per recipe, the
-// available counts, the craft button with its fill and the batch control.
+// One recipe's row of the crafting panel's list: its highlight (first child), the product's
+// picture and the recipe's name. A click on it while it is locked still shows its card.
+void buildRecipeRow(GameController& c, GameObject* list, const std::string& recipe, Vector2 position,
+                    Vector2 size) {
+    engine::Button* b = ui::button(recipe, list, "", position, size, &c, "CraftItemDesicion", recipe);
+    ui::marker("Highlight", b->gameObject(), kHighlight);
+    const float icon = size.y - 6;
+    GameObject* picture = ui::rect("Picture", b->gameObject(), {-size.x / 2 + 6 + icon / 2, 0}, {icon, icon});
+    engine::Image* image = ui::paint(picture, Color::white());
+    image->sprite = engine::Sprite::load("Recipes/" + recipe);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    const float textLeft = 12 + icon;
+    engine::Text* text = ui::label("Text", b->gameObject(), tr("recipe." + recipe), ui::kButtonFontSize,
+                                   {textLeft / 2, 0}, {size.x - textLeft - 8, size.y});
+    text->color = ui::kDarkText;
+    b->gameObject()->addComponent<LockedClick>()->onLockedClick.addCall(&c, "CraftItemDesicion", recipe);
+    c.craft().CraftItems_Button.emplace_back(b);
+}
+
+// The card of the selected recipe: the product's picture, name and a line about it, then one line
+// per ingredient (picture, name, held and needed), whose held counts are the controller's
+// ItemAvail.
+GameObject* buildRecipeCard(GameController& c, const GamePlayLayout& layout, GameObject* dlg,
+                            Vector2 position, Vector2 size) {
+    GameObject* cardObject = ui::rect("RecipeCard", dlg, position, size);
+    ui::paint(cardObject, kCard);
+    auto* card = cardObject->addComponent<RecipeCard>();
+    const float left = -size.x / 2;
+    const float top = size.y / 2;
+    const float picture = 88;
+    GameObject* product = ui::rect("Picture", cardObject, {left + 16 + picture / 2, top - 16 - picture / 2},
+                                   {picture, picture});
+    card->picture = ui::paint(product, Color::white());
+    card->picture->preserveAspect = true;
+    card->picture->raycastTarget = false;
+    // The title keeps left of the panel's close button, which overlaps the card's top right corner.
+    const float textLeft = left + 32 + picture;
+    const float titleRight = size.x / 2 - layout.smallButtonSize - 8;
+    card->title = ui::label("Title", cardObject, "", layout.titleFontSize,
+                            {(textLeft + titleRight) / 2, top - 16 - 24}, {titleRight - textLeft, 48});
+    card->title->alignment = engine::TextAnchor::MiddleLeft;
+    const float noteRight = size.x / 2 - 12;
+    card->note = ui::label("Note", cardObject, "", layout.bodyFontSize,
+                           {(textLeft + noteRight) / 2, top - 104}, {noteRight - textLeft, 56});
+    card->note->alignment = engine::TextAnchor::MiddleLeft;
+
+    const float rowWidth = size.x - 24;
+    const float rowHeight = 48;
+    for (int i = 0; i < 4; ++i) {
+        const float y = top - 164 - static_cast<float>(i) * (rowHeight + 4);
+        GameObject* row =
+            ui::rect("Ingredient" + std::to_string(i), cardObject, {0, y}, {rowWidth, rowHeight});
+        RecipeCard::Line line;
+        line.row = row;
+        GameObject* icon =
+            ui::rect("Picture", row, {-rowWidth / 2 + rowHeight / 2, 0}, {rowHeight - 6, rowHeight - 6});
+        line.picture = ui::paint(icon, Color::white());
+        line.picture->preserveAspect = true;
+        line.picture->raycastTarget = false;
+        const float nameLeft = -rowWidth / 2 + rowHeight + 8;
+        const float countsWidth = 150;
+        const float nameRight = rowWidth / 2 - countsWidth;
+        line.name = ui::label("Name", row, "", layout.bodyFontSize, {(nameLeft + nameRight) / 2, 0},
+                              {nameRight - nameLeft, rowHeight});
+        line.name->alignment = engine::TextAnchor::MiddleLeft;
+        line.have = ui::label("Have", row, "", layout.bodyFontSize, {nameRight + 30, 0}, {60, rowHeight});
+        line.have->alignment = engine::TextAnchor::MiddleRight;
+        line.need = ui::label("Need", row, "", layout.bodyFontSize, {nameRight + 111, 0}, {86, rowHeight});
+        line.need->alignment = engine::TextAnchor::MiddleLeft;
+        c.craft().ItemAvail.emplace_back(line.have.get());
+        card->lines.push_back(line);
+    }
+    return cardObject;
+}
+
+// The crafting panel: its background (child 0), the list of recipes on the left, the card of the
+// selected one on the right with the batch control and the craft button (its fill) under it.
 void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject* canvas) {
-    GameObject* dlg = ui::rect("CraftPanel", canvas, {0, 0}, {layout.sidePanelWidth * 2, layout.panelHeight});
+    const float w = layout.sidePanelWidth;
+    const float h = layout.panelHeight;
+    GameObject* dlg = ui::rect("CraftPanel", canvas, {0, 0}, {w * 2, h});
     ui::paint(ui::stretched("Background", dlg), kPanel);
     c.craft().CraftDlg = dlg;
 
-    const float rowHeight = layout.recipeButtonHeight;
-    const float columnX = -layout.sidePanelWidth / 2;
-    GameObject* buttons =
-        ui::rect("RecipeButtons", dlg, {columnX, 0}, {layout.sidePanelWidth * 0.8f, layout.panelHeight});
+    // The backpack and craft tabs lie over the panel's top edge; the list starts under them.
+    const float listTop = h / 2 - layout.textButtonHeight / 2 - 4;
+    const float listBottom = -h / 2 + 12;
+    const float pitch =
+        std::min(layout.recipeButtonHeight + 6, (listTop - listBottom) / kRecipeButtons.size());
+    const float rowWidth = w - 40;
+    GameObject* list = ui::rect("RecipeButtons", dlg, {-w / 2, 0}, {rowWidth, h});
     for (size_t i = 0; i < kRecipeButtons.size(); ++i) {
-        const float y = layout.panelHeight / 2 - rowHeight * (static_cast<float>(i) + 1);
-        engine::Button* b =
-            ui::button(kRecipeButtons[i], buttons, "", {0, y}, {layout.sidePanelWidth * 0.8f, rowHeight - 4},
-                       &c, "CraftItemDesicion", std::string(kRecipeButtons[i]));
-        ui::marker("Highlight", b->gameObject(), kHighlight);
-        GameObject* caption = ui::stretched("Text", b->gameObject());
-        auto* text = caption->addComponent<engine::Text>();
-        engine::texts::show(*text, tr(std::string("recipe.") + kRecipeButtons[i]));
-        text->fontSize = ui::kButtonFontSize;
-        text->color = ui::kDarkText;
-        text->alignment = engine::TextAnchor::MiddleCenter;
-        text->raycastTarget = false;
-        text->bestFit = true;
-        c.craft().CraftItems_Button.emplace_back(b);
+        const float y = listTop - pitch * (static_cast<float>(i) + 0.5f);
+        buildRecipeRow(c, list, kRecipeButtons[i], {0, y}, {rowWidth, pitch - 4});
     }
 
-    const float cardX = layout.sidePanelWidth / 2;
-    GameObject* cards = ui::rect("RecipeCards", dlg, {cardX, layout.panelHeight / 4},
-                                 {layout.sidePanelWidth * 0.9f, layout.panelHeight / 2});
-    // One card per recipe of the table, named after it.
-    for (const CraftRecipe& recipe : craftRecipes()) {
-        const std::string name(recipe.name);
-        GameObject* card = ui::stretched(name, cards);
-        ui::paint(card, Color{0.25f, 0.2f, 0.15f, 1});
-        ui::label("Title", card, tr("recipe." + name), layout.titleFontSize, {0, layout.panelHeight / 4 - 36},
-                  {layout.sidePanelWidth * 0.8f, 60});
-        card->setActive(false);
-    }
-    c.craft().CraftItemDetail = cards;
+    const Vector2 cardSize{w - 32, h - 24};
+    c.craft().CraftItemDetail = buildRecipeCard(c, layout, dlg, {w / 2, 0}, cardSize);
 
-    GameObject* available = ui::rect("Available", dlg, {cardX, -20}, {layout.sidePanelWidth * 0.9f, 40});
-    for (int i = 0; i < 4; ++i) {
-        const float x = (static_cast<float>(i) - 1.5f) * layout.sidePanelWidth * 0.2f;
-        c.craft().ItemAvail.emplace_back(
-            ui::label("Count" + std::to_string(i), available, "", layout.bodyFontSize, {x, 0}, {70, 36}));
-    }
-
+    const float craftY = -h / 2 + 12 + 16 + layout.textButtonHeight / 2;
     engine::Button* craft =
-        ui::button("CraftButton", dlg, tr("hud.craft"), {cardX, -layout.panelHeight / 2 + 50},
-                   {layout.textButtonWidth, layout.textButtonHeight}, &c, "CraftingItems");
+        ui::button("CraftButton", dlg, tr("hud.craft"), {w / 2, craftY},
+                   {layout.textButtonWidth + 40, layout.textButtonHeight}, &c, "CraftingItems");
     engine::Image* fill = craft->gameObject()->getComponent<engine::Image>();
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -185,17 +247,15 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
 
     const float s = layout.smallButtonSize;
     GameObject* batch =
-        ui::rect("BatchControl", dlg, {cardX, -layout.panelHeight / 2 + 50 + s + 10}, {4 * s, s});
+        ui::rect("BatchControl", dlg, {w / 2, craftY + layout.textButtonHeight / 2 + 8 + s / 2}, {4 * s, s});
     ui::button("Min", batch, "-", {-1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Min"));
-    c.craft().Craft_additionText =
-        ui::label("Amount", batch, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
+    c.craft().Craft_additionText = ui::label("Amount", batch, "0", layout.bodyFontSize, {-0.5f * s, 0}, {s, s});
     c.craft().Craft_totalText = ui::label("Total", batch, "/0", layout.bodyFontSize, {0.5f * s, 0}, {s, s});
     ui::button("Plus", batch, "+", {1.5f * s, 0}, {s, s}, &c, "MultipleCraftItems", std::string("Plus"));
     batch->setActive(false);
     c.craft()._CraftMultpleButton = batch;
 
-    ui::button("Close", dlg, "X", {layout.sidePanelWidth - s / 2, layout.panelHeight / 2 - s / 2}, {s, s}, &c,
-               "CraftPanelDisable");
+    ui::button("Close", dlg, "X", {w - s / 2, h / 2 - s / 2}, {s, s}, &c, "CraftPanelDisable");
     dlg->setActive(false);
 }
 

@@ -8,6 +8,8 @@
 #include "content/scenes/FrontEndUi.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuPictures.h"
+#include "content/scenes/ModalShade.h"
+#include "content/scenes/SwitchLook.h"
 #include "content/scenes/UiKit.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/PrizeWheel.h"
@@ -87,19 +89,27 @@ void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEn
     ui::label("Title", panel, tr("slots.title"), layout.titleFontSize,
               {0, layout.dialogHeight / 2 - layout.titleFontSize},
               {layout.dialogWidth, layout.titleFontSize * 1.5f});
-    const float slotX = -layout.buttonWidth / 4;
-    const float wipeX = layout.buttonWidth * 0.75f + layout.buttonSpacing;
+    // Each slot's button and its delete button share a row inside the panel's margins.
+    const float margin = layout.buttonSpacing * 2;
+    const float rowWidth = layout.dialogWidth - 2 * margin;
+    const float wipeWidth = rowWidth * 0.36f;
+    const float slotWidth = rowWidth - wipeWidth - layout.buttonSpacing;
+    const float slotX = -rowWidth / 2 + slotWidth / 2;
+    const float wipeX = rowWidth / 2 - wipeWidth / 2;
     constexpr int rows = 3;
     for (int slot = 1; slot <= 2; ++slot) {
         const std::string n = std::to_string(slot);
         const float y = rowY(layout, slot - 1, rows, -layout.buttonSpacing);
         engine::Button* enter = ui::button("Slot" + n + "Button", panel, "", layout, {slotX, y});
+        engine::RectTransform::of(*enter->gameObject()).setSizeDelta({slotWidth, layout.buttonHeight});
         enter->onClick.addCall(&menu, "LoadGame", slot);
         auto* caption =
             enter->gameObject()->transform().find("Text")->gameObject()->getComponent<engine::Text>();
         (slot == 1 ? menu.Slot1_Text : menu.Slot2_Text) = caption;
-        ui::button("Slot" + n + "Reset", panel, tr("slots.delete"), layout, {wipeX, y})
-            ->onClick.addCall(&menu, "ResetAllData", slot);
+        engine::Button* wipe =
+            ui::button("Slot" + n + "Reset", panel, tr("slots.delete"), layout, {wipeX, y});
+        engine::RectTransform::of(*wipe->gameObject()).setSizeDelta({wipeWidth, layout.buttonHeight});
+        wipe->onClick.addCall(&menu, "AskWipe", slot);
     }
     const float lastRow = rowY(layout, 2, rows, -layout.buttonSpacing);
     const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
@@ -107,6 +117,27 @@ void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEn
         ->onClick.addCall(&menu, "SLotsPannelFun", std::string("Credit"));
     ui::button("BackButton", panel, tr("slots.back"), layout, {halfGap, lastRow})
         ->onClick.addCall(&menu, "SLotsPannelFun", std::string("Back"));
+}
+
+// The question before a slot is wiped, over the slots panel and shading it: wiping cannot be undone.
+void buildWipeDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
+    const Vector2 size{layout.dialogWidth * 0.8f, layout.dialogHeight * 0.62f};
+    GameObject* d = ui::rect("WipeDlg", canvas, {0, 0}, size);
+    // Opaque: the slots panel's buttons must not show through the question.
+    ui::paint(d, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    d->setActive(false);
+    menu.WipeDlg = d;
+    const float halfGap = layout.buttonWidth / 2 + layout.buttonSpacing / 2;
+    const float buttonsY = -size.y / 2 + layout.buttonSpacing + layout.buttonHeight / 2;
+    const float textTop = size.y / 2 - layout.buttonSpacing;
+    const float textBottom = buttonsY + layout.buttonHeight / 2 + layout.buttonSpacing;
+    menu.WipeText = ui::label("Text", d, "", layout.labelFontSize, {0, (textTop + textBottom) / 2},
+                              {size.x - 2 * layout.buttonSpacing, textTop - textBottom});
+    ui::button("YesButton", d, tr("slots.wipeYes"), layout, {-halfGap, buttonsY})
+        ->onClick.addCall(&menu, "OnWipe", std::string("Yes"));
+    ui::button("NoButton", d, tr("slots.wipeNo"), layout, {halfGap, buttonsY})
+        ->onClick.addCall(&menu, "OnWipe", std::string("No"));
+    shadeBehind(d, canvas);
 }
 
 void buildExitDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
@@ -122,6 +153,45 @@ void buildExitDialog(MainMenuController& menu, GameObject* canvas, const FrontEn
         ->onClick.addCall(&menu, "OnExit", std::string("No"));
 }
 
+// A switch of the settings (a slider of 0 and 1 drawn by SwitchLook) whose left end is at `left`,
+// with a word saying its state to its right unless `onWord` is empty (the caller shows it then).
+engine::Slider* settingSwitch(const std::string& name, GameObject* d, const FrontEndLayout& layout,
+                              Vector2 left, float onValue, const engine::Caption& onWord,
+                              const engine::Caption& offWord) {
+    const Vector2 size{layout.sliderHeight * 2.6f, layout.sliderHeight + 8};
+    GameObject* object = ui::rect(name, d, {left.x + size.x / 2, left.y}, size);
+    engine::Image* track = ui::paint(object, SwitchLook::kOff);
+    auto* slider = object->addComponent<engine::Slider>();
+    slider->targetGraphic = track;
+    slider->setWholeNumbers(true);
+    // Dragging towards the right end turns the switch on, whichever value that stores.
+    if (onValue == 0) slider->direction = engine::Slider::Direction::RightToLeft;
+    slider->setValueWithoutNotify(0);
+    const float knobSide = size.y - 8;
+    GameObject* knob = ui::rect("Knob", object, {0, 0}, {knobSide, knobSide});
+    ui::paint(knob, ui::kCreamText)->raycastTarget = false;
+    GameObject* cover = ui::stretched("Tap", object);
+    ui::paint(cover, Color::clear());
+    auto* look = cover->addComponent<SwitchLook>();
+    look->slider = slider;
+    look->track = track;
+    look->knob = &engine::RectTransform::of(*knob);
+    look->onValue = onValue;
+    look->onWord = onWord;
+    look->offWord = offWord;
+    if (!onWord.empty()) {
+        const float wordLeft = left.x + size.x + layout.buttonSpacing;
+        const float wordRight = left.x + layout.sliderWidth;
+        engine::Text* word = ui::label("Word", d, "", layout.bodyFontSize,
+                                       {(wordLeft + wordRight) / 2, left.y}, {wordRight - wordLeft, size.y});
+        word->alignment = engine::TextAnchor::MiddleLeft;
+        word->gameObject()->setName(name + "Word");
+        look->word = word;
+    }
+    look->refresh();
+    return slider;
+}
+
 void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
     GameObject* d = dialog("Graphicdlg", canvas, layout);
     menu.Graphicdlg = d;
@@ -135,27 +205,32 @@ void buildSettingsDialog(MainMenuController& menu, GameObject* canvas, const Fro
     menu.dropdwn = ui::dropdown("QualityDropdown", d, layout, {widgetX, row(0)}, ui::qualityOptions(),
                                 ui::qualityOptionIds());
     menu.dropdwn->onValueChanged.addCall(&menu, "OnGraphicSetting");
-    ui::label("MusicLabel", d, tr("settings.musicOff"), layout.labelFontSize, {labelX, row(1)}, labelSize);
-    menu.SoundHandler = ui::slider("SoundSlider", d, layout, {widgetX, row(1)}, true);
+    const float switchLeft = widgetX - layout.sliderWidth / 2;
+    ui::label("MusicLabel", d, tr("settings.music"), layout.labelFontSize, {labelX, row(1)}, labelSize);
+    // The music slider stores 1 for music off: the switch is on at 0.
+    menu.SoundHandler = settingSwitch("SoundSlider", d, layout, {switchLeft, row(1)}, 0, tr("settings.on"),
+                                      tr("settings.off"));
     menu.SoundHandler->onValueChanged.addCall(&menu, "soundmange");
     ui::label("VolumeLabel", d, tr("settings.volume"), layout.labelFontSize, {labelX, row(2)}, labelSize);
     menu.Volumeslider = ui::slider("VolumeSlider", d, layout, {widgetX, row(2)}, false);
     menu.Volumeslider->onValueChanged.addCall(&menu, "SoundControl", std::string("Volume"));
     ui::label("ControlLabel", d, tr("settings.view"), layout.labelFontSize, {labelX, row(3)}, labelSize);
-    menu.ControlHandler = ui::slider("ControlSlider", d, layout, {widgetX, row(3)}, true);
+    // 1 is the first person; the controller shows the camera's word (TPSbutton or FPSbutton) itself.
+    menu.ControlHandler = settingSwitch("ControlSlider", d, layout, {switchLeft, row(3)}, 1, {}, {});
     menu.ControlHandler->onValueChanged.addCall(&menu, "OnControlSetting");
-    const Vector2 markSize{layout.sliderWidth / 2, layout.sliderHeight};
-    GameObject* tps =
-        ui::rect("TPSbutton", d, {widgetX - markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
-    ui::label("Text", tps, tr("settings.thirdPerson"), layout.bodyFontSize, {0, 0}, markSize);
-    GameObject* fps =
-        ui::rect("FPSbutton", d, {widgetX + markSize.x / 2, row(3) - layout.sliderHeight}, markSize);
-    ui::label("Text", fps, tr("settings.firstPerson"), layout.bodyFontSize, {0, 0}, markSize);
-    menu.TPSbutton = tps;
-    menu.FPSbutton = fps;
-    ui::label("PickItemLabel", d, tr("settings.autoPickUp"), layout.labelFontSize, {labelX, row(4)},
-              labelSize);
-    menu.PickItemHandler = ui::slider("PickItemSlider", d, layout, {widgetX, row(4)}, true);
+    const float switchWidth = layout.sliderHeight * 2.6f;
+    const float wordLeft = switchLeft + switchWidth + layout.buttonSpacing;
+    const Vector2 markSize{layout.sliderWidth - switchWidth - layout.buttonSpacing, layout.sliderHeight + 8};
+    for (const auto& [mark, id, field] : {std::tuple{"TPSbutton", "settings.thirdPerson", &menu.TPSbutton},
+                                          std::tuple{"FPSbutton", "settings.firstPerson", &menu.FPSbutton}}) {
+        GameObject* object = ui::rect(mark, d, {wordLeft + markSize.x / 2, row(3)}, markSize);
+        ui::label("Text", object, tr(id), layout.bodyFontSize, {0, 0}, markSize)->alignment =
+            engine::TextAnchor::MiddleLeft;
+        *field = object;
+    }
+    ui::label("PickItemLabel", d, tr("settings.pickUp"), layout.labelFontSize, {labelX, row(4)}, labelSize);
+    menu.PickItemHandler = settingSwitch("PickItemSlider", d, layout, {switchLeft, row(4)}, 1,
+                                         tr("settings.pickUp.auto"), tr("settings.pickUp.manual"));
     menu.PickItemHandler->onValueChanged.addCall(&menu, "OnPickItemMode");
     ui::label("LanguageLabel", d, tr("settings.language"), layout.labelFontSize, {labelX, row(5)}, labelSize);
     const Vector2 choiceSize{layout.sliderWidth / 2 - layout.buttonSpacing / 2, layout.sliderHeight + 8};
@@ -277,6 +352,7 @@ void buildMainMenuScene(engine::Scene&) {
     menu->CloseThings = closeThings;
     buildMenuButtons(*menu, closeThings, layout);
     buildSlotsPanel(*menu, canvas, layout);
+    buildWipeDialog(*menu, canvas, layout);
     buildExitDialog(*menu, canvas, layout);
     buildSettingsDialog(*menu, canvas, layout);
     buildSpinDialog(*menu, canvas, layout);

@@ -7,6 +7,7 @@
 #include "content/scenes/UiKit.h"
 #include "content/stations/WorldCanvas.h"
 #include "gameplay/GameController.h"
+#include "items/PanelLayout.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -85,6 +86,9 @@ GameObject* chestPanel(GameObject& canvas, Vector2 position) {
     // Left shown: the panel's Inventory hides it when it starts, which must happen before the
     // first chest opens it.
     engine::RectTransform::of(*panel).setAnchoredPosition(position);
+    if (GameObject* heading = panel_layout::title(panel))
+        if (auto* text = heading->getComponent<engine::Text>())
+            engine::texts::show(*text, engine::tr("panel.chest"));
     // It opens beside the backpack, on the right: it comes in from that side.
     ui::slidesInFromRight(panel);
     return panel;
