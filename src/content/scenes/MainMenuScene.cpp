@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -121,7 +122,9 @@ void buildSlotsPanel(MainMenuController& menu, GameObject* canvas, const FrontEn
 
 // The question before a slot is wiped, over the slots panel and shading it: wiping cannot be undone.
 void buildWipeDialog(MainMenuController& menu, GameObject* canvas, const FrontEndLayout& layout) {
-    const Vector2 size{layout.dialogWidth * 0.8f, layout.dialogHeight * 0.62f};
+    // Room for its two buttons side by side with a margin.
+    const Vector2 size{std::max(layout.dialogWidth * 0.8f, 2 * layout.buttonWidth + 3 * layout.buttonSpacing),
+                       layout.dialogHeight * 0.62f};
     GameObject* d = ui::rect("WipeDlg", canvas, {0, 0}, size);
     // Opaque: the slots panel's buttons must not show through the question.
     ui::paint(d, Color{kPanel.r, kPanel.g, kPanel.b, 1});
