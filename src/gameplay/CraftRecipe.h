@@ -31,7 +31,8 @@ struct CraftRecipe {
     const StringKey* key = nullptr;             // owned or built key; none for the two-step outfit
 };
 
-// Returns every recipe; the crafting panel has one card for each, in this order.
+// Returns every recipe in the order the missions unlock them; the crafting panel lists one row
+// for each, in this order.
 std::span<const CraftRecipe> craftRecipes();
 
 // Returns the recipe named `name`, or nullptr when there is none.

@@ -49,11 +49,6 @@ constexpr Color kSea{0.106f, 0.31f, 0.447f, 1};  // the deep sea a map shows bef
 // The crafting panel's card, darker than the panel so that its red stays legible.
 constexpr Color kCard{0.2f, 0.16f, 0.12f, 1};
 
-// The recipe buttons, in the order the missions unlock them (a mission unlocks the first few).
-constexpr std::array<const char*, 13> kRecipeButtons{
-    "Axe", "PickAxe",     "Rope",         "StorageBox", "Campfire", "Knife",    "Shelter",
-    "Bow", "TanningRack", "ThickClothes", "Clothes",    "Boat",     "WoodBoard"};
-
 GameObject* hiddenPanel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
     GameObject* panel = ui::rect(name, parent, position, size);
     ui::paint(panel, kPanel);
@@ -225,12 +220,13 @@ void buildCraftPanel(GameController& c, const GamePlayLayout& layout, GameObject
     const float listTop = h / 2 - layout.textButtonHeight / 2 - 4;
     const float listBottom = -h / 2 + 12;
     const float pitch =
-        std::min(layout.recipeButtonHeight + 6, (listTop - listBottom) / kRecipeButtons.size());
+        std::min(layout.recipeButtonHeight + 6, (listTop - listBottom) / craftRecipes().size());
     const float rowWidth = w - 40;
     GameObject* list = ui::rect("RecipeButtons", dlg, {-w / 2, 0}, {rowWidth, h});
-    for (size_t i = 0; i < kRecipeButtons.size(); ++i) {
-        const float y = listTop - pitch * (static_cast<float>(i) + 0.5f);
-        buildRecipeRow(c, list, kRecipeButtons[i], {0, y}, {rowWidth, pitch - 4});
+    float row = 0.5f;
+    for (const CraftRecipe& recipe : craftRecipes()) {
+        buildRecipeRow(c, list, std::string(recipe.name), {0, listTop - pitch * row}, {rowWidth, pitch - 4});
+        row += 1;
     }
 
     const Vector2 cardSize{w - 32, h - 24};
