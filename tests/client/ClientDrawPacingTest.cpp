@@ -28,11 +28,22 @@ ClientRun client(const support::TempDir& dir, const std::string& options, const 
         "' --window 640x360 " +
         options + " --data '" + (dir.path() / "data").string() + "' --script '" + file.string() + "' > '" +
         (dir.path() / "out.txt").string() + "' 2>&1";
+    // Four virtual displays started in quick succession: xvfb-run stops each without waiting for
+    // it, and now and then the next one's display does not answer. That run says so and is made
+    // again; every other outcome counts.
     ClientRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir.path() / "out.txt");
-    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        run = ClientRun{};
+        const int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(dir.path() / "out.txt");
+        bool noDisplay = false;
+        for (std::string line; std::getline(in, line);) {
+            noDisplay = noDisplay || line.find("castaway: no usable display") == 0;
+            run.lines.push_back(line);
+        }
+        if (!noDisplay) break;
+    }
     return run;
 }
 

@@ -7,11 +7,11 @@ out=$(printf 'slot 1\nload GamePlay\nframes 1\nget @PlayerObj\nget @Canvess\ninv
 expect_line "$out" '@PlayerObj active=0'
 expect_line "$out" '@Canvess active=1'
 expect_line "$out" '@Canvess active=0'
-expect_line "$out" '@StoryPannel active=0 color=#1F1A14E6'
+expect_line "$out" '@StoryPannel active=0 color=#1F1A14FF'
 expect_line "$out" 'items=1 slots=12'
 expect_line "$out" 'Mission1 int 1'
 expect_line "$out" '@PlayerObj active=1'
-expect_line "$out" '@StoryPannel active=1 color=#1F1A14E6'
+expect_line "$out" '@StoryPannel active=1 color=#1F1A14FF'
 
 data="$WORK/t"
 out=$(printf 'slot 1\npref set Mission1 int 4\npref set Tutorial11 string Yes\npref set Tutorial21 string Yes\nload GamePlay\nframes 2\ntp $EndPointsController\nframes 2\npref get Mission1\nseconds 3.6\nscene\npref get TutorialScene1\nseconds 13.5\nscene\nseconds 1.5\nscene\ncall $GameController EndResultNextMission\nseconds 4\nscene\n' | console "$data")

@@ -632,7 +632,8 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
     GameObject* canvas = ui::canvas("StoryCanvas", layout, 10);
     GameObject* story =
         ui::rect("StoryPanel", canvas, {0, 0}, {layout.dialogWidth + 200, layout.dialogHeight + 80});
-    ui::paint(story, kPanel);
+    // Opaque, so that the HUD under it does not show through the story's text.
+    ui::paint(story, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     c.dialogs().StoryImage =
         ui::paint(ui::rect("Picture", story, {-layout.dialogWidth / 2 + 40, 20}, {200, 200}), Color::white());
     // A picture from the start; each mission's story then shows its own.
@@ -643,7 +644,8 @@ void buildStoryCanvas(GameController& c, const GamePlayLayout& layout, GamePlayH
     c.dialogs().StoryPannelText = ui::label("Text", story, "", layout.bodyFontSize, {100, 20},
                                             {layout.dialogWidth - 100, layout.dialogHeight - 80});
     engine::Button* next =
-        ui::button("Continue", story, "", {layout.dialogWidth / 2, -layout.dialogHeight / 2},
+        ui::button("Continue", story, "",
+                   {layout.dialogWidth / 2 + 100 - layout.textButtonWidth / 2 - 16, -layout.dialogHeight / 2},
                    {layout.textButtonWidth, layout.textButtonHeight}, &c, "GernericFun", std::string("Skip"));
     c.dialogs().TapToContinueText =
         ui::label("Text", next->gameObject(), tr("story.continue"), layout.bodyFontSize, {0, 0},
