@@ -29,25 +29,25 @@ void fitToGrid(engine::GameObject& panel, Inventory& inventory) {
 
 }  // namespace
 
-engine::GameObject* makeTemplatePanel(engine::GameObject& canvas, const TemplatePanel& spec,
+engine::GameObject* makeTemplatePanel(engine::GameObject& canvas, const TemplatePanel& wanted,
                                       const std::function<void(engine::GameObject&)>& setUp) {
     auto prefab = engine::Resources::load<engine::Prefab>("Prefabs/Panel - Inventory");
     if (!prefab) {
-        engine::Log::error("game scene: the inventory panel template is missing; no \"" + spec.name + "\"");
+        engine::Log::error("game scene: the inventory panel template is missing; no \"" + wanted.name + "\"");
         return nullptr;
     }
     engine::GameObject* panel = engine::instantiate(*prefab, &canvas.transform());
-    panel->setName(spec.name);
-    panel->setTag(spec.tag);
-    engine::RectTransform::of(*panel).setAnchoredPosition(spec.at);
+    panel->setName(wanted.name);
+    panel->setTag(wanted.tag);
+    engine::RectTransform::of(*panel).setAnchoredPosition(wanted.at);
     const bool ownKind = static_cast<bool>(setUp);
     if (ownKind) setUp(*panel);
     auto* inventory = panel->getComponent<Inventory>();
     if (!inventory) return panel;
     if (ownKind) inventory->setDefaultSettings();
-    inventory->mainInventory = spec.tag == "MainInventory";
-    inventory->width = spec.width;
-    inventory->height = spec.height;
+    inventory->mainInventory = wanted.tag == "MainInventory";
+    inventory->width = wanted.width;
+    inventory->height = wanted.height;
     inventory->updateSlotAmount();
     inventory->adjustInventorySize();
     if (ownKind) fitToGrid(*panel, *inventory);

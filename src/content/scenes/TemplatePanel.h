@@ -19,8 +19,8 @@ struct TemplatePanel {
     int width = 5, height = 5;
 };
 
-// Makes `panel` under `canvas`: tagged "MainInventory", it is the player's main inventory. `setUp`
-// (when given) adds the panel's own kind before the grid is made. Returns nullptr, logged, when the
-// template is missing.
-engine::GameObject* makeTemplatePanel(engine::GameObject& canvas, const TemplatePanel& panel,
+// Makes the `wanted` panel under `canvas`: tagged "MainInventory", it is the player's main
+// inventory. `setUp` (when given) adds the panel's own kind before the grid is made. Returns
+// nullptr, logged, when the template is missing.
+engine::GameObject* makeTemplatePanel(engine::GameObject& canvas, const TemplatePanel& wanted,
                                       const std::function<void(engine::GameObject&)>& setUp = {});
